@@ -1,0 +1,1 @@
+set(IMAGE_FILES)

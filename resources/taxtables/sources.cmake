@@ -1,0 +1,1 @@
+set(TAXTABLE_SOURCES)

@@ -1,0 +1,24 @@
+#include "platform/MessageBoxPresenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+int MessageBoxPresenter::present(const Alert &alert)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), alert.messageText);
+    box.setInformativeText(alert.informativeText);
+    const QStringList titles = alert.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : alert.buttons;
+    std::vector<QPushButton *> buttons;
+    for (const QString &title : titles)
+        buttons.push_back(box.addButton(title, QMessageBox::AcceptRole));
+    box.setDefaultButton(buttons.front());
+    box.exec();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return i;
+    }
+    return 0;
+}

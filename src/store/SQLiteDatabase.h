@@ -1,0 +1,45 @@
+// SQLiteDatabase: one open SQLite connection, closed when the object goes.
+#pragma once
+
+#include "store/DataTable.h"
+#include "store/SQLiteError.h"
+#include "store/SqlValue.h"
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+class SQLiteDatabase
+{
+public:
+    // Opens (and, as SQLite does, creates) the file; throws OpenDatabase.
+    static std::unique_ptr<SQLiteDatabase> open(const QString &path);
+
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase &) = delete;
+    SQLiteDatabase &operator=(const SQLiteDatabase &) = delete;
+
+    // Runs a statement that returns rows. Never throws: a statement that cannot
+    // be prepared or bound gives an empty table, a failing step keeps the rows read.
+    DataTable query(const QString &sql, const SqlParams &parameters = {}) const;
+
+    // Runs a statement that returns no rows, in one step; throws Prepare, Bind or
+    // Step (a statement that yields a row is a Step failure).
+    void execute(const QString &sql, const SqlParams &parameters = {}) const;
+
+    // The same as execute.
+    void run(const QString &sql, const SqlParams &parameters = {}) const { execute(sql, parameters); }
+
+    // True while a transaction is open on this connection.
+    bool inTransaction() const;
+
+    sqlite3 *handle() const { return dbPointer; }
+
+private:
+    explicit SQLiteDatabase(sqlite3 *handle) : dbPointer(handle) {}
+    QString errorMessage() const;
+
+    sqlite3 *dbPointer = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/Console.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+CapturedConsole::CapturedConsole()
+{
+    Console::setSink([this](const QString &line) { lines.append(line); });
+}
+
+CapturedConsole::~CapturedConsole()
+{
+    Console::setSink({});
+}
+
+int RecordingPresenter::present(const Alert &alert)
+{
+    m_shared->alerts.push_back(alert);
+    if (m_shared->onPresent)
+        m_shared->onPresent(alert);
+    if (m_shared->answers.empty())
+        return 0;
+    const int answer = m_shared->answers.front();
+    m_shared->answers.erase(m_shared->answers.begin());
+    return answer;
+}
+
+RecordedAlerts::RecordedAlerts()
+    : m_previous(AlertPresenter::install(std::make_unique<RecordingPresenter>(m_shared)))
+{
+}
+
+RecordedAlerts::~RecordedAlerts()
+{
+    AlertPresenter::install(std::move(m_previous));
+}
+
+QStringList RecordedAlerts::messages() const
+{
+    QStringList texts;
+    for (const Alert &alert : m_shared->alerts)
+        texts.append(alert.messageText);
+    return texts;
+}
+
+TemporaryHome::TemporaryHome()
+    : m_previousHome(qgetenv("HOME"))
+{
+    qputenv("HOME", m_dir.path().toUtf8());
+    QDir(m_dir.path()).mkpath(QStringLiteral("Documents"));
+    // No user-dirs.dirs there, so the documents folder is HOME/Documents.
+    qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/.config")).toUtf8());
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    qputenv("HOME", m_previousHome);
+}
+
+QString testResourcesDir()
+{
+    return QStringLiteral(BRINDLEWAY_TEST_RESOURCES);
+}
