@@ -1,1 +1,3 @@
-set(TAXTABLE_SOURCES)
+set(TAXTABLE_SOURCES
+  taxtables/St.sql
+)

@@ -1,0 +1,83 @@
+// StateTaxCalcs: one paycheck's state income-tax withholding for the employee's withholding state.
+#pragma once
+
+#include "store/DataTable.h"
+
+#include <QString>
+
+// One instance serves one calculation: the creator sets `row` and
+// `mWeeklyConvFactor` (from weeklyConversionFactor()), then calls
+// calculateStateTax() once. All work is done on weekly amounts in single
+// precision; the result is the tax of the pay period, not rounded to cents.
+// The Massachusetts and Oregon steps change msngNumOfAllow1 while they run,
+// which is why an instance is never reused.
+class StateTaxCalcs
+{
+public:
+    // The bracket-row selection of a state bracket table: the table (always a
+    // state code of the dispatch), the status letter and the weekly wage bound.
+    struct BracketSelection {
+        QString table;
+        QString status;
+        float wage = 0.0f;
+    };
+
+    // Pay periods per week from the working row's pay frequency (S127);
+    // 0 for a frequency that is not one of the five texts.
+    float weeklyConversionFactor() const;
+
+    // The selection of the state's bracket row for weekly taxable wage x.
+    BracketSelection bracketQuery(float x) const;
+
+    // Tax steps: each returns the tax of the pay period, at least 0, except
+    // louisianaTax(), which may be negative.
+    float bracketTax(const BracketSelection &selection, float x);
+    float utahTax(const BracketSelection &selection, float x);
+    float massachusettsTax(const BracketSelection &selection, float x);
+    float connecticutTax(const BracketSelection &selection, float x);
+    float louisianaTax();
+    float arkansasTax(const BracketSelection &selection, float x);
+    float indianaTax(float x);
+    float marylandTax(float x);
+
+    // Weekly taxable wages; they may be negative (the entry clamps them),
+    // except connecticutTaxableWage(), which is at least 0.
+    float weeklyTaxableWage();
+    float indianaTaxableWage();
+    float alabamaTaxableWage();
+    float connecticutTaxableWage();
+    float oregonTaxableWage();
+    float massachusettsTaxableWage();
+    float missouriTaxableWage();
+
+    float oregonTax(float x);
+
+    // The state income tax of the pay period for the employee's withholding
+    // state; 0 when there is none. Never fails. Requires `row` and
+    // `mWeeklyConvFactor`. The state percentage is used for AZ only.
+    float calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
+                            float numOfAllow1, float numOfAllow2, float numOfAllow3,
+                            float grossIncome, float fedIncomeTax, float ssTax, float medicare,
+                            float statePercentage, const QString &maritalStatus,
+                            const QString &residentStatus, int taxYear,
+                            float ssTaxYTD, float medicareYTD);
+
+    int mintTaxTableYear = 0;        // tax year
+    float msngFedIncomeTax = 0.0f;   // federal income tax of this paycheck
+    float msngGrossIncome = 0.0f;    // state taxable income of this paycheck, per pay period
+    float msngMedicare = 0.0f;       // employee Medicare tax of this paycheck
+    float msngMedicareYTD = 0.0f;    // employee Medicare tax of the year before this paycheck
+    float msngNumOfAllow1 = 0.0f;    // first state allowance count (F112)
+    float msngNumOfAllow2 = 0.0f;    // second state allowance count (F113)
+    float msngNumOfAllow3 = 0.0f;    // third state allowance count (allowance3)
+    float msngSSTax = 0.0f;          // employee social security tax of this paycheck
+    float msngSSTaxYTD = 0.0f;       // employee social security tax of the year before this paycheck
+    QString mstrCountyCode;          // county code (F109)
+    QString mstrMStatus;             // state filing-status letter
+    QString mstrPayrollType;         // pay frequency text of the working row
+    QString mstrResidentStatusState; // resident status (F111)
+    QString mstrStateAbbr;           // two-letter withholding state code (WHState)
+    float mWeeklyConvFactor = 0.0f;  // pay periods per week
+    QString mstrSSN;                 // employee SSN
+    DataTable::Row row;              // the employee's working row
+};
