@@ -1,0 +1,11 @@
+// TaxDatabase: opens the read-only tax-table database that ships as the resource "tdb.png".
+#pragma once
+
+#include "store/SQLiteDatabase.h"
+
+#include <memory>
+
+// A new connection to the tax-table database, or null when the resource is
+// missing (silently) or cannot be opened (the reason is printed). Each caller
+// opens it, runs its one query and releases it; nothing writes to it.
+std::unique_ptr<SQLiteDatabase> openTaxDatabase();
