@@ -1,1 +1,20 @@
-set(IMAGE_FILES)
+# The shell's images, drawn by images/draw_images.py.
+set(IMAGE_FILES
+  images/74.png
+  images/Calendar.png
+  images/house.png
+  images/logo.png
+  images/money.png
+  images/money_add.png
+  images/money_delete.png
+  images/money_dollar.png
+  images/page_white_copy.png
+  images/page_white_stack.png
+  images/page_white_wrench.png
+  images/report.png
+  images/script_add.png
+  images/signature.png
+  images/user_add.png
+  images/user_edit.png
+  images/wrench_orange.png
+)
