@@ -1,0 +1,43 @@
+#include "shell/CompanyFileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int extensionLength = 4;  // ".dat"
+
+} // namespace
+
+QString CompanyFileCopy::backupName(const QString &companyFileName, const QDate &day)
+{
+    const QString account = companyFileName.size() > extensionLength
+                                ? companyFileName.left(companyFileName.size() - extensionLength)
+                                : QString();
+    return account + QStringLiteral("BK") + day.toString(QStringLiteral("MM'-'dd'-'yyyy"));
+}
+
+FileOutcome CompanyFileCopy::copy(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isFile())
+        return FileOutcome::failure(QStringLiteral("The company file %1 was not found.").arg(source));
+    // A dangling link counts as present too: the copy must not write through it.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return FileOutcome::failure(
+            QStringLiteral("A file named %1 already exists there; it was left untouched. Choose another name.")
+                .arg(targetInfo.fileName()));
+    // QFile::copy writes a temporary file and renames it into place, so a
+    // failed copy leaves nothing half-written at the target.
+    QFile file(source);
+    if (!file.copy(target))
+        return FileOutcome::failure(
+            QStringLiteral("The file could not be written to %1: %2.").arg(target, file.errorString()));
+    return FileOutcome::success();
+}
+
+QString CompanyFileCopy::withSuffix(const QString &path, const QString &suffix)
+{
+    const QString ending = QLatin1Char('.') + suffix;
+    return path.endsWith(ending) ? path : path + ending;
+}
