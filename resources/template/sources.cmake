@@ -1,1 +1,3 @@
-set(TEMPLATE_SOURCES)
+set(TEMPLATE_SOURCES
+  template/company.sql
+)
