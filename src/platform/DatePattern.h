@@ -1,0 +1,36 @@
+// DatePattern: dates written and read with the fixed date patterns the program's
+// files and screens use (letters as in Unicode date patterns: "yyyy-MM-dd hh:mm:ss").
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Unlike Qt's own formats, "hh" is the hour of the 12-hour clock (01 to 12) whether
+// or not the pattern holds the day-period marker "a"; "HH" is the 24-hour clock.
+// Reading is by field: a number field not followed directly by another number
+// field takes one digit or more, so "MM/dd/yyyy" reads "3/5/2023"; abutting number
+// fields ("yyyyMMdd") take exactly their width. Letters: y M d E a h H m s, quoted
+// text in '' ('' is one quote), any other character stands for itself.
+// Month and day names and the day-period texts are the user's locale's. Times are
+// in the local time zone.
+namespace DatePattern {
+
+// The form every stored date-time takes (24-hour clock).
+inline constexpr auto storedDateTime = "yyyy-MM-dd HH:mm:ss";
+
+QString format(const QDateTime &moment, const QString &pattern);
+QString format(const QDate &date, const QString &pattern);   // at midnight
+
+// The whole text must match the pattern and name a real date and time, else the
+// result is invalid. Fields the pattern lacks default to 1970-01-01 00:00:00;
+// "hh" without a marker reads as before noon (12 as 0). "yy" takes the century
+// that puts the year within 80 years before and 20 after today.
+QDateTime parse(const QString &text, const QString &pattern);
+QDate parseDate(const QString &text, const QString &pattern);
+
+// Stored date-times: format with, and read by, storedDateTime.
+QString formatStored(const QDateTime &moment);
+QDateTime parseStored(const QString &text);
+
+} // namespace DatePattern

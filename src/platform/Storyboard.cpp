@@ -1,0 +1,87 @@
+#include "platform/Storyboard.h"
+
+#include "platform/Console.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+QString sceneKey(const QString &storyboard, const QString &identifier)
+{
+    return storyboard + QLatin1Char('/') + identifier;
+}
+
+QHash<QString, Storyboard::Factory> &factories()
+{
+    static QHash<QString, Storyboard::Factory> registry;
+    return registry;
+}
+
+ModalRunner::Run &installedRunner()
+{
+    static ModalRunner::Run run;
+    return run;
+}
+
+} // namespace
+
+void Storyboard::registerScene(const QString &storyboard, const QString &identifier, Factory factory)
+{
+    factories().insert(sceneKey(storyboard, identifier), std::move(factory));
+}
+
+void Storyboard::unregisterScene(const QString &storyboard, const QString &identifier)
+{
+    factories().remove(sceneKey(storyboard, identifier));
+}
+
+bool Storyboard::hasScene(const QString &storyboard, const QString &identifier)
+{
+    return factories().contains(sceneKey(storyboard, identifier));
+}
+
+QWidget *Storyboard::instantiate(const QString &storyboard, const QString &identifier, QWidget *parent)
+{
+    const auto found = factories().constFind(sceneKey(storyboard, identifier));
+    if (found == factories().constEnd() || !*found) {
+        Console::print(QStringLiteral("Storyboard \"%1\" has no scene \"%2\"").arg(storyboard, identifier));
+        return nullptr;
+    }
+    return (*found)(parent);
+}
+
+int runModalWindow(const QString &storyboard, const QString &identifier)
+{
+    std::unique_ptr<QWidget> widget(Storyboard::instantiate(storyboard, identifier));
+    auto *dialog = qobject_cast<QDialog *>(widget.get());
+    if (!dialog) {
+        if (widget)
+            Console::print(QStringLiteral("Scene \"%1\" of storyboard \"%2\" is not a window").arg(identifier, storyboard));
+        return -1;
+    }
+    // The run spins the event loop; should something delete the window meanwhile,
+    // the guard keeps us from deleting it twice.
+    QPointer<QDialog> guard(dialog);
+    widget.release();
+    const int result = ModalRunner::run(*dialog);
+    delete guard.data();
+    return result;
+}
+
+ModalRunner::Run ModalRunner::install(Run run)
+{
+    std::swap(installedRunner(), run);
+    return run;
+}
+
+int ModalRunner::run(QDialog &dialog)
+{
+    if (const Run &run = installedRunner())
+        return run(dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec();
+}
