@@ -3,4 +3,41 @@ set(TAXTABLE_SOURCES
   taxtables/TR2.sql
   taxtables/TR6.sql
   taxtables/St.sql
+  taxtables/AL.sql
+  taxtables/AR.sql
+  taxtables/CA.sql
+  taxtables/CO.sql
+  taxtables/CT.sql
+  taxtables/DC.sql
+  taxtables/DE.sql
+  taxtables/GA.sql
+  taxtables/HI.sql
+  taxtables/IA.sql
+  taxtables/ID.sql
+  taxtables/IL.sql
+  taxtables/KS.sql
+  taxtables/KY.sql
+  taxtables/MA.sql
+  taxtables/ME.sql
+  taxtables/MI.sql
+  taxtables/MN.sql
+  taxtables/MO.sql
+  taxtables/MS.sql
+  taxtables/MT.sql
+  taxtables/NC.sql
+  taxtables/ND.sql
+  taxtables/NE.sql
+  taxtables/NJ.sql
+  taxtables/NM.sql
+  taxtables/NY.sql
+  taxtables/OH.sql
+  taxtables/OK.sql
+  taxtables/PA.sql
+  taxtables/RI.sql
+  taxtables/SC.sql
+  taxtables/UT.sql
+  taxtables/VA.sql
+  taxtables/VT.sql
+  taxtables/WI.sql
+  taxtables/WV.sql
 )
