@@ -1,0 +1,43 @@
+// Money: the cents rounding of the payroll calculation, in single precision.
+#pragma once
+
+#include <cmath>
+
+namespace Money {
+
+// The amount times 100, rounded to the nearest whole number with halves away
+// from zero, divided by 100, all in single precision. Hours use the same rule
+// (hundredths of an hour). A value that is not finite (an overflowing entry)
+// gives 0, so no stored figure is ever NaN or infinite.
+inline float roundToCents(float value)
+{
+    const float scaled = value * 100.0f;
+    if (!std::isfinite(scaled))
+        return 0.0f;
+    return std::round(scaled) / 100.0f;
+}
+
+// The same rule for an amount worked out in double precision (the federal
+// income tax withholding), rounded before it is narrowed to single precision:
+// a single-precision product × 100 has a step of 0.25 above 20,971.52, so
+// 25,432.8946 would otherwise come out as 25,432.90.
+inline float roundDoubleToCents(double value)
+{
+    const double scaled = value * 100.0;
+    if (!std::isfinite(scaled) || !std::isfinite(float(value)))
+        return 0.0f;
+    return float(std::round(scaled) / 100.0);
+}
+
+// A negative amount becomes 0; NaN becomes 0 as well.
+inline float atLeastZero(float value)
+{
+    return value > 0.0f ? value : 0.0f;
+}
+
+inline double atLeastZero(double value)
+{
+    return value > 0.0 ? value : 0.0;
+}
+
+} // namespace Money

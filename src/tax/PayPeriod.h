@@ -1,0 +1,16 @@
+// PayPeriod: the share of a year and the working hours of one pay period, by pay frequency.
+#pragma once
+
+#include <QString>
+
+namespace PayPeriod {
+
+// "Daily" 1/365, "Weekly" 1/52, "Biweekly" 1/26, "Semimonthly" about 1/24,
+// "Monthly" about 1/12, as single-precision constants; 0 for any other text
+// (exact, case-sensitive comparison).
+float fraction(const QString &payFrequency);
+
+// Working hours: 8, 40, 80, 86.6667, 173.3334; 0 for any other text.
+float hours(const QString &payFrequency);
+
+} // namespace PayPeriod
