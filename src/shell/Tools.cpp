@@ -1,0 +1,70 @@
+#include "shell/Tools.h"
+
+#include "platform/Console.h"
+#include "platform/Storyboard.h"
+#include "shell/LinkLabel.h"
+#include "shell/PageStyle.h"
+#include "shell/WebPages.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString reportStoryboard = QStringLiteral("Report");
+const QString calculatorScene = QStringLiteral("Id_Windows_GT");
+
+} // namespace
+
+Tools::Tools(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Id_View_Tools"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageStyle::heading(tr("Tools"), this));
+
+    const auto addLink = [this, layout](const QString &outlet, const QString &text, void (Tools::*action)()) {
+        auto *link = new LinkLabel(text, this);
+        link->setObjectName(outlet);
+        connect(link, &LinkLabel::clicked, this, action);
+        layout->addWidget(link);
+        return link;
+    };
+    GeneraltaxCal = addLink(QStringLiteral("GeneraltaxCal"), tr("General Tax/Expense Calculator"),
+                            &Tools::General_Clicked);
+    CalEtt = addLink(QStringLiteral("CalEtt"), tr("California ETT Calculator"), &Tools::ETT_Clicked);
+    ToolHelp = addLink(QStringLiteral("ToolHelp"), tr("How to use these tools"), &Tools::Help_Clicked);
+    layout->addStretch();
+}
+
+// Called by a click on the general calculator link: the calculator keeps its own defaults.
+void Tools::General_Clicked()
+{
+    runModalWindow(reportStoryboard, calculatorScene);
+}
+
+// Called by a click on the ETT link: the calculator gets the California ETT rate
+// (0.1 percent), wage limit and title before it appears.
+void Tools::ETT_Clicked()
+{
+    QPointer<QWidget> window = Storyboard::instantiate(reportStoryboard, calculatorScene);
+    auto *dialog = qobject_cast<QDialog *>(window.data());
+    if (!dialog) {
+        delete window.data();
+        return;
+    }
+    dialog->setProperty("mRate", 0.1f);
+    dialog->setProperty("mupLimite", 7000.0f);
+    dialog->setProperty("mTitle", QStringLiteral("California ETT Calculator"));
+    ModalRunner::run(*dialog);
+    delete window.data();
+}
+
+// Called by a click on the help link.
+void Tools::Help_Clicked()
+{
+    const QString address = WebPages::address(QStringLiteral("/payroll-software/guide_tools.asp"), QStringLiteral("s=BrindlewayMAC"));
+    openWebPage(address);
+    Console::print(address);
+}
