@@ -1,0 +1,33 @@
+// PaycheckCalculation: one working row's earnings, taxes, deductions and net pay, through PayrollCalcs.
+#pragma once
+
+#include "paycheck/YearToDateCaches.h"
+#include "store/DataTable.h"
+
+#include <QDateTime>
+#include <QString>
+
+// What the calculation reads besides the working row.
+struct PaycheckCalculationInputs {
+    QDateTime endDate;        // pay-period end (dtpEndDate)
+    QDateTime payrollDate;    // check date (dtpPayrollDate)
+    QDateTime now;            // the calculation date when reportDateColumn names neither
+    QString futaRateText;     // T101 ExtraText2, percent
+    bool manualTax = false;   // taxes as typed (ckManualInput)
+    QString repaymentText;    // deferred social security repaid on this check (txtSSPayback)
+};
+
+namespace PaycheckCalculation {
+
+// The calculation date: the end date or the check date as reportDateColumn says.
+QDateTime calculationDate(const PaycheckCalculationInputs &inputs);
+
+// Computes the row (earnings, gross, deductions, taxes unless typed by hand,
+// taxable wages, net pay, accruals), writes the results into its cells and
+// returns the year-to-date figures of the saved paychecks. The year-to-date
+// sums leave out a saved paycheck of the same employee and pay-period end day:
+// saving this one would replace it, so it must not count against wage bases,
+// limits and caps.
+YearToDateCaches calculate(DataTable::Row &row, const PaycheckCalculationInputs &inputs);
+
+} // namespace PaycheckCalculation

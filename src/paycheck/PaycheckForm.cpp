@@ -1,0 +1,28 @@
+#include "paycheck/PaycheckForm.h"
+
+#include "paycheck/PaycheckFields.h"
+#include "platform/DatePattern.h"
+#include "store/Globals.h"
+
+QString PaycheckForm::text(const char *outlet) const
+{
+    return texts.value(PaycheckFields::outletName(outlet));
+}
+
+void PaycheckForm::copyToRow(DataTable::Row &row) const
+{
+    const QString endText = DatePattern::formatStored(endDate);
+    const QString startText = DatePattern::formatStored(startDate);
+    const QString payrollText = DatePattern::formatStored(payrollDate);
+    lastEndDate = endText;
+    lastStartDate = startText;
+    lastPayrollDate = payrollText;
+
+    if (row.size() < size_t(PaycheckRow::Count))
+        row.resize(PaycheckRow::Count);
+    row[PaycheckRow::DateEndPeriod] = Cell(endText);
+    row[PaycheckRow::DateStartPeriod] = Cell(startText);
+    row[PaycheckRow::DateSubmitted] = Cell(payrollText);
+    for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
+        row[field.column] = Cell(text(field.outlet));
+}

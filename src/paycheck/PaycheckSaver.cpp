@@ -1,0 +1,206 @@
+#include "paycheck/PaycheckSaver.h"
+
+#include "paycheck/PaycheckFields.h"
+#include "platform/Console.h"
+#include "platform/DatePattern.h"
+#include "platform/NotificationCenter.h"
+#include "store/CompanyColumns.h"
+#include "store/Helpers.h"
+#include "store/SQLiteDatabase.h"
+#include "store/SQLiteTransaction.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+namespace Row = PaycheckRow;
+
+QString columnName(int column)
+{
+    return CompanyColumns::name(Row::columnNames[column]);
+}
+
+// "UPDATE T108 SET <the 56 saved columns> = ? ... WHERE SSN = ?"
+QString workingRowUpdate()
+{
+    QStringList assignments;
+    for (const PaycheckFields::SavedColumn &saved : PaycheckFields::savedColumns)
+        assignments.append(QStringLiteral("[%1] = ?").arg(columnName(saved.column)));
+    return QStringLiteral("UPDATE T108 SET ") + assignments.join(QStringLiteral(", "))
+         + QStringLiteral(" WHERE SSN = ?");
+}
+
+// "INSERT INTO T105 (<125 columns>) SELECT <125 columns> FROM T108 WHERE SSN = ?"
+QString historyCopy()
+{
+    QStringList columns;
+    for (int i = 0; i < Row::Count; ++i)
+        columns.append(QStringLiteral("[%1]").arg(columnName(i)));
+    const QString list = columns.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO T105 (") + list + QStringLiteral(") SELECT ") + list
+         + QStringLiteral(" FROM T108 WHERE SSN = ?");
+}
+
+void showMessage(const QString &message, const QString &information)
+{
+    makeAlert(message, information).runModal();
+}
+
+bool confirm(const QString &message, const QString &information, const QString &confirmButton)
+{
+    Alert alert(message, information);
+    alert.addButton(QStringLiteral("Cancel"));
+    alert.addButton(confirmButton);
+    return alert.runModal() == 1;
+}
+
+void reportFailure(const SQLiteError &error)
+{
+    Console::print(error.describe());
+    showMessage(QStringLiteral("Failed!"),
+                QStringLiteral("The paycheck is not saved: %1. Nothing in the paycheck history was changed; "
+                               "the form keeps what you entered.")
+                    .arg(error.message()));
+}
+
+QString rowText(const DataTable::Row &row, int column)
+{
+    return size_t(column) < row.size() ? row[column].text() : QString();
+}
+
+} // namespace
+
+QString PaycheckSaver::memo(const QString &text)
+{
+    return substringTo(removeQuotes(text), 250);
+}
+
+qint64 PaycheckSaver::nextCheckNumber(const QString &checkNo)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    bool ok = false;
+    const qint64 number = wholeNumber.match(checkNo).hasMatch() ? checkNo.toLongLong(&ok) : 0;
+    return (ok ? number : 1000) + 1;
+}
+
+bool PaycheckSaver::checkNumberExists(const QString &checkNo) const
+{
+    if (checkNo.isEmpty())
+        return true;
+    return m_db.query(QStringLiteral("SELECT CheckNo FROM T105 WHERE CheckNo = ?"), {checkNo}).rowCount() > 0;
+}
+
+QString PaycheckSaver::currentCheckNumber() const
+{
+    const DataTable table = m_db.query(QStringLiteral("SELECT currentCheckNo from T100"));
+    return table.rowCount() > 0 ? table.cell(0, 0).text() : QString();
+}
+
+void PaycheckSaver::updateWorkingRow(const Entry &entry) const
+{
+    SqlParams values;
+    for (const PaycheckFields::SavedColumn &saved : PaycheckFields::savedColumns) {
+        switch (saved.source) {
+        case PaycheckFields::Source::Field:
+            values.emplace_back(entry.texts.value(PaycheckFields::outletName(saved.outlet)));
+            break;
+        case PaycheckFields::Source::RowCell:
+            values.emplace_back(rowText(entry.row, saved.column));
+            break;
+        case PaycheckFields::Source::Memo:
+            values.emplace_back(memo(entry.texts.value(QStringLiteral("txtMemo"))));
+            break;
+        case PaycheckFields::Source::EditTime:
+            values.emplace_back(DatePattern::formatStored(entry.now));
+            break;
+        }
+    }
+    values.emplace_back(rowText(entry.row, Row::SSN));
+    m_db.execute(workingRowUpdate(), values);
+}
+
+bool PaycheckSaver::save(const Entry &entry) const
+{
+    try {
+        updateWorkingRow(entry);
+    } catch (const SQLiteError &error) {
+        // Storing now would copy a working row without these figures.
+        reportFailure(error);
+        return false;
+    }
+    return checkAndStorePaycheck(entry);
+}
+
+std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const QString &ssn,
+                                                                          const QString &endText) const
+{
+    const DataTable found = m_db.query(
+        QStringLiteral("SELECT DateEndPeriod, Id, CheckNo FROM T105 WHERE SSN = ? "
+                       "AND strftime('%Y%m%d', DateEndPeriod) >= strftime('%Y%m%d', ?) "
+                       "ORDER BY DateEndPeriod ASC"),
+        {ssn, endText});
+    if (found.rowCount() == 0)
+        return std::nullopt;
+    return SavedMatch{found.cell(0, 0).text().left(10), found.cell(0, 1).text(), found.cell(0, 2).text()};
+}
+
+bool PaycheckSaver::checkAndStorePaycheck(const Entry &entry) const
+{
+    const QString endText = rowText(entry.row, Row::DateEndPeriod);
+    const QDateTime end = DatePattern::parseStored(endText);
+    const QDateTime start = DatePattern::parseStored(rowText(entry.row, Row::DateStartPeriod));
+    if (!end.isValid() || !start.isValid() || start > end) {
+        showMessage(QStringLiteral("Check Date Error"),
+                    QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
+        return false;
+    }
+    if (checkNumberExists(entry.texts.value(QStringLiteral("txtCheckNo")))) {
+        showMessage(QStringLiteral("Duplicate check number error"),
+                    QStringLiteral("The check number you just added already exists in the check list. "
+                                   "Please change the current check number or delete the previous check."));
+        return false;
+    }
+
+    const std::optional<SavedMatch> saved = earliestSavedFrom(rowText(entry.row, Row::SSN), endText);
+    if (!saved)
+        return copyRowToHistory(entry, std::nullopt);
+
+    const QString endDay = endText.left(10);
+    if (saved->endDay == endDay) {
+        if (!confirm(QStringLiteral("The check with ending date ") + endDay
+                         + QStringLiteral(" exists. Do you want to overwrite the existing check?"),
+                     QStringLiteral("Clicking \"Overwirte Check\" will overwrite existing check."),
+                     QStringLiteral("Overwrite Check")))
+            return false;
+        return copyRowToHistory(entry, saved->id);
+    }
+
+    const QString question = QStringLiteral("There are existing checks (Check No: ") + saved->checkNo
+        + QStringLiteral(") with ending date after ") + endDay + QStringLiteral(". ") + QLatin1Char('\n')
+        + QStringLiteral("This may cause Brindleway to create a check that is out of sequential order. ")
+        + QLatin1Char('\n') + QStringLiteral("This may cause calculation problems for taxes and deductions with ")
+        + QLatin1Char('\n') + QStringLiteral("wagebase and cutoff limits. Do you want to continue save this check?");
+    if (!confirm(question, QStringLiteral("Clicking \"Save Confirmation\" will overwrite existing check."),
+                 QStringLiteral("Save Confirmation")))
+        return false;
+    return copyRowToHistory(entry, std::nullopt);
+}
+
+bool PaycheckSaver::copyRowToHistory(const Entry &entry, const std::optional<QString> &replacedId) const
+{
+    // The replaced paycheck, the copy and the next check number go together or not at all.
+    try {
+        SQLiteTransaction transaction(m_db);
+        if (replacedId)
+            m_db.execute(QStringLiteral("DELETE FROM T105 WHERE Id = ?"), {*replacedId});
+        m_db.execute(historyCopy(), {rowText(entry.row, Row::SSN)});
+        m_db.execute(QStringLiteral("UPDATE T100 SET currentCheckNo = ?"),
+                     {nextCheckNumber(entry.texts.value(QStringLiteral("txtCheckNo")))});
+        transaction.commit();
+    } catch (const SQLiteError &error) {
+        reportFailure(error);
+        return false;
+    }
+    NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
+    return true;
+}
