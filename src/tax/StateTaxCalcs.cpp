@@ -1,13 +1,60 @@
 #include "tax/StateTaxCalcs.h"
 
-namespace {
+#include "store/CompanyColumns.h"
+#include "tax/StateTaxTables.h"
 
-// Position of the pay frequency (S127) in the paycheck row.
-constexpr std::size_t payFrequencyPosition = 81;
+#include <QStringList>
+
+#include <algorithm>
+
+namespace Arithmetic = StateTaxArithmetic;
+namespace Tables = StateTaxTables;
+
+namespace {
 
 QString payFrequencyText(const DataTable::Row &row)
 {
-    return row.size() > payFrequencyPosition ? row[payFrequencyPosition].text() : QString();
+    const auto position = size_t(PaycheckRow::PayFrequency);
+    return row.size() > position ? row[position].text() : QString();
+}
+
+float atLeastZero(float value)
+{
+    return std::max(value, 0.0f);
+}
+
+// The states whose tax is the generic bracket tax of their own table.
+bool isGenericState(const QString &code)
+{
+    static const QStringList ownSteps{QStringLiteral("MO"), QStringLiteral("AL"), QStringLiteral("AR"),
+                                      QStringLiteral("UT"), QStringLiteral("CT"), QStringLiteral("MA")};
+    return Tables::isBracketTable(code) && !ownSteps.contains(code);
+}
+
+// Oregon's brackets for wages above 50,000 a year (ORH) or not (ORL).
+constexpr float oregonHighTableWage = 961.53845f;
+
+// Oregon's bracket row: the lower bound is at position 7.
+Arithmetic::Bracket oregonBracket(const Tables::Row &row)
+{
+    Arithmetic::Bracket b;
+    b.divisor = Tables::number(row, 1);
+    if (!(b.divisor > 0.0f))
+        return Arithmetic::Bracket();
+    b.baseTax = Tables::number(row, 5) / b.divisor;
+    b.ratePercent = Tables::number(row, 6);
+    b.lowerBound = Tables::number(row, 7) / b.divisor;
+    return b;
+}
+
+// An amount of a row divided by the divisor at another position; 0 when
+// there is no row or no divisor.
+float weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, int divisorPosition)
+{
+    if (!row)
+        return 0.0f;
+    const float divisor = Tables::number(*row, divisorPosition);
+    return divisor > 0.0f ? Tables::number(*row, amountPosition) / divisor : 0.0f;
 }
 
 } // namespace
@@ -30,10 +77,258 @@ float StateTaxCalcs::weeklyConversionFactor() const
     return 0.0f;
 }
 
+float StateTaxCalcs::weeklyGross() const
+{
+    return mWeeklyConvFactor * msngGrossIncome;
+}
+
+Arithmetic::WeeklyTaxes StateTaxCalcs::weeklyTaxes() const
+{
+    return {msngFedIncomeTax * mWeeklyConvFactor, msngSSTax * mWeeklyConvFactor, msngMedicare * mWeeklyConvFactor};
+}
+
+StateTaxCalcs::BracketSelection StateTaxCalcs::bracketQuery(float x) const
+{
+    return {mstrStateAbbr, mstrMStatus, x};
+}
+
+// Generic tax of the bracket table (the state's TR3 row of the latest year).
+float StateTaxCalcs::bracketTax(const BracketSelection &selection, float x)
+{
+    const auto p = Tables::parameters(Tables::latestParameterRow(mstrStateAbbr, mstrMStatus));
+    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const float tax = Arithmetic::bracketAmount(b, x, p.credit, msngNumOfAllow1, mWeeklyConvFactor);
+    return Arithmetic::finishTax(tax, p, x, mstrStateAbbr == QLatin1String("CA"));
+}
+
+float StateTaxCalcs::utahTax(const BracketSelection &selection, float x)
+{
+    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("UT"), mstrMStatus));
+    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    return Arithmetic::utahTax(mstrMStatus, b.ratePercent, p, x, msngNumOfAllow1, mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::massachusettsTax(const BracketSelection &selection, float x)
+{
+    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(mstrMStatus));
+    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    return Arithmetic::massachusettsTax(p, b, x, weeklyGross(), mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::connecticutTax(const BracketSelection &selection, float x)
+{
+    if (x <= 0.0f)
+        return 0.0f;
+    const float w = weeklyGross();
+    const auto creditRow = Tables::connecticutRow(QStringLiteral("CTC"), mstrMStatus, w);
+    const float creditFraction = creditRow ? Tables::number(*creditRow, 5) : 0.0f;
+    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const auto addBackRow = Tables::connecticutRow(QStringLiteral("CTP"), mstrMStatus, w);
+    // The recapture table is banded on annual wages like the others (Circular CT,
+    // Table D), so it is looked up with the weekly gross as they are.
+    const auto recaptureRow = Tables::connecticutRow(QStringLiteral("CTR"), mstrMStatus, w);
+    if (!addBackRow || !recaptureRow)
+        return 0.0f; // a code without its tables (E: no withholding)
+    return Arithmetic::connecticutTax(b, weeklyAmount(addBackRow, 5, 1), weeklyAmount(recaptureRow, 5, 1),
+                                      creditFraction, x, mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::louisianaTax()
+{
+    return Arithmetic::louisianaTax(msngGrossIncome * mWeeklyConvFactor, msngNumOfAllow1, msngNumOfAllow2,
+                                    mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::arkansasTax(const BracketSelection &selection, float x)
+{
+    const auto p = Tables::parameters(Tables::latestParameterRow(QStringLiteral("AR"), mstrMStatus));
+    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    return Arithmetic::arkansasTax(b, p, x, msngNumOfAllow1, mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::indianaTax(float x)
+{
+    const auto parameters = Tables::indianaParameterRow(mstrMStatus);
+    const bool rounds = parameters && Tables::flag(*parameters, 0);
+    float ratePercent = 0.0f;
+    if (const auto county = Tables::countyRow(QStringLiteral("IN"), mstrCountyCode)) {
+        ratePercent = Tables::number(*county, 5) + Tables::number(*county, 3);
+    } else if (const auto any = Tables::firstCountyRow(QStringLiteral("IN"))) {
+        // No county of Indiana: the state rate, which every row carries, alone.
+        ratePercent = Tables::number(*any, 3);
+    }
+    return Arithmetic::indianaTax(ratePercent, rounds, x, mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::marylandTax(float x)
+{
+    const auto parameters = Tables::marylandParameterRow(mstrMStatus);
+    const auto bracketRow = Tables::bracketRow(QStringLiteral("MDR"), mstrMStatus, x);
+    if (!parameters || !bracketRow)
+        return 0.0f;
+    const bool rounds = Tables::flag(*parameters, 0);
+    const float threshold = weeklyAmount(parameters, 2, 1);
+    // Without a Maryland county the state tax is still due, with no local part.
+    const auto county = Tables::countyRow(QStringLiteral("MD"), mstrCountyCode);
+    const float countyPercent = county ? Tables::number(*county, 3) : 0.0f;
+    return Arithmetic::marylandTax(Tables::bracket(bracketRow), countyPercent, rounds, threshold, x,
+                                   mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::weeklyTaxableWage()
+{
+    const bool californiaMarried = mstrStateAbbr == QLatin1String("CA") && mstrMStatus == QLatin1String("M")
+                                   && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0f;
+    const auto p = Tables::parameters(californiaMarried
+                                          ? Tables::exactParameterRow(mstrStateAbbr, QStringLiteral("M2"))
+                                          : Tables::firstParameterRow(mstrStateAbbr, mstrMStatus));
+    const float w = weeklyGross();
+    const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
+    return Arithmetic::genericTaxableWage(mstrStateAbbr, mstrMStatus, p, w, d, msngNumOfAllow1, msngNumOfAllow2);
+}
+
+float StateTaxCalcs::indianaTaxableWage()
+{
+    const auto row = Tables::firstParameterRow(QStringLiteral("IN"), mstrMStatus);
+    const auto p = Tables::parameters(row);
+    const float w = weeklyGross();
+    const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
+    // Each adopted dependent is a further 3,000 a year (Departmental Notice 1).
+    const float adopted = row ? 3000.0f : 0.0f;
+    return Arithmetic::indianaTaxableWage(p, w, d, msngNumOfAllow1, msngNumOfAllow2, msngNumOfAllow3, adopted);
+}
+
+float StateTaxCalcs::alabamaTaxableWage()
+{
+    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("AL"), mstrMStatus));
+    const float w = weeklyGross();
+    const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
+    const float standard = weeklyAmount(Tables::alabamaStandardRow(mstrMStatus, w), 7, 3);
+    const float dependent = weeklyAmount(Tables::alabamaDependentRow(w), 4, 1);
+    return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, msngNumOfAllow1);
+}
+
+float StateTaxCalcs::connecticutTaxableWage()
+{
+    const float w = weeklyGross();
+    const float exemption = weeklyAmount(Tables::connecticutRow(QStringLiteral("CTE"), mstrMStatus, w), 5, 1);
+    return atLeastZero(w - exemption);
+}
+
+float StateTaxCalcs::oregonTaxableWage()
+{
+    const QString letter = msngNumOfAllow1 < 3.0f && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
+                                                                                      : QStringLiteral("M");
+    auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("OR"), letter));
+    p.federalCap = 0.0f; // the cap comes from the [OR] table, by wage
+    const float w = weeklyGross();
+    const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
+    const float cap = weeklyAmount(Tables::bracketRow(QStringLiteral("OR"), letter, w), 5, 1);
+    return Arithmetic::oregonTaxableWage(p, w, d, cap, msngNumOfAllow1, msngNumOfAllow2);
+}
+
+float StateTaxCalcs::massachusettsTaxableWage()
+{
+    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(mstrMStatus));
+    const float fica = Arithmetic::massachusettsFicaDeduction(msngSSTax, msngMedicare, msngSSTaxYTD, msngMedicareYTD,
+                                                              mWeeklyConvFactor);
+    if (mstrMStatus == QLatin1String("M"))
+        msngNumOfAllow1 = msngNumOfAllow1 + 3.0f;
+    return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, msngNumOfAllow1, msngNumOfAllow2);
+}
+
+float StateTaxCalcs::missouriTaxableWage()
+{
+    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("MO"), mstrMStatus));
+    const float w = weeklyGross();
+    const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
+    return Arithmetic::missouriTaxableWage(p, w, d, msngNumOfAllow1);
+}
+
+float StateTaxCalcs::oregonTax(float x)
+{
+    const auto p = Tables::parameters(Tables::latestParameterRow(QStringLiteral("OR"), mstrMStatus));
+    const float w = weeklyGross();
+    const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
+    const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0f ? QStringLiteral("M")
+                                                                                       : mstrMStatus;
+    const auto row = Tables::bracketRow(table, letter, x);
+    if (!row)
+        return 0.0f;
+    msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, msngNumOfAllow1);
+    return Arithmetic::oregonTax(oregonBracket(*row), p, x, msngNumOfAllow1, mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::genericStateTax()
+{
+    const float x = atLeastZero(weeklyTaxableWage());
+    return bracketTax(bracketQuery(x), x);
+}
+
+// Nebraska's minimum withholding (Circular EN, 2023): half of what a single
+// employee with one allowance (single and head of household filers) or a
+// married employee with two would have withheld from the same wages.
+float StateTaxCalcs::nebraskaTax()
+{
+    const float tax = genericStateTax();
+    StateTaxCalcs reference = *this;
+    const bool married = mstrMStatus == QLatin1String("M");
+    reference.mstrMStatus = married ? QStringLiteral("M") : QStringLiteral("S");
+    reference.msngNumOfAllow1 = married ? 2.0f : 1.0f;
+    reference.msngNumOfAllow2 = 0.0f;
+    if (tax >= 0.015f * weeklyGross() / mWeeklyConvFactor)
+        return tax;
+    return Arithmetic::nebraskaMinimum(tax, weeklyGross(), reference.genericStateTax(), mWeeklyConvFactor);
+}
+
+float StateTaxCalcs::dispatch(float statePercentage)
+{
+    const QString &code = mstrStateAbbr;
+    if (code == QLatin1String("NE"))
+        return nebraskaTax();
+    if (isGenericState(code))
+        return genericStateTax();
+    if (code == QLatin1String("MO")) {
+        const float x = atLeastZero(missouriTaxableWage());
+        return bracketTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("AL")) {
+        const float x = atLeastZero(alabamaTaxableWage());
+        return bracketTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("AR")) {
+        const float x = atLeastZero(weeklyTaxableWage());
+        return arkansasTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("UT")) {
+        const float x = atLeastZero(weeklyTaxableWage());
+        return utahTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("MD"))
+        return marylandTax(atLeastZero(weeklyTaxableWage()));
+    if (code == QLatin1String("IN"))
+        return indianaTax(atLeastZero(indianaTaxableWage()));
+    if (code == QLatin1String("MA")) {
+        const float x = atLeastZero(massachusettsTaxableWage());
+        return massachusettsTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("CT")) {
+        const float x = atLeastZero(connecticutTaxableWage());
+        return connecticutTax(bracketQuery(x), x);
+    }
+    if (code == QLatin1String("OR"))
+        return oregonTax(atLeastZero(oregonTaxableWage()));
+    if (code == QLatin1String("LA"))
+        return louisianaTax();
+    if (code == QLatin1String("AZ"))
+        return statePercentage / 100.0f * msngGrossIncome;
+    return 0.0f;
+}
+
 float StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
                                        float numOfAllow1, float numOfAllow2, float numOfAllow3,
                                        float grossIncome, float fedIncomeTax, float ssTax, float medicare,
-                                       float /*statePercentage*/, const QString &maritalStatus,
+                                       float statePercentage, const QString &maritalStatus,
                                        const QString &residentStatus, int taxYear,
                                        float ssTaxYTD, float medicareYTD)
 {
@@ -53,5 +348,11 @@ float StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateA
     mstrMStatus = maritalStatus;
     mstrResidentStatusState = residentStatus;
     mstrPayrollType = payFrequencyText(row);
-    return 0.0f;
+
+    if (!(msngGrossIncome > 0.0f))
+        return 0.0f;
+    // A paycheck without a known pay frequency has no weekly basis: no state tax.
+    if (!(mWeeklyConvFactor > 0.0f))
+        return 0.0f;
+    return dispatch(statePercentage);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "tax/StateTaxArithmetic.h"
 
 #include <QString>
 
@@ -80,4 +81,11 @@ public:
     float mWeeklyConvFactor = 0.0f;  // pay periods per week
     QString mstrSSN;                 // employee SSN
     DataTable::Row row;              // the employee's working row
+
+private:
+    StateTaxArithmetic::WeeklyTaxes weeklyTaxes() const;
+    float weeklyGross() const;
+    float genericStateTax();
+    float nebraskaTax();
+    float dispatch(float statePercentage);
 };

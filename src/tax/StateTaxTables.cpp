@@ -1,0 +1,231 @@
+#include "tax/StateTaxTables.h"
+
+#include "store/Helpers.h"
+#include "store/NumberReading.h"
+#include "store/TaxDatabase.h"
+
+#include <QStringList>
+
+namespace StateTaxTables {
+
+namespace {
+
+// The per-state bracket tables: the states of the generic method and those
+// whose own steps read their state's brackets.
+const QStringList &bracketTables()
+{
+    static const QStringList codes{
+        QStringLiteral("RI"), QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("DC"),
+        QStringLiteral("DE"), QStringLiteral("GA"), QStringLiteral("HI"), QStringLiteral("IA"),
+        QStringLiteral("ID"), QStringLiteral("IL"), QStringLiteral("KS"), QStringLiteral("KY"),
+        QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("MN"), QStringLiteral("MS"),
+        QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE"),
+        QStringLiteral("NJ"), QStringLiteral("NM"), QStringLiteral("OH"), QStringLiteral("OK"),
+        QStringLiteral("PA"), QStringLiteral("SC"), QStringLiteral("VA"), QStringLiteral("VT"),
+        QStringLiteral("WI"), QStringLiteral("WV"), QStringLiteral("NY"), QStringLiteral("MO"),
+        QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("UT"), QStringLiteral("CT"),
+        QStringLiteral("MA")};
+    return codes;
+}
+
+// Every other table whose name a caller chooses.
+const QStringList &namedTables()
+{
+    static const QStringList names{QStringLiteral("MDR"), QStringLiteral("ORL"), QStringLiteral("ORH"),
+                                   QStringLiteral("OR"),  QStringLiteral("CTE"), QStringLiteral("CTC"),
+                                   QStringLiteral("CTP"), QStringLiteral("CTR"), QStringLiteral("IN"),
+                                   QStringLiteral("MD")};
+    return names;
+}
+
+// The table name as it goes into a statement (brackets: OR and IN are key
+// words), or empty when it is not one of the fixed names.
+QString quotedTable(const QString &table)
+{
+    if (!bracketTables().contains(table) && !namedTables().contains(table))
+        return QString();
+    return QLatin1Char('[') + table + QLatin1Char(']');
+}
+
+// The first row of a statement on a fresh connection; absent when the
+// database cannot be opened or nothing matched.
+std::optional<Row> firstRow(const QString &sql, const SqlParams &parameters)
+{
+    const auto database = openTaxDatabase();
+    if (!database)
+        return std::nullopt;
+    DataTable table = database->query(sql, parameters);
+    if (table.rowCount() == 0)
+        return std::nullopt;
+    return std::move(table.array.front());
+}
+
+const QString anyStatus = QStringLiteral("(F106 = ? OR F106 IS NULL OR F106 = '')");
+
+// A weekly wage as the statements bind it.
+SqlValue wage(float x)
+{
+    return SqlValue(double(x));
+}
+
+} // namespace
+
+float number(const Row &row, int position)
+{
+    return position < int(row.size()) ? NumberReading::lenient(row[size_t(position)].text()) : 0.0f;
+}
+
+bool flag(const Row &row, int position)
+{
+    return position < int(row.size()) && parseBool(row[size_t(position)].text());
+}
+
+bool isBracketTable(const QString &stateCode)
+{
+    return bracketTables().contains(stateCode);
+}
+
+std::optional<Row> firstParameterRow(const QString &stateCode, const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus, {stateCode, status});
+}
+
+std::optional<Row> latestParameterRow(const QString &stateCode, const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus
+                        + QStringLiteral(" ORDER BY Year DESC LIMIT 1"),
+                    {stateCode, status});
+}
+
+std::optional<Row> exactParameterRow(const QString &stateCode, const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE F106 = ? AND ST100 = ?"), {status, stateCode});
+}
+
+std::optional<Row> marylandParameterRow(const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT TR118, G100, TR117 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
+                    {QStringLiteral("MD"), status});
+}
+
+std::optional<Row> indianaParameterRow(const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT TR118 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
+                    {QStringLiteral("IN"), status});
+}
+
+StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row)
+{
+    StateTaxArithmetic::Parameters p;
+    // A divisor of 0 would make every amount infinite: such a row counts as none.
+    if (!row || !(number(*row, 3) > 0.0f))
+        return p;
+    const Row &r = *row;
+    const float n = number(r, 3);
+    p.divisor = n;
+    p.exemption1 = number(r, 5) / n;
+    p.exemption2 = number(r, 6) / n;
+    p.credit = number(r, 7) / n;
+    p.standard1 = number(r, 8) / n;
+    p.standard2 = number(r, 9) / n;
+    p.wagePercent = number(r, 10);
+    p.wageCap = number(r, 11) / n;
+    p.wageFloor = number(r, 12) / n;
+    p.federalPercent = number(r, 13);
+    p.federalCap = number(r, 14) / n;
+    p.ssPercent = number(r, 15);
+    p.ssCap = number(r, 16) / n;
+    p.medicarePercent = number(r, 17);
+    p.medicareCap = number(r, 18) / n;
+    p.minimumTax = number(r, 19) / n;
+    p.lowIncome = number(r, 20) / n;
+    p.roundsToDollars = number(r, 21) != 0.0f;
+    return p;
+}
+
+std::optional<Row> bracketRow(const QString &table, const QString &status, float x)
+{
+    const QString name = quotedTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + anyStatus
+                        + QStringLiteral(" AND CAST(G101 AS FLOAT) / G100 <= ?"
+                                         " AND (CAST(G102 AS FLOAT) / G100 > ? OR G102 = 0) LIMIT 1"),
+                    {status, wage(x), wage(x)});
+}
+
+StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row)
+{
+    StateTaxArithmetic::Bracket b;
+    if (!row || !(number(*row, 1) > 0.0f))
+        return b;
+    b.divisor = number(*row, 1);
+    b.lowerBound = number(*row, 3) / b.divisor;
+    b.baseTax = number(*row, 5) / b.divisor;
+    b.ratePercent = number(*row, 6);
+    return b;
+}
+
+std::optional<Row> massachusettsRow(const QString &status)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TR4 WHERE ST100 = ? AND ") + anyStatus,
+                    {QStringLiteral("MA"), status});
+}
+
+StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::optional<Row> &row)
+{
+    StateTaxArithmetic::MassachusettsParameters p;
+    if (!row || !(number(*row, 3) > 0.0f))
+        return p;
+    const float n = number(*row, 3);
+    p.perAllowance = number(*row, 5) / n;
+    p.once = number(*row, 6) / n;
+    p.perAllowance2 = number(*row, 7) / n;
+    p.standard = number(*row, 8) / n;
+    p.lowIncome = number(*row, 10) / n;
+    p.roundsToDollars = flag(*row, 11);
+    return p;
+}
+
+std::optional<Row> alabamaStandardRow(const QString &status, float weeklyGross)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+                    {status, wage(weeklyGross), wage(weeklyGross)});
+}
+
+std::optional<Row> alabamaDependentRow(float weeklyGross)
+{
+    return firstRow(QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
+                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+                    {wage(weeklyGross), wage(weeklyGross)});
+}
+
+std::optional<Row> connecticutRow(const QString &table, const QString &status, float weeklyGross)
+{
+    const QString name = quotedTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    return firstRow(QStringLiteral("SELECT * FROM ") + name
+                        + QStringLiteral(" WHERE P100 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                         " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+                    {status, wage(weeklyGross), wage(weeklyGross)});
+}
+
+std::optional<Row> countyRow(const QString &table, const QString &countyCode)
+{
+    const QString name = quotedTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE P104 = ?"), {countyCode});
+}
+
+std::optional<Row> firstCountyRow(const QString &table)
+{
+    const QString name = quotedTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" LIMIT 1"), {});
+}
+
+} // namespace StateTaxTables
