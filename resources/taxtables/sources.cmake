@@ -3,6 +3,20 @@ set(TAXTABLE_SOURCES
   taxtables/TR2.sql
   taxtables/TR6.sql
   taxtables/St.sql
+  taxtables/TR3.sql
+  taxtables/TR4.sql
+  taxtables/ORL.sql
+  taxtables/ORH.sql
+  taxtables/OR.sql
+  taxtables/MDR.sql
+  taxtables/IN.sql
+  taxtables/MD.sql
+  taxtables/TRALO.sql
+  taxtables/TRALD.sql
+  taxtables/CTC.sql
+  taxtables/CTE.sql
+  taxtables/CTP.sql
+  taxtables/CTR.sql
   taxtables/AL.sql
   taxtables/AR.sql
   taxtables/CA.sql

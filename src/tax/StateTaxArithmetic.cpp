@@ -161,7 +161,9 @@ float finishTax(float tax, const Parameters &p, float x, bool californiaThreshol
 
 float arkansasTax(const Bracket &b, const Parameters &p, float x, float allowances1, float factor)
 {
-    const float annual = std::trunc((b.ratePercent / 100.0f * x - b.baseTax) * b.divisor);
+    // The formula rounds the annual tax to the nearest dollar; cutting it
+    // toward zero lost up to a dollar a year.
+    const float annual = roundToDollars((b.ratePercent / 100.0f * x - b.baseTax) * b.divisor);
     const float tax = (annual / b.divisor - p.credit * allowances1) / factor;
     return finishTax(tax, p, x, false);
 }

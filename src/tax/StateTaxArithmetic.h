@@ -97,7 +97,7 @@ float roundToDollars(float amount);
 float finishTax(float tax, const Parameters &p, float x, bool californiaThreshold);
 
 // Arkansas (withholding tax formula, June 2023): the annual tax of the bracket
-// cut to whole dollars, less the exemption credits; then finishTax.
+// rounded to whole dollars, less the exemption credits; then finishTax.
 float arkansasTax(const Bracket &b, const Parameters &p, float x, float allowances1, float factor);
 
 // Utah (Pub 14, June 2023): rate × wage less the base allowance, which is

@@ -223,7 +223,10 @@ float StateTaxCalcs::oregonTaxableWage()
     p.federalCap = 0.0f; // the cap comes from the [OR] table, by wage
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    const float cap = weeklyAmount(Tables::bracketRow(QStringLiteral("OR"), letter, w), 5, 1);
+    // A single filer keeps the single phase-out of the federal tax subtraction
+    // also with three or more allowances (150-206-436, 2023).
+    const QString capLetter = mstrMStatus == QLatin1String("S") ? QStringLiteral("S") : letter;
+    const float cap = weeklyAmount(Tables::bracketRow(QStringLiteral("OR"), capLetter, w), 5, 1);
     return Arithmetic::oregonTaxableWage(p, w, d, cap, msngNumOfAllow1, msngNumOfAllow2);
 }
 
