@@ -31,12 +31,12 @@ QString WebPages::versionCheckAddress()
     return address(QStringLiteral("/mac_payroll_software/VersionChecker.asp"), QStringLiteral("ver=") + Bundle::version());
 }
 
-void openWebPage(const QString &address)
+void WebPages::openWebPage(const QString &address)
 {
     UrlOpener::openAddress(address);
 }
 
-void openVersionCheckPage()
+void WebPages::openVersionCheckPage()
 {
     if (Bundle::version().isEmpty())
         return;

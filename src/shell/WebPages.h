@@ -15,11 +15,15 @@ QString faqAddress();               // "/faq.asp"
 // The update check with the program's version as it stands ("ver=1.0.0"), not escaped.
 QString versionCheckAddress();
 
-} // namespace WebPages
-
 // Opens the address in the browser; nothing opens when it is no valid address.
 // The browser's answer is not read.
 void openWebPage(const QString &address);
 
 // Opens the update-check page with the program's version.
 void openVersionCheckPage();
+
+} // namespace WebPages
+
+// The two shared services, also by their plain names.
+using WebPages::openVersionCheckPage;
+using WebPages::openWebPage;
