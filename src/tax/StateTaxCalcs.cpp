@@ -274,13 +274,13 @@ float StateTaxCalcs::genericStateTax()
 float StateTaxCalcs::nebraskaTax()
 {
     const float tax = genericStateTax();
+    if (tax >= 0.015f * weeklyGross() / mWeeklyConvFactor)
+        return tax;
     StateTaxCalcs reference = *this;
     const bool married = mstrMStatus == QLatin1String("M");
     reference.mstrMStatus = married ? QStringLiteral("M") : QStringLiteral("S");
     reference.msngNumOfAllow1 = married ? 2.0f : 1.0f;
     reference.msngNumOfAllow2 = 0.0f;
-    if (tax >= 0.015f * weeklyGross() / mWeeklyConvFactor)
-        return tax;
     return Arithmetic::nebraskaMinimum(tax, weeklyGross(), reference.genericStateTax(), mWeeklyConvFactor);
 }
 
