@@ -1,8 +1,8 @@
 -- MD: Maryland local income tax rates for withholding, tax year 2023, by county.
 -- Source: Comptroller of Maryland, withholding percentage method, local tax rates for
 -- 2023. Anne Arundel (2.70% / 2.81%) and Frederick (2.75% / 2.96%) had rates graded by
--- income in 2023; their rows hold the rate of the upper band. Nonresident: the special
--- nonresident rate.
+-- income in 2023; their rows hold the rate of the upper band. Nonresident: the rate
+-- withheld for employees who live outside Maryland.
 CREATE TABLE MD (
   P104 TEXT,      -- county, as the employee's county is stored
   P103 TEXT,      -- county number

@@ -1,0 +1,174 @@
+// Tests of StateTaxCalcs against the 2023 tax-table database and the states' worked examples.
+#include "tax/Money.h"
+#include "tax/StateTaxCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// One paycheck of a new employee: no year-to-date taxes.
+struct Paycheck {
+    const char *label;
+    const char *state;
+    const char *status;     // the status key the creator hands over
+    float allowances1;
+    float allowances2;
+    float gross;
+    float federalTax;       // federal income tax of the same paycheck
+    const char *county = "";
+    const char *frequency = "Biweekly";
+    float allowances3 = 0.0f;
+    float statePercentage = 0.0f;
+};
+
+std::ostream &operator<<(std::ostream &out, const Paycheck &p)
+{
+    return out << p.label;
+}
+
+// The withholding as the creator finishes it: at least 0, rounded to cents.
+float withheld(const Paycheck &p)
+{
+    StateTaxCalcs calcs;
+    calcs.row = DataTable::Row(125);
+    calcs.row[81] = Cell(p.frequency);
+    calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
+    const float ssTax = Money::roundToCents(p.gross * 0.062f);
+    const float medicare = Money::roundToCents(p.gross * 0.0145f);
+    const float tax = calcs.calculateStateTax(QStringLiteral("123-45-6789"), QString::fromLatin1(p.state),
+                                              QString::fromLatin1(p.county), p.allowances1, p.allowances2,
+                                              p.allowances3, p.gross, p.federalTax, ssTax, medicare,
+                                              p.statePercentage, QString::fromLatin1(p.status), QString(), 2023,
+                                              0.0f, 0.0f);
+    return Money::roundToCents(Money::atLeastZero(tax));
+}
+
+struct Case {
+    Paycheck paycheck;
+    float expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const Case &c)
+{
+    return out << c.paycheck.label;
+}
+
+class StateWithholding : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(StateWithholding, MatchesThePublishedFigure)
+{
+    EXPECT_EQ(withheld(GetParam().paycheck), GetParam().expected);
+}
+
+// The generic bracket method: deductions, exemptions, credits, thresholds and
+// rounding from TR3, brackets from the state's own table (worked examples of
+// the states' 2023 publications, biweekly).
+INSTANTIATE_TEST_SUITE_P(GenericBracketStates, StateWithholding, testing::Values(
+    Case{{"CA single one allowance", "CA", "S", 1, 0, 2000, 0}, 56.37f},
+    Case{{"CA married one income three allowances", "CA", "M", 3, 0, 4000, 0}, 106.81f},
+    Case{{"CA single below the low-income exemption", "CA", "S", 0, 0, 660, 0}, 0.0f},
+    Case{{"DE married filing jointly three credits", "DE", "J", 3, 0, 4000, 0}, 195.71f},
+    Case{{"GA joint one income two personal two dependents", "GA", "J", 2, 2, 3000, 0}, 118.13f},
+    Case{{"IA one allowance takes the small standard deduction", "IA", "S", 1, 0, 2000, 0}, 73.20f},
+    Case{{"IA three allowances take the large standard deduction", "IA", "S", 3, 0, 3000, 0}, 96.79f},
+    Case{{"ME single phase-out of the standard deduction", "ME", "S", 0, 0, 4500, 0}, 284.0f},
+    Case{{"ME standard deduction gone at high wages but no more", "ME", "S", 0, 0, 7692.31f, 0}, 532.0f},
+    Case{{"MO married spouse not working whole dollars", "MO", "M", 0, 0, 3000, 0}, 89.0f},
+    Case{{"NC head of household two allowances", "NC", "H", 2, 0, 1500, 0}, 28.0f},
+    Case{{"NE minimum of half the single one-allowance tax", "NE", "S", 8, 0, 1000, 0}, 13.77f},
+    Case{{"NY married two allowances", "NY", "M", 2, 0, 5000, 0}, 263.54f},
+    Case{{"RI exemptions lost above 260,550", "RI", "S", 2, 0, 11000, 0}, 551.03f},
+    Case{{"SC no allowance no standard deduction", "SC", "S", 0, 0, 1000, 0}, 38.70f},
+    Case{{"VA personal and age or blind exemptions", "VA", "S", 3, 1, 1500, 0}, 50.71f},
+    Case{{"WI married standard deduction phase-out", "WI", "M", 2, 0, 2000, 0}, 83.97f},
+    Case{{"KY monthly paycheck", "KY", "S", 0, 0, 4000.40f, 0, "", "Monthly"}, 168.84f}));
+
+// States deducting the federal income tax, and Arizona's elected percentage.
+INSTANTIATE_TEST_SUITE_P(PercentageOfFederalTax, StateWithholding, testing::Values(
+    Case{{"AL single subtracts the federal tax", "AL", "S", 0, 0, 2000, 167.62f}, 82.39f},
+    Case{{"AL head of family with a dependent", "AL", "H", 1, 0, 1150, 35.0f}, 38.60f},
+    Case{{"OR married six allowances, low-wage table", "OR", "M", 6, 0, 1323.87f, 0}, 31.0f},
+    Case{{"OR single with five allowances keeps the single federal limit", "OR", "S", 5, 0, 4908.43f, 796.33f}, 369.0f},
+    Case{{"AZ percentage of gross per pay period", "AZ", "S", 0, 0, 1000, 0, "", "Biweekly", 0, 2.5f}, 25.0f}));
+
+// County rates: Indiana's state and county rates, Maryland's local rate on top
+// of the state brackets.
+INSTANTIATE_TEST_SUITE_P(CountyRates, StateWithholding, testing::Values(
+    Case{{"IN without an Indiana county the state rate alone", "IN", "S", 1, 0, 2000, 0}, 61.79f},
+    Case{{"IN personal and dependent exemptions", "IN", "S", 2, 2, 3000, 0}, 88.44f},
+    Case{{"IN Marion county rate added", "IN", "S", 1, 0, 2000, 0, "Marion"}, 101.41f},
+    Case{{"IN adopted dependents are 3,000 each", "IN", "S", 0, 0, 2000, 0, "", "Biweekly", 2}, 55.73f},
+    Case{{"MD single Worcester", "MD", "S", 1, 0, 2000, 0, "Worcester"}, 124.52f},
+    Case{{"MD joint Howard", "MD", "J", 2, 0, 7000, 0, "Howard"}, 531.35f},
+    Case{{"MD head of household Howard", "MD", "H", 0, 0, 658.73f, 0, "Howard"}, 44.57f}));
+
+// The states with tables or formulas of their own.
+INSTANTIATE_TEST_SUITE_P(OwnFormulas, StateWithholding, testing::Values(
+    Case{{"AR annual tax rounded to the dollar", "AR", "H", 0, 0, 531.04f, 0}, 5.46f},
+    Case{{"AR above the midrange", "AR", "M", 0, 0, 18091.50f, 5050.68f}, 840.46f},
+    Case{{"UT single credit fully phased out", "UT", "S", 0, 0, 2000, 0}, 93.0f},
+    Case{{"UT married credit partly phased out", "UT", "M", 0, 0, 2000, 0}, 78.71f},
+    Case{{"MA social security and Medicare deduction capped", "MA", "S", 1, 0, 2000, 0}, 87.69f},
+    Case{{"MA no withholding up to 8,000 a year", "MA", "S", 3, 0, 300, 0}, 0.0f},
+    Case{{"CT code F with the personal credit", "CT", "F", 0, 0, 1000, 0}, 10.10f},
+    Case{{"CT code C with the phase-out add-back", "CT", "C", 0, 0, 5000, 0}, 249.62f},
+    Case{{"CT code A with the recapture", "CT", "A", 0, 0, 9183.49f, 1954.10f}, 557.31f},
+    Case{{"CT code E withholds nothing", "CT", "E", 0, 0, 2000, 0}, 0.0f},
+    Case{{"LA single one exemption", "LA", "S", 1, 0, 2000, 0}, 59.44f},
+    Case{{"LA married two exemptions two dependents", "LA", "M", 2, 2, 3000, 0}, 81.31f},
+    Case{{"LA credit above the tax withholds nothing", "LA", "S", 1, 9, 100, 0}, 0.0f}));
+
+// Nothing to withhold.
+INSTANTIATE_TEST_SUITE_P(NoStateTax, StateWithholding, testing::Values(
+    Case{{"TX has no wage income tax", "TX", "S", 0, 0, 2000, 0}, 0.0f},
+    Case{{"a code in lower case is no state", "pa", "S", 0, 0, 2000, 0}, 0.0f},
+    Case{{"an empty code is no state", "", "S", 0, 0, 2000, 0}, 0.0f},
+    Case{{"no state taxable income", "PA", "S", 0, 0, 0, 0}, 0.0f},
+    Case{{"an unknown pay frequency", "PA", "S", 0, 0, 2000, 0, "", "Manual"}, 0.0f},
+    Case{{"an empty pay frequency", "PA", "S", 0, 0, 2000, 0, "", ""}, 0.0f}));
+
+struct Frequency {
+    const char *text;
+    float factor;
+};
+
+class PeriodsPerWeek : public testing::TestWithParam<Frequency>
+{
+};
+
+TEST_P(PeriodsPerWeek, FollowsThePayFrequency)
+{
+    StateTaxCalcs calcs;
+    calcs.row = DataTable::Row(125);
+    calcs.row[81] = Cell(GetParam().text);
+    EXPECT_EQ(calcs.weeklyConversionFactor(), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, PeriodsPerWeek, testing::Values(
+    Frequency{"Daily", 7.0f}, Frequency{"Weekly", 1.0f}, Frequency{"Biweekly", 0.5f},
+    Frequency{"Semimonthly", 0.4615384f}, Frequency{"Monthly", 0.2307692f}, Frequency{"monthly", 0.0f}));
+
+TEST(StateTaxCalcs, ShortRowHasNoPayFrequency)
+{
+    StateTaxCalcs calcs;
+    calcs.row = DataTable::Row(10);
+    EXPECT_EQ(calcs.weeklyConversionFactor(), 0.0f);
+}
+
+// Oregon's high-wage step drops the allowance credit on the instance itself.
+TEST(StateTaxCalcs, OregonHighWagesDropTheAllowances)
+{
+    StateTaxCalcs calcs;
+    calcs.row = DataTable::Row(125);
+    calcs.row[81] = Cell("Weekly");
+    calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
+    calcs.calculateStateTax(QStringLiteral("1"), QStringLiteral("OR"), QString(), 2, 0, 0, 2000, 300, 124, 29, 0,
+                            QStringLiteral("S"), QString(), 2023, 0, 0);
+    EXPECT_EQ(calcs.msngNumOfAllow1, 0.0f);
+}
+
+} // namespace
