@@ -1,0 +1,39 @@
+// MainViewController: the main window's content: start-up, the title, the company switch
+// and the question asked before the window closes.
+#pragma once
+
+#include "store/Preferences.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class SplitviewController;
+
+class MainViewController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Runs the start-up data work, then builds the split view, so that the
+    // pages are made once the current company is known.
+    explicit MainViewController(QWidget *parent = nullptr);
+
+    SplitviewController *splitView() const { return m_splitView; }
+
+    // "SwitchDB": re-reads the settings and re-opens the current company.
+    void updateAccount();
+
+    // Runs the exit dialog; true when it answered that the window may close.
+    bool windowShouldClose();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateWindowTitle();
+
+    Preferences prefs;                          // this window's own settings
+    SplitviewController *m_splitView = nullptr; // the left menu and the page
+    QPointer<QWidget> m_delegateOf;             // the window whose closing this asks about
+};

@@ -1,0 +1,146 @@
+#include "shell/StartupTasks.h"
+
+#include "platform/Bundle.h"
+#include "platform/Console.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+#include "store/Preferences.h"
+
+#include <QFile>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+const QString databaseDirKey = QStringLiteral("DatabaseDir");
+const QString defaultDatabaseKey = QStringLiteral("DefaultDatabase");
+
+// The file name's last four characters are its ".dat".
+constexpr int extensionLength = 4;
+
+// The text without its last `count` user-perceived characters; empty when it has no more.
+QString withoutLastCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.toEnd();
+    for (int i = 0; i < count; ++i) {
+        if (boundaries.toPreviousBoundary() <= 0)
+            return QString();
+    }
+    return text.left(boundaries.position());
+}
+
+} // namespace
+
+QString StartupTasks::companyPath(const Preferences &prefs)
+{
+    return prefs.getValue(databaseDirKey) + QLatin1Char('/') + prefs.getValue(defaultDatabaseKey);
+}
+
+void StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
+{
+    const QString path = companyPath(prefs);
+    if (!QFile::exists(path)) {
+        const QString folder = prefs.getValue(databaseDirKey);
+        copyDefaultImages(folder);
+        createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey));
+        if (const auto db = openDatabase(path))
+            insertSampleEmployee(*db);
+    }
+    upgradeCompanyDatabase(path);
+}
+
+// The signature, then the logo; a failed first copy skips the second.
+void StartupTasks::copyDefaultImages(const QString &folder)
+{
+    const std::pair<const char *, const char *> images[] = {{"signature.png", "signature"}, {"logo.png", "logo"}};
+    for (const auto &[resource, target] : images) {
+        QFile source(Bundle::resourcePath(QString::fromLatin1(resource)));
+        const QString targetPath = folder + QLatin1Char('/') + QString::fromLatin1(target);
+        if (!source.copy(targetPath)) {
+            Console::print(QStringLiteral("Copy image error: ") + targetPath + QStringLiteral(": ") + source.errorString());
+            return;
+        }
+    }
+}
+
+QString StartupTasks::sampleEmployeeSSN()
+{
+    return QStringLiteral("123456789");
+}
+
+void StartupTasks::insertSampleEmployee(const SQLiteDatabase &db)
+{
+    static const QString statement = QStringLiteral(
+        "INSERT INTO T103 (LName, FName, MInit, SSN, Address1, Address2, City, ZipCode, State, Phone, "
+        "F100, F101, F102, F106, F107, F109, F110, F112, F113, "
+        "F114, F115, F116, F117, F118, F119, F120, F121, F122, "
+        "F1231, F1232, F1233, F1234, F1235, F1236, F1237, F124, F125, "
+        "IsW2StatutoryEmployee, IsW2RetirementPlan, DoesReceiveAdvanceEIC, "
+        "printPTOStub, PTOAccRate, VacAccRate, PTOCapHours, VacCapHours, SickRate, VacationRate) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SqlParams values{
+        "Sample", "Employee", "", sampleEmployeeSSN(), "100 Main Street", "", "Louisville", "40202", "KY", "5025550100",
+        0, 0, 50000, "Single", 1, "0", "Zero Exemptions", 1, 0,
+        1, 1, 1, 1, 1, 1, 0, 0, 0,      // F114..F119 collect every tax; F120..F122
+        0, 0, 0, 0, 0, 0, 0,            // deductions 1 to 7
+        0, 1,                           // active, salaried
+        0, 0, 0,                        // W-2 box 13
+        0, 0, 0, 0, 0, 0, 0,            // paid time off and vacation
+    };
+    try {
+        db.execute(statement, values);
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+    }
+}
+
+void StartupTasks::loadGlobals(const Preferences &prefs)
+{
+    appVersion = Bundle::version();
+    loadCompanyGlobals(prefs);
+}
+
+void StartupTasks::loadCompanyGlobals(const Preferences &prefs)
+{
+    databaseDir = prefs.getValue(databaseDirKey);
+    defaultDatabase = prefs.getValue(defaultDatabaseKey);
+    readReportDateColumn();
+}
+
+// The company's date basis, when it names one of the two allowed columns.
+void StartupTasks::readReportDateColumn()
+{
+    const auto db = openDatabase(currentDatabasePath());
+    if (!db)
+        return;
+    const DataTable company = db->query(QStringLiteral("select ExtraText3 from T101"));
+    if (company.rowCount() > 0)
+        setReportDateColumn(company.cell(0, 0).text());
+}
+
+bool StartupTasks::switchAccount(Preferences &prefs)
+{
+    prefs.reload();
+    const QString path = companyPath(prefs);
+    if (!QFile::exists(path))
+        return false;
+    upgradeCompanyDatabase(path);
+    loadCompanyGlobals(prefs);
+    return true;
+}
+
+QString StartupTasks::windowTitle(const QString &companyFileName)
+{
+    return QStringLiteral("Brindleway | Selected Account: ") + withoutLastCharacters(companyFileName, extensionLength);
+}
+
+QString StartupTasks::windowTitle(const Preferences &prefs)
+{
+    return windowTitle(prefs.getValue(defaultDatabaseKey));
+}
+
+bool StartupTasks::taxYearDiffers(const QDate &today)
+{
+    return today.year() != taxTableYear;
+}

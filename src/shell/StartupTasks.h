@@ -1,0 +1,46 @@
+// StartupTasks: the data work of program start and of a company switch, apart from any window.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Preferences;
+class SQLiteDatabase;
+
+class StartupTasks
+{
+public:
+    // First run: when the company file named by the settings is missing, copies
+    // the default signature and logo into the company folder, creates the file
+    // from the template and adds one sample employee. Then, always, brings the
+    // file's schema to the current version.
+    static void prepareCompanyDatabase(const Preferences &prefs);
+
+    // databaseDir and defaultDatabase from the settings, appVersion from the
+    // bundle, and reportDateColumn from the company.
+    static void loadGlobals(const Preferences &prefs);
+
+    // After "SwitchDB": re-reads the settings; when the company file they name
+    // exists, upgrades it and takes its folder, name and report-date column.
+    // True when it existed (the pages must then reload).
+    static bool switchAccount(Preferences &prefs);
+
+    // "Brindleway | Selected Account: " and the company file name without its
+    // last four characters (empty for a name of four characters or fewer).
+    static QString windowTitle(const QString &companyFileName);
+    static QString windowTitle(const Preferences &prefs);
+
+    // True when the year of `today` is not the year of the program's tax tables.
+    static bool taxYearDiffers(const QDate &today);
+
+    // The sample employee's social security number (the one placeholder the
+    // first run inserts).
+    static QString sampleEmployeeSSN();
+
+private:
+    static QString companyPath(const Preferences &prefs);
+    static void copyDefaultImages(const QString &folder);
+    static void insertSampleEmployee(const SQLiteDatabase &db);
+    static void loadCompanyGlobals(const Preferences &prefs);
+    static void readReportDateColumn();
+};
