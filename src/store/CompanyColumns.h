@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #define BRINDLEWAY_COLUMN_ENUMERATOR(name) name,
@@ -30,6 +31,20 @@ namespace CompanyColumns {
 inline QString name(std::string_view column)
 {
     return QString::fromLatin1(column.data(), qsizetype(column.size()));
+}
+
+// `count` names from position `first` joined with ", " (all of them by default),
+// for the column list of a fixed statement: list(PaycheckRow::columnNames).
+inline QString list(std::span<const std::string_view> columns, std::size_t first = 0,
+                    std::size_t count = std::dynamic_extent)
+{
+    QString text;
+    for (const std::string_view column : columns.subspan(first, count)) {
+        if (!text.isEmpty())
+            text += QLatin1String(", ");
+        text += name(column);
+    }
+    return text;
 }
 
 } // namespace CompanyColumns

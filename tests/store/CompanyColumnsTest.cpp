@@ -77,6 +77,13 @@ TEST(CompanyColumnsTest, ReadPositionsHoldTheirColumns)
     }
 }
 
+TEST(CompanyColumnsTest, ListJoinsARangeOfNamesForAStatement)
+{
+    EXPECT_EQ(CompanyColumns::list(T201::columnNames), "ID, Description, Enabled");
+    EXPECT_EQ(CompanyColumns::list(T103::columnNames, T103::WHState, 2), "WHState, deferamt");
+    EXPECT_EQ(CompanyColumns::list(PaycheckRow::columnNames).count(", "), PaycheckRow::Count - 1);
+}
+
 // The upgraded template is what every positional reader sees: the same names in the same order.
 TEST(CompanyColumnsTest, UpgradedCompanyFileHasTheListedColumnsInOrder)
 {
