@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 
 #include <QDialog>
+#include <QWidget>
 #include <QHash>
 #include <QPointer>
 
@@ -51,7 +52,11 @@ QWidget *Storyboard::instantiate(const QString &storyboard, const QString &ident
         Console::print(QStringLiteral("Storyboard \"%1\" has no scene \"%2\"").arg(storyboard, identifier));
         return nullptr;
     }
-    return (*found)(parent);
+    QWidget *widget = (*found)(parent);
+    // Windows and pages answer to their scene identifier (tests and accessibility find them so).
+    if (widget && widget->objectName().isEmpty())
+        widget->setObjectName(identifier);
+    return widget;
 }
 
 int runModalWindow(const QString &storyboard, const QString &identifier)

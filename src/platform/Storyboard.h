@@ -22,7 +22,8 @@ public:
     static bool hasScene(const QString &storyboard, const QString &identifier);
 
     // A new widget of the scene, owned by `parent` (or the caller when there is
-    // none); null, with one console line, when the scene is not registered.
+    // none), named after the identifier unless its factory named it; null, with
+    // one console line, when the scene is not registered.
     static QWidget *instantiate(const QString &storyboard, const QString &identifier,
                                 QWidget *parent = nullptr);
 };

@@ -35,13 +35,10 @@ protected:
 
 } // namespace
 
-TEST_F(StoryboardTest, InstantiateMakesANewWidgetOfTheSceneOwnedByTheParent)
+TEST_F(StoryboardTest, InstantiateMakesANewWidgetOfTheSceneNamedAfterItAndOwnedByTheParent)
 {
-    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *parent) {
-        auto *page = new QWidget(parent);
-        page->setObjectName(QStringLiteral("Id_View_Tools"));
-        return page;
-    });
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                              [](QWidget *parent) { return new QWidget(parent); });
     QWidget parent;
     QWidget *first = Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), &parent);
     QWidget *second = Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), &parent);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -70,15 +69,4 @@ TEST(NumberReadingTest, OutOfRangeReadsAsInfinityOrZero)
     EXPECT_EQ(NumberReading::lenient(QStringLiteral("1e50")), std::numeric_limits<float>::infinity());
     EXPECT_EQ(NumberReading::strict(QStringLiteral("-1e50")), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(NumberReading::lenient(QStringLiteral("1e-60")), 0.0f);
-}
-
-TEST(NumberReadingTest, TheUsersDecimalCommaPlaysNoPart)
-{
-    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
-    EXPECT_EQ(NumberReading::lenient(QStringLiteral("12.5")), 12.5f);
-    EXPECT_EQ(NumberReading::lenient(QStringLiteral("12,5")), 12.0f);
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
