@@ -1,0 +1,87 @@
+#include "shell/CompanyFileActions.h"
+
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/FileChooser.h"
+#include "shell/CompanyFileCopy.h"
+#include "shell/EmployeeListExport.h"
+#include "store/Globals.h"
+#include "store/Helpers.h"
+#include "store/Preferences.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void tell(const QString &message, const QString &information)
+{
+    makeAlert(message, information).runModal();
+}
+
+} // namespace
+
+CompanyFileActions::CopyResult CompanyFileActions::copyCompanyFile(CopyVariant variant)
+{
+    const Preferences prefs;
+    const QString companyFile = prefs.getValue(QStringLiteral("DefaultDatabase"));
+    const QString source = prefs.getValue(QStringLiteral("DatabaseDir")) + QLatin1Char('/') + companyFile;
+
+    FilePanelOptions options;
+    options.fileTypes = {QStringLiteral("dat")};
+    if (variant == CopyVariant::Duplicate) {
+        options.title = QStringLiteral("Duplicate the company file");
+    } else {
+        options.title = QStringLiteral("Back up the company file");
+        options.proposedName = CompanyFileCopy::backupName(companyFile, Clock::today());
+    }
+    if (variant != CopyVariant::ExitBackup)
+        options.directory = documentsFolder();
+
+    const QString target = FileChooser::current().chooseFileToSave(options);
+    if (target.isEmpty())
+        return CopyResult::Cancelled;
+    Console::print(QStringLiteral("Pathname Test = ") + target);
+
+    const FileOutcome outcome = CompanyFileCopy::copy(source, target);
+    if (!outcome.ok) {
+        Console::print(outcome.problem);
+        tell(QStringLiteral("Backup Failed"), QStringLiteral("Your backup file was not saved. ") + outcome.problem);
+        return CopyResult::Failed;
+    }
+    tell(QStringLiteral("Backup Saved"), QStringLiteral("Your backup file was successfully saved."));
+    return CopyResult::Copied;
+}
+
+void CompanyFileActions::exportEmployeeList()
+{
+    FilePanelOptions options;
+    options.title = QStringLiteral("Export the employee list");
+    options.proposedName = EmployeeListExport::proposedFileName(Clock::today());
+    options.fileTypes = {QStringLiteral("csv")};
+    const QString target = FileChooser::current().chooseFileToSave(options);
+    if (target.isEmpty())
+        return;
+
+    const QString title = QStringLiteral("Export File");
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(currentDatabasePath(), target);
+    switch (outcome.result) {
+    case EmployeeListExport::Result::Written:
+        tell(title, QStringLiteral("Your exported file was successfully saved."));
+        return;
+    case EmployeeListExport::Result::NothingToExport:
+        tell(title, QStringLiteral("There is no employee to export. No file was written."));
+        return;
+    case EmployeeListExport::Result::CannotOpenDatabase:
+        tell(title, QStringLiteral("The company database could not be opened. No file was written."));
+        return;
+    case EmployeeListExport::Result::WriteFailed:
+        Console::print(outcome.problem);
+        tell(title, QStringLiteral("Your exported file could not be saved: %1").arg(outcome.problem));
+        return;
+    }
+}

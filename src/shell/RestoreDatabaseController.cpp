@@ -1,0 +1,126 @@
+#include "shell/RestoreDatabaseController.h"
+
+#include "platform/Console.h"
+#include "platform/FileChooser.h"
+#include "shell/CompanyFileCopy.h"
+#include "shell/CompanyRestore.h"
+#include "shell/CompanySwitcher.h"
+#include "shell/WebPages.h"
+#include "store/Helpers.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int yesAnswer = 1;  // the question's second button
+
+void tell(const QString &message, const QString &information)
+{
+    makeAlert(message, information).runModal();
+}
+
+} // namespace
+
+RestoreDatabaseController::RestoreDatabaseController(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RestoreDatabaseWindow"));
+    setWindowTitle(tr("Restore Account"));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *explanation = new QLabel(tr("Find the back-up file (ending in .dat) of the account you want to restore."),
+                                   this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto *buttons = new QHBoxLayout;
+    helpButton = new QPushButton(tr("Help"), this);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    connect(helpButton, &QPushButton::clicked, this, &RestoreDatabaseController::helpButtonClicked);
+    closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton, &QPushButton::clicked, this, &RestoreDatabaseController::closeButtonClicked);
+    findFileButton = new QPushButton(tr("Find file"), this);
+    findFileButton->setObjectName(QStringLiteral("findFileButton"));
+    findFileButton->setDefault(true);
+    connect(findFileButton, &QPushButton::clicked, this, &RestoreDatabaseController::findFileClicked);
+    buttons->addWidget(helpButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    buttons->addWidget(findFileButton);
+    layout->addLayout(buttons);
+}
+
+void RestoreDatabaseController::findFileClicked()
+{
+    restoreFromBackup();
+}
+
+void RestoreDatabaseController::helpButtonClicked()
+{
+    openWebPage(WebPages::address(QStringLiteral("/faq.asp"), QStringLiteral("s=HarrowdenestoneMac#BACKUP")));
+}
+
+void RestoreDatabaseController::closeButtonClicked()
+{
+    close();
+}
+
+// A restore is a plain copy under the file's own name; it never overwrites a
+// company file. Only a company database is brought in.
+void RestoreDatabaseController::restoreFromBackup()
+{
+    FilePanelOptions options;
+    options.title = QStringLiteral("Choose the database you want to restore");
+    options.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.fileTypes = {QStringLiteral("dat")};
+    const QString chosen = FileChooser::current().chooseFileToOpen(options);
+    if (chosen.isEmpty())
+        return;
+    Console::print(QStringLiteral("Pathname Test = ") + chosen);
+
+    const QString companyFolder = prefs.getValue(QStringLiteral("DatabaseDir"));
+    switch (CompanyRestore::check(chosen, companyFolder)) {
+    case CompanyRestore::Check::InvalidFile:
+        tell(QStringLiteral("Invalid file selected"), QStringLiteral("Please select a file ending in .dat to restore"));
+        return;
+    case CompanyRestore::Check::NameExists:
+        tell(QStringLiteral("Database with this name already exists"),
+             QStringLiteral("You already have a database with this name saved. Either rename your backup or "
+                            "delete the duplicate account"));
+        return;
+    case CompanyRestore::Check::NotCompanyDatabase:
+        tell(QStringLiteral("Not a company database"),
+             QStringLiteral("The file you selected is not a company database of this program. Nothing was restored."));
+        return;
+    case CompanyRestore::Check::Restorable:
+        break;
+    }
+
+    const FileOutcome copied = CompanyFileCopy::copy(chosen, CompanyRestore::targetPath(chosen, companyFolder));
+    if (!copied.ok) {
+        Console::print(copied.problem);
+        tell(QStringLiteral("The database was not restored"), copied.problem);
+        return;
+    }
+
+    Alert question = makeAlert(QStringLiteral("Your database has been successfully restored. Would you like to switch "
+                                              "accounts to that database right now?"),
+                               QStringLiteral("Clicking Yes will switch the selected account to that database"));
+    question.buttons = {QStringLiteral("No"), QStringLiteral("Yes")};
+    if (question.runModal() != yesAnswer)
+        return;
+    const QString fileName = QFileInfo(chosen).fileName();
+    if (!CompanySwitcher::switchTo(prefs, fileName)) {
+        tell(QStringLiteral("Cannot open this account"),
+             QStringLiteral("The restored file %1 could not be opened. The current account stays selected.")
+                 .arg(fileName));
+        return;
+    }
+    close();
+}

@@ -1,0 +1,77 @@
+#include "shell/EmployeeListExport.h"
+
+#include "ShellWindowFixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray header = "First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone\r\n";
+
+TEST(EmployeeListExportTest, ProposedNameCarriesTheDay)
+{
+    EXPECT_EQ(EmployeeListExport::proposedFileName(QDate(2026, 12, 20)), "Employee12-20-2026");
+}
+
+TEST(EmployeeListExportTest, FieldsAreWrittenAsStoredAndQuotedOnlyWhenTheyMustBe)
+{
+    DataTable employees;
+    employees.addRow({"Ann", "Lee", "", "123456789", "12 Main St", Cell(), "Louisville", "40202", "KY",
+                      "5025550100"});
+    employees.addRow({"Bo", "O\"Hara", "J", Cell(qint64(987654321)), "1 Elm, Apt 2", "Line\nTwo", "Paris", "40361",
+                      "KY", Cell(50000.0)});
+
+    EXPECT_EQ(EmployeeListExport::csvText(employees),
+              header + "Ann,Lee,,123456789,12 Main St,,Louisville,40202,KY,5025550100\r\n"
+                       "Bo,\"O\"\"Hara\",J,987654321,\"1 Elm, Apt 2\",\"Line\nTwo\",Paris,40361,KY,50000.0\r\n");
+}
+
+TEST(EmployeeListExportTest, OneEmployeeGivesTwoLinesEndingInCrLf)
+{
+    TemporaryHome home;
+    const QString company = home.documents() + "/Company.dat";
+    makeCompanyFile(company, {{"Ann", "Lee", "Q", "123456789", "12 Main St", "", "Louisville", "40202", "KY",
+                               "5025550100"}});
+    const QString target = home.documents() + "/Employee.csv";
+
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(company, target);
+
+    EXPECT_EQ(outcome.result, EmployeeListExport::Result::Written);
+    EXPECT_EQ(readFile(target), header + "Ann,Lee,Q,123456789,12 Main St,,Louisville,40202,KY,5025550100\r\n");
+}
+
+TEST(EmployeeListExportTest, NoEmployeeOrNoCompanyDatabaseWritesNoFile)
+{
+    TemporaryHome home;
+    const QString empty = home.documents() + "/Empty.dat";
+    makeCompanyFile(empty);
+    const QString notDatabase = home.documents() + "/Notes.dat";
+    writeFile(notDatabase, "shopping list");
+    const QString target = home.documents() + "/Employee.csv";
+
+    EXPECT_EQ(EmployeeListExport::writeEmployeeList(empty, target).result,
+              EmployeeListExport::Result::NothingToExport);
+    EXPECT_EQ(EmployeeListExport::writeEmployeeList(notDatabase, target).result,
+              EmployeeListExport::Result::CannotOpenDatabase);
+    EXPECT_EQ(EmployeeListExport::writeEmployeeList(home.documents() + "/Gone.dat", target).result,
+              EmployeeListExport::Result::CannotOpenDatabase);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(EmployeeListExportTest, WriteThatCannotBeMadeIsReported)
+{
+    TemporaryHome home;
+    const QString company = home.documents() + "/Company.dat";
+    makeCompanyFile(company, {{"Ann", "Lee", "", "1", "", "", "", "", "KY", ""}});
+
+    const EmployeeListExport::Outcome outcome =
+        EmployeeListExport::writeEmployeeList(company, home.documents() + "/no such folder/Employee.csv");
+
+    EXPECT_EQ(outcome.result, EmployeeListExport::Result::WriteFailed);
+    EXPECT_FALSE(outcome.problem.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "ShellWindowFixtures.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/UrlOpener.h"
+#include "store/Globals.h"
+#include "store/Preferences.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(std::shared_ptr<QStringList> addresses) : m_addresses(std::move(addresses)) {}
+    void open(const QUrl &url) override { m_addresses->append(url.toString()); }
+
+private:
+    std::shared_ptr<QStringList> m_addresses;
+};
+
+class RecordingChooser : public FileChooser
+{
+public:
+    explicit RecordingChooser(std::shared_ptr<ScriptedFileChooser::Shared> shared) : m_shared(std::move(shared)) {}
+
+    QString chooseFileToOpen(const FilePanelOptions &options) override
+    {
+        m_shared->openPanels.push_back(options);
+        return next();
+    }
+
+    QString chooseFileToSave(const FilePanelOptions &options) override
+    {
+        m_shared->savePanels.push_back(options);
+        return next();
+    }
+
+private:
+    QString next()
+    {
+        if (m_shared->answers.empty())
+            return {};
+        QString path = m_shared->answers.front();
+        m_shared->answers.pop_front();
+        return path;
+    }
+
+    std::shared_ptr<ScriptedFileChooser::Shared> m_shared;
+};
+
+} // namespace
+
+RecordedPages::RecordedPages()
+    : m_previous(UrlOpener::install(std::make_unique<RecordingOpener>(m_addresses)))
+{
+}
+
+RecordedPages::~RecordedPages()
+{
+    UrlOpener::install(std::move(m_previous));
+}
+
+RecordedModalRuns::RecordedModalRuns()
+{
+    m_previous = ModalRunner::install([runs = m_runs](QDialog &dialog) {
+        ModalRun run{dialog.objectName(), {}};
+        for (const QByteArray &name : dialog.dynamicPropertyNames())
+            run.properties.insert(QString::fromLatin1(name), dialog.property(name.constData()));
+        runs->push_back(run);
+        return 0;
+    });
+}
+
+RecordedModalRuns::~RecordedModalRuns()
+{
+    ModalRunner::install(std::move(m_previous));
+}
+
+QStringList RecordedModalRuns::identifiers() const
+{
+    QStringList names;
+    for (const ModalRun &run : *m_runs)
+        names.append(run.identifier);
+    return names;
+}
+
+StandInScenes::StandInScenes(const QString &storyboard, const QStringList &identifiers)
+    : m_storyboard(storyboard)
+    , m_identifiers(identifiers)
+{
+    for (const QString &identifier : identifiers) {
+        Storyboard::registerScene(storyboard, identifier, [identifier](QWidget *parent) -> QWidget * {
+            auto *dialog = new QDialog(parent);
+            dialog->setObjectName(identifier);
+            return dialog;
+        });
+    }
+}
+
+StandInScenes::~StandInScenes()
+{
+    for (const QString &identifier : m_identifiers)
+        Storyboard::unregisterScene(m_storyboard, identifier);
+}
+
+ScriptedFileChooser::ScriptedFileChooser()
+    : m_previous(FileChooser::install(std::make_unique<RecordingChooser>(m_shared)))
+{
+}
+
+ScriptedFileChooser::~ScriptedFileChooser()
+{
+    FileChooser::install(std::move(m_previous));
+}
+
+RecordedExits::RecordedExits()
+    : m_previous(ProcessExit::install([statuses = m_statuses](int status) { statuses->push_back(status); }))
+{
+}
+
+RecordedExits::~RecordedExits()
+{
+    ProcessExit::install(std::move(m_previous));
+}
+
+void makeCompanyFile(const QString &path, const std::vector<EmployeeRow> &employees)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const std::unique_ptr<SQLiteDatabase> db = SQLiteDatabase::open(path);
+    db->execute(QStringLiteral("CREATE TABLE T100 (Id INTEGER PRIMARY KEY, BankName TEXT)"));
+    db->execute(QStringLiteral("CREATE TABLE T101 (Id INTEGER PRIMARY KEY, CompanyName TEXT, ExtraText3 TEXT)"));
+    db->execute(QStringLiteral("CREATE TABLE T103 (EID INTEGER PRIMARY KEY, FName TEXT, LName TEXT, MInit TEXT, "
+                               "SSN TEXT, Address1 TEXT, Address2 TEXT, City TEXT, ZipCode TEXT, State TEXT, "
+                               "Phone TEXT, F102 REAL)"));
+    db->execute(QStringLiteral("CREATE TABLE DBVersion (Id INTEGER PRIMARY KEY, version FLOAT)"));
+    db->execute(QStringLiteral("INSERT INTO DBVersion (version) VALUES (9.0)"));
+    for (const EmployeeRow &e : employees) {
+        db->execute(QStringLiteral("INSERT INTO T103 (FName, LName, MInit, SSN, Address1, Address2, City, ZipCode, "
+                                   "State, Phone, F102) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 50000.0)"),
+                    {e.firstName, e.lastName, e.middleInitial, e.ssn, e.address1, e.address2, e.city, e.zipCode,
+                     e.state, e.phone});
+    }
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+CompanyHome::CompanyHome()
+{
+    const Preferences prefs;
+    m_folder = prefs.getValue(QStringLiteral("DatabaseDir"));
+    makeCompanyFile(path(QStringLiteral("Company.dat")));
+    databaseDir = m_folder;
+    defaultDatabase = QStringLiteral("Company.dat");
+}
+
+QString CompanyHome::savedDefaultDatabase()
+{
+    return Preferences().getValue(QStringLiteral("DefaultDatabase"));
+}
+
+QByteArray CompanyHome::settingsBytes()
+{
+    return readFile(Preferences::settingsFilePath());
+}
+
+PostCounter::PostCounter(const QString &name)
+{
+    NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { ++count; });
+}

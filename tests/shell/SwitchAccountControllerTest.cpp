@@ -1,0 +1,133 @@
+#include "shell/SwitchAccountController.h"
+
+#include "ShellWindowFixtures.h"
+#include "shell/CompanyFileTable.h"
+#include "store/Globals.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SwitchAccountControllerTest : public ::testing::Test
+{
+protected:
+    CompanyHome home;
+    RecordedAlerts alerts;
+    PostCounter switches{"SwitchDB"};
+
+    struct Window
+    {
+        SwitchAccountController window;
+        CompanyFileTable *table = window.findChild<CompanyFileTable *>("accountsTable");
+
+        Window() { window.show(); }
+
+        void select(const QString &name)
+        {
+            const QList<QTableWidgetItem *> found = table->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << name.toStdString();
+            table->selectRow(found.front()->row());
+        }
+
+        void open() { QTest::mouseClick(window.findChild<QPushButton *>("openButton"), Qt::LeftButton); }
+    };
+};
+
+TEST_F(SwitchAccountControllerTest, ListsOnlyFilesEndingInLowerCaseDat)
+{
+    QFile::remove(home.path("Company.dat"));
+    makeCompanyFile(home.path("Acme.dat"));
+    writeFile(home.path("Loud.DAT"), "capitals");
+    writeFile(home.path("notes.txt"), "text");
+    QDir(home.folder()).mkpath("Archive");
+    QDir(home.folder()).mkpath("Folder.dat");
+
+    Window w;
+
+    ASSERT_EQ(w.table->rowCount(), 1);
+    EXPECT_EQ(w.table->item(0, 0)->text(), "Acme");
+    EXPECT_FALSE(w.table->item(0, 1)->text().isEmpty());
+}
+
+TEST_F(SwitchAccountControllerTest, EmptyFolderOpenAsksToSelectAnAccount)
+{
+    QFile::remove(home.path("Company.dat"));
+    Window w;
+
+    w.open();
+
+    EXPECT_EQ(w.table->rowCount(), 0);
+    ASSERT_EQ(alerts.messages(), QStringList{"Select an account"});
+    EXPECT_EQ(alerts.alerts().front().informativeText, "Click on the account you want to switch to");
+    EXPECT_EQ(switches.count, 0);
+}
+
+TEST_F(SwitchAccountControllerTest, OpenMakesTheChosenFileCurrentAndPostsSwitchDbOnce)
+{
+    makeCompanyFile(home.path("Acme.dat"));
+    CapturedConsole console;
+    Window w;
+    w.select("Acme");
+
+    w.open();
+
+    EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Acme.dat");
+    EXPECT_EQ(defaultDatabase, "Acme.dat");
+    EXPECT_EQ(switches.count, 1);
+    EXPECT_TRUE(console.lines.contains("Acme.dat"));
+    EXPECT_FALSE(w.window.isVisible());
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(SwitchAccountControllerTest, DoubleClickSwitchesAsOpenDoes)
+{
+    makeCompanyFile(home.path("Acme.dat"));
+    Window w;
+    w.select("Acme");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const QRect cell = w.table->visualItemRect(w.table->findItems("Acme", Qt::MatchExactly).front());
+
+    QTest::mouseClick(w.table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w.table->viewport(), Qt::LeftButton, {}, cell.center());
+
+    EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Acme.dat");
+    EXPECT_EQ(switches.count, 1);
+    EXPECT_FALSE(w.window.isVisible());
+}
+
+TEST_F(SwitchAccountControllerTest, FileThatIsNoCompanyDatabaseLeavesTheCurrentCompany)
+{
+    writeFile(home.path("Broken.dat"), "this is no database");
+    const QByteArray settings = CompanyHome::settingsBytes();
+    Window w;
+    w.select("Broken");
+
+    w.open();
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
+    EXPECT_EQ(CompanyHome::settingsBytes(), settings);
+    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(switches.count, 0);
+    EXPECT_TRUE(w.window.isVisible());
+}
+
+TEST_F(SwitchAccountControllerTest, CompanyFileGoneSinceListingLeavesTheCurrentCompany)
+{
+    makeCompanyFile(home.path("Acme.dat"));
+    Window w;
+    w.select("Acme");
+    QFile::remove(home.path("Acme.dat"));
+
+    w.open();
+
+    EXPECT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
+    EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Company.dat");
+    EXPECT_EQ(switches.count, 0);
+    EXPECT_EQ(w.table->rowCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "shell/Tools.h"
+
+#include "ShellWindowFixtures.h"
+#include "shell/LinkLabel.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void clickLink(QWidget &page, const char *outlet)
+{
+    auto *link = page.findChild<LinkLabel *>(QString::fromLatin1(outlet));
+    ASSERT_NE(link, nullptr) << outlet;
+    QTest::mouseClick(link, Qt::LeftButton);
+}
+
+TEST(ToolsTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
+{
+    StandInScenes calculator("Report", {"Id_Windows_GT"});
+    RecordedModalRuns runs;
+    Tools page;
+
+    clickLink(page, "CalEtt");
+
+    ASSERT_EQ(runs.runs().size(), 1u);
+    const ModalRun &run = runs.runs().front();
+    EXPECT_EQ(run.identifier, "Id_Windows_GT");
+    EXPECT_EQ(run.properties.value("mRate").toFloat(), 0.1f);
+    EXPECT_EQ(run.properties.value("mupLimite").toFloat(), 7000.0f);
+    EXPECT_EQ(run.properties.value("mTitle").toString(), "California ETT Calculator");
+}
+
+TEST(ToolsTest, GeneralLinkLeavesTheCalculatorItsOwnDefaults)
+{
+    StandInScenes calculator("Report", {"Id_Windows_GT"});
+    RecordedModalRuns runs;
+    Tools page;
+
+    clickLink(page, "GeneraltaxCal");
+
+    ASSERT_EQ(runs.runs().size(), 1u);
+    EXPECT_EQ(runs.runs().front().identifier, "Id_Windows_GT");
+    EXPECT_TRUE(runs.runs().front().properties.isEmpty());
+}
+
+TEST(ToolsTest, CalculatorNotYetBuiltWritesOneConsoleLine)
+{
+    RecordedModalRuns runs;
+    CapturedConsole console;
+    Tools page;
+
+    clickLink(page, "CalEtt");
+
+    EXPECT_TRUE(runs.runs().empty());
+    EXPECT_EQ(console.lines.size(), 1);
+}
+
+TEST(ToolsTest, HelpLinkOpensTheToolsGuide)
+{
+    RecordedPages pages;
+    CapturedConsole console;
+    Tools page;
+
+    clickLink(page, "ToolHelp");
+
+    ASSERT_EQ(pages.addresses().size(), 1);
+    EXPECT_TRUE(pages.addresses().front().endsWith("/payroll-software/guide_tools.asp?s=BrindlewayMAC"));
+    EXPECT_EQ(console.lines, QStringList{pages.addresses().front()});
+}
+
+} // namespace
