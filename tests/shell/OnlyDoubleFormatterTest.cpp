@@ -1,5 +1,7 @@
 #include "shell/OnlyDoubleFormatter.h"
 
+#include "shell/NumberField.h"
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -99,4 +101,18 @@ TEST(OnlyDoubleFormatterTest, CommittedTextFollowsTheDigitSettings)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.formatter->committedText(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected)) << c.text;
+}
+
+TEST(OnlyDoubleFormatterTest, AnAttachedFieldShowsTheCommittedFormWhenEditingEnds)
+{
+    QLineEdit field;
+    OnlyDoubleFormatter formatter;
+    formatter.setMaximumFractionDigits(4);
+    formatter.setMinimumIntegerDigits(1);
+    attachFormatter(&field, &formatter);
+
+    QTest::keyClicks(&field, QStringLiteral("007.50a"));
+    EXPECT_EQ(field.text(), QStringLiteral("007.50"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("7.5"));
 }

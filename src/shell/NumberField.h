@@ -1,0 +1,11 @@
+// attachFormatter: makes a text field numeric with an OnlyDoubleFormatter.
+#pragma once
+
+class OnlyDoubleFormatter;
+class QLineEdit;
+
+// While typing, the field takes only edits the formatter accepts; when editing
+// ends (Return or leaving the field) its text becomes the formatter's committed
+// form ("007" becomes "7"). One formatter may serve many fields; it must outlive
+// them or be deleted before them (its window usually owns both).
+void attachFormatter(QLineEdit *field, OnlyDoubleFormatter *formatter);
