@@ -1,0 +1,734 @@
+#include "paycheck/AddPayCheck.h"
+
+#include "paycheck/EntryCheck.h"
+#include "paycheck/PayPeriodDates.h"
+#include "paycheck/PaycheckCalculation.h"
+#include "paycheck/PaycheckDisplay.h"
+#include "paycheck/PaycheckFields.h"
+#include "paycheck/PaycheckForm.h"
+#include "paycheck/PaycheckQueries.h"
+#include "paycheck/PaycheckSaver.h"
+#include "paycheck/StagingTables.h"
+#include "platform/Bundle.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/Storyboard.h"
+#include "shell/LinkLabel.h"
+#include "shell/OnlyDoubleFormatter.h"
+#include "shell/WebPages.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+#include "store/Helpers.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using PaycheckFields::outletName;
+
+bool isEntryField(const QString &name)
+{
+    for (const PaycheckFields::EntryField &field : PaycheckFields::entries) {
+        if (name == QLatin1String(field.outlet))
+            return true;
+    }
+    return false;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Return in a field ends its editing; it must not press a button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+AddPayCheck::AddPayCheck(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Id_Window_AddPayCheck"));
+    setWindowTitle(QStringLiteral("Add Paycheck"));
+    db = openDatabase(currentDatabasePath());
+    buildForm();
+    viewDidLoad();
+}
+
+AddPayCheck::~AddPayCheck() = default;
+
+// --- Building the window -------------------------------------------------------
+
+QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
+{
+    const QString outlet = outletName(name);
+    QWidget *widget = nullptr;
+    if (outlet.startsWith(QLatin1String("txt"))) {
+        auto *field = new QLineEdit(text, this);
+        field->setReadOnly(!isEntryField(outlet));
+        widget = field;
+    } else {
+        widget = new QLabel(text, this);
+    }
+    widget->setObjectName(outlet);
+    m_outlets.insert(outlet, widget);
+    return widget;
+}
+
+void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets)
+{
+    for (int column = 0; column < int(outlets.size()); ++column)
+        grid->addWidget(makeOutlet(outlets[column]), row, column);
+}
+
+QToolButton *AddPayCheck::makeCalendarButton(const char *name, int calendar)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(outletName(name));
+    button->setIcon(QIcon(Bundle::resourcePath(QStringLiteral("Calendar.png"))));
+    calendarButtons[calendar] = button;
+    m_outlets.insert(button->objectName(), button);
+    return button;
+}
+
+void AddPayCheck::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
+
+    // Employee, check number and the three dates.
+    auto *head = new QGridLayout;
+    cboEmployees = new QComboBox(this);
+    cboEmployees->setObjectName(QStringLiteral("cboEmployees"));
+    connect(cboEmployees, &QComboBox::activated, this, &AddPayCheck::cboEmployee_Changed);
+    head->addWidget(caption(tr("Employee"), this), 0, 0);
+    head->addWidget(cboEmployees, 0, 1);
+    head->addWidget(caption(tr("SSN"), this), 0, 2);
+    head->addWidget(makeOutlet("txtSSN"), 0, 3);
+    head->addWidget(caption(tr("Check No"), this), 0, 4);
+    txtCheckNo = qobject_cast<QLineEdit *>(makeOutlet("txtCheckNo"));
+    txtCheckNo->setReadOnly(false);
+    head->addWidget(txtCheckNo, 0, 5);
+    auto *h1 = makeButton(QStringLiteral("?"), QStringLiteral("H1"), this);
+    connect(h1, &QPushButton::clicked, this, &AddPayCheck::H1);
+    head->addWidget(h1, 0, 6);
+
+    auto makePicker = [this](const char *name) {
+        auto *picker = new QDateTimeEdit(this);
+        picker->setObjectName(outletName(name));
+        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        connect(picker, &QDateTimeEdit::editingFinished, this, &AddPayCheck::dataChange);
+        m_outlets.insert(picker->objectName(), picker);
+        return picker;
+    };
+    dtpPayrollDate = makePicker("dtpPayrollDate");
+    dtpStartDate = makePicker("dtpStartDate");
+    dtpEndDate = makePicker("dtpEndDate");
+    const std::array<std::pair<QString, QDateTimeEdit *>, 3> pickers{
+        {{tr("Pay Date"), dtpPayrollDate}, {tr("Period Start"), dtpStartDate}, {tr("Period End"), dtpEndDate}}};
+    const std::array<const char *, 3> buttonNames{"calendarButton1", "calendarButton2", "calendarButton3"};
+    for (int i = 0; i < 3; ++i) {
+        head->addWidget(caption(pickers[i].first, this), 1, i * 2);
+        auto *box = new QHBoxLayout;
+        box->addWidget(pickers[i].second);
+        box->addWidget(makeCalendarButton(buttonNames[i], i));
+        head->addLayout(box, 1, i * 2 + 1);
+    }
+    connect(calendarButtons[0], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked1);
+    connect(calendarButtons[1], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked2);
+    connect(calendarButtons[2], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked3);
+    head->addWidget(caption(tr("Pay Period"), this), 2, 0);
+    head->addWidget(makeOutlet("txtPayperiodDesc"), 2, 1);
+    auto *h2 = makeButton(QStringLiteral("?"), QStringLiteral("H2"), this);
+    connect(h2, &QPushButton::clicked, this, &AddPayCheck::H2);
+    head->addWidget(h2, 2, 2);
+    layout->addLayout(head);
+
+    // Earnings: salary, the hourly kinds and the five pay items.
+    auto *earningsBox = new QGroupBox(tr("Earnings"), this);
+    auto *earnings = new QGridLayout(earningsBox);
+    const QStringList earningsHeads{QString(), tr("Rate"), tr("Hours"), tr("Amount"), tr("YTD")};
+    for (int column = 0; column < earningsHeads.size(); ++column)
+        earnings->addWidget(caption(earningsHeads[column], earningsBox), 0, column);
+    for (int line = 0; line < PaycheckFields::FirstDeductionLine; ++line)
+        addLine(earnings, line + 1, PaycheckFields::optionalRows[line]);
+    auto *h3 = makeButton(QStringLiteral("?"), QStringLiteral("H3"), this);
+    connect(h3, &QPushButton::clicked, this, &AddPayCheck::H3);
+    earnings->addWidget(h3, 0, 5);
+    layout->addWidget(earningsBox);
+
+    // Deductions 1 to 7.
+    auto *deductionsBox = new QGroupBox(tr("Deductions"), this);
+    auto *deductions = new QGridLayout(deductionsBox);
+    const QStringList deductionHeads{QString(), tr("Input"), tr("Annual Limit"), tr("Amount"), tr("YTD")};
+    for (int column = 0; column < deductionHeads.size(); ++column)
+        deductions->addWidget(caption(deductionHeads[column], deductionsBox), 0, column);
+    for (int line = PaycheckFields::FirstDeductionLine; line < int(PaycheckFields::optionalRows.size()); ++line)
+        addLine(deductions, line - PaycheckFields::FirstDeductionLine + 1, PaycheckFields::optionalRows[line]);
+    auto *h6 = makeButton(QStringLiteral("?"), QStringLiteral("H6"), this);
+    connect(h6, &QPushButton::clicked, this, &AddPayCheck::H6);
+    deductions->addWidget(h6, 0, 5);
+    layout->addWidget(deductionsBox);
+
+    // Taxes of the employee and of the employer, totals, accruals.
+    auto *figuresBox = new QGroupBox(tr("Taxes and Totals"), this);
+    auto *figures = new QGridLayout(figuresBox);
+    struct Line { QString caption; const char *period; const char *yearToDate; };
+    const Line employeeLines[] = {
+        {tr("Federal Income Tax"), "txtIncomeTax", "txtIncomeTaxYTD"},
+        {tr("Social Security"), "txtSSTax", "txtSSTaxYTD"},
+        {tr("Medicare"), "txtMedicareTax", "txtMedicareTaxYTD"},
+        {tr("State Income Tax"), "txtStateIncomeTax", "txtStateIncomeTaxYTD"},
+        {tr("Local Tax"), "txtLocalTax", "txtLocalTaxYTD"},
+        {tr("Total Tax"), "txtTotalTax", "txtTotalTaxYTD"},
+        {tr("Total Deduction"), "txtTotalDeduction", "txtTotalDeductionYTD"},
+        {tr("Gross Pay"), "txtTotalIncome", "txtTotalIncomeYTD"},
+        {tr("Net Pay"), "lbNetPay", "lbNetPayYTD"},
+    };
+    const Line employerLines[] = {
+        {tr("Employer Social Security"), "txtEmployerSocialSecurity", "txtEmployerSocialSecurityYTD"},
+        {tr("Employer Medicare"), "txtEmployerMedicare", "txtEmployerMedicareYTD"},
+        {tr("Federal Unemployment"), "txtEmployerFedUnemployment", "txtEmployerFedUnemploymentYTD"},
+        {tr("State Unemployment"), "txtEmployerStateUnemployment", "txtEmployerStateUnemploymentYTD"},
+        {tr("Total Employer Tax"), "lbTotalEmployerTax", "lbTotalEmployerTaxYTD"},
+        {tr("Taxable Income"), "lbTotalTaxableInome", "lbTotalTaxableIncomeYTD"},
+        {tr("SS/Medicare Taxable Income"), "lbFICATaxableIncome", "lbFICATaxableIncomeYTD"},
+        {tr("PTO Hours Accrued"), "txtAccurePTO", "txtPTOYTD"},
+        {tr("Vacation Hours Accrued"), "txtAccureVac", "txtVacYTD"},
+    };
+    int row = 0;
+    for (const Line &line : employeeLines) {
+        figures->addWidget(caption(line.caption, figuresBox), row, 0);
+        figures->addWidget(makeOutlet(line.period), row, 1);
+        figures->addWidget(makeOutlet(line.yearToDate), row, 2);
+        ++row;
+    }
+    row = 0;
+    for (const Line &line : employerLines) {
+        figures->addWidget(caption(line.caption, figuresBox), row, 3);
+        figures->addWidget(makeOutlet(line.period), row, 4);
+        figures->addWidget(makeOutlet(line.yearToDate), row, 5);
+        ++row;
+    }
+    const std::array<std::pair<const char *, void (AddPayCheck::*)()>, 3> taxHelp{
+        {{"H4", &AddPayCheck::H4}, {"H5", &AddPayCheck::H5}, {"H7", &AddPayCheck::H7}}};
+    for (int i = 0; i < int(taxHelp.size()); ++i) {
+        auto *help = makeButton(QStringLiteral("?"), outletName(taxHelp[i].first), this);
+        connect(help, &QPushButton::clicked, this, taxHelp[i].second);
+        figures->addWidget(help, i, 6);
+    }
+    layout->addWidget(figuresBox);
+
+    // Deferred social security: the link to the report, the repayment and the total.
+    auto *deferral = new QHBoxLayout;
+    lbDeferredSSTax = new LinkLabel(tr("Deferred Social Security Tax"), this);
+    lbDeferredSSTax->setObjectName(QStringLiteral("lbDeferredSSTax"));
+    m_outlets.insert(lbDeferredSSTax->objectName(), lbDeferredSSTax);
+    connect(lbDeferredSSTax, &LinkLabel::clicked, this, &AddPayCheck::editInstruction_Clicked);
+    deferral->addWidget(lbDeferredSSTax);
+    deferral->addWidget(caption(tr("Payback"), this));
+    txtSSPayback = qobject_cast<QLineEdit *>(makeOutlet("txtSSPayback"));
+    txtSSPayback->setReadOnly(false);
+    deferral->addWidget(txtSSPayback);
+    deferral->addWidget(caption(tr("Total Deferred"), this));
+    deferral->addWidget(makeOutlet("txtSSDeferTotal"));
+    layout->addLayout(deferral);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(caption(tr("Memo"), this));
+    txtMemo = qobject_cast<QLineEdit *>(makeOutlet("txtMemo"));
+    txtMemo->setReadOnly(false);
+    bottom->addWidget(txtMemo);
+    ckManualInput = new QCheckBox(tr("Enable Tax Manual Input"), this);
+    ckManualInput->setObjectName(QStringLiteral("ckManualInput"));
+    m_outlets.insert(ckManualInput->objectName(), ckManualInput);
+    connect(ckManualInput, &QCheckBox::clicked, this, &AddPayCheck::ckManualInput_Clicked);
+    bottom->addWidget(ckManualInput);
+    layout->addLayout(bottom);
+
+    auto *buttons = new QHBoxLayout;
+    auto *h8 = makeButton(tr("Help"), QStringLiteral("H8"), this);
+    connect(h8, &QPushButton::clicked, this, &AddPayCheck::H8);
+    buttons->addWidget(h8);
+    buttons->addStretch();
+    auto *calculate = makeButton(tr("Calculate"), QStringLiteral("btnCalc"), this);
+    connect(calculate, &QPushButton::clicked, this, &AddPayCheck::Calc_Button);
+    buttons->addWidget(calculate);
+    btnSave = makeButton(tr("Save"), QStringLiteral("btnSave"), this);
+    btnSave->setStyleSheet(QStringLiteral("background-color: green; color: white;"));
+    connect(btnSave, &QPushButton::clicked, this, &AddPayCheck::saveData);
+    buttons->addWidget(btnSave);
+    auto *closeButton = makeButton(tr("Close"), QStringLiteral("btnClose"), this);
+    connect(closeButton, &QPushButton::clicked, this, &AddPayCheck::close_clicked);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+
+    // The popup calendars live outside the layout, above the controls, while open.
+    const std::array<void (AddPayCheck::*)(), 3> popupActions{
+        &AddPayCheck::popupCalendarChanged1, &AddPayCheck::popupCalendarChanged2,
+        &AddPayCheck::popupCalendarChanged3};
+    for (int i = 0; i < 3; ++i) {
+        auto *popup = new QCalendarWidget(this);
+        popup->setObjectName(QStringLiteral("popupCalendar%1").arg(i + 1));
+        popup->hide();
+        connect(popup, &QCalendarWidget::clicked, this, popupActions[i]);
+        popupCalendars[i] = popup;
+    }
+    applyNumberFormats();
+}
+
+// --- Loading ------------------------------------------------------------------
+
+void AddPayCheck::closeSoon()
+{
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void AddPayCheck::viewDidLoad()
+{
+    const auto noActiveEmployee = [this] {
+        makeAlert(QStringLiteral("No Active Employee"),
+                  QStringLiteral("There is no active employee. Please add employee!"))
+            .runModal();
+        closeSoon();
+    };
+    if (!db) {
+        makeAlert(QStringLiteral("Company File Error"),
+                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()))
+            .runModal();
+        closeSoon();
+        return;
+    }
+    if (StagingTables::activeEmployeeCount(*db) == 0) {
+        noActiveEmployee();
+        return;
+    }
+
+    ckManualInput->setChecked(false);
+    ckManualInput_Clicked();
+    const QDateTime now = Clock::now();
+    dtpPayrollDate->setDateTime(now);
+    dtpStartDate->setDateTime(now);
+    dtpEndDate->setDateTime(now);
+    txtMemo->setText(QStringLiteral("Pay Check"));
+    tT101 = PaycheckQueries::companyRow(*db);
+    hideAllRows();
+    showDeductionLimits();
+
+    try {
+        StagingTables::rebuildWorkingTable(*db);
+    } catch (const SQLiteError &error) {
+        // Rows of an earlier opening must not be taken for this one's.
+        Console::print(error.describe());
+        makeAlert(QStringLiteral("Company File Error"),
+                  QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the "
+                                 "company file, close it and open this window again.")
+                      .arg(error.message()))
+            .runModal();
+        closeSoon();
+        return;
+    }
+    setPayPeriodDates();
+
+    mdtReadDB = PaycheckQueries::workingRows(*db);
+    if (mdtReadDB->rowCount() == 0) {
+        noActiveEmployee();
+        return;
+    }
+    cboEmployees->clear();
+    for (const DataTable::Row &row : mdtReadDB->array)
+        cboEmployees->addItem(row[PaycheckRow::FName].text() + QLatin1Char(' ') + row[PaycheckRow::LName].text());
+    cboEmployees->setCurrentIndex(0);
+    refresh(false);
+}
+
+// The entry fields take numbers only and show them in the formatter's form when
+// editing ends; then the form is copied and recalculated.
+void AddPayCheck::applyNumberFormats()
+{
+    auto *checkNumber = new OnlyDoubleFormatter(this);
+    checkNumber->setMaximumFractionDigits(0);
+    checkNumber->setMinimumIntegerDigits(1);
+    auto *amounts = new OnlyDoubleFormatter(this);
+    amounts->setMaximumFractionDigits(4);
+    amounts->setMinimumIntegerDigits(1);
+
+    auto format = [this](QLineEdit *field, OnlyDoubleFormatter *formatter) {
+        field->setValidator(formatter);
+        connect(field, &QLineEdit::editingFinished, this,
+                [field, formatter] { field->setText(formatter->committedText(field->text())); });
+    };
+    format(txtCheckNo, checkNumber);
+    for (const PaycheckFields::EntryField &entry : PaycheckFields::entries) {
+        auto *field = qobject_cast<QLineEdit *>(m_outlets.value(outletName(entry.outlet)));
+        format(field, amounts);
+        connect(field, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
+    }
+    connect(txtSSPayback, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
+}
+
+void AddPayCheck::setPayPeriodDates()
+{
+    const PayPeriodPreset preset =
+        PayPeriodDates::preset(*tT101, dtpEndDate->dateTime(), dtpPayrollDate->dateTime(), Clock::now());
+    dtpEndDate->setDateTime(preset.endDate);
+    dtpStartDate->setDateTime(preset.startDate);
+    dtpPayrollDate->setDateTime(preset.payrollDate);
+    try {
+        PayPeriodDates::writeToWorkingRows(*db, preset);
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+    }
+}
+
+void AddPayCheck::showDeductionLimits()
+{
+    const std::array<QString, 7> limits = PaycheckQueries::deductionLimitCaptions(*db);
+    for (size_t i = 0; i < limits.size(); ++i) {
+        if (!limits[i].isEmpty())
+            setOutletText(outletName(PaycheckFields::deductionLimitLabels[i]), limits[i]);
+    }
+}
+
+// --- The refresh cycle ----------------------------------------------------------
+
+const DataTable::Row *AddPayCheck::selectedRow() const
+{
+    const int index = cboEmployees->currentIndex();
+    if (!mdtReadDB || index < 0 || index >= mdtReadDB->rowCount())
+        return nullptr;
+    return &mdtReadDB->array[size_t(index)];
+}
+
+void AddPayCheck::refresh(bool copyForm)
+{
+    if (!selectedRow())
+        return;
+    if (copyForm)
+        copyFormToRow();
+    hideAllRows();
+    calculatePaycheck();
+    showPaycheck();
+    showRows();
+    showYearToDate();
+}
+
+QHash<QString, QString> AddPayCheck::fieldTexts() const
+{
+    QHash<QString, QString> texts;
+    for (auto it = m_outlets.cbegin(); it != m_outlets.cend(); ++it) {
+        if (const auto *field = qobject_cast<const QLineEdit *>(it.value()))
+            texts.insert(it.key(), field->text());
+    }
+    return texts;
+}
+
+PaycheckForm AddPayCheck::currentForm() const
+{
+    return PaycheckForm{dtpEndDate->dateTime(), dtpStartDate->dateTime(), dtpPayrollDate->dateTime(), fieldTexts()};
+}
+
+void AddPayCheck::copyFormToRow()
+{
+    currentForm().copyToRow(mdtReadDB->array[size_t(cboEmployees->currentIndex())]);
+}
+
+void AddPayCheck::hideAllRows()
+{
+    for (const PaycheckFields::OptionalRow &line : PaycheckFields::optionalRows) {
+        for (const char *outlet : line)
+            setOutletVisible(outletName(outlet), false);
+    }
+}
+
+void AddPayCheck::calculatePaycheck()
+{
+    PaycheckCalculationInputs inputs;
+    inputs.endDate = dtpEndDate->dateTime();
+    inputs.payrollDate = dtpPayrollDate->dateTime();
+    inputs.now = Clock::now();
+    inputs.futaRateText = tT101->rowCount() > 0 ? tT101->cell(0, T101::FutaRate).text() : QString();
+    inputs.manualTax = ckManualInput->isChecked();
+    inputs.repaymentText = txtSSPayback->text();
+    m_caches = PaycheckCalculation::calculate(mdtReadDB->array[size_t(cboEmployees->currentIndex())], inputs);
+}
+
+void AddPayCheck::showPaycheck()
+{
+    btnSave->setEnabled(true);
+    if (txtCheckNo->text().isEmpty())
+        txtCheckNo->setText(PaycheckQueries::startingCheckNumber(*db));
+    for (const auto &[outlet, text] : PaycheckDisplay::fieldTexts(*selectedRow()))
+        setOutletText(outlet, text);
+}
+
+void AddPayCheck::showRows()
+{
+    hideAllRows();
+    const RowLayout layout = PaycheckDisplay::rowLayout(*selectedRow());
+    for (const int line : layout.shownLines) {
+        for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
+            setOutletVisible(outletName(outlet), true);
+    }
+    for (const auto &[outlet, text] : layout.captions)
+        setOutletText(outlet, text);
+}
+
+void AddPayCheck::showYearToDate()
+{
+    if (!m_caches)
+        return;
+    for (const auto &[outlet, text] : PaycheckDisplay::yearToDateTexts(*selectedRow(), *m_caches))
+        setOutletText(outlet, text);
+}
+
+// --- Actions ------------------------------------------------------------------
+
+// Called when another employee is chosen: nothing of the form is copied.
+void AddPayCheck::cboEmployee_Changed()
+{
+    txtSSPayback->setText(QStringLiteral("0"));
+    refresh(false);
+}
+
+void AddPayCheck::ckManualInput_Clicked()
+{
+    const bool manual = ckManualInput->isChecked();
+    for (const char *outlet : PaycheckFields::manualTaxFields)
+        m_outlets.value(outletName(outlet))->setEnabled(manual);
+    txtCheckNo->setEnabled(manual);
+}
+
+void AddPayCheck::dataChange()
+{
+    refresh(true);
+}
+
+void AddPayCheck::Calc_Button()
+{
+    refresh(true);
+}
+
+void AddPayCheck::saveData()
+{
+    if (!selectedRow())
+        return;
+    refresh(true);
+
+    std::vector<std::pair<QString, QString>> checked;
+    for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
+        checked.emplace_back(outletName(field.outlet), QLatin1String(field.caption));
+    checked.emplace_back(QStringLiteral("txtSSPayback"), QStringLiteral("Social Security Payback"));
+    for (const auto &[outlet, captionText] : checked)
+        m_outlets.value(outlet)->setStyleSheet(QString());
+    if (const std::optional<EntryProblem> problem = EntryCheck::firstProblem(fieldTexts(), checked)) {
+        m_outlets.value(problem->outlet)->setStyleSheet(
+            QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
+        makeAlert(problem->message, problem->information).runModal();
+        return;
+    }
+
+    const PaycheckSaver saver(*db);
+    if (!saver.save(PaycheckSaver::Entry{*selectedRow(), fieldTexts(), Clock::now()}))
+        return;
+    btnSave->setEnabled(false);
+    txtCheckNo->setText(saver.currentCheckNumber());
+    makeAlert(QStringLiteral("Saved!"), QStringLiteral("The payroll data is saved.")).runModal();
+}
+
+void AddPayCheck::showNote(const QString &title, const QString &note)
+{
+    makeAlert(title, note).runModal();
+}
+
+void AddPayCheck::H1()
+{
+    showNote(QStringLiteral("Reset Check Number"),
+             QStringLiteral("If you need to edit check number, check \"Enable Tax Manual Input\" option box at the "
+                            "bottom of this screen."));
+}
+
+void AddPayCheck::H2()
+{
+    showNote(QStringLiteral("Change Pay Period"),
+             QStringLiteral("You can change Pay Period by clicking the left menu \"Company Settings->Company\". You "
+                            "need to close this form first."));
+}
+
+void AddPayCheck::H3()
+{
+    showNote(QStringLiteral("Add/Edit/Hide payment"),
+             QStringLiteral("You can add/edit/hide the payment items by clicking left menu \"Company Setting->Wage "
+                            "Setup\". You need to close this form first."));
+}
+
+void AddPayCheck::H4()
+{
+    showNote(QStringLiteral("No tax"),
+             QStringLiteral("If the employee's income is not high enough, you may not see some tax here, e.g. Fed "
+                            "Tax, State Tax."));
+}
+
+void AddPayCheck::H5()
+{
+    showNote(QStringLiteral("Unemployment tax"),
+             QStringLiteral("You can edit Federal Unemployment Tax Rate(FUTA), State Unemployment Tax Rate(SUTA) by "
+                            "clicking the left menu \"Company Settings->Tax Information\". You need to close this "
+                            "form first."));
+}
+
+void AddPayCheck::H6()
+{
+    showNote(QStringLiteral("Add/Edit/Hide deduction"),
+             QStringLiteral("You can add/edit/hide the deduction items by clicking left menu \"Company "
+                            "Setting->Deduction\". You need to close this form first."));
+}
+
+void AddPayCheck::H7()
+{
+    showNote(QStringLiteral("Edit Tax"),
+             QStringLiteral("You can check this option to enter Federal Tax, State Tax, SS and Medicare Tax, "
+                            "Unemployment Tax manually. You can use this feature to record after fact paycheck. Once "
+                            "this option is checked, Brindleway will not calculate taxes automatically based on tax "
+                            "tables."));
+}
+
+void AddPayCheck::H8()
+{
+    WebPages::openWebPage(WebPages::address(QStringLiteral("/mac_payroll_software/paycheck-add-print-mac.asp"),
+                                            QStringLiteral("s=BrindlewayMac")));
+}
+
+void AddPayCheck::editInstruction_Clicked()
+{
+    runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_DeferedSS"));
+}
+
+void AddPayCheck::close_clicked()
+{
+    close();
+}
+
+// --- Popup calendars ------------------------------------------------------------
+
+QDateTimeEdit *AddPayCheck::servedPicker(int calendar) const
+{
+    const std::array<QDateTimeEdit *, 3> pickers{dtpPayrollDate, dtpStartDate, dtpEndDate};
+    return pickers[size_t(calendar)];
+}
+
+void AddPayCheck::calendarButtonClicked1()
+{
+    togglePopupCalendar(0);
+}
+
+void AddPayCheck::calendarButtonClicked2()
+{
+    togglePopupCalendar(1);
+}
+
+void AddPayCheck::calendarButtonClicked3()
+{
+    togglePopupCalendar(2);
+}
+
+void AddPayCheck::popupCalendarChanged1()
+{
+    takePopupCalendarDate(0);
+}
+
+void AddPayCheck::popupCalendarChanged2()
+{
+    takePopupCalendarDate(1);
+}
+
+void AddPayCheck::popupCalendarChanged3()
+{
+    takePopupCalendarDate(2);
+}
+
+void AddPayCheck::togglePopupCalendar(int calendar)
+{
+    if (calendarDisplayed[size_t(calendar)])
+        hidePopupCalendar(calendar);
+    else
+        showPopupCalendar(calendar);
+}
+
+void AddPayCheck::showPopupCalendar(int calendar)
+{
+    QCalendarWidget *popup = popupCalendars[size_t(calendar)];
+    QToolButton *button = calendarButtons[size_t(calendar)];
+    popup->setSelectedDate(servedPicker(calendar)->date());
+    const QPoint below = button->mapTo(this, QPoint(-30, button->height()));
+    popup->adjustSize();
+    popup->move(below);
+    popup->show();
+    popup->raise();
+    button->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    calendarDisplayed[size_t(calendar)] = true;
+}
+
+void AddPayCheck::hidePopupCalendar(int calendar)
+{
+    popupCalendars[size_t(calendar)]->hide();
+    calendarButtons[size_t(calendar)]->setIcon(QIcon(Bundle::resourcePath(QStringLiteral("Calendar.png"))));
+    calendarDisplayed[size_t(calendar)] = false;
+}
+
+// The picker takes the day and keeps its time; the figures follow at the next refresh.
+void AddPayCheck::takePopupCalendarDate(int calendar)
+{
+    QDateTimeEdit *picker = servedPicker(calendar);
+    picker->setDateTime(QDateTime(popupCalendars[size_t(calendar)]->selectedDate(), picker->time()));
+    hidePopupCalendar(calendar);
+}
+
+void AddPayCheck::mousePressEvent(QMouseEvent *event)
+{
+    for (int calendar = 0; calendar < 3; ++calendar) {
+        if (calendarDisplayed[size_t(calendar)])
+            hidePopupCalendar(calendar);
+    }
+    QDialog::mousePressEvent(event);
+}
+
+// --- Outlets --------------------------------------------------------------------
+
+void AddPayCheck::setOutletText(const QString &outlet, const QString &text)
+{
+    QWidget *widget = m_outlets.value(outlet);
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setText(text);
+    }
+}
+
+void AddPayCheck::setOutletVisible(const QString &outlet, bool visible)
+{
+    if (QWidget *widget = m_outlets.value(outlet))
+        widget->setVisible(visible);
+}

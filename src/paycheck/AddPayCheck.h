@@ -1,0 +1,122 @@
+// AddPayCheck: the paycheck window, in which the paychecks of one pay period are entered and saved.
+#pragma once
+
+#include "paycheck/YearToDateCaches.h"
+#include "store/DataTable.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class LinkLabel;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SQLiteDatabase;
+struct PaycheckForm;
+
+// Works on the working rows (T108) of the company that is current when it is
+// created: one row per active employee; every edit copies the form into the
+// selected employee's row, recalculates it and shows it; Save stores it in the
+// paycheck history (T105). Every outlet's objectName is its outlet name.
+class AddPayCheck : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AddPayCheck(QWidget *parent = nullptr);
+    ~AddPayCheck() override;
+
+    // The selected employee's working row as last calculated; null when none.
+    const DataTable::Row *selectedRow() const;
+
+public Q_SLOTS:
+    void cboEmployee_Changed();
+    void ckManualInput_Clicked();
+    void dataChange();
+    void Calc_Button();
+    void saveData();
+    void H1();
+    void H2();
+    void H3();
+    void H4();
+    void H5();
+    void H6();
+    void H7();
+    void H8();
+    void calendarButtonClicked1();
+    void calendarButtonClicked2();
+    void calendarButtonClicked3();
+    void popupCalendarChanged1();
+    void popupCalendarChanged2();
+    void popupCalendarChanged3();
+    void editInstruction_Clicked();
+    void close_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override; // mouseDown: closes the open calendars
+
+private:
+    // Building the window.
+    void buildForm();
+    QWidget *makeOutlet(const char *name, const QString &text = {});
+    void addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets);
+    QToolButton *makeCalendarButton(const char *name, int calendar);
+    void applyNumberFormats();
+
+    // Loading.
+    void viewDidLoad();
+    void closeSoon();
+
+    // The refresh cycle.
+    void refresh(bool copyForm);
+    PaycheckForm currentForm() const;
+    QHash<QString, QString> fieldTexts() const;
+    void copyFormToRow();
+    void hideAllRows();
+    void calculatePaycheck();
+    void showPaycheck();
+    void showRows();
+    void showYearToDate();
+    void showDeductionLimits();
+    void setPayPeriodDates();
+
+    // Popup calendars 1 to 3.
+    void togglePopupCalendar(int calendar);
+    void showPopupCalendar(int calendar);
+    void hidePopupCalendar(int calendar);
+    void takePopupCalendarDate(int calendar);
+    QDateTimeEdit *servedPicker(int calendar) const;
+
+    void setOutletText(const QString &outlet, const QString &text);
+    void setOutletVisible(const QString &outlet, bool visible);
+    void showNote(const QString &title, const QString &note);
+
+    QHash<QString, QWidget *> m_outlets;         // every outlet by name
+    QPushButton *btnSave = nullptr;              // saveData
+    QComboBox *cboEmployees = nullptr;           // its index is the row of mdtReadDB
+    QLineEdit *txtCheckNo = nullptr;             // enabled only in manual-tax mode
+    QDateTimeEdit *dtpStartDate = nullptr;       // pay-period start
+    QDateTimeEdit *dtpPayrollDate = nullptr;     // check date
+    QDateTimeEdit *dtpEndDate = nullptr;         // pay-period end
+    QLineEdit *txtMemo = nullptr;                // memo of the paycheck
+    QCheckBox *ckManualInput = nullptr;          // taxes as typed
+    LinkLabel *lbDeferredSSTax = nullptr;        // opens the deferred social security report
+    QLineEdit *txtSSPayback = nullptr;           // deferred social security repaid on this check
+    std::array<QToolButton *, 3> calendarButtons{};   // calendarButton1 to 3
+    std::array<QCalendarWidget *, 3> popupCalendars{}; // popupCalendar1 to 3, shown on demand
+    std::array<bool, 3> calendarDisplayed{};          // calendarDisplayed1 to 3
+
+    std::optional<YearToDateCaches> m_caches;    // summary1 ... summaryDefer of the employee shown
+    std::optional<DataTable> mdtReadDB;          // the working rows as read at load
+    std::optional<DataTable> tT101;              // the company row
+    std::unique_ptr<SQLiteDatabase> db;          // the company that was current at creation
+};

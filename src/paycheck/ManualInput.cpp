@@ -1,0 +1,395 @@
+#include "paycheck/ManualInput.h"
+
+#include "paycheck/EntryCheck.h"
+#include "paycheck/ManualYearToDate.h"
+#include "paycheck/PaycheckDisplay.h"
+#include "paycheck/PaycheckFields.h"
+#include "paycheck/StagingTables.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/DatePattern.h"
+#include "platform/NumberText.h"
+#include "shell/OnlyDoubleFormatter.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+#include "store/Helpers.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using PaycheckFields::outletName;
+
+// The controls of each optional line that this window has: caption and amount,
+// with the rate and hours of the hourly lines and the input of the deductions.
+std::vector<int> manualPositions(int line)
+{
+    if (line == PaycheckFields::SalaryLine)
+        return {0, 1, 3};
+    if (line < PaycheckFields::FirstPayItemLine)
+        return {0, 1, 2, 3};
+    if (line < PaycheckFields::FirstDeductionLine)
+        return {0, 3};
+    return {0, 1, 3};
+}
+
+// Names for messages about fields that the paycheck form does not have.
+const QHash<QString, QString> &extraCaptions()
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("txtPaySalary"), QStringLiteral("Salary Pay")},
+        {QStringLiteral("txtPayRegular"), QStringLiteral("Regular Pay")},
+        {QStringLiteral("txtPayOT"), QStringLiteral("Overtime Pay")},
+        {QStringLiteral("txtPayVacation"), QStringLiteral("Vacation Pay")},
+        {QStringLiteral("txtPaySick"), QStringLiteral("Sick Pay")},
+        {QStringLiteral("txtGrossTaxableIncome"), QStringLiteral("Federal Taxable Wages")},
+        {QStringLiteral("txtGrossFICATaxableIncome"), QStringLiteral("Medicare Taxable Wages")},
+        {QStringLiteral("txtGrossSSTaxableIncome"), QStringLiteral("Social Security Taxable Wages")},
+    };
+    return captions;
+}
+
+QString captionOf(const QString &outlet)
+{
+    for (const PaycheckFields::EntryField &field : PaycheckFields::entries) {
+        if (outlet == QLatin1String(field.outlet))
+            return QLatin1String(field.caption);
+    }
+    if (outlet.startsWith(QLatin1String("txtUD")) && outlet.endsWith(QLatin1String("Val")))
+        return QStringLiteral("Deduction %1 Amount").arg(outlet.mid(5, 1));
+    return extraCaptions().value(outlet, outlet);
+}
+
+bool isDate(const char *outlet)
+{
+    return QLatin1String(outlet).startsWith(QLatin1String("dtp"));
+}
+
+} // namespace
+
+ManualInput::ManualInput(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Id_Window_Manual"));
+    setWindowTitle(QStringLiteral("Manually add YTD"));
+    db = openDatabase(currentDatabasePath());
+    buildForm();
+    const QDateTime now = Clock::now();
+    dtpStartDate->setDateTime(now);
+    dtpEndDate->setDateTime(now);
+    dtpPayrollDate->setDateTime(now);
+}
+
+ManualInput::~ManualInput() = default;
+
+QLineEdit *ManualInput::makeField(const char *name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(outletName(name));
+    m_outlets.insert(field->objectName(), field);
+    return field;
+}
+
+void ManualInput::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
+
+    auto *head = new QGridLayout;
+    lbEmployeeName = new QLabel(this);
+    lbEmployeeName->setObjectName(QStringLiteral("lbEmployeeName"));
+    head->addWidget(lbEmployeeName, 0, 0, 1, 2);
+    head->addWidget(new QLabel(tr("SSN"), this), 0, 2);
+    txtSSN = makeField("txtSSN", this);
+    txtSSN->setReadOnly(true);
+    head->addWidget(txtSSN, 0, 3);
+    auto makePicker = [this](const char *name) {
+        auto *picker = new QDateTimeEdit(this);
+        picker->setObjectName(outletName(name));
+        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        picker->setCalendarPopup(true);
+        m_outlets.insert(picker->objectName(), picker);
+        return picker;
+    };
+    dtpStartDate = makePicker("dtpStartDate");
+    dtpEndDate = makePicker("dtpEndDate");
+    dtpPayrollDate = makePicker("dtpPayrollDate");
+    head->addWidget(new QLabel(tr("Period Start"), this), 1, 0);
+    head->addWidget(dtpStartDate, 1, 1);
+    head->addWidget(new QLabel(tr("Period End"), this), 1, 2);
+    head->addWidget(dtpEndDate, 1, 3);
+    head->addWidget(new QLabel(tr("Pay Date"), this), 1, 4);
+    head->addWidget(dtpPayrollDate, 1, 5);
+    layout->addLayout(head);
+
+    // The optional lines: earnings, pay items, deductions.
+    auto *linesBox = new QGroupBox(tr("Earnings and Deductions"), this);
+    auto *lines = new QGridLayout(linesBox);
+    for (int line = 0; line < int(PaycheckFields::optionalRows.size()); ++line) {
+        for (const int position : manualPositions(line)) {
+            const char *outlet = PaycheckFields::optionalRows[size_t(line)][size_t(position)];
+            QWidget *widget = nullptr;
+            if (QLatin1String(outlet).startsWith(QLatin1String("txt"))) {
+                widget = makeField(outlet, linesBox);
+            } else {
+                widget = new QLabel(line == PaycheckFields::SalaryLine ? tr("Salary") : QString(), linesBox);
+                widget->setObjectName(outletName(outlet));
+                m_outlets.insert(widget->objectName(), widget);
+            }
+            lines->addWidget(widget, line, position);
+        }
+    }
+    layout->addWidget(linesBox);
+
+    auto *taxesBox = new QGroupBox(tr("Taxes and Wages"), this);
+    auto *taxes = new QGridLayout(taxesBox);
+    const std::pair<const char *, QString> taxFields[] = {
+        {"txtIncomeTax", tr("Federal Income Tax")},
+        {"txtSSTax", tr("Social Security")},
+        {"txtMedicareTax", tr("Medicare")},
+        {"txtStateIncomeTax", tr("State Income Tax")},
+        {"txtLocalTax", tr("Local Tax")},
+        {"txtEmployerSocialSecurity", tr("Employer Social Security")},
+        {"txtEmployerMedicare", tr("Employer Medicare")},
+        {"txtEmployerFedUnemployment", tr("Federal Unemployment")},
+        {"txtEmployerStateUnemployment", tr("State Unemployment")},
+        {"txtGrossTaxableIncome", tr("Federal Taxable Wages")},
+        {"txtGrossFICATaxableIncome", tr("Medicare Taxable Wages")},
+        {"txtGrossSSTaxableIncome", tr("Social Security Taxable Wages")},
+        {"txtGrossIncome", tr("Gross Pay")},
+        {"txtNetIncome", tr("Net Pay")},
+    };
+    int row = 0;
+    for (const auto &[outlet, text] : taxFields) {
+        taxes->addWidget(new QLabel(text, taxesBox), row / 2, (row % 2) * 2);
+        taxes->addWidget(makeField(outlet, taxesBox), row / 2, (row % 2) * 2 + 1);
+        ++row;
+    }
+    txtGrossIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtGrossIncome")));
+    txtNetIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtNetIncome")));
+    txtGrossIncome->setReadOnly(true);
+    txtNetIncome->setReadOnly(true);
+
+    // Every typed field takes numbers only, shown in the formatter's form when editing ends.
+    auto *numbers = new OnlyDoubleFormatter(this);
+    numbers->setMaximumFractionDigits(4);
+    numbers->setMinimumIntegerDigits(1);
+    for (QWidget *widget : std::as_const(m_outlets)) {
+        auto *field = qobject_cast<QLineEdit *>(widget);
+        if (!field || field->isReadOnly())
+            continue;
+        field->setValidator(numbers);
+        connect(field, &QLineEdit::editingFinished, this,
+                [field, numbers] { field->setText(numbers->committedText(field->text())); });
+    }
+    layout->addWidget(taxesBox);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto makeButton = [this, buttons](const QString &text, const QString &name) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    connect(makeButton(tr("Total"), QStringLiteral("btnTotal")), &QPushButton::clicked, this, &ManualInput::Total);
+    btnSave = makeButton(tr("Save"), QStringLiteral("btnSave"));
+    btnSave->setEnabled(false);
+    connect(btnSave, &QPushButton::clicked, this, &ManualInput::save);
+    connect(makeButton(tr("Close"), QStringLiteral("btnClose")), &QPushButton::clicked, this, &QDialog::close);
+    layout->addLayout(buttons);
+}
+
+void ManualInput::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    viewWillAppear();
+}
+
+void ManualInput::viewWillAppear()
+{
+    lbEmployeeName->setText(name);
+    txtSSN->setText(SSN);
+    if (!db) {
+        makeAlert(QStringLiteral("Company File Error"),
+                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()))
+            .runModal();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    m_record = std::make_unique<ManualYearToDate>(*db, SSN, blnAdd);
+    if (blnAdd) {
+        try {
+            if (!StagingTables::stageManualRow(*db, SSN)) {
+                makeAlert(QStringLiteral("No Active Employee"),
+                          QStringLiteral("There is no active employee. Please add employee!"))
+                    .runModal();
+                QTimer::singleShot(0, this, [this] { close(); });
+                return;
+            }
+        } catch (const SQLiteError &error) {
+            Console::print(error.describe());
+            makeAlert(QStringLiteral("Company File Error"),
+                      QStringLiteral("The year-to-date record cannot be prepared: %1.").arg(error.message()))
+                .runModal();
+            QTimer::singleShot(0, this, [this] { close(); });
+            return;
+        }
+    }
+    loadManualRow();
+}
+
+void ManualInput::loadManualRow()
+{
+    mdtReadDB = m_record->load();
+    if (mdtReadDB->rowCount() == 0) {
+        makeAlert(QStringLiteral("No Record"),
+                  QStringLiteral("There is no year-to-date record of this employee to show."))
+            .runModal();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    const DataTable::Row &row = mdtReadDB->array.front();
+    if (!blnAdd) {
+        const std::pair<QDateTimeEdit *, int> dates[] = {{dtpPayrollDate, PaycheckRow::DateSubmitted},
+                                                         {dtpStartDate, PaycheckRow::DateStartPeriod},
+                                                         {dtpEndDate, PaycheckRow::DateEndPeriod}};
+        for (const auto &[picker, column] : dates) {
+            const QDateTime stored = DatePattern::parseStored(row[column].text());
+            if (stored.isValid())
+                picker->setDateTime(stored);
+        }
+    }
+    lbEmployeeName->setText(row[PaycheckRow::FName].text() + QLatin1Char(' ') + row[PaycheckRow::MInit].text()
+                            + QLatin1Char(' ') + row[PaycheckRow::LName].text());
+    layoutRows();
+    fillForm();
+}
+
+void ManualInput::hideOptionalRows()
+{
+    for (const PaycheckFields::OptionalRow &line : PaycheckFields::optionalRows) {
+        for (const char *outlet : line)
+            setOutletVisible(outlet, false);
+    }
+}
+
+void ManualInput::layoutRows()
+{
+    hideOptionalRows();
+    const RowLayout layout = PaycheckDisplay::rowLayout(mdtReadDB->array.front());
+    for (const int line : layout.shownLines) {
+        for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
+            setOutletVisible(outlet, true);
+    }
+    for (const auto &[outlet, text] : layout.captions)
+        setOutletText(outlet, text);
+}
+
+void ManualInput::fillForm()
+{
+    btnSave->setEnabled(true);
+    DataTable::Row row = mdtReadDB->array.front();
+    row.resize(PaycheckRow::Count);
+    for (const ManualYearToDate::Field &field : ManualYearToDate::savedColumns) {
+        if (!isDate(field.outlet))
+            setOutletText(outletName(field.outlet), row[field.column].text());
+    }
+    const std::array<const char *, 5> payItemNames{"lbUDPay1Desc", "lbUDPay2Desc", "lbUDPay3Desc", "lbUDPay4Desc",
+                                                    "lbUDPay5Desc"};
+    for (size_t i = 0; i < payItemNames.size(); ++i)
+        setOutletText(outletName(payItemNames[i]), row[PaycheckRow::PayItemCaptions[i]].text());
+}
+
+QHash<QString, QString> ManualInput::formTexts() const
+{
+    QHash<QString, QString> texts;
+    for (auto it = m_outlets.cbegin(); it != m_outlets.cend(); ++it) {
+        if (const auto *field = qobject_cast<const QLineEdit *>(it.value()))
+            texts.insert(it.key(), field->text());
+        else if (const auto *picker = qobject_cast<const QDateTimeEdit *>(it.value()))
+            texts.insert(it.key(), DatePattern::formatStored(picker->dateTime()));
+    }
+    return texts;
+}
+
+void ManualInput::calculateTotals()
+{
+    const ManualYearToDate::Totals totals = ManualYearToDate::totals(formTexts());
+    txtGrossIncome->setText(NumberText::shortest(totals.gross));
+    txtNetIncome->setText(NumberText::shortest(totals.net));
+}
+
+void ManualInput::Total()
+{
+    calculateTotals();
+}
+
+void ManualInput::save()
+{
+    if (!m_record || !mdtReadDB || mdtReadDB->rowCount() == 0)
+        return;
+    calculateTotals();
+
+    const QHash<QString, QString> texts = formTexts();
+    std::vector<std::pair<QString, QString>> checked;
+    for (const ManualYearToDate::Field &field : ManualYearToDate::savedColumns) {
+        const QString outlet = outletName(field.outlet);
+        if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome") && outlet != QLatin1String("txtNetIncome"))
+            checked.emplace_back(outlet, captionOf(outlet));
+    }
+    for (const auto &[outlet, captionText] : checked)
+        m_outlets.value(outlet)->setStyleSheet(QString());
+    if (const std::optional<EntryProblem> problem = EntryCheck::firstProblem(texts, checked)) {
+        m_outlets.value(problem->outlet)->setStyleSheet(
+            QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
+        makeAlert(problem->message, problem->information).runModal();
+        return;
+    }
+
+    try {
+        m_record->save(texts);
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+        makeAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The manual payroll data is not saved: %1. The form keeps what you entered.")
+                      .arg(error.message()))
+            .runModal();
+        return;
+    } catch (const ManualYearToDate::NoManualRow &) {
+        makeAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The manual payroll data is not saved: the employee's year-to-date record "
+                                 "no longer exists. Close this window and add it again."))
+            .runModal();
+        return;
+    }
+    makeAlert(QStringLiteral("Saved!"), QStringLiteral("The manual payroll data is saved.")).runModal();
+}
+
+void ManualInput::setOutletVisible(const char *outlet, bool visible)
+{
+    if (QWidget *widget = m_outlets.value(outletName(outlet)))
+        widget->setVisible(visible);
+}
+
+void ManualInput::setOutletText(const QString &outlet, const QString &text)
+{
+    QWidget *widget = m_outlets.value(outlet);
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        field->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+}

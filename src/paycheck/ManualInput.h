@@ -1,0 +1,69 @@
+// ManualInput: the window in which an employee's earlier pay and taxes of the year are entered by hand.
+#pragma once
+
+#include "store/DataTable.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+class ManualYearToDate;
+class QDateTimeEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SQLiteDatabase;
+
+// The opener sets SSN (and, for a new entry, name and blnAdd = true) after
+// instantiating the scene and before running it; the window reads them when
+// it is first shown. Every outlet's objectName is its outlet name.
+class ManualInput : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ManualInput(QWidget *parent = nullptr);
+    ~ManualInput() override;
+
+    QString name;        // the employee's name as handed over (add mode)
+    QString SSN;         // the employee whose manual row is shown
+    bool blnAdd = false; // the employee has no manual row yet
+
+public Q_SLOTS:
+    void save();
+    void Total();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildForm();
+    QLineEdit *makeField(const char *name, QWidget *parent);
+    void viewWillAppear();
+    void loadManualRow();
+    void fillForm();
+    void layoutRows();
+    void hideOptionalRows();
+    void calculateTotals();
+    QHash<QString, QString> formTexts() const;
+    void setOutletVisible(const char *outlet, bool visible);
+    void setOutletText(const QString &outlet, const QString &text);
+
+    QHash<QString, QWidget *> m_outlets;        // every outlet by name
+    QLabel *lbEmployeeName = nullptr;           // the employee's name
+    QLineEdit *txtSSN = nullptr;                // the SSN handed over
+    QDateTimeEdit *dtpStartDate = nullptr;      // first day of the period covered
+    QDateTimeEdit *dtpEndDate = nullptr;        // last day of the period
+    QDateTimeEdit *dtpPayrollDate = nullptr;    // pay date
+    QLineEdit *txtGrossIncome = nullptr;        // gross pay, set by Total
+    QLineEdit *txtNetIncome = nullptr;          // net pay, set by Total
+    QPushButton *btnSave = nullptr;             // save
+
+    bool m_appeared = false;                    // viewWillAppear ran
+    std::optional<DataTable> mdtReadDB;         // row 0 is the row shown
+    std::unique_ptr<ManualYearToDate> m_record; // the manual row's load and save
+    std::unique_ptr<SQLiteDatabase> db;         // the company that was current at creation
+};

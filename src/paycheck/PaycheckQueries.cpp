@@ -1,0 +1,37 @@
+#include "paycheck/PaycheckQueries.h"
+
+#include "store/CompanyColumns.h"
+#include "store/NumberReading.h"
+#include "store/SQLiteDatabase.h"
+
+namespace PaycheckQueries {
+
+DataTable companyRow(const SQLiteDatabase &db)
+{
+    return db.query(QStringLiteral("select * from T101"));
+}
+
+DataTable workingRows(const SQLiteDatabase &db)
+{
+    return db.query(QStringLiteral("select * from T108 order by FName"));
+}
+
+std::array<QString, 7> deductionLimitCaptions(const SQLiteDatabase &db)
+{
+    std::array<QString, 7> captions;
+    const DataTable deductions = db.query(QStringLiteral("select * from T102"));
+    for (int i = 0; i < int(captions.size()) && i < deductions.rowCount(); ++i) {
+        const QString limit = deductions.cell(i, T102::AnnualLimit).text();
+        if (NumberReading::lenient(limit) > 0.0f)
+            captions[i] = limit;
+    }
+    return captions;
+}
+
+QString startingCheckNumber(const SQLiteDatabase &db)
+{
+    const DataTable table = db.query(QStringLiteral("SELECT currentCheckNo FROM T100 order by Id DESC LIMIT 1"));
+    return table.rowCount() > 0 ? table.cell(0, 0).text() : QString();
+}
+
+} // namespace PaycheckQueries
