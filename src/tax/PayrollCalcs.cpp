@@ -1,0 +1,456 @@
+#include "tax/PayrollCalcs.h"
+
+#include "platform/Clock.h"
+#include "store/CompanyColumns.h"
+#include "store/Globals.h"
+#include "store/Helpers.h"
+#include "store/NumberReading.h"
+#include "tax/Money.h"
+#include "tax/PayPeriod.h"
+#include "tax/PayrollQueries.h"
+#include "tax/StateTaxCalcs.h"
+#include "tax/TaxArithmetic.h"
+#include "tax/TaxTableQueries.h"
+
+namespace {
+
+using namespace PayrollQueries;
+
+constexpr float exemptAllowances = 99.0f;
+
+// Lenient reading of a cell (tax tables, sums, deduction settings).
+float lenient(const Cell &cell)
+{
+    return NumberReading::lenient(cell.text());
+}
+
+// "Single" gives S, "Married" M, any other text (also empty) H.
+QString federalStatusLetter(const QString &status)
+{
+    if (status == QLatin1String("Single"))
+        return QStringLiteral("S");
+    if (status == QLatin1String("Married"))
+        return QStringLiteral("M");
+    return QStringLiteral("H");
+}
+
+// The state filing-status key handed to StateTaxCalcs; a text not in the list
+// is handed over unchanged.
+QString stateStatusKey(const QString &status)
+{
+    static const std::pair<const char *, const char *> keys[] = {
+        {"Zero Exemptions", "O"},
+        {"Single", "S"},
+        {"Head of Household", "H"},
+        {"Married", "M"},
+        {"Married (Dual Incomes)", "B"},
+        {"Married (Filing Seperates)", "M"},
+        {"Married (Filing Joint)", "J"},
+    };
+    for (const auto &[text, key] : keys) {
+        if (status == QLatin1String(text))
+            return QString::fromLatin1(key);
+    }
+    return status;
+}
+
+// The hours of journal rows of one type ("1" paid time off, "2" vacation);
+// the last such row counts, 0 when there is none.
+float journalTypeHours(const DataTable &table, const QString &type)
+{
+    float hours = 0.0f;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.cell(r, JournalType).text() == type)
+            hours = lenient(table.cell(r, TotalHours1));
+    }
+    return hours;
+}
+
+const QString ptoType = QStringLiteral("1");
+const QString vacationType = QStringLiteral("2");
+
+} // namespace
+
+PayrollCalcs::PayrollCalcs() : mYTDDate(Clock::now()), mYTDYear(taxTableYear) {}
+
+PayrollCalcs::~PayrollCalcs() = default;
+
+QString PayrollCalcs::rowText(int position) const
+{
+    return position >= 0 && position < int(row.size()) ? row[position].text() : QString();
+}
+
+float PayrollCalcs::rowNumber(int position) const
+{
+    return NumberReading::strict(rowText(position));
+}
+
+bool PayrollCalcs::rowFlag(int position) const
+{
+    return parseBool(rowText(position));
+}
+
+QString PayrollCalcs::payFrequency() const
+{
+    return rowText(PaycheckRow::S127);
+}
+
+// Called once the caller has set row, mYTDDate and mYTDYear.
+void PayrollCalcs::loadEmployeeData()
+{
+    using namespace PaycheckRow;
+    mblnCollectFedIncomeTax = rowFlag(F114);
+    mblnCollectFedUnempTax = rowFlag(F115);
+    mblnCollectMedicareTax = rowFlag(F119);
+    mblnCollectSocialSecurityTax = rowFlag(F118);
+    mblnCollectStateIncomeTax = rowFlag(F116);
+    mblnCollectStateUnempTax = rowFlag(F117);
+
+    msngFedIncomeTaxAdd = rowNumber(F121);
+    msngStateIncomeTaxAdd = rowNumber(F122);
+    msngStateTaxPctFedTax = rowNumber(F120);
+    msngNumOfAllow = rowNumber(F107);
+    msngStateNumOfAllow = rowNumber(F112);
+    msngStateNumOfAllow1 = rowNumber(F113);
+    msngStateNumOfAllow3 = rowNumber(allowance3);
+
+    mstrMaritalStatus = federalStatusLetter(rowText(F106));
+
+    mstrStateMaritalStatus = rowText(F110);
+    mstrResidentStatusState = rowText(F111);
+    mstrStateAbbr = rowText(WHState);
+    mstrCountyAbbr = rowText(F109);
+    mstrSSN = rowText(SSN);
+
+    msngUD1Input = rowNumber(F1231);
+    msngUD2Input = rowNumber(F1232);
+    msngUD3Input = rowNumber(F1233);
+    msngUD4Input = rowNumber(F1234);
+    msngUD5Input = rowNumber(F1235);
+    msngUD6Input = rowNumber(F1236);
+    msngUD7Input = rowNumber(F1237);
+    msngStateUnempTaxRate = rowNumber(S116);
+    msngStateUnempWageLimit = rowNumber(S117);
+    msngSalaryAnnual = rowNumber(F102);
+    msngPayRatePerHr = rowNumber(F100);
+    msngPayRateSickHr = rowNumber(SickRate);
+    msngPayRateVacationHr = rowNumber(VacationRate);
+    msngOTMultiplier = rowNumber(F101);
+    msngHrsRegular = rowNumber(S100);
+    msngHrsOT = rowNumber(S101);
+    msngHrsSick = rowNumber(S103);
+    msngHrsVacation = rowNumber(S102);
+
+    mblnSalary = rowFlag(F125);
+    msngLocalIncomeTax = rowNumber(S113);
+    msngPTOAccRate = rowNumber(PTOAccRate);
+    msngVacAccRate = rowNumber(VacAccRate);
+    msngPTOCap = rowNumber(PTOCapHours);
+    msngVacCap = rowNumber(VacCapHours);
+
+    mdtPayrollSumsYTD = queryPayrollSumsYTD();
+    mdtAccuraHoursYTD = queryAccrualHoursAddedYTD();
+    mdtAccuraHoursUsedYTD = queryAccrualHoursUsedYTD();
+
+    mUsing2019W4 = rowFlag(pre2019w4);
+    mblnTwoJobs = rowFlag(Step2c);
+    mClaimDependents = rowNumber(Step3);
+    mOtherIncome = rowNumber(Step4a);
+    mDeduction = rowNumber(Step4b);
+}
+
+DataTable PayrollCalcs::queryPayrollSumsYTD() const
+{
+    const QString leaveOut = mLeaveOutSamePeriodEnd ? rowText(PaycheckRow::DateEndPeriod) : QString();
+    return payrollSums(mstrSSN, mYTDDate, mYTDYear, leaveOut);
+}
+
+DataTable PayrollCalcs::queryAccrualHoursAddedYTD() const
+{
+    return journalHours(mstrSSN, mYTDYear, true);
+}
+
+DataTable PayrollCalcs::queryAccrualHoursUsedYTD() const
+{
+    return journalHours(mstrSSN, mYTDYear, false);
+}
+
+// --- Social security, Medicare, income taxes ---
+
+float PayrollCalcs::socialSecurityTaxableIncome(int taxYear, float gross, const Deductions &deductions) const
+{
+    const float fica = ficaTaxableIncome(gross, deductions);
+    return TaxArithmetic::socialSecurityWages(fica, ytdSocialSecurityTaxableIncome(), socialSecurityWageBase(taxYear));
+}
+
+float PayrollCalcs::socialSecurityWageBase(int taxYear) const
+{
+    return TaxTableQueries::ficaRate(QStringLiteral("SS"), taxYear).wageBase;
+}
+
+float PayrollCalcs::socialSecurityTax(int taxYear, float wages) const
+{
+    return cappedSocialSecurityTax(taxYear, QStringLiteral("SS"), ytdSocialSecurityTax(), wages);
+}
+
+float PayrollCalcs::employerSocialSecurityTax(int taxYear, float wages) const
+{
+    return cappedSocialSecurityTax(taxYear, QStringLiteral("SSE"), ytdEmployerSocialSecurityTax(), wages);
+}
+
+float PayrollCalcs::cappedSocialSecurityTax(int taxYear, const QString &kind, float ytdTax, float wages) const
+{
+    if (!mblnCollectSocialSecurityTax)
+        return 0.0f;
+    const TaxTableQueries::FicaRate fica = TaxTableQueries::ficaRate(kind, taxYear);
+    return TaxArithmetic::cappedTax(fica.rate, fica.wageBase, ytdTax, wages);
+}
+
+float PayrollCalcs::medicareTax(int taxYear, float wages) const
+{
+    if (!mblnCollectMedicareTax)
+        return 0.0f;
+    return TaxArithmetic::medicareTax(TaxTableQueries::ficaRate(QStringLiteral("M"), taxYear).rate, wages);
+}
+
+float PayrollCalcs::additionalMedicareTax(float wages, float ytdMedicareWages) const
+{
+    if (!mblnCollectMedicareTax)
+        return 0.0f;
+    return TaxArithmetic::additionalMedicareTax(wages, ytdMedicareWages);
+}
+
+// Pub 15-T (2023), Worksheet 1A, percentage method for automated payroll systems.
+float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
+{
+    if (!mblnCollectFedIncomeTax)
+        return 0.0f;
+    const float extra = msngFedIncomeTaxAdd;
+    if (msngNumOfAllow == exemptAllowances)
+        return TaxArithmetic::extraOnly(extra);
+    const QString frequency = payFrequency();
+
+    if (mUsing2019W4) {
+        const float allowance = TaxTableQueries::allowanceValue(frequency, taxYear);
+        const double w = TaxArithmetic::allowanceAdjustedWage(wages, msngNumOfAllow, allowance);
+        if (!(w > 0.0))
+            return TaxArithmetic::extraOnly(extra);
+        const auto bracket =
+            TaxTableQueries::federalBracket(TaxArithmetic::bracketKey(mstrMaritalStatus, false), frequency, w);
+        return TaxArithmetic::allowanceMethodTax(extra, bracket, w);
+    }
+
+    const float fraction = payPeriodFraction();
+    const float standard = TaxArithmetic::standardAmount(mstrMaritalStatus, mblnTwoJobs);
+    const double w = TaxArithmetic::w4AdjustedWage(fraction, mOtherIncome, wages, standard, mDeduction);
+    if (!(w > 0.0))
+        return TaxArithmetic::extraOnly(extra);
+    const auto bracket =
+        TaxTableQueries::federalBracket(TaxArithmetic::bracketKey(mstrMaritalStatus, mblnTwoJobs), frequency, w);
+    return TaxArithmetic::w4MethodTax(extra, bracket, w, fraction, mClaimDependents);
+}
+
+float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalTax, float socialSecurityTax,
+                                   float medicareTax) const
+{
+    if (!mblnCollectStateIncomeTax)
+        return 0.0f;
+    float amount = 0.0f;
+    if (msngStateNumOfAllow != exemptAllowances) {
+        StateTaxCalcs state;
+        state.row = row;
+        state.mWeeklyConvFactor = state.weeklyConversionFactor();
+        amount = state.calculateStateTax(mstrSSN, mstrStateAbbr, mstrCountyAbbr, msngStateNumOfAllow,
+                                         msngStateNumOfAllow1, msngStateNumOfAllow3, stateWages, federalTax,
+                                         socialSecurityTax, medicareTax, msngStateTaxPctFedTax,
+                                         stateStatusKey(mstrStateMaritalStatus), mstrResidentStatusState,
+                                         taxYear, ytdSocialSecurityTax(), ytdMedicareTax());
+    }
+    return Money::roundToCents(Money::atLeastZero(msngStateIncomeTaxAdd + amount));
+}
+
+// --- Deductions, taxable wages, unemployment taxes, pay period ---
+
+float PayrollCalcs::deductionInput(int n) const
+{
+    const std::array<float, 7> inputs{msngUD1Input, msngUD2Input, msngUD3Input, msngUD4Input,
+                                      msngUD5Input, msngUD6Input, msngUD7Input};
+    return n >= 1 && n <= int(inputs.size()) ? inputs[n - 1] : 0.0f;
+}
+
+float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gross) const
+{
+    const int year = checkDate.date().year();
+    float input = deductionInput(n);
+    float annualLimit = 0.0f;
+    const DataTable setting = deductionSetting(n);
+    if (setting.rowCount() > 0) {
+        // A deduction the company has switched off withholds nothing.
+        if (!parseBool(setting.cell(0, T102::Enabled).text()))
+            return 0.0f;
+        annualLimit = lenient(setting.cell(0, T102::AnnualLimit));
+        if (parseBool(setting.cell(0, T102::PctofIncome).text()))
+            input = TaxArithmetic::percentOfGross(input, gross);
+    }
+    return TaxArithmetic::limitedDeduction(input, annualLimit, ytdDeduction(n, year));
+}
+
+float PayrollCalcs::ytdDeduction(int n, int taxYear) const
+{
+    if (n < 1 || n > T102::DeductionCount)
+        return 0.0f;
+    const QString year = QString::number(taxYear);
+    float total = 0.0f;
+    for (int r = 0; r < mdtPayrollSumsYTD.rowCount(); ++r) {
+        if (mdtPayrollSumsYTD.cell(r, TaxYear0).text() == year)
+            total = lenient(mdtPayrollSumsYTD.cell(r, SU1V20 + n - 1));
+    }
+    return total;
+}
+
+float PayrollCalcs::taxableIncome(float gross, const Deductions &deductions, Wages wages) const
+{
+    const DataTable settings = deductionSettings();
+    std::vector<bool> reduces;
+    for (int k = 0; k < settings.rowCount() && k < T102::DeductionCount; ++k) {
+        const auto flag = [&](int column) { return parseBool(settings.cell(k, column).text()); };
+        bool taxable = flag(T102::Taxable);
+        if (wages == Wages::Fica) {
+            taxable = flag(T102::FICATaxable);
+        } else if (wages == Wages::State) {
+            const QString treatment = settings.cell(k, T102::StateTaxTreatment).text();
+            if (!treatment.isEmpty())
+                taxable = treatment != QLatin1String("2");
+        }
+        reduces.push_back(!taxable && flag(T102::Enabled));
+    }
+    return TaxArithmetic::taxableWages(gross, deductions, reduces);
+}
+
+float PayrollCalcs::federalTaxableIncome(float gross, const Deductions &deductions) const
+{
+    return taxableIncome(gross, deductions, Wages::Federal);
+}
+
+float PayrollCalcs::stateTaxableIncome(float gross, const Deductions &deductions) const
+{
+    return taxableIncome(gross, deductions, Wages::State);
+}
+
+float PayrollCalcs::ficaTaxableIncome(float gross, const Deductions &deductions) const
+{
+    return taxableIncome(gross, deductions, Wages::Fica);
+}
+
+float PayrollCalcs::federalUnemploymentTax(float gross, float rate, float wageLimit) const
+{
+    if (!mblnCollectFedUnempTax)
+        return 0.0f;
+    // Form 940 instructions (2023): 6.0% before the state credit.
+    const float futaRate = rate < 0.0f ? 0.06f : rate;
+    return TaxArithmetic::cappedTax(futaRate, wageLimit, ytdFederalUnemploymentTax(), gross);
+}
+
+float PayrollCalcs::stateUnemploymentTax(float gross) const
+{
+    if (!mblnCollectStateUnempTax)
+        return 0.0f;
+    return TaxArithmetic::cappedTax(msngStateUnempTaxRate / 100.0f, msngStateUnempWageLimit,
+                                    ytdStateUnemploymentTax(), gross);
+}
+
+float PayrollCalcs::payPeriodFraction() const
+{
+    return PayPeriod::fraction(payFrequency());
+}
+
+float PayrollCalcs::payPeriodHours() const
+{
+    return PayPeriod::hours(payFrequency());
+}
+
+// --- Year-to-date figures ---
+
+float PayrollCalcs::sumsColumn(int position) const
+{
+    return mdtPayrollSumsYTD.rowCount() == 0 ? 0.0f : lenient(mdtPayrollSumsYTD.cell(0, position));
+}
+
+float PayrollCalcs::ytdGrossIncome() const { return sumsColumn(SGI2); }
+float PayrollCalcs::ytdFederalTaxableIncome() const { return sumsColumn(SGTI3); }
+float PayrollCalcs::ytdFicaTaxableIncome() const { return sumsColumn(SGFTI4); }
+float PayrollCalcs::ytdSocialSecurityTaxableIncome() const { return sumsColumn(SGSI5); }
+float PayrollCalcs::ytdSalaryPay() const { return sumsColumn(SPS6); }
+float PayrollCalcs::ytdRegularPay() const { return sumsColumn(SPR7); }
+float PayrollCalcs::ytdOvertimePay() const { return sumsColumn(SPO8); }
+float PayrollCalcs::ytdVacationPay() const { return sumsColumn(SPV9); }
+float PayrollCalcs::ytdSickPay() const { return sumsColumn(SPSK10); }
+float PayrollCalcs::ytdMedicareTax() const { return sumsColumn(SMT11); }
+float PayrollCalcs::ytdFederalUnemploymentTax() const { return sumsColumn(SFU12); }
+float PayrollCalcs::ytdStateUnemploymentTax() const { return sumsColumn(SSU13); }
+float PayrollCalcs::ytdSocialSecurityTax() const { return sumsColumn(SST14); }
+float PayrollCalcs::ytdFederalIncomeTax() const { return sumsColumn(SIT15); }
+float PayrollCalcs::ytdStateIncomeTax() const { return sumsColumn(SSIT16); }
+float PayrollCalcs::ytdLocalIncomeTax() const { return sumsColumn(SLIT17); }
+float PayrollCalcs::ytdEmployerSocialSecurityTax() const { return sumsColumn(SESS18); }
+float PayrollCalcs::ytdEmployerMedicareTax() const { return sumsColumn(SEM19); }
+float PayrollCalcs::ytdUDPay1() const { return sumsColumn(SUP1V27); }
+float PayrollCalcs::ytdUDPay2() const { return sumsColumn(SUP2V28); }
+float PayrollCalcs::ytdUDPay3() const { return sumsColumn(SUP3V29); }
+float PayrollCalcs::ytdUDPay4() const { return sumsColumn(SUP4V30); }
+float PayrollCalcs::ytdUDPay5() const { return sumsColumn(SUP5V31); }
+float PayrollCalcs::ytdNetPay() const { return sumsColumn(SumOfNetIncome32); }
+
+// --- Accruals ---
+
+float PayrollCalcs::ptoHoursAccruedYTD() const
+{
+    return sumsColumn(SumOfPTO33) + journalTypeHours(mdtAccuraHoursYTD, ptoType);
+}
+
+float PayrollCalcs::ptoHoursUsedYTD() const
+{
+    return journalTypeHours(mdtAccuraHoursUsedYTD, ptoType);
+}
+
+float PayrollCalcs::vacationHoursAccruedYTD() const
+{
+    return sumsColumn(SumOfVac34) + journalTypeHours(mdtAccuraHoursYTD, vacationType);
+}
+
+float PayrollCalcs::vacationHoursUsedYTD() const
+{
+    return journalTypeHours(mdtAccuraHoursUsedYTD, vacationType);
+}
+
+// Salaried employees accrue on the period's working hours; hourly employees on
+// regular and overtime hours (not sick or vacation hours).
+float PayrollCalcs::hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const
+{
+    const float worked = mblnSalary ? payPeriodHours() : msngHrsRegular + msngHrsOT;
+    return TaxArithmetic::hoursAccrued(rate, worked, accruedSoFar, cap);
+}
+
+float PayrollCalcs::ptoHoursAccruedThisCheck() const
+{
+    return hoursAccruedThisCheck(msngPTOAccRate, msngPTOCap, ptoHoursAccruedYTD());
+}
+
+float PayrollCalcs::vacationHoursAccruedThisCheck() const
+{
+    return hoursAccruedThisCheck(msngVacAccRate, msngVacCap, vacationHoursAccruedYTD());
+}
+
+// --- Other figures ---
+
+float PayrollCalcs::deferredSocialSecurityTaxTotal() const
+{
+    const DataTable table = deferredTotal(mstrSSN);
+    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(table.rowCount() - 1, 1));
+}
+
+float PayrollCalcs::ytdTips() const
+{
+    const DataTable table = tips(mstrSSN, mYTDYear);
+    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(0, 3));
+}

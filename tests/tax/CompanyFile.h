@@ -1,0 +1,52 @@
+// CompanyFile: a company database made from the template in a temporary folder, current while it lives.
+#pragma once
+
+#include "store/CompanyColumns.h"
+#include "store/DataTable.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The file is created with createCompanyDatabase, upgraded to the current
+// schema and made the current company (databaseDir, defaultDatabase) for the
+// engine's queries; the previous current company comes back on destruction.
+class CompanyFile
+{
+public:
+    using EmployeeValues = std::vector<std::pair<T103::Column, SqlValue>>;
+    using PaycheckValues = std::vector<std::pair<PaycheckRow::Column, SqlValue>>;
+
+    CompanyFile();
+    ~CompanyFile();
+    CompanyFile(const CompanyFile &) = delete;
+    CompanyFile &operator=(const CompanyFile &) = delete;
+
+    bool isReady() const { return m_db != nullptr; }
+    const SQLiteDatabase &db() const { return *m_db; }
+
+    // An employee who withholds and pays every tax, hourly, with a 2020-or-later
+    // W-4, plus the given columns; returns the T103 row's SSN.
+    QString addEmployee(const QString &ssn, const EmployeeValues &values = {}) const;
+
+    // The employee's working row as the paycheck window builds it: T108 is
+    // rebuilt from T103 for this employee, then the given cells are set.
+    DataTable::Row workingRow(const QString &ssn, const PaycheckValues &values) const;
+
+    // Stores a paycheck row (125 cells) into the history T105, by column name.
+    void savePaycheck(const DataTable::Row &row) const;
+
+    // The period cells of a check dated `end` (DateEndPeriod and DateSubmitted)
+    // at frequency `payFrequency`, appended to `values`.
+    static PaycheckValues periodOf(const QDateTime &end, const QString &payFrequency, PaycheckValues values = {});
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    QString m_previousDatabase;
+    std::unique_ptr<SQLiteDatabase> m_db;
+};

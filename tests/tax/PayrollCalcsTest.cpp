@@ -1,0 +1,477 @@
+#include "CompanyFile.h"
+#include "PaycheckRun.h"
+#include "TaxTables.h"
+
+#include "store/Globals.h"
+#include "tax/PayrollCalcs.h"
+#include "tax/PayrollQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace PaycheckRow;
+
+const QDateTime midDecember(QDate(2023, 12, 15), QTime(12, 0));
+
+QDateTime at(int year, int month, int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// A paycheck row of 125 cells, empty but for the given ones.
+DataTable::Row paycheckRow(const std::vector<std::pair<Column, Cell>> &cells)
+{
+    DataTable::Row row(Count);
+    for (const auto &[column, value] : cells)
+        row[column] = value;
+    return row;
+}
+
+class PayrollCalcsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(company.isReady()); }
+
+    // A saved paycheck of the employee in T105.
+    void save(const QString &ssn, const QDateTime &end, std::vector<std::pair<Column, Cell>> cells,
+              const QDateTime &paid = QDateTime()) const
+    {
+        cells.emplace_back(SSN, ssn);
+        cells.emplace_back(DateEndPeriod, PayrollQueries::dateText(end));
+        cells.emplace_back(DateSubmitted, PayrollQueries::dateText(paid.isValid() ? paid : end));
+        company.savePaycheck(paycheckRow(cells));
+    }
+
+    void addJournal(const QString &ssn, const char *type, double hours, const QDateTime &date) const
+    {
+        company.db().execute(QStringLiteral("INSERT INTO AccrualTimeJournal (Id, SSN, Type, Hours, Date) "
+                                            "VALUES ((SELECT IFNULL(MAX(Id), 0) + 1 FROM AccrualTimeJournal), ?, ?, ?, ?)"),
+                             {ssn, type, hours, PayrollQueries::dateText(date)});
+    }
+
+    void setDeduction(int id, const char *assignments) const
+    {
+        company.db().execute(QStringLiteral("UPDATE T102 SET %1 WHERE ID = ?").arg(QLatin1String(assignments)), {id});
+    }
+
+    // A loaded PayrollCalcs for a check of the employee dated `date`.
+    std::unique_ptr<PayrollCalcs> load(const QString &ssn, const QDateTime &date, const QString &frequency,
+                                       const CompanyFile::PaycheckValues &values = {}) const
+    {
+        auto calcs = std::make_unique<PayrollCalcs>();
+        calcs->mYTDDate = date;
+        calcs->row = company.workingRow(ssn, CompanyFile::periodOf(date, frequency, values));
+        calcs->mYTDYear = date.date().year();
+        calcs->loadEmployeeData();
+        return calcs;
+    }
+
+    CompanyFile company;
+};
+
+// --- Loading ---
+
+struct LoadCase {
+    const char *text;
+    float number;
+};
+
+TEST_F(PayrollCalcsTest, LoadingReadsNumbersOnlyWhenTheWholeCellIsOne)
+{
+    const LoadCase cases[] = {{"2", 2.0f}, {"2.0", 2.0f}, {" 2", 0.0f}, {"2 allowances", 0.0f},
+                              {"1,500.00", 0.0f}, {"", 0.0f}, {"-1.5e1", -15.0f}};
+    for (const LoadCase &c : cases) {
+        PayrollCalcs calcs;
+        calcs.row = paycheckRow({{F107, c.text}, {S100, c.text}});
+        calcs.loadEmployeeData();
+        EXPECT_EQ(calcs.msngNumOfAllow, c.number) << c.text;
+        EXPECT_EQ(calcs.msngHrsRegular, c.number) << c.text;
+    }
+}
+
+TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
+{
+    const std::pair<const char *, bool> flags[] = {{"Yes", true}, {"TRUE", true}, {"1", true}, {"-1", true},
+                                                   {"0", false}, {"no", false}, {"", false}, {"1.0", false}};
+    for (const auto &[text, expected] : flags) {
+        PayrollCalcs calcs;
+        calcs.row = paycheckRow({{F114, text}, {F125, text}});
+        calcs.loadEmployeeData();
+        EXPECT_EQ(calcs.mblnCollectFedIncomeTax, expected) << text;
+        EXPECT_EQ(calcs.mblnSalary, expected) << text;
+    }
+    const std::pair<const char *, const char *> statuses[] = {
+        {"Single", "S"}, {"Married", "M"}, {"single", "H"}, {"Head of Household", "H"}, {"", "H"}};
+    for (const auto &[text, letter] : statuses) {
+        PayrollCalcs calcs;
+        calcs.row = paycheckRow({{F106, text}});
+        calcs.loadEmployeeData();
+        EXPECT_EQ(calcs.mstrMaritalStatus, QLatin1String(letter)) << text;
+    }
+}
+
+TEST_F(PayrollCalcsTest, ShortRowLoadsWithoutFailing)
+{
+    PayrollCalcs calcs;
+    calcs.row = {Cell("2023-12-15 12:00:00")};
+    calcs.loadEmployeeData();
+    EXPECT_FALSE(calcs.mblnCollectFedIncomeTax);
+    EXPECT_EQ(calcs.payFrequency(), QString());
+    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0f), 0.0f);
+}
+
+// --- Year-to-date sums ---
+
+TEST_F(PayrollCalcsTest, SumsCoverTheYearUpToTheDateOnTheTwentyFourHourClock)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("111-11-1111"));
+    save(ssn, at(2022, 12, 30), {{S118, 5000.0f}});
+    save(ssn, at(2023, 3, 31), {{S118, 1000.0f}, {S1241, 10.0f}});
+    save(ssn, at(2023, 6, 30, 10, 0), {{S118, 200.0f}});
+    save(ssn, at(2023, 6, 30, 14, 0), {{S118, 30.0f}});
+    save(ssn, at(2023, 7, 31), {{S118, 4.0f}});
+    save(QStringLiteral("other"), at(2023, 3, 31), {{S118, 777.0f}});
+
+    const auto calcs = load(ssn, at(2023, 6, 30, 10, 30), QStringLiteral("Monthly"));
+    EXPECT_EQ(calcs->ytdGrossIncome(), 1200.0f);
+    EXPECT_EQ(calcs->ytdDeduction(1, 2023), 10.0f);
+    EXPECT_EQ(calcs->ytdDeduction(1, 2022), 0.0f);
+    EXPECT_EQ(calcs->ytdDeduction(8, 2023), 0.0f);
+
+    const auto beforeYear = load(ssn, at(2022, 12, 1), QStringLiteral("Monthly"));
+    EXPECT_EQ(beforeYear->ytdGrossIncome(), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, NoPaychecksGiveEmptySumsThatReadAsZero)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("222-22-2222"));
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    ASSERT_EQ(calcs->mdtPayrollSumsYTD.rowCount(), 1);
+    EXPECT_EQ(calcs->mdtPayrollSumsYTD.cell(0, PayrollQueries::TaxYear0).text(), QString());
+    EXPECT_EQ(calcs->ytdNetPay(), 0.0f);
+    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 0.0f);
+    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 0.0f);
+    EXPECT_EQ(calcs->ytdTips(), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, PayDateBasisCountsAPaycheckInTheYearItWasPaid)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("333-33-3333"));
+    save(ssn, at(2022, 12, 31), {{S118, 900.0f}}, at(2023, 1, 6));
+    reportDateColumn = QStringLiteral("DateSubmitted");
+    const auto calcs = load(ssn, at(2023, 1, 20), QStringLiteral("Weekly"));
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+    EXPECT_EQ(calcs->ytdGrossIncome(), 900.0f);
+    EXPECT_EQ(load(ssn, at(2023, 1, 20), QStringLiteral("Weekly"))->ytdGrossIncome(), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, PaycheckWindowLeavesOutThePaycheckASaveWouldOverwrite)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("444-44-4444"));
+    save(ssn, at(2023, 3, 15, 9, 0), {{S118, 1000.0f}, {S109, 62.0f}});
+    save(ssn, at(2023, 3, 31), {{S118, 500.0f}});
+
+    auto calcs = std::make_unique<PayrollCalcs>();
+    calcs->mYTDDate = at(2023, 3, 31, 23, 0);
+    calcs->row = company.workingRow(ssn, CompanyFile::periodOf(at(2023, 3, 15, 17, 0), QStringLiteral("Weekly")));
+    calcs->mYTDYear = 2023;
+    calcs->loadEmployeeData();
+    EXPECT_EQ(calcs->ytdGrossIncome(), 1500.0f);
+
+    calcs->mLeaveOutSamePeriodEnd = true;
+    calcs->loadEmployeeData();
+    EXPECT_EQ(calcs->ytdGrossIncome(), 500.0f);
+    EXPECT_EQ(calcs->ytdSocialSecurityTax(), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, JournalHoursCoverTheWholeYear)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("555-55-5555"));
+    save(ssn, at(2023, 2, 28), {{PTOAcchours, 6.0f}, {VacAccHours, 3.0f}});
+    addJournal(ssn, "1", 4.0, at(2023, 11, 1));
+    addJournal(ssn, "1", -2.5, at(2023, 1, 5));
+    addJournal(ssn, "2", 1.5, at(2023, 2, 1));
+    addJournal(ssn, "2", 100.0, at(2022, 6, 1));
+    const auto calcs = load(ssn, at(2023, 3, 1), QStringLiteral("Weekly"));
+    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 10.0f);
+    EXPECT_EQ(calcs->ptoHoursUsedYTD(), -2.5f);
+    EXPECT_EQ(calcs->vacationHoursAccruedYTD(), 4.5f);
+    EXPECT_EQ(calcs->vacationHoursUsedYTD(), 0.0f);
+}
+
+// --- Deductions and taxable wages ---
+
+TEST_F(PayrollCalcsTest, DeductionAmountsFollowTheCompanySettings)
+{
+    setDeduction(1, "Enabled = 1, PctofIncome = 1");
+    setDeduction(2, "Enabled = 1, PctofIncome = 0, AnnualLimit = 500");
+    setDeduction(3, "Enabled = 0, PctofIncome = 0");
+    setDeduction(4, "Enabled = 1, AnnualLimit = 0, PctofIncome = 0");
+    company.db().execute(QStringLiteral("DELETE FROM T102 WHERE ID = 5"));
+    const QString ssn = company.addEmployee(
+        QStringLiteral("666-66-6666"),
+        {{T103::F1231, 5}, {T103::F1232, 100}, {T103::F1233, 40}, {T103::F1234, 75}, {T103::F1235, 12}});
+    save(ssn, at(2023, 1, 31), {{S1242, 450.0f}, {S1244, 90000.0f}});
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Monthly"));
+
+    EXPECT_EQ(calcs->deductionAmount(1, midDecember, 1234.56f), 61.73f);
+    EXPECT_EQ(calcs->deductionAmount(2, midDecember, 1234.56f), 50.0f);
+    EXPECT_EQ(calcs->deductionAmount(3, midDecember, 1234.56f), 0.0f);   // disabled: withholds nothing
+    EXPECT_EQ(calcs->deductionAmount(4, midDecember, 1234.56f), 75.0f);  // no limit
+    EXPECT_EQ(calcs->deductionAmount(5, midDecember, 1234.56f), 12.0f);  // no row: an amount, no limit
+    EXPECT_EQ(calcs->deductionAmount(0, midDecember, 1234.56f), 0.0f);
+
+    save(ssn, at(2023, 11, 30), {{S1242, 50.0f}});
+    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Monthly"))->deductionAmount(2, midDecember, 1234.56f), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, TaxableWagesLeaveOutOnlyEnabledPreTaxDeductions)
+{
+    company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, Taxable = 1, FICATaxable = 1, ExField2 = ''"));
+    setDeduction(1, "Taxable = 0");                   // before federal and (as Taxable) state tax
+    setDeduction(2, "FICATaxable = 0");               // before FICA only
+    setDeduction(3, "Taxable = 1, ExField2 = '2'");   // before state tax only
+    setDeduction(4, "Taxable = 0, ExField2 = '1'");   // before federal tax, not state
+    setDeduction(5, "Taxable = 0, FICATaxable = 0, ExField2 = '2', Enabled = 0"); // disabled
+    const QString ssn = company.addEmployee(QStringLiteral("777-77-7777"));
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    const PayrollCalcs::Deductions d{1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 0.0f, 0.0f};
+
+    EXPECT_EQ(calcs->federalTaxableIncome(5000.0f, d), 3999.0f);
+    EXPECT_EQ(calcs->ficaTaxableIncome(5000.0f, d), 4990.0f);
+    EXPECT_EQ(calcs->stateTaxableIncome(5000.0f, d), 4899.0f);
+    EXPECT_EQ(calcs->federalTaxableIncome(500.0f, d), 0.0f);
+}
+
+// --- Social security and Medicare ---
+
+TEST_F(PayrollCalcsTest, SocialSecurityStopsAtTheWageBase)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("888-88-8888"));
+    save(ssn, at(2023, 6, 30), {{S121, 158200.0f}, {S109, 9808.40f}, {EmployerSocialSecurity, 9932.40f}});
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    const PayrollCalcs::Deductions none{};
+
+    EXPECT_EQ(calcs->socialSecurityWageBase(2023), 160200.0f);
+    EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 3000.0f, none), 2000.0f);
+    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0f), 124.0f);
+    EXPECT_EQ(calcs->employerSocialSecurityTax(2023, 3000.0f), 0.0f);
+    EXPECT_EQ(calcs->medicareTax(2023, 3000.0f), 43.5f);
+    EXPECT_EQ(calcs->socialSecurityTax(2022, 3000.0f), 0.0f);  // no rate row for 2022
+
+    calcs->mblnCollectSocialSecurityTax = false;
+    calcs->mblnCollectMedicareTax = false;
+    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0f), 0.0f);
+    EXPECT_EQ(calcs->medicareTax(2023, 3000.0f), 0.0f);
+    EXPECT_EQ(calcs->additionalMedicareTax(3000.0f, 250000.0f), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, AdditionalMedicareUsesTheEmployerThresholdForMarriedEmployees)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("999-99-9999"), {{T103::F106, "Married"}});
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    ASSERT_EQ(calcs->mstrMaritalStatus, QStringLiteral("M"));
+    EXPECT_EQ(calcs->additionalMedicareTax(2000.0f, 199000.0f), 9.0f);
+    EXPECT_EQ(calcs->additionalMedicareTax(2000.0f, 240000.0f), 18.0f);
+}
+
+// --- Federal income tax (shipped 2023 tables) ---
+
+struct FederalCase {
+    const char *label;
+    const char *frequency;
+    const char *status;
+    bool before2020;
+    int allowances;
+    bool twoJobs;
+    double dependents, extra;
+    float wages;
+    float expected;
+};
+
+TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
+{
+    const FederalCase cases[] = {
+        {"1: MFJ 2020", "Weekly", "Married", false, 0, false, 0, 0, 1925.0f, 158.62f},
+        {"2: married 2019, 0 allowances", "Weekly", "Married", true, 0, false, 0, 0, 1925.0f, 188.38f},
+        {"3: married 2019, 2 allowances", "Weekly", "Married", true, 2, false, 0, 0, 1925.0f, 168.54f},
+        {"4: single, Step 2 box", "Weekly", "Single", false, 0, true, 0, 0, 1925.0f, 369.85f},
+        {"5: head of household 2020", "Weekly", "Head of Household", false, 0, false, 0, 0, 1925.0f, 214.37f},
+        {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 2000.0f, 167.62f},
+        {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 400.0f, 10.0f},
+        {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 5000.0f, 455.04f},
+        {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 1925.0f, 25.0f},
+        {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 1925.0f, 25.0f},
+        {"2 million a year, one cent of single precision", "Biweekly", "Married", true, 2, false, 0, 0,
+         76923.0f, 25432.89f},
+        {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 100.0f, 3.0f},
+        {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, -500.0f, 0.0f},
+        {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 1925.0f, 7.0f},
+        {"unknown frequency, 2019", "Manual", "Single", true, 1, false, 0, 7, 1925.0f, 7.0f},
+    };
+    for (const FederalCase &c : cases) {
+        const QString ssn = company.addEmployee(
+            QString::fromLatin1(c.label),
+            {{T103::F106, c.status}, {T103::pre2019w4, c.before2020 ? 1 : 0}, {T103::F107, c.allowances},
+             {T103::Step2c, c.twoJobs ? 1 : 0}, {T103::Step3, c.dependents}, {T103::F121, c.extra}});
+        const auto calcs = load(ssn, midDecember, QLatin1String(c.frequency));
+        EXPECT_EQ(calcs->federalIncomeTax(2023, c.wages), c.expected) << c.label;
+    }
+}
+
+TEST_F(PayrollCalcsTest, FederalIncomeTaxIsZeroWhenNotWithheld)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("no-fit"), {{T103::F114, 0}, {T103::F121, 25}});
+    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Weekly"))->federalIncomeTax(2023, 1925.0f), 0.0f);
+}
+
+TEST_F(PayrollCalcsTest, StateIncomeTaxAddsTheExtraAndNeverGoesNegative)
+{
+    const QString withExtra = company.addEmployee(QStringLiteral("state-extra"), {{T103::F122, 5}});
+    EXPECT_EQ(load(withExtra, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 5.0f);
+    const QString exempt = company.addEmployee(QStringLiteral("state-exempt"), {{T103::F122, 5}, {T103::F112, 99}});
+    EXPECT_EQ(load(exempt, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 5.0f);
+    const QString negative = company.addEmployee(QStringLiteral("state-negative"), {{T103::F122, -5}});
+    EXPECT_EQ(load(negative, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 0.0f);
+    const QString off = company.addEmployee(QStringLiteral("state-off"), {{T103::F116, 0}, {T103::F122, 5}});
+    EXPECT_EQ(load(off, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 0.0f);
+}
+
+// --- Unemployment taxes ---
+
+TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("futa"));
+    save(ssn, at(2023, 2, 28), {{S114, 40.0f}, {S115, 180.0f}});
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 7000}});
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0f, 0.006f, 7000.0f), 2.0f);
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0f, -0.5f, 7000.0f), 60.0f); // negative rate: 6%
+    EXPECT_EQ(calcs->stateUnemploymentTax(1000.0f), 9.0f);                    // 189.00 a year at most
+
+    const auto noLimit = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 0}});
+    EXPECT_EQ(noLimit->stateUnemploymentTax(1000.0f), 0.0f);
+    noLimit->mblnCollectFedUnempTax = false;
+    EXPECT_EQ(noLimit->federalUnemploymentTax(1000.0f, 0.006f, 7000.0f), 0.0f);
+}
+
+// --- Pay period and accruals ---
+
+TEST(PayPeriodTest, FractionAndHoursByFrequency)
+{
+    struct Case {
+        const char *frequency;
+        float fraction, hours;
+    };
+    const Case cases[] = {{"Daily", 0.002739726f, 8.0f},       {"Weekly", 0.01923077f, 40.0f},
+                          {"Biweekly", 0.03846154f, 80.0f},    {"Semimonthly", 0.04166667f, 86.6667f},
+                          {"Monthly", 0.08333333f, 173.3334f}, {"Manual", 0.0f, 0.0f},
+                          {"weekly", 0.0f, 0.0f}};
+    for (const Case &c : cases) {
+        PayrollCalcs calcs;
+        calcs.row = paycheckRow({{S127, c.frequency}});
+        EXPECT_EQ(calcs.payPeriodFraction(), c.fraction) << c.frequency;
+        EXPECT_EQ(calcs.payPeriodHours(), c.hours) << c.frequency;
+    }
+    EXPECT_EQ(std::nextafter(1.0f / 24.0f, 1.0f), 0.04166667f);
+    EXPECT_EQ(std::nextafter(1.0f / 12.0f, 0.0f), 0.08333333f);
+}
+
+TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
+{
+    const QString hourly = company.addEmployee(
+        QStringLiteral("accrue"), {{T103::PTOAccRate, 0.05}, {T103::PTOCapHours, 40}, {T103::VacAccRate, 0.05},
+                                   {T103::VacCapHours, 40}});
+    save(hourly, at(2023, 6, 30), {{PTOAcchours, 38.0f}});
+    addJournal(hourly, "1", -30.0, at(2023, 7, 1));
+    const auto calcs = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}, {S103, 8}});
+    EXPECT_EQ(calcs->ptoHoursAccruedThisCheck(), 2.0f);
+    EXPECT_EQ(calcs->vacationHoursAccruedThisCheck(), 4.0f);
+    save(hourly, at(2023, 11, 30), {{PTOAcchours, 2.0f}});
+    EXPECT_EQ(load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}})->ptoHoursAccruedThisCheck(), 0.0f);
+
+    const auto sickOnly = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S103, 8}, {S102, 8}});
+    EXPECT_EQ(sickOnly->vacationHoursAccruedThisCheck(), 0.0f);
+
+    const QString salaried = company.addEmployee(
+        QStringLiteral("salaried"), {{T103::F125, 1}, {T103::PTOAccRate, 0.1}, {T103::PTOCapHours, 1000}});
+    EXPECT_EQ(load(salaried, midDecember, QStringLiteral("Monthly"))->ptoHoursAccruedThisCheck(), 17.33f);
+}
+
+// --- Other figures ---
+
+TEST_F(PayrollCalcsTest, DeferredTotalAndTips)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("defer"));
+    const auto saveDeferred = [&](const QDateTime &date, float amount) { save(ssn, date, {{deferamt, amount}}); };
+    saveDeferred(at(2020, 8, 31, 23, 0), 1.0f);
+    saveDeferred(at(2020, 9, 1, 0, 0), 10.0f);
+    saveDeferred(at(2021, 12, 31, 0, 0), 100.0f);
+    saveDeferred(at(2021, 12, 31, 10, 0), 1000.0f);
+    saveDeferred(at(2022, 1, 5), 10000.0f);
+    save(ssn, at(2023, 3, 31), {{S1263, 25.5f}});
+    save(ssn, at(2023, 12, 29), {{S1263, 4.5f}});
+    const auto calcs = load(ssn, at(2023, 6, 30), QStringLiteral("Weekly"));
+    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 110.0f);
+    EXPECT_EQ(calcs->ytdTips(), 30.0f);
+    EXPECT_EQ(calcs->ytdUDPay3(), 25.5f);
+}
+
+// --- Bad input ---
+
+TEST_F(PayrollCalcsTest, BadInputGivesFiniteFiguresAndNoCrash)
+{
+    const QString ssn = company.addEmployee(
+        QStringLiteral("bad"), {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
+    const DataTable::Row row = company.workingRow(
+        ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"), {{S100, "1e39"}, {S101, "-8"}}));
+    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    const float figures[] = {f.gross, f.futa, f.suta, f.federalWages, f.stateWages, f.ficaWages,
+                             f.socialSecurityWages, f.socialSecurityTax, f.medicareTax, f.additionalMedicareTax,
+                             f.federalIncomeTax, f.stateIncomeTax, f.employerSocialSecurityTax, f.net,
+                             f.ptoHours, f.vacationHours, f.deductions[0]};
+    for (const float figure : figures) {
+        EXPECT_TRUE(std::isfinite(figure));
+        EXPECT_GE(figure, 0.0f);
+    }
+}
+
+TEST_F(PayrollCalcsTest, MissingTaxTablesGiveNoTax)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("no-tables"));
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    TaxTables empty{"CREATE TABLE Unrelated (x)"};
+    EXPECT_EQ(calcs->socialSecurityTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs->medicareTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs->federalIncomeTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 1000.0f, {}), 0.0f);
+}
+
+// --- The whole check ---
+
+TEST_F(PayrollCalcsTest, WholeCheckOfASalariedEmployee)
+{
+    company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, "
+                                        "PctofIncome = 1, AnnualLimit = 0 WHERE ID = 2"));
+    const QString ssn = company.addEmployee(QStringLiteral("salary"),
+                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
+    const DataTable::Row row =
+        company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly"), {{S100, 30}}));
+    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    EXPECT_EQ(f.salaryPay, 2000.0f);
+    EXPECT_EQ(f.regularPay, 0.0f);
+    EXPECT_EQ(f.gross, 2000.0f);
+    EXPECT_EQ(f.deductions[1], 100.0f);
+    EXPECT_EQ(f.federalWages, 1900.0f);
+    EXPECT_EQ(f.ficaWages, 1900.0f);
+    EXPECT_EQ(f.socialSecurityTax, 117.8f);
+    EXPECT_EQ(f.medicareTax, 27.55f);
+    EXPECT_EQ(f.futa, 12.0f);
+    // 1,900 × 26 − 8,600 = 40,800: 1,100 + 12% × 24,550 = 4,046; / 26.
+    EXPECT_EQ(f.federalIncomeTax, 155.62f);
+    EXPECT_EQ(f.net, 1599.03f);
+}
+
+} // namespace
