@@ -1,13 +1,13 @@
-// DatePattern: dates written and read with the fixed date patterns the program's
-// files and screens use (letters as in Unicode date patterns: "yyyy-MM-dd hh:mm:ss").
+// DatePattern: dates written and read with the fixed date patterns of files and screens.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
-// Unlike Qt's own formats, "hh" is the hour of the 12-hour clock (01 to 12) whether
-// or not the pattern holds the day-period marker "a"; "HH" is the 24-hour clock.
+// Pattern letters are those of Unicode date patterns. Unlike Qt's own formats,
+// "hh" is the hour of the 12-hour clock (01 to 12) whether or not the pattern
+// holds the day-period marker "a"; "HH" is the 24-hour clock.
 // Reading is by field: a number field not followed directly by another number
 // field takes one digit or more, so "MM/dd/yyyy" reads "3/5/2023"; abutting number
 // fields ("yyyyMMdd") take exactly their width. Letters: y M d E a h H m s, quoted

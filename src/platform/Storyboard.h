@@ -1,5 +1,4 @@
-// Storyboard: windows and pages made by name (storyboard "Main", "Views", "Wizard",
-// "Report") and scene identifier, from factories that each subsystem registers.
+// Storyboard: windows and pages made by storyboard name and scene identifier.
 #pragma once
 
 #include <QString>
@@ -9,6 +8,8 @@
 class QDialog;
 class QWidget;
 
+// Storyboards: "Main", "Views", "Wizard", "Report". Each subsystem registers the
+// factories of its scenes.
 class Storyboard
 {
 public:

@@ -1,5 +1,4 @@
-// OnlyDoubleFormatter: the input check of numeric text fields, and the form their
-// number takes when editing ends.
+// OnlyDoubleFormatter: the input check of numeric text fields and their committed form.
 #pragma once
 
 #include <QValidator>
