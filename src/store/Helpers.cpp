@@ -67,12 +67,12 @@ QString formatFloat(const QString &format, float value)
     // The format becomes part of a printf format: only flags, width and precision
     // may reach it, so no text can make printf read or write what it should not.
     static const QRegularExpression safe(QStringLiteral("^[-+ #0]*[0-9]{0,2}(\\.[0-9]{0,2})?$"));
-    QString spec = format;
+    QString conversion = format;
     if (!safe.match(format).hasMatch()) {
         Console::print(QStringLiteral("formatFloat: refused format \"%1\"").arg(format));
-        spec.clear();
+        conversion.clear();
     }
-    const QByteArray printfFormat = QByteArrayLiteral("%") + spec.toLatin1() + 'f';
+    const QByteArray printfFormat = QByteArrayLiteral("%") + conversion.toLatin1() + 'f';
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, printfFormat.constData(), double(value));
     return QString::fromLatin1(buffer);
