@@ -1,30 +1,31 @@
 #include "shell/AmountFormatter.h"
 
+#include "platform/NumberText.h"
+
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
 
 QString AmountFormatter::format(float amount) const
 {
     if (!std::isfinite(amount))
         return {};
-    // printf rounds the exact binary value, so only true halves go to even.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", double(amount));
-    const QString digits = QString::fromLatin1(buffer);
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const QString whole = digits.mid(negative ? 1 : 0, point - (negative ? 1 : 0));
-
+    // The grouped printf text ("-1,234.50"; only true halves go to even), with the
+    // user's locale's signs in place of the C ones.
+    const QString plain = NumberText::grouped(double(amount), 2);
     const QLocale locale;
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += locale.groupSeparator();
-        grouped += whole.at(i);
+    QString text;
+    for (const QChar c : plain) {
+        if (c == QLatin1Char(','))
+            text += locale.groupSeparator();
+        else if (c == QLatin1Char('.'))
+            text += locale.decimalPoint();
+        else if (c == QLatin1Char('-'))
+            text += locale.negativeSign();
+        else
+            text += c;
     }
-    return (negative ? locale.negativeSign() : QString()) + grouped + locale.decimalPoint() + digits.mid(point + 1);
+    return text;
 }
 
 const AmountFormatter &amountFormatter()
