@@ -1,0 +1,199 @@
+// payroll_calcs_bench: the cost of one paycheck calculation against the cost of its SQL alone.
+//
+// A company of 1,000 employees with 52 saved paychecks each. It times the full
+// calculation of one new paycheck (loading, year-to-date sums and every tax,
+// each query opening its database anew) and then the very statements that
+// calculation ran, captured from the connections it opened, prepared once on
+// one connection per database and run directly. The last line is "ratio R",
+// the median of the first over the median of the second.
+
+#include "CompanyFile.h"
+#include "PaycheckRun.h"
+
+#include "platform/Bundle.h"
+#include "store/SQLiteTransaction.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int employeeCount = 1000;
+constexpr int paychecksPerEmployee = 52;
+constexpr int runs = 101;
+
+const QDateTime firstCheck(QDate(2023, 1, 1), QTime(12, 0));
+const QDateTime newCheck(QDate(2023, 12, 31), QTime(12, 0));
+
+// --- Capturing the statements of one calculation ---
+
+struct CapturedStatement {
+    std::string file; // the database the statement ran on
+    std::string sql;  // with its bound values written in
+};
+
+bool capturing = false;
+std::vector<CapturedStatement> captured;
+
+int traceStatement(unsigned, void *, void *statement, void *)
+{
+    auto *stmt = static_cast<sqlite3_stmt *>(statement);
+    char *sql = sqlite3_expanded_sql(stmt);
+    if (capturing && sql)
+        captured.push_back({sqlite3_db_filename(sqlite3_db_handle(stmt), "main"), sql});
+    sqlite3_free(sql);
+    return 0;
+}
+
+// Runs for every connection opened after it is registered.
+int traceEveryConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, nullptr);
+    return SQLITE_OK;
+}
+
+// --- The direct run: statements prepared once ---
+
+class PreparedStatements
+{
+public:
+    explicit PreparedStatements(const std::vector<CapturedStatement> &statements)
+    {
+        for (const CapturedStatement &s : statements) {
+            sqlite3 *&db = m_connections[s.file];
+            if (!db)
+                sqlite3_open_v2(s.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt *statement = nullptr;
+            if (sqlite3_prepare_v2(db, s.sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement)
+                m_statements.push_back(statement);
+        }
+    }
+    ~PreparedStatements()
+    {
+        for (sqlite3_stmt *statement : m_statements)
+            sqlite3_finalize(statement);
+        for (auto &[file, db] : m_connections)
+            sqlite3_close(db);
+    }
+    PreparedStatements(const PreparedStatements &) = delete;
+    PreparedStatements &operator=(const PreparedStatements &) = delete;
+
+    std::size_t size() const { return m_statements.size(); }
+
+    // Steps every statement through all its rows, reading every cell as text
+    // as the data store does.
+    std::size_t runAll() const
+    {
+        std::size_t bytes = 0;
+        for (sqlite3_stmt *statement : m_statements) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                    sqlite3_column_text(statement, c);
+                    bytes += std::size_t(sqlite3_column_bytes(statement, c));
+                }
+            }
+            sqlite3_reset(statement);
+        }
+        return bytes;
+    }
+
+private:
+    std::map<std::string, sqlite3 *> m_connections;
+    std::vector<sqlite3_stmt *> m_statements;
+};
+
+// --- Timing ---
+
+double medianMicroseconds(const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[runs / 2];
+}
+
+QString ssnOf(int employee)
+{
+    return QStringLiteral("900-%1").arg(employee, 6, 10, QLatin1Char('0'));
+}
+
+CompanyFile::EmployeeValues benchEmployee()
+{
+    return {{T103::F100, 25.0}, {T103::F106, "Married"}, {T103::WHState, "GA"}, {T103::F110, "Single"},
+            {T103::PTOAccRate, 0.02}, {T103::PTOCapHours, 80}, {T103::VacAccRate, 0.02}, {T103::VacCapHours, 80}};
+}
+
+// 1,000 employees, each with 52 weekly paychecks of 2023 before the new one.
+void fillCompany(const CompanyFile &company)
+{
+    SQLiteTransaction transaction(company.db());
+    PaycheckFigures figures;
+    for (int e = 0; e < employeeCount; ++e) {
+        const QString ssn = company.addEmployee(ssnOf(e), benchEmployee());
+        const DataTable::Row row =
+            company.workingRow(ssn, CompanyFile::periodOf(firstCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
+        if (e == 0)
+            figures = runPaycheck(row, firstCheck, 0.6f);
+        DataTable::Row saved = withFigures(row, figures);
+        for (int p = 0; p < paychecksPerEmployee; ++p) {
+            const QString date = firstCheck.addDays(7 * p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            saved[PaycheckRow::DateEndPeriod] = Cell(date);
+            saved[PaycheckRow::DateSubmitted] = Cell(date);
+            saved[PaycheckRow::CheckNo] = Cell(qint64(e * paychecksPerEmployee + p + 1));
+            company.savePaycheck(saved);
+        }
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Bundle::setResourcesDir(QStringLiteral(BRINDLEWAY_RESOURCES_DIR));
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceEveryConnection));
+
+    const CompanyFile company;
+    if (!company.isReady()) {
+        std::fprintf(stderr, "The company file could not be made from the template\n");
+        return 1;
+    }
+    std::printf("setting up %d employees with %d paychecks each...\n", employeeCount, paychecksPerEmployee);
+    fillCompany(company);
+
+    const DataTable::Row row = company.workingRow(
+        ssnOf(employeeCount / 2), CompanyFile::periodOf(newCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
+
+    capturing = true;
+    const PaycheckFigures figures = runPaycheck(row, newCheck, 0.6f);
+    capturing = false;
+    std::printf("new paycheck: gross %.2f, federal %.2f, social security %.2f, state %.2f, net %.2f\n",
+                double(figures.gross), double(figures.federalIncomeTax), double(figures.socialSecurityTax),
+                double(figures.stateIncomeTax), double(figures.net));
+
+    const double full = medianMicroseconds([&] { runPaycheck(row, newCheck, 0.6f); });
+    const PreparedStatements prepared(captured);
+    const double direct = medianMicroseconds([&] { prepared.runAll(); });
+
+    std::printf("statements per calculation: %zu (prepared %zu)\n", captured.size(), prepared.size());
+    std::printf("full calculation, median of %d: %.1f us\n", runs, full);
+    std::printf("statements prepared once, median of %d: %.1f us\n", runs, direct);
+    std::printf("ratio %.2f\n", direct > 0 ? full / direct : 0.0);
+    return 0;
+}
