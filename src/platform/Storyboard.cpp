@@ -30,9 +30,11 @@ ModalRunner::Run &installedRunner()
 
 } // namespace
 
-void Storyboard::registerScene(const QString &storyboard, const QString &identifier, Factory factory)
+Storyboard::Factory Storyboard::registerScene(const QString &storyboard, const QString &identifier, Factory factory)
 {
-    factories().insert(sceneKey(storyboard, identifier), std::move(factory));
+    Factory &slot = factories()[sceneKey(storyboard, identifier)];
+    std::swap(slot, factory);
+    return factory;
 }
 
 void Storyboard::unregisterScene(const QString &storyboard, const QString &identifier)

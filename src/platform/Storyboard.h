@@ -16,9 +16,10 @@ public:
     // Makes a new widget of the scene; the parent given to instantiate() is passed on.
     using Factory = std::function<QWidget *(QWidget *parent)>;
 
-    // Registers (or replaces) the factory of a scene. Each subsystem registers its
-    // scenes from one function that the shell calls at start.
-    static void registerScene(const QString &storyboard, const QString &identifier, Factory factory);
+    // Registers (or replaces) the factory of a scene and returns the one it replaced
+    // (empty when none), so a test can put a stand-in in place and restore it. Each
+    // subsystem registers its scenes from one function that the shell calls at start.
+    static Factory registerScene(const QString &storyboard, const QString &identifier, Factory factory);
     static void unregisterScene(const QString &storyboard, const QString &identifier);
     static bool hasScene(const QString &storyboard, const QString &identifier);
 

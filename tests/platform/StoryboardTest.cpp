@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +57,20 @@ TEST_F(StoryboardTest, UnknownSceneGivesNullAndOneConsoleLine)
     // The same scene name under another storyboard is another scene.
     Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QWidget(p); });
     EXPECT_EQ(Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("Id_View_Tools")), nullptr);
+}
+
+TEST_F(StoryboardTest, ReplacingAFactoryHandsBackTheOneBefore)
+{
+    EXPECT_FALSE(Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                                           [](QWidget *p) { return new QLabel(QStringLiteral("real"), p); }));
+    const Storyboard::Factory real = Storyboard::registerScene(
+        QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QLabel(QStringLiteral("stand-in"), p); });
+    ASSERT_TRUE(real);
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), real);
+    QWidget parent;
+    auto *page = qobject_cast<QLabel *>(Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), &parent));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), QStringLiteral("real"));
 }
 
 TEST_F(StoryboardTest, RunModalWindowReturnsWhenTheWindowHidesAndDeletesIt)
