@@ -1,0 +1,326 @@
+#include "CompanyFixture.h"
+
+#include "paycheck/AddPayCheck.h"
+#include "platform/NotificationCenter.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
+#include "tax/PayrollCalcs.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class AddPayCheckTest : public CompanyFixture
+{
+public:
+    void SetUp() override
+    {
+        CompanyFixture::SetUp();
+        NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), &observer,
+                                                    [this](const QVariant &) { ++posted; });
+    }
+
+    // A biweekly company with one hourly employee at 19.22 an hour.
+    void hourlyCompany() const
+    {
+        setPayFrequency(QStringLiteral("Biweekly"));
+        EmployeeRecord ann;
+        ann.hourlyRate = QStringLiteral("19.22");
+        addEmployee(ann);
+    }
+
+    std::unique_ptr<AddPayCheck> open()
+    {
+        auto window = std::make_unique<AddPayCheck>();
+        window->show();
+        return window;
+    }
+
+    static QLineEdit *field(AddPayCheck &window, const char *name)
+    {
+        auto *found = window.findChild<QLineEdit *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QString text(AddPayCheck &window, const char *name)
+    {
+        if (auto *label = window.findChild<QLabel *>(QLatin1String(name)))
+            return label->text();
+        return field(window, name)->text();
+    }
+
+    // Types into the field as a user does: select what is there, type, press Return.
+    static void type(AddPayCheck &window, const char *name, const QString &typed)
+    {
+        QLineEdit *target = field(window, name);
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClicks(target, typed);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    // Pastes into the field (a minus sign alone cannot be typed) and presses Return.
+    static void paste(AddPayCheck &window, const char *name, const QString &pasted)
+    {
+        QLineEdit *target = field(window, name);
+        QGuiApplication::clipboard()->setText(pasted);
+        target->setFocus();
+        target->selectAll();
+        QTest::keySequence(target, QKeySequence::Paste);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    static void click(AddPayCheck &window, const char *name)
+    {
+        auto *button = window.findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    DataTable history() const
+    {
+        return query(QStringLiteral("SELECT CheckNo, S118, S111, S109, S110, S122, S100 FROM T105"));
+    }
+
+    QString nextNumber() const { return query(QStringLiteral("SELECT currentCheckNo FROM T100")).cell(0, 0).text(); }
+
+    QObject observer;
+    int posted = 0;
+};
+
+TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndCloses)
+{
+    EmployeeRecord gone;
+    gone.terminated = true;
+    addEmployee(gone);
+    run(QStringLiteral("INSERT INTO T108 (SSN, FName) VALUES ('999-99-9999', 'Last opening')"));
+
+    auto window = open();
+    ASSERT_EQ(alerts.messages(), QStringList{"No Active Employee"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "There is no active employee. Please add employee!");
+    EXPECT_EQ(window->selectedRow(), nullptr);
+    EXPECT_EQ(window->findChild<QComboBox *>("cboEmployees")->count(), 0);
+    EXPECT_EQ(query(QStringLiteral("SELECT FName FROM T108")).cell(0, 0).text(), "Last opening");
+    QTest::qWait(1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(AddPayCheckTest, TheFirstOpeningPresetsThePeriodFromThePayFrequency)
+{
+    addEmployee({});
+    auto window = open();
+    EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpStartDate")->dateTime(),
+              QDateTime(QDate(2023, 3, 9), QTime(15, 20, 31)));
+    EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime(),
+              QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
+    EXPECT_EQ(text(*window, "txtPayperiodDesc"), "Weekly");
+    EXPECT_EQ(text(*window, "txtMemo"), "Pay Check");
+    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
+    EXPECT_FALSE(field(*window, "txtCheckNo")->isEnabled());
+    EXPECT_FALSE(field(*window, "txtIncomeTax")->isEnabled());
+    const DataTable rows = query(QStringLiteral("SELECT DateStartPeriod, DateEndPeriod FROM T108"));
+    EXPECT_EQ(rows.cell(0, 0).text(), "2023-03-09 15:20:31");
+    EXPECT_EQ(rows.cell(0, 1).text(), "2023-03-15 15:20:31");
+}
+
+TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "50");
+
+    EXPECT_EQ(text(*window, "txtPayRegular"), "961.0");
+    EXPECT_EQ(text(*window, "txtTotalIncome"), "961.0");
+    // Biweekly, single, 2020 Form W-4, no adjustments, Texas: the published 2023 answers.
+    EXPECT_EQ(text(*window, "txtIncomeTax"), "42.94");
+    EXPECT_EQ(text(*window, "txtSSTax"), "59.58");
+    EXPECT_EQ(text(*window, "txtMedicareTax"), "13.93");
+    EXPECT_EQ(text(*window, "txtStateIncomeTax"), "0.0");
+    EXPECT_EQ(text(*window, "lbNetPay"), "844.55");
+
+    // The engine's own figures for the row the window calculated.
+    PayrollCalcs engine;
+    engine.row = *window->selectedRow();
+    engine.mYTDDate = window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime();
+    engine.mYTDYear = 2023;
+    engine.loadEmployeeData();
+    const float federal = engine.federalIncomeTax(2023, 961.0f);
+    const float socialSecurity = engine.socialSecurityTax(2023, 961.0f);
+    const float medicare = engine.medicareTax(2023, 961.0f);
+    EXPECT_EQ(text(*window, "txtIncomeTax"), Cell(federal).text());
+    EXPECT_EQ(text(*window, "txtSSTax"), Cell(socialSecurity).text());
+    EXPECT_EQ(text(*window, "txtMedicareTax"), Cell(medicare).text());
+
+    click(*window, "btnSave");
+    ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "The payroll data is saved.");
+    const DataTable saved = history();
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_EQ(saved.cell(0, 0).text(), "1001");
+    EXPECT_EQ(saved.cell(0, 1).text(), "961.0");
+    EXPECT_EQ(saved.cell(0, 2).text(), "42.94");
+    EXPECT_EQ(saved.cell(0, 5).text(), "844.55");
+    EXPECT_EQ(saved.cell(0, 6).text(), "50.0");
+    EXPECT_EQ(nextNumber(), "1002");
+    EXPECT_EQ(text(*window, "txtCheckNo"), "1002");
+    EXPECT_FALSE(window->findChild<QPushButton *>("btnSave")->isEnabled());
+    EXPECT_EQ(posted, 1);
+}
+
+TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "50");
+    click(*window, "btnSave");
+    alerts.clear();
+
+    click(*window, "btnCalc");
+    // The saved paycheck of the same period end is the one a save replaces.
+    EXPECT_EQ(text(*window, "txtTotalIncomeYTD"), "961.0");
+    EXPECT_EQ(text(*window, "txtSSTaxYTD"), "59.58");
+
+    alerts.answer(1); // Overwrite Check
+    click(*window, "btnSave");
+    EXPECT_EQ(alerts.messages(), (QStringList{
+        "The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?", "Saved!"}));
+    const DataTable saved = history();
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_EQ(saved.cell(0, 0).text(), "1002");
+    EXPECT_EQ(nextNumber(), "1003");
+}
+
+struct Refusal {
+    const char *name;
+    std::function<void(AddPayCheck &)> enter;
+    const char *message;
+    const char *keptField;   // a field whose typed text must survive
+    const char *keptText;
+};
+
+class AddPayCheckRefusal : public AddPayCheckTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
+{
+    hourlyCompany();
+    run(QStringLiteral("INSERT INTO T105 (SSN, CheckNo, DateEndPeriod) VALUES ('555-55-5555', 1001, "
+                       "'2023-01-06 12:00:00')"));
+    auto window = open();
+    type(*window, "txtHrsRegular", "50");
+    GetParam().enter(*window);
+    click(*window, "btnSave");
+
+    ASSERT_EQ(alerts.messages(), QStringList{QLatin1String(GetParam().message)});
+    EXPECT_EQ(text(*window, GetParam().keptField), QLatin1String(GetParam().keptText));
+    EXPECT_EQ(history().rowCount(), 1);
+    EXPECT_EQ(nextNumber(), "1001");
+    EXPECT_EQ(posted, 0);
+    EXPECT_TRUE(window->findChild<QPushButton *>("btnSave")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, AddPayCheckRefusal,
+    ::testing::Values(
+        Refusal{"NegativeHours", [](AddPayCheck &w) { AddPayCheckTest::paste(w, "txtHrsRegular", "-5"); },
+                "Invalid Entry", "txtHrsRegular", "-5"},
+        Refusal{"HugeRate", [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtPayHourly", "5000000"); },
+                "Invalid Entry", "txtPayHourly", "5000000"},
+        Refusal{"StartAfterEnd",
+                [](AddPayCheck &w) {
+                    w.findChild<QDateTimeEdit *>("dtpStartDate")->setDateTime(QDateTime(QDate(2023, 3, 20), QTime(9, 0)));
+                },
+                "Check Date Error", "txtHrsRegular", "50"},
+        Refusal{"UsedCheckNumber",
+                [](AddPayCheck &w) {
+                    QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
+                    AddPayCheckTest::type(w, "txtCheckNo", "1001");
+                },
+                "Duplicate check number error", "txtCheckNo", "1001"},
+        Refusal{"EmptyCheckNumber",
+                [](AddPayCheck &w) {
+                    QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
+                    AddPayCheckTest::field(w, "txtCheckNo")->clear();
+                },
+                "Duplicate check number error", "txtHrsRegular", "50"}),
+    [](const ::testing::TestParamInfo<Refusal> &info) { return std::string(info.param.name); });
+
+TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "4x0");
+    EXPECT_EQ(text(*window, "txtHrsRegular"), "40");
+    EXPECT_EQ(text(*window, "txtPayRegular"), "768.8");
+    type(*window, "txtPayHourly", "19.25000");
+    EXPECT_EQ(text(*window, "txtPayHourly"), "19.25");
+}
+
+TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramIsReportedAndTheFormKept)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "50");
+    std::unique_ptr<SQLiteDatabase> other = openDatabase(path());
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    click(*window, "btnSave");
+    other->execute(QStringLiteral("ROLLBACK"));
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_EQ(text(*window, "txtHrsRegular"), "50");
+    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
+    EXPECT_EQ(history().rowCount(), 0);
+    EXPECT_EQ(nextNumber(), "1001");
+}
+
+TEST_F(AddPayCheckTest, EachEmployeeKeepsTheEntriesMadeForThem)
+{
+    addEmployee({});
+    EmployeeRecord bob;
+    bob.firstName = QStringLiteral("Bob");
+    bob.ssn = QStringLiteral("222-22-2222");
+    bob.hourlyRate = QStringLiteral("10");
+    addEmployee(bob);
+    auto window = open();
+    auto *employees = window->findChild<QComboBox *>("cboEmployees");
+    ASSERT_EQ(employees->count(), 2);
+    EXPECT_EQ(employees->itemText(0), "Ann Baker");
+
+    type(*window, "txtHrsRegular", "10");
+    EXPECT_EQ(text(*window, "txtPayRegular"), "200.0");
+    type(*window, "txtSSPayback", "5");
+    QTest::keyClick(employees, Qt::Key_Down);
+    EXPECT_EQ(text(*window, "txtSSN"), "222-22-2222");
+    EXPECT_EQ(text(*window, "txtPayRegular"), "0.0");
+    EXPECT_EQ(text(*window, "txtSSPayback"), "0");
+    QTest::keyClick(employees, Qt::Key_Up);
+    EXPECT_EQ(text(*window, "txtHrsRegular"), "10");
+    EXPECT_EQ(text(*window, "txtPayRegular"), "200.0");
+}
+
+TEST_F(AddPayCheckTest, ManualTaxModeTakesTheTypedTaxes)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "50");
+    QTest::mouseClick(window->findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
+    EXPECT_TRUE(field(*window, "txtIncomeTax")->isEnabled());
+    EXPECT_TRUE(field(*window, "txtCheckNo")->isEnabled());
+    EXPECT_EQ(text(*window, "lbNetPay"), "844.55"); // no figure changes until the next refresh
+
+    type(*window, "txtIncomeTax", "10");
+    EXPECT_EQ(text(*window, "txtIncomeTax"), "10");
+    EXPECT_EQ(text(*window, "lbNetPay"), "877.49");
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "CompanyFixture.h"
+
+#include "platform/Clock.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Creating and upgrading a company file takes seconds; each test copies one made once.
+QString preparedCompanyFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString name = QStringLiteral("Prepared.dat");
+        const QString file = folder.path() + QLatin1Char('/') + name;
+        if (!createCompanyDatabase(folder.path(), name).ok || !upgradeCompanyDatabase(file).ok)
+            return QString();
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
+void CompanyFixture::SetUp()
+{
+    databaseDir = home.documents();
+    defaultDatabase = QStringLiteral("Paychecks.dat");
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+    lastEndDate.clear();
+    lastStartDate.clear();
+    lastPayrollDate.clear();
+    applyDefer = false;
+    noAskDefer = false;
+    Clock::set(QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
+    ASSERT_FALSE(preparedCompanyFile().isEmpty());
+    ASSERT_TRUE(QFile::copy(preparedCompanyFile(), path()));
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    db = SQLiteDatabase::open(path());
+}
+
+void CompanyFixture::TearDown()
+{
+    db.reset();
+    Clock::reset();
+}
+
+QString CompanyFixture::path() const
+{
+    return currentDatabasePath();
+}
+
+void CompanyFixture::run(const QString &sql, const SqlParams &values) const
+{
+    db->execute(sql, values);
+}
+
+DataTable CompanyFixture::query(const QString &sql, const SqlParams &values) const
+{
+    return db->query(sql, values);
+}
+
+void CompanyFixture::addEmployee(const EmployeeRecord &e) const
+{
+    run(QStringLiteral(
+            "INSERT INTO T103 (LName, FName, MInit, SSN, State, F100, F101, F102, F103, F104, F105, F106, F107, "
+            "F109, F110, F111, F112, F113, F114, F115, F116, F117, F118, F119, F120, F121, F122, "
+            "F1231, F1232, F1233, F1234, F1235, F1236, F1237, F124, F125, SickRate, VacationRate, "
+            "PTOAccRate, VacAccRate, PTOCapHours, VacCapHours, Step2c, Step3, Step4a, pre2019w4, Step4b, "
+            "WHState, deferamt, allowance3) "
+            "VALUES (?, ?, '', ?, ?, ?, ?, ?, 0, 0, 0, ?, 0, '', 'Single', 'Resident', 0, 0, "
+            "1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, 25, 22, 0, 0, 0, 0, "
+            "0, 0, 0, 0, 0, ?, 0, 0)"),
+        {e.lastName, e.firstName, e.ssn, e.withholdingState, e.hourlyRate, e.overtimeRate, e.annualSalary,
+         e.filingStatus, e.terminated ? 1 : 0, e.salaried ? 1 : 0, e.withholdingState});
+}
+
+void CompanyFixture::setPayFrequency(const QString &frequency) const
+{
+    run(QStringLiteral("UPDATE T101 SET S127 = ?"), {frequency});
+}
+
+void CompanyFixture::enableDeduction(int id, bool taxable, bool ficaTaxable, bool percentage,
+                                     double annualLimit) const
+{
+    run(QStringLiteral("UPDATE T102 SET Enabled = 1, Taxable = ?, FICATaxable = ?, PctofIncome = ?, "
+                       "AnnualLimit = ? WHERE ID = ?"),
+        {taxable ? 1 : 0, ficaTaxable ? 1 : 0, percentage ? 1 : 0, annualLimit, id});
+}

@@ -1,0 +1,92 @@
+#include "CompanyFixture.h"
+
+#include "paycheck/ManualInput.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManualInputTest : public CompanyFixture
+{
+protected:
+    void SetUp() override
+    {
+        CompanyFixture::SetUp();
+        addEmployee({});
+    }
+
+    static std::unique_ptr<ManualInput> open(bool adding)
+    {
+        auto window = std::make_unique<ManualInput>();
+        window->SSN = QStringLiteral("111-11-1111");
+        window->blnAdd = adding;
+        window->name = adding ? QStringLiteral("Ann Baker") : QString();
+        window->show();
+        return window;
+    }
+
+    static void type(ManualInput &window, const char *name, const QString &typed)
+    {
+        auto *field = window.findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    static void save(ManualInput &window)
+    {
+        QTest::mouseClick(window.findChild<QPushButton *>("btnSave"), Qt::LeftButton);
+    }
+
+    DataTable manualRows() const
+    {
+        return query(QStringLiteral("SELECT S105, S118, S122, DateEndPeriod FROM T105 WHERE S127 = 'Manual'"));
+    }
+};
+
+TEST_F(ManualInputTest, ANewEntryIsSavedOnceAndEveryLaterSaveUpdatesIt)
+{
+    auto window = open(true);
+    EXPECT_EQ(window->findChild<QLabel *>("lbEmployeeName")->text(), "Ann  Baker");
+    EXPECT_TRUE(window->findChild<QLabel *>("lbRegularHourly")->isVisibleTo(window.get()));
+    EXPECT_EQ(window->findChild<QLabel *>("lbRegularHourly")->text(), "Regular");
+
+    type(*window, "txtPayRegular", "1000");
+    type(*window, "txtSSTax", "62");
+    save(*window);
+    type(*window, "txtPayRegular", "1500");
+    save(*window);
+
+    EXPECT_EQ(alerts.messages(), (QStringList{"Saved!", "Saved!"}));
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "The manual payroll data is saved.");
+    const DataTable rows = manualRows();
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.cell(0, 0).text(), "1500.0");
+    EXPECT_EQ(rows.cell(0, 1).text(), "1500.0");
+    EXPECT_EQ(rows.cell(0, 2).text(), "1438.0");
+    EXPECT_EQ(rows.cell(0, 3).text(), "2023-03-15 15:20:31");
+
+    auto again = open(false);
+    EXPECT_EQ(again->findChild<QLineEdit *>("txtPayRegular")->text(), "1500.0");
+    EXPECT_EQ(again->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime(),
+              QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
+}
+
+TEST_F(ManualInputTest, ASaveThatFindsNoManualRowSaysItFailed)
+{
+    auto window = open(true);
+    run(QStringLiteral("DELETE FROM T107"));
+    save(*window);
+    EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_EQ(manualRows().rowCount(), 0);
+}
+
+} // namespace

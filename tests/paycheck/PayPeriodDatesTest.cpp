@@ -1,0 +1,120 @@
+#include "CompanyFixture.h"
+
+#include "paycheck/PayPeriodDates.h"
+#include "paycheck/StagingTables.h"
+#include "store/CompanyColumns.h"
+#include "store/Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 10, int min = 20, int s = 31)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min, s));
+}
+
+struct StartCase {
+    const char *frequency;
+    QDateTime now;
+    const char *start;
+};
+
+class DefaultPeriodStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(DefaultPeriodStart, FollowsThePayFrequency)
+{
+    const StartCase &c = GetParam();
+    EXPECT_EQ(PayPeriodDates::defaultPeriodStart(QLatin1String(c.frequency), c.now), QLatin1String(c.start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFrequency, DefaultPeriodStart,
+    ::testing::Values(
+        StartCase{"Weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+        StartCase{"Weekly", at(2023, 3, 15, 15), "2023-03-09 15:20:31"}, // 24-hour clock
+        StartCase{"Daily", at(2024, 3, 1), "2024-02-29 10:20:31"},
+        StartCase{"Biweekly", at(2023, 3, 15), "2023-03-02 10:20:31"},
+        StartCase{"Semimonthly", at(2023, 3, 15), "2023-03-01 00:00:01"},
+        StartCase{"Semimonthly", at(2023, 3, 16), "2023-03-16 00:00:01"},
+        StartCase{"Monthly", at(2023, 3, 15), "2023-02-16 00:00:00"},
+        StartCase{"Monthly", at(2023, 3, 31), "2023-03-04 00:00:00"},
+        StartCase{"Monthly", at(2024, 3, 31), "2024-03-03 00:00:00"},
+        StartCase{"Monthly", at(2023, 1, 15), "2022-12-16 00:00:00"},
+        StartCase{"Monthly", at(2023, 1, 31), "2023-01-01 00:00:00"},
+        StartCase{"Monthly", at(2023, 12, 31), "2023-12-02 00:00:00"},
+        StartCase{"weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+        StartCase{"Fortnightly", at(2023, 3, 15), "2023-03-09 10:20:31"}));
+
+class PayPeriodPresetTest : public CompanyFixture {};
+
+TEST_F(PayPeriodPresetTest, FirstOpeningEndsTodayAndWritesEveryWorkingRow)
+{
+    addEmployee({});
+    EmployeeRecord second;
+    second.firstName = QStringLiteral("Bob");
+    second.ssn = QStringLiteral("222-22-2222");
+    addEmployee(second);
+    StagingTables::rebuildWorkingTable(*db);
+
+    const QDateTime now = at(2023, 3, 15, 15);
+    const PayPeriodPreset preset = PayPeriodDates::preset(query(QStringLiteral("select * from T101")), now, now, now);
+    EXPECT_EQ(preset.startDate, at(2023, 3, 9, 15));
+    EXPECT_EQ(preset.endDate, now);
+    EXPECT_EQ(preset.payrollDate, now);
+    PayPeriodDates::writeToWorkingRows(*db, preset);
+
+    const DataTable rows = query(QStringLiteral("SELECT S127, DateEndPeriod, DateStartPeriod, DateSubmitted, "
+                                                "DateLastEdit, S116, S117 FROM T108"));
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (const DataTable::Row &row : rows.array) {
+        EXPECT_EQ(row[0].text(), "Weekly");
+        EXPECT_EQ(row[1].text(), "2023-03-15 15:20:31");
+        EXPECT_EQ(row[2].text(), "2023-03-09 15:20:31");
+        EXPECT_EQ(row[3].text(), "2023-03-15 15:20:31");
+        EXPECT_EQ(row[4].text(), "2023-03-15 15:20:31");
+        EXPECT_EQ(row[5].text(), "0.0");
+        EXPECT_EQ(row[6].text(), "0.0");
+    }
+}
+
+TEST(PayPeriodPreset, EmptyCompanySettingsBecomeWeeklyAndZero)
+{
+    DataTable company;
+    DataTable::Row row(T101::Count);
+    company.addRow(row);
+    const QDateTime now = at(2023, 3, 15);
+    for (const DataTable &table : {company, DataTable()}) {
+        const PayPeriodPreset preset = PayPeriodDates::preset(table, now, now, now);
+        EXPECT_EQ(preset.frequency, "Weekly");
+        EXPECT_EQ(preset.sutaRate, "0");
+        EXPECT_EQ(preset.sutaWageLimit, "0");
+        EXPECT_EQ(preset.startText, "2023-03-09 10:20:31");
+    }
+}
+
+TEST(PayPeriodPreset, LaterOpeningsOfferTheLastEnteredDatesWhateverTheFrequency)
+{
+    lastEndDate = QStringLiteral("2023-02-28 09:00:00");
+    lastStartDate = QStringLiteral("2023-02-01 09:00:00");
+    lastPayrollDate = QStringLiteral("2023-03-01 09:00:00");
+    DataTable company;
+    DataTable::Row row(T101::Count);
+    row[T101::PayFrequency] = Cell("Monthly");
+    company.addRow(row);
+    const QDateTime now = at(2023, 3, 15);
+    const PayPeriodPreset preset = PayPeriodDates::preset(company, now, now, now);
+    lastEndDate.clear();
+    lastStartDate.clear();
+    lastPayrollDate.clear();
+
+    EXPECT_EQ(preset.endText, "2023-02-28 09:00:00");
+    EXPECT_EQ(preset.startText, "2023-02-01 09:00:00");
+    EXPECT_EQ(preset.payrollText, "2023-03-01 09:00:00");
+    EXPECT_EQ(preset.endDate, at(2023, 2, 28, 9, 0, 0));
+    EXPECT_EQ(preset.startDate, at(2023, 2, 1, 9, 0, 0));
+    EXPECT_EQ(preset.payrollDate, at(2023, 3, 1, 9, 0, 0));
+    EXPECT_EQ(preset.frequency, "Monthly");
+}
+
+} // namespace
