@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const QString reportStoryboard = QStringLiteral("Report");
@@ -48,17 +50,20 @@ void Tools::General_Clicked()
 // (0.1 percent), wage limit and title before it appears.
 void Tools::ETT_Clicked()
 {
-    QPointer<QWidget> window = Storyboard::instantiate(reportStoryboard, calculatorScene);
-    auto *dialog = qobject_cast<QDialog *>(window.data());
-    if (!dialog) {
-        delete window.data();
+    std::unique_ptr<QWidget> window(Storyboard::instantiate(reportStoryboard, calculatorScene));
+    auto *dialog = qobject_cast<QDialog *>(window.get());
+    if (!dialog)
         return;
-    }
+    // The calculator reads these when it is about to appear.
     dialog->setProperty("mRate", 0.1f);
     dialog->setProperty("mupLimite", 7000.0f);
     dialog->setProperty("mTitle", QStringLiteral("California ETT Calculator"));
+    // The run spins the event loop; should the window be deleted meanwhile, the
+    // guard keeps it from being deleted twice.
+    const QPointer<QDialog> guard(dialog);
+    window.release();
     ModalRunner::run(*dialog);
-    delete window.data();
+    delete guard.data();
 }
 
 // Called by a click on the help link.
