@@ -1,9 +1,27 @@
 // Brindleway: payroll for small employers.
+#include "paycheck/PaycheckScenes.h"
 #include "platform/Bundle.h"
+#include "platform/FileDialogChooser.h"
 #include "platform/MessageBoxPresenter.h"
+#include "shell/AppDelegate.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellScenes.h"
+#include "store/Preferences.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QPrinterInfo>
+#include <QTimer>
+
+namespace {
+
+// Every window of the program, by storyboard and scene identifier.
+void registerScenes()
+{
+    registerShellScenes();
+    registerPaycheckScenes();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -11,10 +29,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(Bundle::name());
     QApplication::setApplicationVersion(Bundle::version());
     AlertPresenter::install(std::make_unique<MessageBoxPresenter>());
+    FileChooser::install(std::make_unique<FileDialogChooser>());
+    Preferences::setDefaultPrinterNameSource([] { return QPrinterInfo::defaultPrinterName(); });
+    registerScenes();
 
-    QMainWindow window;
-    window.setWindowTitle(Bundle::name());
-    window.resize(1100, 700);
+    AppDelegate delegate;
+    MainWindow window(delegate);
     window.show();
+    // Launching has finished once the event loop runs.
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }

@@ -1,0 +1,23 @@
+// MainWindow: the program's main window: the application menu over the main view.
+#pragma once
+
+#include <QMainWindow>
+
+class AppDelegate;
+class MainViewController;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The menu items send their actions to `delegate`, which must outlive the window.
+    explicit MainWindow(AppDelegate &delegate, QWidget *parent = nullptr);
+
+    MainViewController *mainView() const { return m_mainView; }
+
+private:
+    void buildMenus(AppDelegate &delegate);
+
+    MainViewController *m_mainView = nullptr;  // the window's content
+};

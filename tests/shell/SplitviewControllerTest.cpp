@@ -1,0 +1,192 @@
+#include "shell/SplitviewController.h"
+
+#include "ShellWindowFixtures.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Storyboard.h"
+#include "shell/DrawOnTableCellView.h"
+#include "shell/LeftMenuController.h"
+#include "shell/MenuOutline.h"
+#include "shell/OutlineView.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pages of storyboard "Views" as plain widgets named after their scenes;
+// `missing` stays unregistered, as a page whose subsystem has not landed.
+class StandInPages
+{
+public:
+    explicit StandInPages(const QString &missing)
+    {
+        for (const QString &scene : MenuOutline::pageScenes()) {
+            Storyboard::unregisterScene("Views", scene);
+            if (scene == missing)
+                continue;
+            Storyboard::registerScene("Views", scene, [scene](QWidget *parent) {
+                auto *page = new QWidget(parent);
+                page->setObjectName(scene);
+                return page;
+            });
+        }
+    }
+    ~StandInPages()
+    {
+        for (const QString &scene : MenuOutline::pageScenes())
+            Storyboard::unregisterScene("Views", scene);
+    }
+};
+
+class SplitviewControllerTest : public ::testing::Test
+{
+protected:
+    SplitviewControllerTest()
+    {
+        split.resize(900, 600);
+        split.show();
+    }
+
+    static void post(const QVariant &object)
+    {
+        NotificationCenter::defaultCenter().post("selectionChangedNotification", object);
+    }
+
+    QString shownScene() const { return split.shownPage() ? split.shownPage()->objectName() : QString(); }
+
+    OutlineView *outline() const { return split.leftMenu()->outlineView(); }
+
+    // The outline row whose cell shows the title (the first separator for "Sep").
+    QTreeWidgetItem *row(const QString &title) const
+    {
+        for (QTreeWidgetItemIterator it(outline()); *it; ++it) {
+            if (cell(*it)->textField()->text() == title)
+                return *it;
+        }
+        return nullptr;
+    }
+
+    DrawOnTableCellView *cell(QTreeWidgetItem *item) const
+    {
+        return qobject_cast<DrawOnTableCellView *>(outline()->itemWidget(item, 0));
+    }
+
+    void click(const QString &title)
+    {
+        QTreeWidgetItem *item = row(title);
+        ASSERT_NE(item, nullptr) << title.toStdString();
+        QTest::mouseClick(outline()->viewport(), Qt::LeftButton, {}, outline()->visualItemRect(item).center());
+    }
+
+    CapturedConsole console;
+    StandInPages pages{"Id_View_Taxsetup"};
+    StandInScenes paycheckWindow{"Main", {"Id_Window_AddPayCheck"}};
+    StandInScenes employeeWizard{"Wizard", {"Id_Wizard_addEmployee"}};
+    RecordedModalRuns runs;
+    SplitviewController split;
+};
+
+TEST_F(SplitviewControllerTest, FirstDisplayOpensEveryGroupAndShowsTheCheckList)
+{
+    for (const char *group : {"Checks", "Company Setup", "Employees", "Forms and Reports"})
+        EXPECT_TRUE(row(group)->isExpanded()) << group;
+    EXPECT_EQ(outline()->currentItem(), row("Forms and Reports"));
+    EXPECT_EQ(shownScene(), "Id_View_CheckLists");
+
+    DrawOnTableCellView *separator = cell(row("Sep"));
+    EXPECT_TRUE(separator->needDraw);
+    EXPECT_TRUE(separator->textField()->isHidden());
+    EXPECT_TRUE(separator->imageView()->isHidden());
+    DrawOnTableCellView *page = cell(row("Check List"));
+    EXPECT_FALSE(page->needDraw);
+    EXPECT_FALSE(page->imageView()->pixmap().isNull());
+}
+
+TEST_F(SplitviewControllerTest, EachTitleShowsItsPageAndAPageKeepsItsState)
+{
+    QWidget *checkList = split.shownPage();
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tools", "Id_View_Tools"},
+        {"Company", "CompanySetup"},
+        {"List Employee", "Id_View_EmployeeList"},
+        {"Forms and Reports", "Id_View_Forms"},
+        {"Misc. Checks", "Id_View_TmpMiscList"},
+        {"No such row", "Id_View_CheckLists"},
+    };
+    for (const auto &[title, scene] : cases) {
+        post(QString::fromLatin1(title));
+        EXPECT_EQ(shownScene(), scene) << title;
+        EXPECT_EQ(split.container()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1) << title;
+    }
+    EXPECT_EQ(split.shownPage(), checkList);
+}
+
+TEST_F(SplitviewControllerTest, SeparatorsAndObjectsThatAreNoTextChangeNothing)
+{
+    post("Tools");
+    post("Sep");
+    post(42);
+    post(QVariant());
+    EXPECT_EQ(shownScene(), "Id_View_Tools");
+    EXPECT_TRUE(runs.runs().empty());
+}
+
+TEST_F(SplitviewControllerTest, NewCheckAndAddEmployeeRunTheirWindowsEachTimeAndKeepThePage)
+{
+    post("New Check");
+    post("New Check");
+    post("Add Employee");
+    EXPECT_EQ(runs.identifiers(), (QStringList{"Id_Window_AddPayCheck", "Id_Window_AddPayCheck", "Id_Wizard_addEmployee"}));
+    EXPECT_EQ(shownScene(), "Id_View_CheckLists");
+}
+
+TEST_F(SplitviewControllerTest, APageNotYetRegisteredShowsAnEmptyPaneAndOneConsoleLine)
+{
+    console.lines.clear();
+    post("Tax Information");
+    EXPECT_EQ(split.shownPage(), nullptr);
+    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_TRUE(console.lines.front().contains("Id_View_Taxsetup"));
+
+    post("Deductions");
+    EXPECT_EQ(shownScene(), "Id_View_Deduction");
+}
+
+TEST_F(SplitviewControllerTest, ClickingARowPostsItsTitle)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Employees", "Id_View_EmployeeList"},
+        {"Company Setup", "CompanySetup"},
+        {"Reports", "Id_View_Reports"},
+        {"Sep", "Id_View_Reports"},
+        {"Checks", "Id_View_CheckLists"},
+        {"Wage Setup", "Id_View_WageSetup"},
+    };
+    for (const auto &[title, scene] : cases) {
+        click(QString::fromLatin1(title));
+        EXPECT_EQ(shownScene(), scene) << title;
+    }
+    click("New Check");
+    click("New Check");
+    EXPECT_EQ(runs.identifiers(), (QStringList{"Id_Window_AddPayCheck", "Id_Window_AddPayCheck"}));
+    EXPECT_EQ(shownScene(), "Id_View_WageSetup");
+}
+
+TEST_F(SplitviewControllerTest, TypingDoesNotMoveTheSelection)
+{
+    outline()->setFocus();
+    QTest::keyClicks(outline(), "Tools");
+    EXPECT_EQ(outline()->currentItem(), row("Forms and Reports"));
+}
+
+TEST_F(SplitviewControllerTest, DividerStaysAtTheLeftPanesWidth)
+{
+    EXPECT_EQ(split.sizes().front(), 180);
+    split.resize(1300, 700);
+    EXPECT_EQ(split.sizes().front(), 180);
+}
+
+} // namespace
