@@ -8,6 +8,7 @@
 // the median of the first over the median of the second.
 
 #include "CompanyFile.h"
+#include "PaycheckRefreshBench.h"
 #include "PaycheckRun.h"
 
 #include "platform/Bundle.h"
@@ -15,7 +16,7 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QString>
 
 #include <algorithm>
@@ -165,7 +166,10 @@ void fillCompany(const CompanyFile &company)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The paycheck window is opened headless.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     Bundle::setResourcesDir(QStringLiteral(BRINDLEWAY_RESOURCES_DIR));
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceEveryConnection));
 
@@ -194,6 +198,10 @@ int main(int argc, char **argv)
     std::printf("statements per calculation: %zu (prepared %zu)\n", captured.size(), prepared.size());
     std::printf("full calculation, median of %d: %.1f us\n", runs, full);
     std::printf("statements prepared once, median of %d: %.1f us\n", runs, direct);
+    const PaycheckRefreshTiming window = timePaycheckRefresh(newCheck, medianMicroseconds);
+    std::printf("paycheck window refresh for one edit, median of %d: %.1f us\n", runs, window.refresh);
+    std::printf("its calculation alone, median of %d: %.1f us\n", runs, window.calculation);
+    std::printf("window refresh ratio %.2f\n", window.calculation > 0 ? window.refresh / window.calculation : 0.0);
     std::printf("ratio %.2f\n", direct > 0 ? full / direct : 0.0);
     return 0;
 }

@@ -1,0 +1,38 @@
+#include "PaycheckRefreshBench.h"
+
+#include "paycheck/AddPayCheck.h"
+#include "paycheck/PaycheckCalculation.h"
+#include "platform/Clock.h"
+#include "store/CompanyColumns.h"
+#include "store/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+PaycheckRefreshTiming timePaycheckRefresh(const QDateTime &checkDate,
+                                          const std::function<double(const std::function<void()> &)> &median)
+{
+    Clock::set(checkDate);
+    lastEndDate.clear();
+    lastStartDate.clear();
+    lastPayrollDate.clear();
+
+    AddPayCheck window;
+    window.findChild<QLineEdit *>(QStringLiteral("txtHrsRegular"))->setText(QStringLiteral("40"));
+
+    PaycheckRefreshTiming timing;
+    timing.refresh = median([&] { window.Calc_Button(); });
+
+    PaycheckCalculationInputs inputs;
+    inputs.endDate = window.findChild<QDateTimeEdit *>(QStringLiteral("dtpEndDate"))->dateTime();
+    inputs.payrollDate = window.findChild<QDateTimeEdit *>(QStringLiteral("dtpPayrollDate"))->dateTime();
+    inputs.now = checkDate;
+    inputs.futaRateText = QStringLiteral("0.6");
+    const DataTable::Row row = *window.selectedRow();
+    timing.calculation = median([&] {
+        DataTable::Row calculated = row;
+        PaycheckCalculation::calculate(calculated, inputs);
+    });
+    Clock::reset();
+    return timing;
+}
