@@ -6,6 +6,7 @@
 #include "store/CompanyDatabase.h"
 #include "tax/PayrollCalcs.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -119,7 +121,10 @@ TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndClose
 TEST_F(AddPayCheckTest, TheFirstOpeningPresetsThePeriodFromThePayFrequency)
 {
     addEmployee({});
+    enableDeduction(1, true, true, false, 1500);
     auto window = open();
+    EXPECT_EQ(text(*window, "label23"), "1500.0");
+    EXPECT_EQ(text(*window, "lbUD1"), "Health Insurance  ($)");
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpStartDate")->dateTime(),
               QDateTime(QDate(2023, 3, 9), QTime(15, 20, 31)));
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime(),
@@ -264,6 +269,35 @@ TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
     EXPECT_EQ(text(*window, "txtPayRegular"), "768.8");
     type(*window, "txtPayHourly", "19.25000");
     EXPECT_EQ(text(*window, "txtPayHourly"), "19.25");
+}
+
+TEST_F(AddPayCheckTest, ACalendarPicksTheDayAndAClickElsewhereClosesTheOthers)
+{
+    addEmployee({});
+    auto window = open();
+    auto *payDateButton = window->findChild<QToolButton *>("calendarButton1");
+    auto *endButton = window->findChild<QToolButton *>("calendarButton3");
+    auto *payDatePopup = window->findChild<QCalendarWidget *>("popupCalendar1");
+    auto *endPopup = window->findChild<QCalendarWidget *>("popupCalendar3");
+
+    QTest::mouseClick(payDateButton, Qt::LeftButton);
+    QTest::mouseClick(payDateButton, Qt::LeftButton);
+    EXPECT_FALSE(payDatePopup->isVisible());
+
+    QTest::mouseClick(payDateButton, Qt::LeftButton);
+    ASSERT_TRUE(payDatePopup->isVisible());
+    payDatePopup->setSelectedDate(QDate(2023, 3, 17));
+    emit payDatePopup->clicked(QDate(2023, 3, 17));
+    EXPECT_FALSE(payDatePopup->isVisible());
+    EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpPayrollDate")->dateTime(),
+              QDateTime(QDate(2023, 3, 17), QTime(15, 20, 31)));
+
+    QTest::mouseClick(payDateButton, Qt::LeftButton);
+    QTest::mouseClick(endButton, Qt::LeftButton);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(payDatePopup->isVisible());
+    EXPECT_FALSE(endPopup->isVisible());
+    EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->date(), QDate(2023, 3, 15));
 }
 
 TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramIsReportedAndTheFormKept)
