@@ -340,6 +340,30 @@ TEST_F(PayrollCalcsTest, StateIncomeTaxAddsTheExtraAndNeverGoesNegative)
     EXPECT_EQ(load(off, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 0.0f);
 }
 
+TEST_F(PayrollCalcsTest, StateFilingStatusIsHandedOverAsItsKey)
+{
+    // One flat rate per status key, so the tax tells which key was used.
+    TaxTables tables{
+        "CREATE TABLE TR3 (ST100, F106, Year, G100, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, "
+        "c16, c17, c18, c19, TR117, TR118)",
+        "INSERT INTO TR3 (ST100, F106, Year, G100) VALUES ('KS', NULL, 2023, 52)",
+        "CREATE TABLE KS (F106 TEXT, G100 REAL, Year INTEGER, G101 REAL, G102 REAL, G103 REAL, G104 REAL)",
+        "INSERT INTO KS VALUES ('O', 52, 2023, 0, 0, 0, 1), ('S', 52, 2023, 0, 0, 0, 2), "
+        "('H', 52, 2023, 0, 0, 0, 3), ('M', 52, 2023, 0, 0, 0, 4), ('B', 52, 2023, 0, 0, 0, 5), "
+        "('J', 52, 2023, 0, 0, 0, 6), ('Civil Union', 52, 2023, 0, 0, 0, 7)",
+    };
+    const std::pair<const char *, float> statuses[] = {
+        {"Zero Exemptions", 10.0f}, {"Single", 20.0f}, {"Head of Household", 30.0f}, {"Married", 40.0f},
+        {"Married (Dual Incomes)", 50.0f}, {"Married (Filing Seperates)", 40.0f},
+        {"Married (Filing Joint)", 60.0f}, {"Civil Union", 70.0f}, {"single", 0.0f},
+    };
+    for (const auto &[status, expected] : statuses) {
+        const QString ssn = company.addEmployee(QLatin1String(status), {{T103::WHState, "KS"}, {T103::F110, status}});
+        const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+        EXPECT_EQ(calcs->stateIncomeTax(2023, 1000.0f, 0.0f, 0.0f, 0.0f), expected) << status;
+    }
+}
+
 // --- Unemployment taxes ---
 
 TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)
