@@ -337,7 +337,7 @@ void AddPayCheck::viewDidLoad()
     showDeductionLimits();
 
     try {
-        StagingTables::rebuildWorkingTable(*db);
+        StagingTables::rebuildWorkingRows(*db);
     } catch (const SQLiteError &error) {
         // Rows of an earlier opening must not be taken for this one's.
         Console::print(error.describe());
@@ -616,11 +616,21 @@ void AddPayCheck::H7()
 
 void AddPayCheck::H8()
 {
+    openHelpPage();
+}
+
+void AddPayCheck::openHelpPage()
+{
     WebPages::openWebPage(WebPages::address(QStringLiteral("/mac_payroll_software/paycheck-add-print-mac.asp"),
                                             QStringLiteral("s=BrindlewayMac")));
 }
 
 void AddPayCheck::editInstruction_Clicked()
+{
+    openDeferredSSReport();
+}
+
+void AddPayCheck::openDeferredSSReport()
 {
     runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_DeferedSS"));
 }
@@ -705,12 +715,18 @@ void AddPayCheck::takePopupCalendarDate(int calendar)
     hidePopupCalendar(calendar);
 }
 
-void AddPayCheck::mousePressEvent(QMouseEvent *event)
+void AddPayCheck::closeOpenCalendars()
 {
     for (int calendar = 0; calendar < 3; ++calendar) {
         if (calendarDisplayed[size_t(calendar)])
             hidePopupCalendar(calendar);
     }
+}
+
+// A click that no control takes closes every open calendar without taking its date.
+void AddPayCheck::mousePressEvent(QMouseEvent *event)
+{
+    closeOpenCalendars();
     QDialog::mousePressEvent(event);
 }
 

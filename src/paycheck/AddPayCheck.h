@@ -94,7 +94,11 @@ private:
     void showPopupCalendar(int calendar);
     void hidePopupCalendar(int calendar);
     void takePopupCalendarDate(int calendar);
+    void closeOpenCalendars();
     QDateTimeEdit *servedPicker(int calendar) const;
+
+    void openHelpPage();
+    void openDeferredSSReport();
 
     void setOutletText(const QString &outlet, const QString &text);
     void setOutletVisible(const QString &outlet, bool visible);

@@ -133,20 +133,34 @@ void ManualYearToDate::save(const QHash<QString, QString> &texts)
 
     SQLiteTransaction transaction(m_db);
     if (m_adding) {
-        m_db.execute(QStringLiteral("UPDATE T107 SET ") + assignments() + QStringLiteral(" WHERE SSN = ?"), values);
-        const QString columns = copiedList();
-        m_db.execute(QStringLiteral("INSERT INTO T105 (") + columns + QStringLiteral(") SELECT ") + columns
-                         + QStringLiteral(" FROM T107 WHERE SSN = ?"),
-                     {m_ssn});
-        if (sqlite3_changes(m_db.handle()) == 0)
-            throw NoManualRow();
+        updateStagingRow(values);
+        insertManualRow();
     } else {
-        m_db.execute(QStringLiteral("UPDATE T105 SET ") + assignments()
-                         + QStringLiteral(" WHERE SSN = ? AND S127 = 'Manual'"),
-                     values);
-        if (sqlite3_changes(m_db.handle()) == 0)
-            throw NoManualRow();
+        updateManualRow(values);
     }
     transaction.commit();
     m_adding = false; // the manual row exists now: a further save updates it
+}
+
+void ManualYearToDate::updateManualRow(const SqlParams &values) const
+{
+    m_db.execute(QStringLiteral("UPDATE T105 SET ") + assignments() + QStringLiteral(" WHERE SSN = ? AND S127 = 'Manual'"),
+                 values);
+    if (sqlite3_changes(m_db.handle()) == 0)
+        throw NoManualRow();
+}
+
+void ManualYearToDate::updateStagingRow(const SqlParams &values) const
+{
+    m_db.execute(QStringLiteral("UPDATE T107 SET ") + assignments() + QStringLiteral(" WHERE SSN = ?"), values);
+}
+
+void ManualYearToDate::insertManualRow() const
+{
+    const QString columns = copiedList();
+    m_db.execute(QStringLiteral("INSERT INTO T105 (") + columns + QStringLiteral(") SELECT ") + columns
+                     + QStringLiteral(" FROM T107 WHERE SSN = ?"),
+                 {m_ssn});
+    if (sqlite3_changes(m_db.handle()) == 0)
+        throw NoManualRow();
 }

@@ -3,6 +3,7 @@
 
 #include "store/CompanyColumns.h"
 #include "store/DataTable.h"
+#include "store/SqlValue.h"
 
 #include <QHash>
 #include <QString>
@@ -56,6 +57,10 @@ public:
     };
 
 private:
+    void updateManualRow(const SqlParams &values) const;  // edit mode: the T105 manual row
+    void updateStagingRow(const SqlParams &values) const; // add mode: the T107 row first,
+    void insertManualRow() const;                         // then copied into T105
+
     const SQLiteDatabase &m_db;
     QString m_ssn;
     bool m_adding;

@@ -186,6 +186,11 @@ bool PaycheckSaver::checkAndStorePaycheck(const Entry &entry) const
     return copyRowToHistory(entry, std::nullopt);
 }
 
+void PaycheckSaver::advanceCheckNumber(const QString &savedCheckNo) const
+{
+    m_db.execute(QStringLiteral("UPDATE T100 SET currentCheckNo = ?"), {nextCheckNumber(savedCheckNo)});
+}
+
 bool PaycheckSaver::copyRowToHistory(const Entry &entry, const std::optional<QString> &replacedId) const
 {
     // The replaced paycheck, the copy and the next check number go together or not at all.
@@ -194,8 +199,7 @@ bool PaycheckSaver::copyRowToHistory(const Entry &entry, const std::optional<QSt
         if (replacedId)
             m_db.execute(QStringLiteral("DELETE FROM T105 WHERE Id = ?"), {*replacedId});
         m_db.execute(historyCopy(), {rowText(entry.row, Row::SSN)});
-        m_db.execute(QStringLiteral("UPDATE T100 SET currentCheckNo = ?"),
-                     {nextCheckNumber(entry.texts.value(QStringLiteral("txtCheckNo")))});
+        advanceCheckNumber(entry.texts.value(QStringLiteral("txtCheckNo")));
         transaction.commit();
     } catch (const SQLiteError &error) {
         reportFailure(error);

@@ -54,7 +54,10 @@ private:
     void updateWorkingRow(const Entry &entry) const;
     bool checkAndStorePaycheck(const Entry &entry) const;
     std::optional<SavedMatch> earliestSavedFrom(const QString &ssn, const QString &endText) const;
+    // Deletes the replaced paycheck, copies the working row into T105 and
+    // advances the check number, in one transaction; posts "updatePayCheckList".
     bool copyRowToHistory(const Entry &entry, const std::optional<QString> &replacedId) const;
+    void advanceCheckNumber(const QString &savedCheckNo) const;
 
     const SQLiteDatabase &m_db;
 };

@@ -81,7 +81,7 @@ void copyItemSettings(const SQLiteDatabase &db, Table table)
     db.execute(QStringLiteral("UPDATE ") + name + captionsUpdate, captions);
 }
 
-void rebuildWorkingTable(const SQLiteDatabase &db)
+void rebuildWorkingRows(const SQLiteDatabase &db)
 {
     SQLiteTransaction transaction(db);
     db.execute(QStringLiteral("Delete from T108"));

@@ -15,7 +15,7 @@ int activeEmployeeCount(const SQLiteDatabase &db);
 // Empties T108 and inserts one working row per active employee, in first-name
 // order, with the employee's 66 columns and 0 local tax, then writes the
 // captions; all or nothing. Throws SQLiteError.
-void rebuildWorkingTable(const SQLiteDatabase &db);
+void rebuildWorkingRows(const SQLiteDatabase &db);
 
 // Empties T107 and stages the employee's row for a manual year-to-date entry
 // (S127 "Manual", S113 0), then writes the captions; all or nothing. False when

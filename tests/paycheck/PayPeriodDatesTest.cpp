@@ -55,7 +55,7 @@ TEST_F(PayPeriodPresetTest, FirstOpeningEndsTodayAndWritesEveryWorkingRow)
     second.firstName = QStringLiteral("Bob");
     second.ssn = QStringLiteral("222-22-2222");
     addEmployee(second);
-    StagingTables::rebuildWorkingTable(*db);
+    StagingTables::rebuildWorkingRows(*db);
 
     const QDateTime now = at(2023, 3, 15, 15);
     const PayPeriodPreset preset = PayPeriodDates::preset(query(QStringLiteral("select * from T101")), now, now, now);

@@ -18,7 +18,7 @@ protected:
     DataTable::Row workingRow(const EmployeeRecord &employee = {}) const
     {
         addEmployee(employee);
-        StagingTables::rebuildWorkingTable(*db);
+        StagingTables::rebuildWorkingRows(*db);
         DataTable::Row row = PaycheckQueries::workingRows(*db).array.front();
         row[Row::S127] = Cell("Biweekly");
         row[Row::DateEndPeriod] = Cell("2023-03-15 12:00:00");

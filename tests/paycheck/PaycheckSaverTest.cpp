@@ -22,7 +22,7 @@ protected:
     {
         CompanyFixture::SetUp();
         addEmployee({});
-        StagingTables::rebuildWorkingTable(*db);
+        StagingTables::rebuildWorkingRows(*db);
         NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), &observer,
                                                     [this](const QVariant &) { ++posted; });
     }

@@ -32,7 +32,7 @@ TEST_F(StagingTablesTest, WorkingRowsAreTheActiveEmployeesByFirstNameWithTheCapt
     enableDeduction(7, true, true, false);   // Other 2: 0
     run(QStringLiteral("INSERT INTO T108 (SSN, FName) VALUES ('999-99-9999', 'Left over')"));
 
-    StagingTables::rebuildWorkingTable(*db);
+    StagingTables::rebuildWorkingRows(*db);
 
     const DataTable rows = query(QStringLiteral(
         "SELECT FName, S113, S1231, S1232, S1236, S1237, HourlyPay1, HourlyPay4, S1251, F100 FROM T108"));
@@ -60,9 +60,9 @@ TEST_F(StagingTablesTest, LongDescriptionsAreCutToFortyEightCharacters)
 TEST_F(StagingTablesTest, AFailedRebuildLeavesTheEarlierRowsWhole)
 {
     addThree();
-    StagingTables::rebuildWorkingTable(*db);
+    StagingTables::rebuildWorkingRows(*db);
     run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON T108 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(StagingTables::rebuildWorkingTable(*db), SQLiteError);
+    EXPECT_THROW(StagingTables::rebuildWorkingRows(*db), SQLiteError);
     EXPECT_EQ(query(QStringLiteral("SELECT * FROM T108")).rowCount(), 2);
 }
 
