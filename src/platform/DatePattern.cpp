@@ -205,6 +205,8 @@ namespace DatePattern {
 
 QString format(const QDateTime &moment, const QString &pattern)
 {
+    if (!moment.isValid())
+        return {};
     const QLocale locale;
     QString text;
     for (const Token &token : tokenize(pattern))

@@ -19,6 +19,7 @@ namespace DatePattern {
 // The form every stored date-time takes (24-hour clock).
 inline constexpr auto storedDateTime = "yyyy-MM-dd HH:mm:ss";
 
+// An invalid moment gives the empty text.
 QString format(const QDateTime &moment, const QString &pattern);
 QString format(const QDate &date, const QString &pattern);   // at midnight
 

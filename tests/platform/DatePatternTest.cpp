@@ -49,8 +49,9 @@ TEST(DatePatternTest, FormatsTheFixedPatterns)
         EXPECT_EQ(DatePattern::format(c.moment, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected)) << c.pattern;
 }
 
-TEST(DatePatternTest, FormatsADateAtMidnight)
+TEST(DatePatternTest, FormatsADateAtMidnightAndNothingForAnInvalidMoment)
 {
+    EXPECT_EQ(DatePattern::format(QDateTime(), QStringLiteral("yyyy")), QString());
     EXPECT_EQ(DatePattern::format(QDate(2023, 7, 4), QStringLiteral("yyyy-MM-dd HH:mm:ss")), QStringLiteral("2023-07-04 00:00:00"));
 }
 
