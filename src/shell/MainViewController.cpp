@@ -2,19 +2,13 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/Storyboard.h"
+#include "shell/ExitWarningController.h"
 #include "shell/SplitviewController.h"
 #include "shell/StartupTasks.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The exit dialog's answer that lets the main window close.
-constexpr int mayClose = 1;
-
-} // namespace
 
 MainViewController::MainViewController(QWidget *parent)
     : QWidget(parent)
@@ -52,7 +46,8 @@ void MainViewController::updateWindowTitle()
 
 bool MainViewController::windowShouldClose()
 {
-    return runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit")) == mayClose;
+    return runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"))
+        == ExitWarningController::CloseMainWindow;
 }
 
 // Once shown, this view answers for its window when the user closes it.
