@@ -303,6 +303,8 @@ TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
         {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 2000.0f, 167.62f},
         {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 400.0f, 10.0f},
         {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 5000.0f, 455.04f},
+        {"semimonthly single 2020", "Semimonthly", "Single", false, 0, false, 0, 0, 3000.0f, 337.52f},
+        {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 300.0f, 44.81f},
         {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 1925.0f, 25.0f},
         {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 1925.0f, 25.0f},
         {"2 million a year, one cent of single precision", "Biweekly", "Married", true, 2, false, 0, 0,
