@@ -1,6 +1,7 @@
 #include "platform/Alert.h"
 
 #include "platform/Console.h"
+#include "platform/ServiceSlot.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ public:
     }
 };
 
-std::unique_ptr<AlertPresenter> &installed()
-{
-    static std::unique_ptr<AlertPresenter> presenter = std::make_unique<ConsolePresenter>();
-    return presenter;
-}
+using Installed = ServiceSlot<AlertPresenter, ConsolePresenter>;
 
 } // namespace
 
@@ -36,13 +33,10 @@ int Alert::runModal() const
 
 std::unique_ptr<AlertPresenter> AlertPresenter::install(std::unique_ptr<AlertPresenter> presenter)
 {
-    if (!presenter)
-        presenter = std::make_unique<ConsolePresenter>();
-    std::swap(installed(), presenter);
-    return presenter;
+    return Installed::install(std::move(presenter));
 }
 
 AlertPresenter &AlertPresenter::current()
 {
-    return *installed();
+    return Installed::current();
 }

@@ -1,6 +1,7 @@
 #include "platform/FileChooser.h"
 
 #include "platform/Console.h"
+#include "platform/ServiceSlot.h"
 
 namespace {
 
@@ -19,23 +20,16 @@ private:
     }
 };
 
-std::unique_ptr<FileChooser> &installed()
-{
-    static std::unique_ptr<FileChooser> chooser = std::make_unique<CancellingChooser>();
-    return chooser;
-}
+using Installed = ServiceSlot<FileChooser, CancellingChooser>;
 
 } // namespace
 
 std::unique_ptr<FileChooser> FileChooser::install(std::unique_ptr<FileChooser> chooser)
 {
-    if (!chooser)
-        chooser = std::make_unique<CancellingChooser>();
-    std::swap(installed(), chooser);
-    return chooser;
+    return Installed::install(std::move(chooser));
 }
 
 FileChooser &FileChooser::current()
 {
-    return *installed();
+    return Installed::current();
 }

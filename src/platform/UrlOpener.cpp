@@ -1,5 +1,7 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/ServiceSlot.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -12,11 +14,7 @@ public:
     void open(const QUrl &url) override { QDesktopServices::openUrl(url); }
 };
 
-std::unique_ptr<UrlOpener> &installed()
-{
-    static std::unique_ptr<UrlOpener> opener = std::make_unique<DesktopOpener>();
-    return opener;
-}
+using Installed = ServiceSlot<UrlOpener, DesktopOpener>;
 
 } // namespace
 
@@ -35,13 +33,10 @@ void UrlOpener::openAddress(const QString &address)
 
 std::unique_ptr<UrlOpener> UrlOpener::install(std::unique_ptr<UrlOpener> opener)
 {
-    if (!opener)
-        opener = std::make_unique<DesktopOpener>();
-    std::swap(installed(), opener);
-    return opener;
+    return Installed::install(std::move(opener));
 }
 
 UrlOpener &UrlOpener::current()
 {
-    return *installed();
+    return Installed::current();
 }
