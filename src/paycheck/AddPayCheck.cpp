@@ -305,6 +305,17 @@ void AddPayCheck::closeSoon()
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
+void AddPayCheck::reportUnusableCompanyFile(const SQLiteError &error)
+{
+    Console::print(error.describe());
+    makeAlert(QStringLiteral("Company File Error"),
+              QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the company file, "
+                             "close it and open this window again.")
+                  .arg(error.message()))
+        .runModal();
+    closeSoon();
+}
+
 void AddPayCheck::viewDidLoad()
 {
     const auto noActiveEmployee = [this] {
@@ -318,6 +329,12 @@ void AddPayCheck::viewDidLoad()
                   QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()))
             .runModal();
         closeSoon();
+        return;
+    }
+    try {
+        StagingTables::ensureWritable(*db);
+    } catch (const SQLiteError &error) {
+        reportUnusableCompanyFile(error);
         return;
     }
     if (StagingTables::activeEmployeeCount(*db) == 0) {
@@ -340,13 +357,7 @@ void AddPayCheck::viewDidLoad()
         StagingTables::rebuildWorkingRows(*db);
     } catch (const SQLiteError &error) {
         // Rows of an earlier opening must not be taken for this one's.
-        Console::print(error.describe());
-        makeAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the "
-                                 "company file, close it and open this window again.")
-                      .arg(error.message()))
-            .runModal();
-        closeSoon();
+        reportUnusableCompanyFile(error);
         return;
     }
     setPayPeriodDates();

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class SQLiteDatabase;
+class SQLiteError;
 struct PaycheckForm;
 
 // Works on the working rows (T108) of the company that is current when it is
@@ -75,6 +76,7 @@ private:
     // Loading.
     void viewDidLoad();
     void closeSoon();
+    void reportUnusableCompanyFile(const SQLiteError &error);
 
     // The refresh cycle.
     void refresh(bool copyForm);

@@ -224,42 +224,41 @@ void ManualInput::viewWillAppear()
     lbEmployeeName->setText(name);
     txtSSN->setText(SSN);
     if (!db) {
-        makeAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()))
-            .runModal();
-        QTimer::singleShot(0, this, [this] { close(); });
+        closeWithMessage(QStringLiteral("Company File Error"),
+                         QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
         return;
     }
     m_record = std::make_unique<ManualYearToDate>(*db, SSN, blnAdd);
-    if (blnAdd) {
-        try {
-            if (!StagingTables::stageManualRow(*db, SSN)) {
-                makeAlert(QStringLiteral("No Active Employee"),
-                          QStringLiteral("There is no active employee. Please add employee!"))
-                    .runModal();
-                QTimer::singleShot(0, this, [this] { close(); });
-                return;
-            }
-        } catch (const SQLiteError &error) {
-            Console::print(error.describe());
-            makeAlert(QStringLiteral("Company File Error"),
-                      QStringLiteral("The year-to-date record cannot be prepared: %1.").arg(error.message()))
-                .runModal();
-            QTimer::singleShot(0, this, [this] { close(); });
+    try {
+        StagingTables::ensureWritable(*db);
+        if (blnAdd && !StagingTables::stageManualRow(*db, SSN)) {
+            closeWithMessage(QStringLiteral("No Active Employee"),
+                             QStringLiteral("There is no active employee. Please add employee!"));
             return;
         }
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+        closeWithMessage(QStringLiteral("Company File Error"),
+                         QStringLiteral("The year-to-date record cannot be prepared: %1. If another program is "
+                                        "using the company file, close it and open this window again.")
+                             .arg(error.message()));
+        return;
     }
     loadManualRow();
+}
+
+void ManualInput::closeWithMessage(const QString &message, const QString &information)
+{
+    makeAlert(message, information).runModal();
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void ManualInput::loadManualRow()
 {
     mdtReadDB = m_record->load();
     if (mdtReadDB->rowCount() == 0) {
-        makeAlert(QStringLiteral("No Record"),
-                  QStringLiteral("There is no year-to-date record of this employee to show."))
-            .runModal();
-        QTimer::singleShot(0, this, [this] { close(); });
+        closeWithMessage(QStringLiteral("No Record"),
+                         QStringLiteral("There is no year-to-date record of this employee to show."));
         return;
     }
     const DataTable::Row &row = mdtReadDB->array.front();

@@ -43,6 +43,7 @@ private:
     void buildForm();
     QLineEdit *makeField(const char *name, QWidget *parent);
     void viewWillAppear();
+    void closeWithMessage(const QString &message, const QString &information);
     void loadManualRow();
     void fillForm();
     void layoutRows();

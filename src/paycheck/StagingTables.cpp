@@ -47,6 +47,12 @@ const QString captionsUpdate = QStringLiteral(
 
 namespace StagingTables {
 
+void ensureWritable(const SQLiteDatabase &db)
+{
+    db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    db.execute(QStringLiteral("ROLLBACK"));
+}
+
 int activeEmployeeCount(const SQLiteDatabase &db)
 {
     return db.query(activeEmployees).rowCount();

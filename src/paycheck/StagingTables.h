@@ -9,6 +9,10 @@ namespace StagingTables {
 
 enum class Table { T108, T107 };
 
+// Throws SQLiteError when the company file cannot be written now, as when
+// another program holds it locked; the staging tables are written at once.
+void ensureWritable(const SQLiteDatabase &db);
+
 // Active employees (T103 F124 = 0).
 int activeEmployeeCount(const SQLiteDatabase &db);
 

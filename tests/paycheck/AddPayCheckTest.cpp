@@ -118,6 +118,23 @@ TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndClose
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(AddPayCheckTest, ACompanyFileLockedAtOpeningIsReportedAndTheLastRowsStay)
+{
+    addEmployee({});
+    run(QStringLiteral("INSERT INTO T108 (SSN, FName) VALUES ('999-99-9999', 'Last opening')"));
+    std::unique_ptr<SQLiteDatabase> other = openDatabase(path());
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    auto window = open();
+    other->execute(QStringLiteral("ROLLBACK"));
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Company File Error"});
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("locked"));
+    EXPECT_EQ(window->selectedRow(), nullptr);
+    EXPECT_EQ(query(QStringLiteral("SELECT FName FROM T108")).cell(0, 0).text(), "Last opening");
+    QTest::qWait(1);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(AddPayCheckTest, TheFirstOpeningPresetsThePeriodFromThePayFrequency)
 {
     addEmployee({});
