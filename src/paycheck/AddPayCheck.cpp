@@ -300,35 +300,32 @@ void AddPayCheck::buildForm()
 
 // --- Loading ------------------------------------------------------------------
 
-void AddPayCheck::closeSoon()
+void AddPayCheck::closeWithMessage(const QString &message, const QString &information)
 {
+    makeAlert(message, information).runModal();
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void AddPayCheck::reportUnusableCompanyFile(const SQLiteError &error)
 {
     Console::print(error.describe());
-    makeAlert(QStringLiteral("Company File Error"),
-              QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the company file, "
-                             "close it and open this window again.")
-                  .arg(error.message()))
-        .runModal();
-    closeSoon();
+    closeWithMessage(QStringLiteral("Company File Error"),
+                     QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the company "
+                                    "file, close it and open this window again.")
+                         .arg(error.message()));
+}
+
+void AddPayCheck::reportNoActiveEmployee()
+{
+    closeWithMessage(QStringLiteral("No Active Employee"),
+                     QStringLiteral("There is no active employee. Please add employee!"));
 }
 
 void AddPayCheck::viewDidLoad()
 {
-    const auto noActiveEmployee = [this] {
-        makeAlert(QStringLiteral("No Active Employee"),
-                  QStringLiteral("There is no active employee. Please add employee!"))
-            .runModal();
-        closeSoon();
-    };
     if (!db) {
-        makeAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()))
-            .runModal();
-        closeSoon();
+        closeWithMessage(QStringLiteral("Company File Error"),
+                         QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
         return;
     }
     try {
@@ -338,7 +335,7 @@ void AddPayCheck::viewDidLoad()
         return;
     }
     if (StagingTables::activeEmployeeCount(*db) == 0) {
-        noActiveEmployee();
+        reportNoActiveEmployee();
         return;
     }
 
@@ -364,7 +361,7 @@ void AddPayCheck::viewDidLoad()
 
     mdtReadDB = PaycheckQueries::workingRows(*db);
     if (mdtReadDB->rowCount() == 0) {
-        noActiveEmployee();
+        reportNoActiveEmployee();
         return;
     }
     cboEmployees->clear();

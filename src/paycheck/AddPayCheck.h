@@ -75,8 +75,9 @@ private:
 
     // Loading.
     void viewDidLoad();
-    void closeSoon();
+    void closeWithMessage(const QString &message, const QString &information);
     void reportUnusableCompanyFile(const SQLiteError &error);
+    void reportNoActiveEmployee();
 
     // The refresh cycle.
     void refresh(bool copyForm);
