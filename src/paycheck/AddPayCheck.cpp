@@ -1,6 +1,6 @@
 #include "paycheck/AddPayCheck.h"
 
-#include "paycheck/EntryCheck.h"
+#include "paycheck/EntryRefusal.h"
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckDisplay.h"
@@ -548,14 +548,8 @@ void AddPayCheck::saveData()
     for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
         checked.emplace_back(outletName(field.outlet), QLatin1String(field.caption));
     checked.emplace_back(QStringLiteral("txtSSPayback"), QStringLiteral("Social Security Payback"));
-    for (const auto &[outlet, captionText] : checked)
-        m_outlets.value(outlet)->setStyleSheet(QString());
-    if (const std::optional<EntryProblem> problem = EntryCheck::firstProblem(fieldTexts(), checked)) {
-        m_outlets.value(problem->outlet)->setStyleSheet(
-            QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
-        makeAlert(problem->message, problem->information).runModal();
+    if (refuseInvalidEntry(m_outlets, fieldTexts(), checked))
         return;
-    }
 
     const PaycheckSaver saver(*db);
     if (!saver.save(PaycheckSaver::Entry{*selectedRow(), fieldTexts(), Clock::now()}))

@@ -1,6 +1,6 @@
 #include "paycheck/ManualInput.h"
 
-#include "paycheck/EntryCheck.h"
+#include "paycheck/EntryRefusal.h"
 #include "paycheck/ManualYearToDate.h"
 #include "paycheck/PaycheckDisplay.h"
 #include "paycheck/PaycheckFields.h"
@@ -350,14 +350,8 @@ void ManualInput::save()
         if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome") && outlet != QLatin1String("txtNetIncome"))
             checked.emplace_back(outlet, captionOf(outlet));
     }
-    for (const auto &[outlet, captionText] : checked)
-        m_outlets.value(outlet)->setStyleSheet(QString());
-    if (const std::optional<EntryProblem> problem = EntryCheck::firstProblem(texts, checked)) {
-        m_outlets.value(problem->outlet)->setStyleSheet(
-            QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
-        makeAlert(problem->message, problem->information).runModal();
+    if (refuseInvalidEntry(m_outlets, texts, checked))
         return;
-    }
 
     try {
         m_record->save(texts);
