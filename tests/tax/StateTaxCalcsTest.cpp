@@ -23,11 +23,6 @@ struct Paycheck {
     float statePercentage = 0.0f;
 };
 
-std::ostream &operator<<(std::ostream &out, const Paycheck &p)
-{
-    return out << p.label;
-}
-
 // The withholding as the creator finishes it: at least 0, rounded to cents.
 float withheld(const Paycheck &p)
 {
