@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
+#include "store/Globals.h"
 #include "tax/PayrollCalcs.h"
 
 #include <QCalendarWidget>
@@ -245,6 +246,11 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
 
     ASSERT_EQ(alerts.messages(), QStringList{QLatin1String(GetParam().message)});
     EXPECT_EQ(text(*window, GetParam().keptField), QLatin1String(GetParam().keptText));
+    if (GetParam().message == std::string("Invalid Entry")) {
+        EXPECT_TRUE(field(*window, GetParam().keptField)->styleSheet().contains(invalidFieldColor().name()));
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith("must be a number from 0 to 999999.99. "
+                                                                "Please correct it."));
+    }
     EXPECT_EQ(history().rowCount(), 1);
     EXPECT_EQ(nextNumber(), "1001");
     EXPECT_EQ(posted, 0);
