@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(CountyRates, StateWithholding, testing::Values(
 INSTANTIATE_TEST_SUITE_P(OwnFormulas, StateWithholding, testing::Values(
     Case{{"AR annual tax rounded to the dollar", "AR", "H", 0, 0, 531.04f, 0}, 5.46f},
     Case{{"AR above the midrange", "AR", "M", 0, 0, 18091.50f, 5050.68f}, 840.46f},
+    Case{{"AR midrange of the June 2023 formula up to 91,300", "AR", "S", 0, 0, 3510.38f, 0}, 145.81f},
     Case{{"UT single credit fully phased out", "UT", "S", 0, 0, 2000, 0}, 93.0f},
     Case{{"UT married credit partly phased out", "UT", "M", 0, 0, 2000, 0}, 78.71f},
     Case{{"MA social security and Medicare deduction capped", "MA", "S", 1, 0, 2000, 0}, 87.69f},
