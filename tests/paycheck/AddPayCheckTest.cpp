@@ -2,6 +2,7 @@
 
 #include "paycheck/AddPayCheck.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UrlOpener.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -117,6 +118,49 @@ TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndClose
     EXPECT_EQ(query(QStringLiteral("SELECT FName FROM T108")).cell(0, 0).text(), "Last opening");
     QTest::qWait(1);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(AddPayCheckTest, TwoEmployeesOfOneNameEachShowTheirOwnRow)
+{
+    addEmployee({});
+    EmployeeRecord twin;
+    twin.ssn = QStringLiteral("222-22-2222");
+    addEmployee(twin);
+    auto window = open();
+    auto *employees = window->findChild<QComboBox *>("cboEmployees");
+    ASSERT_EQ(employees->count(), 2);
+    EXPECT_EQ(employees->itemText(1), "Ann Baker");
+    const QString first = text(*window, "txtSSN");
+    QTest::keyClick(employees, Qt::Key_Down);
+    EXPECT_NE(text(*window, "txtSSN"), first);
+}
+
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
+    void open(const QUrl &url) override { m_opened.append(url); }
+
+private:
+    QList<QUrl> &m_opened;
+};
+
+TEST_F(AddPayCheckTest, HelpOpensThePaycheckPageAndTheNotesExplainTheForm)
+{
+    addEmployee({});
+    QList<QUrl> opened;
+    std::unique_ptr<UrlOpener> previous = UrlOpener::install(std::make_unique<RecordingOpener>(opened));
+    auto window = open();
+    click(*window, "H8");
+    click(*window, "H1");
+    UrlOpener::install(std::move(previous));
+
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toString().endsWith("/mac_payroll_software/paycheck-add-print-mac.asp?s=BrindlewayMac"));
+    ASSERT_EQ(alerts.messages(), QStringList{"Reset Check Number"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "If you need to edit check number, check \"Enable Tax Manual Input\" option box at the bottom of "
+              "this screen.");
 }
 
 TEST_F(AddPayCheckTest, ACompanyFileLockedAtOpeningIsReportedAndTheLastRowsStay)
