@@ -9,39 +9,39 @@ namespace {
 
 const QString activeEmployees = QStringLiteral("SELECT SSN, FName, LName FROM T103 where F124=0");
 
-// The 66 employee columns in T103 order, and local tax, then the whole T103 row.
-const QString insertWorkingRows = QStringLiteral(
-    "insert into T108 ([EID], [LName], [FName], [MInit], [SSN], [F99], [Address1], [Address2], [City], "
-    "[ZipCode], [State], [Phone], [F100], [F101], [F102], [F103], [F104], [F105], [F106], [F107], [F108], "
-    "[F109], [F110], [F111], [F112], [F113], [F114], [F115], [F116], [F117], [F118], [F119], [F120], [F121], "
-    "[F122], [F1231], [F1232], [F1233], [F1234], [F1235], [F124], [F125], [IsW2StatutoryEmployee], "
-    "[IsW2RetirementPlan], [DoesReceiveAdvanceEIC], [F1236], [F1237], [HourlyPay1], [HourlyPay2], "
-    "[HourlyPay3], [HourlyPay4], [SickRate], [VacationRate], [printPTOStub], [PTOAccRate], [VacAccRate], "
-    "[PTOCapHours], [VacCapHours], [Step2c], [Step3], [Step4a], [pre2019w4], [Step4b], [WHState], "
-    "[deferamt], [allowance3], S113) select *, 0 as S113 from T103 where F124 = 0 Order by FName");
+// The 66 employee columns in T103 order and local tax, from the whole T103 row.
+const QString insertWorkingRows = QStringLiteral("insert into T108 (") + CompanyColumns::list(T103::columnNames)
+    + QStringLiteral(", S113) select *, 0 as S113 from T103 where F124 = 0 Order by FName");
 
 // The employee columns without allowance3, by name; S113 0 and S127 "Manual".
-const QString insertManualRow = QStringLiteral(
-    "insert into T107 ([EID], [LName], [FName], [MInit], [SSN], [F99], [Address1], [Address2], [City], "
-    "[ZipCode], [State], [Phone], [F100], [F101], [F102], [F103], [F104], [F105], [F106], [F107], [F108], "
-    "[F109], [F110], [F111], [F112], [F113], [F114], [F115], [F116], [F117], [F118], [F119], [F120], [F121], "
-    "[F122], [F1231], [F1232], [F1233], [F1234], [F1235], [F124], [F125], [IsW2StatutoryEmployee], "
-    "[IsW2RetirementPlan], [DoesReceiveAdvanceEIC], [F1236], [F1237], [HourlyPay1], [HourlyPay2], "
-    "[HourlyPay3], [HourlyPay4], [SickRate], [VacationRate], [printPTOStub], [PTOAccRate], [VacAccRate], "
-    "[PTOCapHours], [VacCapHours], [Step2c], [Step3], [Step4a], [pre2019w4], [Step4b], [WHState], "
-    "[deferamt], S113, S127) select [EID], [LName], [FName], [MInit], [SSN], [F99], [Address1], [Address2], "
-    "[City], [ZipCode], [State], [Phone], [F100], [F101], [F102], [F103], [F104], [F105], [F106], [F107], "
-    "[F108], [F109], [F110], [F111], [F112], [F113], [F114], [F115], [F116], [F117], [F118], [F119], [F120], "
-    "[F121], [F122], [F1231], [F1232], [F1233], [F1234], [F1235], [F124], [F125], [IsW2StatutoryEmployee], "
-    "[IsW2RetirementPlan], [DoesReceiveAdvanceEIC], [F1236], [F1237], [HourlyPay1], [HourlyPay2], "
-    "[HourlyPay3], [HourlyPay4], [SickRate], [VacationRate], [printPTOStub], [PTOAccRate], [VacAccRate], "
-    "[PTOCapHours], [VacCapHours], [Step2c], [Step3], [Step4a], [pre2019w4], [Step4b], [WHState], "
-    "[deferamt], 0, 'Manual' from T103 where SSN = ?");
+const QString manualRowColumns = CompanyColumns::list(T103::columnNames, 0, T103::allowance3);
+const QString insertManualRow = QStringLiteral("insert into T107 (") + manualRowColumns
+    + QStringLiteral(", S113, S127) select ") + manualRowColumns
+    + QStringLiteral(", 0, 'Manual' from T103 where SSN = ?");
 
 const QString captionsUpdate = QStringLiteral(
     " SET S1231 = ?, S1232 = ?, S1233 = ?, S1234 = ?, S1235 = ?, S1236 = ?, S1237 = ?, "
     "HourlyPay1 = ?, HourlyPay2 = ?, HourlyPay3 = ?, HourlyPay4 = ?, "
     "S1251 = ?, S1252 = ?, S1253 = ?, S1254 = ?, S1255 = ?");
+
+QString tableName(StagingTables::Table table)
+{
+    return table == StagingTables::Table::T108 ? QStringLiteral("T108") : QStringLiteral("T107");
+}
+
+// Empties the staging table, inserts its rows while the company has an active
+// employee, then writes the captions; all or nothing. True when rows were inserted.
+bool restage(const SQLiteDatabase &db, StagingTables::Table table, const QString &insert, const SqlParams &parameters)
+{
+    SQLiteTransaction transaction(db);
+    db.execute(QStringLiteral("Delete from ") + tableName(table));
+    const bool staged = StagingTables::activeEmployeeCount(db) > 0;
+    if (staged)
+        db.execute(insert, parameters);
+    StagingTables::copyItemSettings(db, table);
+    transaction.commit();
+    return staged;
+}
 
 } // namespace
 
@@ -83,30 +83,17 @@ void copyItemSettings(const SQLiteDatabase &db, Table table)
         const bool enabled = i < wageKinds.rowCount() && parseBool(wageKinds.cell(i, T201::Enabled).text());
         captions.emplace_back(enabled ? wageKinds.cell(i, T201::Description).text() : QString());
     }
-    const QString name = table == Table::T108 ? QStringLiteral("T108") : QStringLiteral("T107");
-    db.execute(QStringLiteral("UPDATE ") + name + captionsUpdate, captions);
+    db.execute(QStringLiteral("UPDATE ") + tableName(table) + captionsUpdate, captions);
 }
 
 void rebuildWorkingRows(const SQLiteDatabase &db)
 {
-    SQLiteTransaction transaction(db);
-    db.execute(QStringLiteral("Delete from T108"));
-    if (activeEmployeeCount(db) > 0)
-        db.execute(insertWorkingRows);
-    copyItemSettings(db, Table::T108);
-    transaction.commit();
+    restage(db, Table::T108, insertWorkingRows, {});
 }
 
 bool stageManualRow(const SQLiteDatabase &db, const QString &ssn)
 {
-    SQLiteTransaction transaction(db);
-    db.execute(QStringLiteral("Delete from T107"));
-    const bool staged = activeEmployeeCount(db) > 0;
-    if (staged)
-        db.execute(insertManualRow, {ssn});
-    copyItemSettings(db, Table::T107);
-    transaction.commit();
-    return staged;
+    return restage(db, Table::T107, insertManualRow, {ssn});
 }
 
 } // namespace StagingTables
