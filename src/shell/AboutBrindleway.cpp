@@ -1,11 +1,11 @@
 #include "shell/AboutBrindleway.h"
 
 #include "platform/Bundle.h"
+#include "shell/OutletControls.h"
 #include "store/Globals.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 AboutBrindleway::AboutBrindleway(QWidget *parent)
@@ -38,10 +38,8 @@ AboutBrindleway::AboutBrindleway(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    closeButton = new QPushButton(tr("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = OutletControls::button(this, QStringLiteral("closeButton"), tr("Close"), &AboutBrindleway::Close);
     closeButton->setDefault(true);
-    connect(closeButton, &QPushButton::clicked, this, &AboutBrindleway::Close);
     buttons->addWidget(closeButton);
     buttons->addStretch();
     layout->addLayout(buttons);

@@ -1,13 +1,9 @@
 #include "shell/DeleteAccountController.h"
 
 #include "platform/Console.h"
-#include "shell/CompanyFileTable.h"
 #include "shell/CompanyFolder.h"
+#include "shell/OutletControls.h"
 #include "store/Helpers.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -16,29 +12,13 @@ constexpr int deleteAnswer = 1;  // the confirmation's second button
 } // namespace
 
 DeleteAccountController::DeleteAccountController(QWidget *parent)
-    : QDialog(parent)
+    : CompanyListDialog(QStringLiteral("DeleteAccountWindow"), tr("Delete Account"), parent)
 {
-    setObjectName(QStringLiteral("DeleteAccountWindow"));
-    setWindowTitle(tr("Delete Account"));
-    resize(420, 300);
-
-    auto *layout = new QVBoxLayout(this);
-    accountsTable = new CompanyFileTable(this);
-    layout->addWidget(accountsTable);
-
-    auto *buttons = new QHBoxLayout;
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &DeleteAccountController::cancelButtonClicked);
-    deleteButton = new QPushButton(tr("Delete"), this);
-    deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    connect(deleteButton, &QPushButton::clicked, this, &DeleteAccountController::deleteClicked);
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(deleteButton);
-    layout->addLayout(buttons);
-
-    accountsTable->load(prefs.getValue(QStringLiteral("DatabaseDir")));
+    cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"),
+                                          &DeleteAccountController::cancelButtonClicked);
+    deleteButton = OutletControls::button(this, QStringLiteral("deleteButton"), tr("Delete"),
+                                          &DeleteAccountController::deleteClicked);
+    finishLayout({}, {cancelButton, deleteButton});
 }
 
 void DeleteAccountController::deleteClicked()
@@ -53,12 +33,9 @@ void DeleteAccountController::cancelButtonClicked()
 
 void DeleteAccountController::confirmDelete()
 {
-    const std::optional<QString> name = accountsTable->selectedName();
-    if (!name) {
-        makeAlert(QStringLiteral("Select an account"), QStringLiteral("Click on the account you want to delete"))
-            .runModal();
+    const std::optional<QString> name = selectedAccountOrAsk(QStringLiteral("Click on the account you want to delete"));
+    if (!name)
         return;
-    }
     if (CompanyFolder::fileName(*name) == prefs.getValue(QStringLiteral("DefaultDatabase"))) {
         makeAlert(QStringLiteral("Cannot delete this account"),
                   QStringLiteral("This account is currently selected and open. Switch to a different account "

@@ -2,14 +2,11 @@
 // the chosen one after a confirmation; it never deletes the current company.
 #pragma once
 
-#include "store/Preferences.h"
+#include "shell/CompanyListDialog.h"
 
-#include <QDialog>
-
-class CompanyFileTable;
 class QPushButton;
 
-class DeleteAccountController : public QDialog
+class DeleteAccountController : public CompanyListDialog
 {
     Q_OBJECT
 
@@ -24,8 +21,6 @@ private:
     void confirmDelete();
     void deleteSelectedAccount(const QString &name);
 
-    CompanyFileTable *accountsTable = nullptr;
     QPushButton *deleteButton = nullptr;
     QPushButton *cancelButton = nullptr;
-    Preferences prefs;  // the settings as they were when the window opened
 };

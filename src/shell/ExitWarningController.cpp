@@ -1,13 +1,12 @@
 #include "shell/ExitWarningController.h"
 
-#include "platform/Console.h"
 #include "shell/CompanyFileActions.h"
+#include "shell/OutletControls.h"
 #include "shell/ProcessExit.h"
 #include "shell/WebPages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,28 +27,24 @@ ExitWarningController::ExitWarningController(QWidget *parent)
     question->setWordWrap(true);
     layout->addWidget(question);
 
+    backUpButton = OutletControls::button(this, QStringLiteral("backUpButton"), tr("Back up"),
+                                          &ExitWarningController::backUpClicked);
+    CheckForUpdate = OutletControls::button(this, QStringLiteral("CheckForUpdate"), tr("Check for update"),
+                                            &ExitWarningController::CheckForUpdateClicked);
+    orderCheckPaperButton = OutletControls::button(this, QStringLiteral("orderCheckPaperButton"),
+                                                   tr("Order check paper"),
+                                                   &ExitWarningController::orderCheckPaperClicked);
+    exitButton = OutletControls::button(this, QStringLiteral("exitButton"), tr("Exit"),
+                                        &ExitWarningController::exitClicked);
+    cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"),
+                                          &ExitWarningController::cancelClicked);
     auto *buttons = new QHBoxLayout;
-    backUpButton = addButton(QStringLiteral("backUpButton"), tr("Back up"), &ExitWarningController::backUpClicked);
-    CheckForUpdate = addButton(QStringLiteral("CheckForUpdate"), tr("Check for update"),
-                               &ExitWarningController::CheckForUpdateClicked);
-    orderCheckPaperButton = addButton(QStringLiteral("orderCheckPaperButton"), tr("Order check paper"),
-                                      &ExitWarningController::orderCheckPaperClicked);
-    exitButton = addButton(QStringLiteral("exitButton"), tr("Exit"), &ExitWarningController::exitClicked);
-    cancelButton = addButton(QStringLiteral("cancelButton"), tr("Cancel"), &ExitWarningController::cancelClicked);
-    for (QPushButton *button : {backUpButton, CheckForUpdate, orderCheckPaperButton, exitButton, cancelButton})
+    for (QPushButton *button : {backUpButton, CheckForUpdate, orderCheckPaperButton, exitButton, cancelButton}) {
+        button->setAutoDefault(false);
         buttons->addWidget(button);
+    }
     layout->addLayout(buttons);
     // The window's own close button answers as Cancel does: reject() ends the run with 0.
-}
-
-QPushButton *ExitWarningController::addButton(const QString &outlet, const QString &caption,
-                                              void (ExitWarningController::*action)())
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(outlet);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
 }
 
 // Called when the dialog is about to appear.
@@ -78,9 +73,8 @@ void ExitWarningController::CheckForUpdateClicked()
 // The page opens, then the main window closes and with it the program.
 void ExitWarningController::orderCheckPaperClicked()
 {
-    const QString address = WebPages::address(QStringLiteral("/product_orderpaper.asp"), QStringLiteral("s=HarrowdenestoneMac"));
-    openWebPage(address);
-    Console::print(address);
+    openWebPageAndPrint(
+        WebPages::address(QStringLiteral("/product_orderpaper.asp"), QStringLiteral("s=HarrowdenestoneMac")));
     done(CloseMainWindow);
 }
 

@@ -27,8 +27,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPushButton *addButton(const QString &outlet, const QString &caption, void (ExitWarningController::*action)());
-
     QPushButton *backUpButton = nullptr;
     QPushButton *CheckForUpdate = nullptr;  // the check-for-update button, green
     QPushButton *orderCheckPaperButton = nullptr;

@@ -1,13 +1,12 @@
 #include "shell/Forms.h"
 
 #include "platform/Storyboard.h"
-#include "shell/LinkLabel.h"
+#include "shell/OutletControls.h"
 #include "shell/PageStyle.h"
 #include "shell/WebPages.h"
 #include "store/Helpers.h"
 
 #include <QGridLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,10 +23,10 @@ Forms::Forms(QWidget *parent)
     layout->addWidget(PageStyle::heading(tr("Forms"), this));
 
     auto *buttons = new QGridLayout;
-    w2forms = addFormButton(QStringLiteral("w2forms"), tr("W-2"), &Forms::w2click);
-    w3forms = addFormButton(QStringLiteral("w3forms"), tr("W-3"), &Forms::w3click);
-    f941forms = addFormButton(QStringLiteral("f941forms"), tr("941"), &Forms::f941click);
-    f940forms = addFormButton(QStringLiteral("f940forms"), tr("940"), &Forms::f940click);
+    w2forms = OutletControls::button(this, QStringLiteral("w2forms"), tr("W-2"), &Forms::w2click);
+    w3forms = OutletControls::button(this, QStringLiteral("w3forms"), tr("W-3"), &Forms::w3click);
+    f941forms = OutletControls::button(this, QStringLiteral("f941forms"), tr("941"), &Forms::f941click);
+    f940forms = OutletControls::button(this, QStringLiteral("f940forms"), tr("940"), &Forms::f940click);
     buttons->addWidget(w2forms, 0, 0);
     buttons->addWidget(w3forms, 0, 1);
     buttons->addWidget(f941forms, 1, 0);
@@ -36,31 +35,18 @@ Forms::Forms(QWidget *parent)
 
     // The links are wired once here, so one click runs its action once however
     // often the page is shown.
-    label1 = addLink(QStringLiteral("label1"), tr("Form 941, Employer's Quarterly Federal Tax Return"),
-                     &Forms::l1_Clicked);
-    label2 = addLink(QStringLiteral("label2"), tr("Form 940, Employer's Annual Federal Unemployment Tax Return"),
-                     &Forms::l2_Clicked);
-    label3 = addLink(QStringLiteral("label3"), tr("Check for an update of the tax forms"), &Forms::l3_Clicked);
-    label4 = addLink(QStringLiteral("label4"), tr("Reprint tax forms of earlier years"), &Forms::l4_Clicked);
+    label1 = OutletControls::link(this, QStringLiteral("label1"),
+                                  tr("Form 941, Employer's Quarterly Federal Tax Return"), &Forms::l1_Clicked);
+    label2 = OutletControls::link(this, QStringLiteral("label2"),
+                                  tr("Form 940, Employer's Annual Federal Unemployment Tax Return"),
+                                  &Forms::l2_Clicked);
+    label3 = OutletControls::link(this, QStringLiteral("label3"), tr("Check for an update of the tax forms"),
+                                  &Forms::l3_Clicked);
+    label4 = OutletControls::link(this, QStringLiteral("label4"), tr("Reprint tax forms of earlier years"),
+                                  &Forms::l4_Clicked);
     for (LinkLabel *link : {label1, label2, label3, label4})
         layout->addWidget(link);
     layout->addStretch();
-}
-
-QPushButton *Forms::addFormButton(const QString &outlet, const QString &caption, void (Forms::*action)())
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(outlet);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
-}
-
-LinkLabel *Forms::addLink(const QString &outlet, const QString &text, void (Forms::*action)())
-{
-    auto *link = new LinkLabel(text, this);
-    link->setObjectName(outlet);
-    connect(link, &LinkLabel::clicked, this, action);
-    return link;
 }
 
 // Called when the page is about to appear.

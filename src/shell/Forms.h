@@ -28,9 +28,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPushButton *addFormButton(const QString &outlet, const QString &caption, void (Forms::*action)());
-    LinkLabel *addLink(const QString &outlet, const QString &text, void (Forms::*action)());
-
     QPushButton *w2forms = nullptr;    // runs the W-2 window after its note
     QPushButton *w3forms = nullptr;    // runs the W-3 window
     QPushButton *f941forms = nullptr;  // runs the Form 941 window

@@ -2,9 +2,9 @@
 
 #include "platform/Clock.h"
 #include "shell/DatePickerProtocol.h"
+#include "shell/OutletControls.h"
 
 #include <QDateTimeEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 NSDatePickerWindowController::NSDatePickerWindowController(QWidget *parent)
@@ -19,10 +19,9 @@ NSDatePickerWindowController::NSDatePickerWindowController(QWidget *parent)
     datePicker->setCalendarPopup(true);
     layout->addWidget(datePicker);
 
-    selectButton = new QPushButton(tr("Select"), this);
-    selectButton->setObjectName(QStringLiteral("selectButton"));
+    selectButton = OutletControls::button(this, QStringLiteral("selectButton"), tr("Select"),
+                                          &NSDatePickerWindowController::selectDateWithSender);
     selectButton->setDefault(true);
-    connect(selectButton, &QPushButton::clicked, this, &NSDatePickerWindowController::selectDateWithSender);
     layout->addWidget(selectButton);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/Reports.h"
 
 #include "platform/Storyboard.h"
-#include "shell/LinkLabel.h"
+#include "shell/OutletControls.h"
 #include "shell/PageStyle.h"
 #include "shell/WebPages.h"
 
@@ -57,9 +57,7 @@ Reports::Reports(QWidget *parent)
     addColumn(employeeButtons, PageStyle::systemBlue, 1);
     layout->addLayout(grid);
 
-    label1 = new LinkLabel(tr("How to use the reports"), this);
-    label1->setObjectName(QStringLiteral("label1"));
-    connect(label1, &LinkLabel::clicked, this, &Reports::l1_Clicked);
+    label1 = OutletControls::link(this, QStringLiteral("label1"), tr("How to use the reports"), &Reports::l1_Clicked);
     layout->addWidget(label1);
     layout->addStretch();
 }

@@ -5,13 +5,12 @@
 #include "shell/CompanyFileCopy.h"
 #include "shell/CompanyRestore.h"
 #include "shell/CompanySwitcher.h"
+#include "shell/OutletControls.h"
 #include "shell/WebPages.h"
 #include "store/Helpers.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -38,22 +37,14 @@ RestoreDatabaseController::RestoreDatabaseController(QWidget *parent)
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 
-    auto *buttons = new QHBoxLayout;
-    helpButton = new QPushButton(tr("Help"), this);
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    connect(helpButton, &QPushButton::clicked, this, &RestoreDatabaseController::helpButtonClicked);
-    closeButton = new QPushButton(tr("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    connect(closeButton, &QPushButton::clicked, this, &RestoreDatabaseController::closeButtonClicked);
-    findFileButton = new QPushButton(tr("Find file"), this);
-    findFileButton->setObjectName(QStringLiteral("findFileButton"));
+    helpButton = OutletControls::button(this, QStringLiteral("helpButton"), tr("Help"),
+                                        &RestoreDatabaseController::helpButtonClicked);
+    closeButton = OutletControls::button(this, QStringLiteral("closeButton"), tr("Close"),
+                                         &RestoreDatabaseController::closeButtonClicked);
+    findFileButton = OutletControls::button(this, QStringLiteral("findFileButton"), tr("Find file"),
+                                            &RestoreDatabaseController::findFileClicked);
     findFileButton->setDefault(true);
-    connect(findFileButton, &QPushButton::clicked, this, &RestoreDatabaseController::findFileClicked);
-    buttons->addWidget(helpButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
-    buttons->addWidget(findFileButton);
-    layout->addLayout(buttons);
+    layout->addLayout(OutletControls::buttonRow({helpButton}, {closeButton, findFileButton}));
 }
 
 void RestoreDatabaseController::findFileClicked()

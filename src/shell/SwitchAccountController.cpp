@@ -1,46 +1,24 @@
 #include "shell/SwitchAccountController.h"
 
-#include "platform/Console.h"
 #include "shell/CompanyFileTable.h"
 #include "shell/CompanyFolder.h"
 #include "shell/CompanySwitcher.h"
+#include "shell/OutletControls.h"
 #include "shell/WebPages.h"
 #include "store/Helpers.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 SwitchAccountController::SwitchAccountController(QWidget *parent)
-    : QDialog(parent)
+    : CompanyListDialog(QStringLiteral("SwitchAccountWindow"), tr("Switch Account"), parent)
 {
-    setObjectName(QStringLiteral("SwitchAccountWindow"));
-    setWindowTitle(tr("Switch Account"));
-    resize(420, 300);
-
-    auto *layout = new QVBoxLayout(this);
-    accountsTable = new CompanyFileTable(this);
     connect(accountsTable, &QTableWidget::itemDoubleClicked, this, &SwitchAccountController::tableViewDoubleClick);
-    layout->addWidget(accountsTable);
-
-    auto *buttons = new QHBoxLayout;
-    helpButton = new QPushButton(tr("Help"), this);
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    connect(helpButton, &QPushButton::clicked, this, &SwitchAccountController::helpButtonClicked);
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &SwitchAccountController::cancelButtonClicked);
-    openButton = new QPushButton(tr("Open"), this);
-    openButton->setObjectName(QStringLiteral("openButton"));
+    helpButton = OutletControls::button(this, QStringLiteral("helpButton"), tr("Help"),
+                                        &SwitchAccountController::helpButtonClicked);
+    cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"),
+                                          &SwitchAccountController::cancelButtonClicked);
+    openButton = OutletControls::button(this, QStringLiteral("openButton"), tr("Open"),
+                                        &SwitchAccountController::openClicked);
     openButton->setDefault(true);
-    connect(openButton, &QPushButton::clicked, this, &SwitchAccountController::openClicked);
-    buttons->addWidget(helpButton);
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(openButton);
-    layout->addLayout(buttons);
-
-    accountsTable->load(prefs.getValue(QStringLiteral("DatabaseDir")));
+    finishLayout({helpButton}, {cancelButton, openButton});
 }
 
 void SwitchAccountController::openClicked()
@@ -62,21 +40,15 @@ void SwitchAccountController::cancelButtonClicked()
 
 void SwitchAccountController::helpButtonClicked()
 {
-    const QString address = WebPages::address(QStringLiteral("/mac-check-writer/switch-check-bank-account-mac.asp"),
-                                              QStringLiteral("s=HarrowdenestoneMac"));
-    openWebPage(address);
-    Console::print(address);
+    openWebPageAndPrint(WebPages::address(QStringLiteral("/mac-check-writer/switch-check-bank-account-mac.asp"),
+                                          QStringLiteral("s=HarrowdenestoneMac")));
 }
 
 void SwitchAccountController::openSelectedAccount()
 {
-    const std::optional<QString> name = accountsTable->selectedName();
-    if (!name) {
-        makeAlert(QStringLiteral("Select an account"), QStringLiteral("Click on the account you want to switch to"))
-            .runModal();
-        return;
-    }
-    switchToSelectedAccount(*name);
+    if (const std::optional<QString> name =
+            selectedAccountOrAsk(QStringLiteral("Click on the account you want to switch to")))
+        switchToSelectedAccount(*name);
 }
 
 // The chosen file becomes the current company and the window closes; a file
@@ -93,5 +65,5 @@ void SwitchAccountController::switchToSelectedAccount(const QString &name)
                              "The current account stays selected.")
                   .arg(fileName))
         .runModal();
-    accountsTable->load(prefs.getValue(QStringLiteral("DatabaseDir")));
+    reloadList();
 }

@@ -2,14 +2,11 @@
 // chosen one the current company.
 #pragma once
 
-#include "store/Preferences.h"
+#include "shell/CompanyListDialog.h"
 
-#include <QDialog>
-
-class CompanyFileTable;
 class QPushButton;
 
-class SwitchAccountController : public QDialog
+class SwitchAccountController : public CompanyListDialog
 {
     Q_OBJECT
 
@@ -26,9 +23,7 @@ private:
     void openSelectedAccount();
     void switchToSelectedAccount(const QString &name);
 
-    CompanyFileTable *accountsTable = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *helpButton = nullptr;
-    Preferences prefs;  // the settings as they were when the window opened
 };

@@ -1,8 +1,7 @@
 #include "shell/Tools.h"
 
-#include "platform/Console.h"
 #include "platform/Storyboard.h"
-#include "shell/LinkLabel.h"
+#include "shell/OutletControls.h"
 #include "shell/PageStyle.h"
 #include "shell/WebPages.h"
 
@@ -26,17 +25,13 @@ Tools::Tools(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageStyle::heading(tr("Tools"), this));
 
-    const auto addLink = [this, layout](const QString &outlet, const QString &text, void (Tools::*action)()) {
-        auto *link = new LinkLabel(text, this);
-        link->setObjectName(outlet);
-        connect(link, &LinkLabel::clicked, this, action);
+    GeneraltaxCal = OutletControls::link(this, QStringLiteral("GeneraltaxCal"), tr("General Tax/Expense Calculator"),
+                                         &Tools::General_Clicked);
+    CalEtt = OutletControls::link(this, QStringLiteral("CalEtt"), tr("California ETT Calculator"), &Tools::ETT_Clicked);
+    ToolHelp = OutletControls::link(this, QStringLiteral("ToolHelp"), tr("How to use these tools"),
+                                    &Tools::Help_Clicked);
+    for (LinkLabel *link : {GeneraltaxCal, CalEtt, ToolHelp})
         layout->addWidget(link);
-        return link;
-    };
-    GeneraltaxCal = addLink(QStringLiteral("GeneraltaxCal"), tr("General Tax/Expense Calculator"),
-                            &Tools::General_Clicked);
-    CalEtt = addLink(QStringLiteral("CalEtt"), tr("California ETT Calculator"), &Tools::ETT_Clicked);
-    ToolHelp = addLink(QStringLiteral("ToolHelp"), tr("How to use these tools"), &Tools::Help_Clicked);
     layout->addStretch();
 }
 
@@ -69,7 +64,6 @@ void Tools::ETT_Clicked()
 // Called by a click on the help link.
 void Tools::Help_Clicked()
 {
-    const QString address = WebPages::address(QStringLiteral("/payroll-software/guide_tools.asp"), QStringLiteral("s=BrindlewayMAC"));
-    openWebPage(address);
-    Console::print(address);
+    openWebPageAndPrint(
+        WebPages::address(QStringLiteral("/payroll-software/guide_tools.asp"), QStringLiteral("s=BrindlewayMAC")));
 }

@@ -1,12 +1,10 @@
 #include "shell/Warning.h"
 
-#include "shell/LinkLabel.h"
+#include "shell/OutletControls.h"
 #include "shell/WebPages.h"
 #include "store/Globals.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 Warning::Warning(QWidget *parent)
@@ -28,18 +26,12 @@ Warning::Warning(QWidget *parent)
     lbMsg->setMinimumWidth(360);
     layout->addWidget(lbMsg);
 
-    lbLink = new LinkLabel(tr("Check for the current year's version"), this);
-    lbLink->setObjectName(QStringLiteral("lbLink"));
-    connect(lbLink, &LinkLabel::clicked, this, &Warning::help_Clicked);
+    lbLink = OutletControls::link(this, QStringLiteral("lbLink"), tr("Check for the current year's version"),
+                                  &Warning::help_Clicked);
     layout->addWidget(lbLink);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &Warning::cancelClicked);
-    buttons->addWidget(cancelButton);
-    layout->addLayout(buttons);
+    cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"), &Warning::cancelClicked);
+    layout->addLayout(OutletControls::buttonRow({}, {cancelButton}));
 }
 
 void Warning::cancelClicked()

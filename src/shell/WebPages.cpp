@@ -1,6 +1,7 @@
 #include "shell/WebPages.h"
 
 #include "platform/Bundle.h"
+#include "platform/Console.h"
 #include "platform/UrlOpener.h"
 
 QString WebPages::address(const QString &path, const QString &query)
@@ -34,6 +35,12 @@ QString WebPages::versionCheckAddress()
 void WebPages::openWebPage(const QString &address)
 {
     UrlOpener::openAddress(address);
+}
+
+void WebPages::openWebPageAndPrint(const QString &address)
+{
+    openWebPage(address);
+    Console::print(address);
 }
 
 void WebPages::openVersionCheckPage()

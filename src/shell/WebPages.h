@@ -19,11 +19,15 @@ QString versionCheckAddress();
 // The browser's answer is not read.
 void openWebPage(const QString &address);
 
+// Opens the address as openWebPage does, then writes it on the console.
+void openWebPageAndPrint(const QString &address);
+
 // Opens the update-check page with the program's version.
 void openVersionCheckPage();
 
 } // namespace WebPages
 
-// The two shared services, also by their plain names.
+// The shared services, also by their plain names.
 using WebPages::openVersionCheckPage;
 using WebPages::openWebPage;
+using WebPages::openWebPageAndPrint;

@@ -1,0 +1,40 @@
+#include "shell/CompanyListDialog.h"
+
+#include "shell/CompanyFileTable.h"
+#include "shell/OutletControls.h"
+#include "store/Helpers.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+CompanyListDialog::CompanyListDialog(const QString &sceneIdentifier, const QString &title, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(sceneIdentifier);
+    setWindowTitle(title);
+    resize(420, 300);
+
+    auto *layout = new QVBoxLayout(this);
+    accountsTable = new CompanyFileTable(this);
+    layout->addWidget(accountsTable);
+}
+
+void CompanyListDialog::finishLayout(std::initializer_list<QPushButton *> leading,
+                                     std::initializer_list<QPushButton *> trailing)
+{
+    qobject_cast<QVBoxLayout *>(layout())->addLayout(OutletControls::buttonRow(leading, trailing));
+    reloadList();
+}
+
+void CompanyListDialog::reloadList()
+{
+    accountsTable->load(prefs.getValue(QStringLiteral("DatabaseDir")));
+}
+
+std::optional<QString> CompanyListDialog::selectedAccountOrAsk(const QString &information) const
+{
+    std::optional<QString> name = accountsTable->selectedName();
+    if (!name)
+        makeAlert(QStringLiteral("Select an account"), information).runModal();
+    return name;
+}
