@@ -1,6 +1,7 @@
 #include "paycheck/AddPayCheck.h"
 
 #include "paycheck/EntryRefusal.h"
+#include "paycheck/EntryWindow.h"
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckDisplay.h"
@@ -14,6 +15,7 @@
 #include "platform/Console.h"
 #include "platform/Storyboard.h"
 #include "shell/LinkLabel.h"
+#include "shell/NumberField.h"
 #include "shell/OnlyDoubleFormatter.h"
 #include "shell/WebPages.h"
 #include "store/CompanyColumns.h"
@@ -33,13 +35,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 using PaycheckFields::outletName;
+
+// What the window prepares at opening, as the message names it when it cannot.
+const QString paychecksPrepared = QStringLiteral("The paychecks");
 
 bool isEntryField(const QString &name)
 {
@@ -53,15 +57,6 @@ bool isEntryField(const QString &name)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
-}
-
-QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Return in a field ends its editing; it must not press a button.
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -83,17 +78,13 @@ AddPayCheck::~AddPayCheck() = default;
 QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
 {
     const QString outlet = outletName(name);
-    QWidget *widget = nullptr;
     if (outlet.startsWith(QLatin1String("txt"))) {
-        auto *field = new QLineEdit(text, this);
+        QLineEdit *field = m_outlets.addField(this, outlet);
+        field->setText(text);
         field->setReadOnly(!isEntryField(outlet));
-        widget = field;
-    } else {
-        widget = new QLabel(text, this);
+        return field;
     }
-    widget->setObjectName(outlet);
-    m_outlets.insert(outlet, widget);
-    return widget;
+    return m_outlets.add(new QLabel(text, this), outlet);
 }
 
 void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets)
@@ -104,12 +95,23 @@ void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const cha
 
 QToolButton *AddPayCheck::makeCalendarButton(const char *name, int calendar)
 {
-    auto *button = new QToolButton(this);
-    button->setObjectName(outletName(name));
+    auto *button = m_outlets.add(new QToolButton(this), outletName(name));
     button->setIcon(QIcon(Bundle::resourcePath(QStringLiteral("Calendar.png"))));
     calendarButtons[calendar] = button;
-    m_outlets.insert(button->objectName(), button);
     return button;
+}
+
+QGroupBox *AddPayCheck::makeLinesBox(const QString &title, const QStringList &heads, int firstLine, int endLine,
+                                      const char *help, void (AddPayCheck::*helpAction)())
+{
+    auto *box = new QGroupBox(title, this);
+    auto *grid = new QGridLayout(box);
+    for (int column = 0; column < heads.size(); ++column)
+        grid->addWidget(caption(heads[column], box), 0, column);
+    for (int line = firstLine; line < endLine; ++line)
+        addLine(grid, line - firstLine + 1, PaycheckFields::optionalRows[size_t(line)]);
+    grid->addWidget(EntryWindow::button(this, outletName(help), QStringLiteral("?"), helpAction), 0, int(heads.size()));
+    return box;
 }
 
 void AddPayCheck::buildForm()
@@ -130,16 +132,11 @@ void AddPayCheck::buildForm()
     txtCheckNo = qobject_cast<QLineEdit *>(makeOutlet("txtCheckNo"));
     txtCheckNo->setReadOnly(false);
     head->addWidget(txtCheckNo, 0, 5);
-    auto *h1 = makeButton(QStringLiteral("?"), QStringLiteral("H1"), this);
-    connect(h1, &QPushButton::clicked, this, &AddPayCheck::H1);
-    head->addWidget(h1, 0, 6);
+    head->addWidget(EntryWindow::button(this, QStringLiteral("H1"), QStringLiteral("?"), &AddPayCheck::H1), 0, 6);
 
     auto makePicker = [this](const char *name) {
-        auto *picker = new QDateTimeEdit(this);
-        picker->setObjectName(outletName(name));
-        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(name));
         connect(picker, &QDateTimeEdit::editingFinished, this, &AddPayCheck::dataChange);
-        m_outlets.insert(picker->objectName(), picker);
         return picker;
     };
     dtpPayrollDate = makePicker("dtpPayrollDate");
@@ -160,36 +157,17 @@ void AddPayCheck::buildForm()
     connect(calendarButtons[2], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked3);
     head->addWidget(caption(tr("Pay Period"), this), 2, 0);
     head->addWidget(makeOutlet("txtPayperiodDesc"), 2, 1);
-    auto *h2 = makeButton(QStringLiteral("?"), QStringLiteral("H2"), this);
-    connect(h2, &QPushButton::clicked, this, &AddPayCheck::H2);
-    head->addWidget(h2, 2, 2);
+    head->addWidget(EntryWindow::button(this, QStringLiteral("H2"), QStringLiteral("?"), &AddPayCheck::H2), 2, 2);
     layout->addLayout(head);
 
     // Earnings: salary, the hourly kinds and the five pay items.
-    auto *earningsBox = new QGroupBox(tr("Earnings"), this);
-    auto *earnings = new QGridLayout(earningsBox);
-    const QStringList earningsHeads{QString(), tr("Rate"), tr("Hours"), tr("Amount"), tr("YTD")};
-    for (int column = 0; column < earningsHeads.size(); ++column)
-        earnings->addWidget(caption(earningsHeads[column], earningsBox), 0, column);
-    for (int line = 0; line < PaycheckFields::FirstDeductionLine; ++line)
-        addLine(earnings, line + 1, PaycheckFields::optionalRows[line]);
-    auto *h3 = makeButton(QStringLiteral("?"), QStringLiteral("H3"), this);
-    connect(h3, &QPushButton::clicked, this, &AddPayCheck::H3);
-    earnings->addWidget(h3, 0, 5);
-    layout->addWidget(earningsBox);
-
+    layout->addWidget(makeLinesBox(tr("Earnings"), {QString(), tr("Rate"), tr("Hours"), tr("Amount"), tr("YTD")}, 0,
+                                   PaycheckFields::FirstDeductionLine, "H3", &AddPayCheck::H3));
     // Deductions 1 to 7.
-    auto *deductionsBox = new QGroupBox(tr("Deductions"), this);
-    auto *deductions = new QGridLayout(deductionsBox);
-    const QStringList deductionHeads{QString(), tr("Input"), tr("Annual Limit"), tr("Amount"), tr("YTD")};
-    for (int column = 0; column < deductionHeads.size(); ++column)
-        deductions->addWidget(caption(deductionHeads[column], deductionsBox), 0, column);
-    for (int line = PaycheckFields::FirstDeductionLine; line < int(PaycheckFields::optionalRows.size()); ++line)
-        addLine(deductions, line - PaycheckFields::FirstDeductionLine + 1, PaycheckFields::optionalRows[line]);
-    auto *h6 = makeButton(QStringLiteral("?"), QStringLiteral("H6"), this);
-    connect(h6, &QPushButton::clicked, this, &AddPayCheck::H6);
-    deductions->addWidget(h6, 0, 5);
-    layout->addWidget(deductionsBox);
+    layout->addWidget(makeLinesBox(tr("Deductions"),
+                                   {QString(), tr("Input"), tr("Annual Limit"), tr("Amount"), tr("YTD")},
+                                   PaycheckFields::FirstDeductionLine, int(PaycheckFields::optionalRows.size()), "H6",
+                                   &AddPayCheck::H6));
 
     // Taxes of the employee and of the employer, totals, accruals.
     auto *figuresBox = new QGroupBox(tr("Taxes and Totals"), this);
@@ -217,34 +195,30 @@ void AddPayCheck::buildForm()
         {tr("PTO Hours Accrued"), "txtAccurePTO", "txtPTOYTD"},
         {tr("Vacation Hours Accrued"), "txtAccureVac", "txtVacYTD"},
     };
-    int row = 0;
-    for (const Line &line : employeeLines) {
-        figures->addWidget(caption(line.caption, figuresBox), row, 0);
-        figures->addWidget(makeOutlet(line.period), row, 1);
-        figures->addWidget(makeOutlet(line.yearToDate), row, 2);
-        ++row;
-    }
-    row = 0;
-    for (const Line &line : employerLines) {
-        figures->addWidget(caption(line.caption, figuresBox), row, 3);
-        figures->addWidget(makeOutlet(line.period), row, 4);
-        figures->addWidget(makeOutlet(line.yearToDate), row, 5);
-        ++row;
-    }
+    // Caption, period and year to date, from the first column given.
+    const auto addLines = [this, figures, figuresBox](const auto &lines, int column) {
+        int row = 0;
+        for (const Line &line : lines) {
+            figures->addWidget(caption(line.caption, figuresBox), row, column);
+            figures->addWidget(makeOutlet(line.period), row, column + 1);
+            figures->addWidget(makeOutlet(line.yearToDate), row, column + 2);
+            ++row;
+        }
+    };
+    addLines(employeeLines, 0);
+    addLines(employerLines, 3);
     const std::array<std::pair<const char *, void (AddPayCheck::*)()>, 3> taxHelp{
         {{"H4", &AddPayCheck::H4}, {"H5", &AddPayCheck::H5}, {"H7", &AddPayCheck::H7}}};
     for (int i = 0; i < int(taxHelp.size()); ++i) {
-        auto *help = makeButton(QStringLiteral("?"), outletName(taxHelp[i].first), this);
-        connect(help, &QPushButton::clicked, this, taxHelp[i].second);
-        figures->addWidget(help, i, 6);
+        figures->addWidget(
+            EntryWindow::button(this, outletName(taxHelp[i].first), QStringLiteral("?"), taxHelp[i].second), i, 6);
     }
     layout->addWidget(figuresBox);
 
     // Deferred social security: the link to the report, the repayment and the total.
     auto *deferral = new QHBoxLayout;
-    lbDeferredSSTax = new LinkLabel(tr("Deferred Social Security Tax"), this);
-    lbDeferredSSTax->setObjectName(QStringLiteral("lbDeferredSSTax"));
-    m_outlets.insert(lbDeferredSSTax->objectName(), lbDeferredSSTax);
+    lbDeferredSSTax = m_outlets.add(new LinkLabel(tr("Deferred Social Security Tax"), this),
+                                    QStringLiteral("lbDeferredSSTax"));
     connect(lbDeferredSSTax, &LinkLabel::clicked, this, &AddPayCheck::editInstruction_Clicked);
     deferral->addWidget(lbDeferredSSTax);
     deferral->addWidget(caption(tr("Payback"), this));
@@ -260,29 +234,19 @@ void AddPayCheck::buildForm()
     txtMemo = qobject_cast<QLineEdit *>(makeOutlet("txtMemo"));
     txtMemo->setReadOnly(false);
     bottom->addWidget(txtMemo);
-    ckManualInput = new QCheckBox(tr("Enable Tax Manual Input"), this);
-    ckManualInput->setObjectName(QStringLiteral("ckManualInput"));
-    m_outlets.insert(ckManualInput->objectName(), ckManualInput);
+    ckManualInput = m_outlets.add(new QCheckBox(tr("Enable Tax Manual Input"), this), QStringLiteral("ckManualInput"));
     connect(ckManualInput, &QCheckBox::clicked, this, &AddPayCheck::ckManualInput_Clicked);
     bottom->addWidget(ckManualInput);
     layout->addLayout(bottom);
 
-    auto *buttons = new QHBoxLayout;
-    auto *h8 = makeButton(tr("Help"), QStringLiteral("H8"), this);
-    connect(h8, &QPushButton::clicked, this, &AddPayCheck::H8);
-    buttons->addWidget(h8);
-    buttons->addStretch();
-    auto *calculate = makeButton(tr("Calculate"), QStringLiteral("btnCalc"), this);
-    connect(calculate, &QPushButton::clicked, this, &AddPayCheck::Calc_Button);
-    buttons->addWidget(calculate);
-    btnSave = makeButton(tr("Save"), QStringLiteral("btnSave"), this);
+    QPushButton *help = EntryWindow::button(this, QStringLiteral("H8"), tr("Help"), &AddPayCheck::H8);
+    QPushButton *calculate =
+        EntryWindow::button(this, QStringLiteral("btnCalc"), tr("Calculate"), &AddPayCheck::Calc_Button);
+    btnSave = EntryWindow::button(this, QStringLiteral("btnSave"), tr("Save"), &AddPayCheck::saveData);
     btnSave->setStyleSheet(QStringLiteral("background-color: green; color: white;"));
-    connect(btnSave, &QPushButton::clicked, this, &AddPayCheck::saveData);
-    buttons->addWidget(btnSave);
-    auto *closeButton = makeButton(tr("Close"), QStringLiteral("btnClose"), this);
-    connect(closeButton, &QPushButton::clicked, this, &AddPayCheck::close_clicked);
-    buttons->addWidget(closeButton);
-    layout->addLayout(buttons);
+    QPushButton *closeButton =
+        EntryWindow::button(this, QStringLiteral("btnClose"), tr("Close"), &AddPayCheck::close_clicked);
+    layout->addLayout(OutletControls::buttonRow({help}, {calculate, btnSave, closeButton}));
 
     // The popup calendars live outside the layout, above the controls, while open.
     const std::array<void (AddPayCheck::*)(), 3> popupActions{
@@ -300,42 +264,20 @@ void AddPayCheck::buildForm()
 
 // --- Loading ------------------------------------------------------------------
 
-void AddPayCheck::closeWithMessage(const QString &message, const QString &information)
-{
-    makeAlert(message, information).runModal();
-    QTimer::singleShot(0, this, [this] { close(); });
-}
-
-void AddPayCheck::reportUnusableCompanyFile(const SQLiteError &error)
-{
-    Console::print(error.describe());
-    closeWithMessage(QStringLiteral("Company File Error"),
-                     QStringLiteral("The paychecks cannot be prepared: %1. If another program is using the company "
-                                    "file, close it and open this window again.")
-                         .arg(error.message()));
-}
-
-void AddPayCheck::reportNoActiveEmployee()
-{
-    closeWithMessage(QStringLiteral("No Active Employee"),
-                     QStringLiteral("There is no active employee. Please add employee!"));
-}
-
 void AddPayCheck::viewDidLoad()
 {
     if (!db) {
-        closeWithMessage(QStringLiteral("Company File Error"),
-                         QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+        EntryWindow::closeForUnopenedCompanyFile(this);
         return;
     }
     try {
         StagingTables::ensureWritable(*db);
     } catch (const SQLiteError &error) {
-        reportUnusableCompanyFile(error);
+        EntryWindow::closeForUnusableCompanyFile(this, error, paychecksPrepared);
         return;
     }
     if (StagingTables::activeEmployeeCount(*db) == 0) {
-        reportNoActiveEmployee();
+        EntryWindow::closeForNoActiveEmployee(this);
         return;
     }
 
@@ -347,21 +289,21 @@ void AddPayCheck::viewDidLoad()
     dtpEndDate->setDateTime(now);
     txtMemo->setText(QStringLiteral("Pay Check"));
     tT101 = PaycheckQueries::companyRow(*db);
-    hideAllRows();
+    m_outlets.hideOptionalRows();
     showDeductionLimits();
 
     try {
         StagingTables::rebuildWorkingRows(*db);
     } catch (const SQLiteError &error) {
         // Rows of an earlier opening must not be taken for this one's.
-        reportUnusableCompanyFile(error);
+        EntryWindow::closeForUnusableCompanyFile(this, error, paychecksPrepared);
         return;
     }
     setPayPeriodDates();
 
     mdtReadDB = PaycheckQueries::workingRows(*db);
     if (mdtReadDB->rowCount() == 0) {
-        reportNoActiveEmployee();
+        EntryWindow::closeForNoActiveEmployee(this);
         return;
     }
     cboEmployees->clear();
@@ -382,15 +324,10 @@ void AddPayCheck::applyNumberFormats()
     amounts->setMaximumFractionDigits(4);
     amounts->setMinimumIntegerDigits(1);
 
-    auto format = [this](QLineEdit *field, OnlyDoubleFormatter *formatter) {
-        field->setValidator(formatter);
-        connect(field, &QLineEdit::editingFinished, this,
-                [field, formatter] { field->setText(formatter->committedText(field->text())); });
-    };
-    format(txtCheckNo, checkNumber);
+    attachFormatter(txtCheckNo, checkNumber);
     for (const PaycheckFields::EntryField &entry : PaycheckFields::entries) {
         auto *field = qobject_cast<QLineEdit *>(m_outlets.value(outletName(entry.outlet)));
-        format(field, amounts);
+        attachFormatter(field, amounts);
         connect(field, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
     }
     connect(txtSSPayback, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
@@ -415,7 +352,7 @@ void AddPayCheck::showDeductionLimits()
     const std::array<QString, 7> limits = PaycheckQueries::deductionLimitCaptions(*db);
     for (size_t i = 0; i < limits.size(); ++i) {
         if (!limits[i].isEmpty())
-            setOutletText(outletName(PaycheckFields::deductionLimitLabels[i]), limits[i]);
+            m_outlets.setText(outletName(PaycheckFields::deductionLimitLabels[i]), limits[i]);
     }
 }
 
@@ -435,39 +372,22 @@ void AddPayCheck::refresh(bool copyForm)
         return;
     if (copyForm)
         copyFormToRow();
-    hideAllRows();
+    m_outlets.hideOptionalRows();
     calculatePaycheck();
     showPaycheck();
     showRows();
     showYearToDate();
 }
 
-QHash<QString, QString> AddPayCheck::fieldTexts() const
-{
-    QHash<QString, QString> texts;
-    for (auto it = m_outlets.cbegin(); it != m_outlets.cend(); ++it) {
-        if (const auto *field = qobject_cast<const QLineEdit *>(it.value()))
-            texts.insert(it.key(), field->text());
-    }
-    return texts;
-}
-
 PaycheckForm AddPayCheck::currentForm() const
 {
-    return PaycheckForm{dtpEndDate->dateTime(), dtpStartDate->dateTime(), dtpPayrollDate->dateTime(), fieldTexts()};
+    return PaycheckForm{dtpEndDate->dateTime(), dtpStartDate->dateTime(), dtpPayrollDate->dateTime(),
+                        m_outlets.fieldTexts()};
 }
 
 void AddPayCheck::copyFormToRow()
 {
     currentForm().copyToRow(mdtReadDB->array[size_t(cboEmployees->currentIndex())]);
-}
-
-void AddPayCheck::hideAllRows()
-{
-    for (const PaycheckFields::OptionalRow &line : PaycheckFields::optionalRows) {
-        for (const char *outlet : line)
-            setOutletVisible(outletName(outlet), false);
-    }
 }
 
 void AddPayCheck::calculatePaycheck()
@@ -488,19 +408,12 @@ void AddPayCheck::showPaycheck()
     if (txtCheckNo->text().isEmpty())
         txtCheckNo->setText(PaycheckQueries::startingCheckNumber(*db));
     for (const auto &[outlet, text] : PaycheckDisplay::fieldTexts(*selectedRow()))
-        setOutletText(outlet, text);
+        m_outlets.setText(outlet, text);
 }
 
 void AddPayCheck::showRows()
 {
-    hideAllRows();
-    const RowLayout layout = PaycheckDisplay::rowLayout(*selectedRow());
-    for (const int line : layout.shownLines) {
-        for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
-            setOutletVisible(outletName(outlet), true);
-    }
-    for (const auto &[outlet, text] : layout.captions)
-        setOutletText(outlet, text);
+    m_outlets.showRowLayout(PaycheckDisplay::rowLayout(*selectedRow()));
 }
 
 void AddPayCheck::showYearToDate()
@@ -508,7 +421,7 @@ void AddPayCheck::showYearToDate()
     if (!m_caches)
         return;
     for (const auto &[outlet, text] : PaycheckDisplay::yearToDateTexts(*selectedRow(), *m_caches))
-        setOutletText(outlet, text);
+        m_outlets.setText(outlet, text);
 }
 
 // --- Actions ------------------------------------------------------------------
@@ -548,11 +461,11 @@ void AddPayCheck::saveData()
     for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
         checked.emplace_back(outletName(field.outlet), QLatin1String(field.caption));
     checked.emplace_back(QStringLiteral("txtSSPayback"), QStringLiteral("Social Security Payback"));
-    if (refuseInvalidEntry(m_outlets, fieldTexts(), checked))
+    if (refuseInvalidEntry(m_outlets.all(), m_outlets.fieldTexts(), checked))
         return;
 
     const PaycheckSaver saver(*db);
-    if (!saver.save(PaycheckSaver::Entry{*selectedRow(), fieldTexts(), Clock::now()}))
+    if (!saver.save(PaycheckSaver::Entry{*selectedRow(), m_outlets.fieldTexts(), Clock::now()}))
         return;
     btnSave->setEnabled(false);
     txtCheckNo->setText(saver.currentCheckNumber());
@@ -730,23 +643,4 @@ void AddPayCheck::mousePressEvent(QMouseEvent *event)
 {
     closeOpenCalendars();
     QDialog::mousePressEvent(event);
-}
-
-// --- Outlets --------------------------------------------------------------------
-
-void AddPayCheck::setOutletText(const QString &outlet, const QString &text)
-{
-    QWidget *widget = m_outlets.value(outlet);
-    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
-        field->setText(text);
-        field->setCursorPosition(0);
-    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-        label->setText(text);
-    }
-}
-
-void AddPayCheck::setOutletVisible(const QString &outlet, bool visible)
-{
-    if (QWidget *widget = m_outlets.value(outlet))
-        widget->setVisible(visible);
 }

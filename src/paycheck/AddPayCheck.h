@@ -1,11 +1,11 @@
 // AddPayCheck: the paycheck window, in which the paychecks of one pay period are entered and saved.
 #pragma once
 
+#include "paycheck/PaycheckOutlets.h"
 #include "paycheck/YearToDateCaches.h"
 #include "store/DataTable.h"
 
 #include <QDialog>
-#include <QHash>
 
 #include <array>
 #include <memory>
@@ -17,11 +17,11 @@ class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class SQLiteDatabase;
-class SQLiteError;
 struct PaycheckForm;
 
 // Works on the working rows (T108) of the company that is current when it is
@@ -70,21 +70,20 @@ private:
     void buildForm();
     QWidget *makeOutlet(const char *name, const QString &text = {});
     void addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets);
+    // The optional lines from firstLine up to endLine under their column heads,
+    // with the help button `help` beside the heads.
+    QGroupBox *makeLinesBox(const QString &title, const QStringList &heads, int firstLine, int endLine,
+                            const char *help, void (AddPayCheck::*helpAction)());
     QToolButton *makeCalendarButton(const char *name, int calendar);
     void applyNumberFormats();
 
     // Loading.
     void viewDidLoad();
-    void closeWithMessage(const QString &message, const QString &information);
-    void reportUnusableCompanyFile(const SQLiteError &error);
-    void reportNoActiveEmployee();
 
     // The refresh cycle.
     void refresh(bool copyForm);
     PaycheckForm currentForm() const;
-    QHash<QString, QString> fieldTexts() const;
     void copyFormToRow();
-    void hideAllRows();
     void calculatePaycheck();
     void showPaycheck();
     void showRows();
@@ -103,11 +102,9 @@ private:
     void openHelpPage();
     void openDeferredSSReport();
 
-    void setOutletText(const QString &outlet, const QString &text);
-    void setOutletVisible(const QString &outlet, bool visible);
     void showNote(const QString &title, const QString &note);
 
-    QHash<QString, QWidget *> m_outlets;         // every outlet by name
+    PaycheckOutlets m_outlets{PaycheckOutlets::FieldView::FromStart}; // every outlet by name
     QPushButton *btnSave = nullptr;              // saveData
     QComboBox *cboEmployees = nullptr;           // its index is the row of mdtReadDB
     QLineEdit *txtCheckNo = nullptr;             // enabled only in manual-tax mode

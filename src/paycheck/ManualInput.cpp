@@ -1,6 +1,7 @@
 #include "paycheck/ManualInput.h"
 
 #include "paycheck/EntryRefusal.h"
+#include "paycheck/EntryWindow.h"
 #include "paycheck/ManualYearToDate.h"
 #include "paycheck/PaycheckDisplay.h"
 #include "paycheck/PaycheckFields.h"
@@ -9,6 +10,7 @@
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
 #include "platform/NumberText.h"
+#include "shell/NumberField.h"
 #include "shell/OnlyDoubleFormatter.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
@@ -18,11 +20,9 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,14 +91,6 @@ ManualInput::ManualInput(QWidget *parent)
 
 ManualInput::~ManualInput() = default;
 
-QLineEdit *ManualInput::makeField(const char *name, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(outletName(name));
-    m_outlets.insert(field->objectName(), field);
-    return field;
-}
-
 void ManualInput::buildForm()
 {
     auto *layout = new QVBoxLayout(this);
@@ -109,15 +101,12 @@ void ManualInput::buildForm()
     lbEmployeeName->setObjectName(QStringLiteral("lbEmployeeName"));
     head->addWidget(lbEmployeeName, 0, 0, 1, 2);
     head->addWidget(new QLabel(tr("SSN"), this), 0, 2);
-    txtSSN = makeField("txtSSN", this);
+    txtSSN = m_outlets.addField(this, QStringLiteral("txtSSN"));
     txtSSN->setReadOnly(true);
     head->addWidget(txtSSN, 0, 3);
     auto makePicker = [this](const char *name) {
-        auto *picker = new QDateTimeEdit(this);
-        picker->setObjectName(outletName(name));
-        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(name));
         picker->setCalendarPopup(true);
-        m_outlets.insert(picker->objectName(), picker);
         return picker;
     };
     dtpStartDate = makePicker("dtpStartDate");
@@ -137,13 +126,13 @@ void ManualInput::buildForm()
     for (int line = 0; line < int(PaycheckFields::optionalRows.size()); ++line) {
         for (const int position : manualPositions(line)) {
             const char *outlet = PaycheckFields::optionalRows[size_t(line)][size_t(position)];
+            const QString name = outletName(outlet);
             QWidget *widget = nullptr;
-            if (QLatin1String(outlet).startsWith(QLatin1String("txt"))) {
-                widget = makeField(outlet, linesBox);
+            if (name.startsWith(QLatin1String("txt"))) {
+                widget = m_outlets.addField(linesBox, name);
             } else {
-                widget = new QLabel(line == PaycheckFields::SalaryLine ? tr("Salary") : QString(), linesBox);
-                widget->setObjectName(outletName(outlet));
-                m_outlets.insert(widget->objectName(), widget);
+                const QString caption = line == PaycheckFields::SalaryLine ? tr("Salary") : QString();
+                widget = m_outlets.add(new QLabel(caption, linesBox), name);
             }
             lines->addWidget(widget, line, position);
         }
@@ -171,7 +160,7 @@ void ManualInput::buildForm()
     int row = 0;
     for (const auto &[outlet, text] : taxFields) {
         taxes->addWidget(new QLabel(text, taxesBox), row / 2, (row % 2) * 2);
-        taxes->addWidget(makeField(outlet, taxesBox), row / 2, (row % 2) * 2 + 1);
+        taxes->addWidget(m_outlets.addField(taxesBox, outletName(outlet)), row / 2, (row % 2) * 2 + 1);
         ++row;
     }
     txtGrossIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtGrossIncome")));
@@ -183,31 +172,18 @@ void ManualInput::buildForm()
     auto *numbers = new OnlyDoubleFormatter(this);
     numbers->setMaximumFractionDigits(4);
     numbers->setMinimumIntegerDigits(1);
-    for (QWidget *widget : std::as_const(m_outlets)) {
+    for (QWidget *widget : m_outlets.all()) {
         auto *field = qobject_cast<QLineEdit *>(widget);
-        if (!field || field->isReadOnly())
-            continue;
-        field->setValidator(numbers);
-        connect(field, &QLineEdit::editingFinished, this,
-                [field, numbers] { field->setText(numbers->committedText(field->text())); });
+        if (field && !field->isReadOnly())
+            attachFormatter(field, numbers);
     }
     layout->addWidget(taxesBox);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto makeButton = [this, buttons](const QString &text, const QString &name) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        return button;
-    };
-    connect(makeButton(tr("Total"), QStringLiteral("btnTotal")), &QPushButton::clicked, this, &ManualInput::Total);
-    btnSave = makeButton(tr("Save"), QStringLiteral("btnSave"));
+    QPushButton *total = EntryWindow::button(this, QStringLiteral("btnTotal"), tr("Total"), &ManualInput::Total);
+    btnSave = EntryWindow::button(this, QStringLiteral("btnSave"), tr("Save"), &ManualInput::save);
     btnSave->setEnabled(false);
-    connect(btnSave, &QPushButton::clicked, this, &ManualInput::save);
-    connect(makeButton(tr("Close"), QStringLiteral("btnClose")), &QPushButton::clicked, this, &QDialog::close);
-    layout->addLayout(buttons);
+    QPushButton *closeButton = EntryWindow::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::close);
+    layout->addLayout(OutletControls::buttonRow({}, {total, btnSave, closeButton}));
 }
 
 void ManualInput::showEvent(QShowEvent *event)
@@ -224,41 +200,29 @@ void ManualInput::viewWillAppear()
     lbEmployeeName->setText(name);
     txtSSN->setText(SSN);
     if (!db) {
-        closeWithMessage(QStringLiteral("Company File Error"),
-                         QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+        EntryWindow::closeForUnopenedCompanyFile(this);
         return;
     }
     m_record = std::make_unique<ManualYearToDate>(*db, SSN, blnAdd);
     try {
         StagingTables::ensureWritable(*db);
         if (blnAdd && !StagingTables::stageManualRow(*db, SSN)) {
-            closeWithMessage(QStringLiteral("No Active Employee"),
-                             QStringLiteral("There is no active employee. Please add employee!"));
+            EntryWindow::closeForNoActiveEmployee(this);
             return;
         }
     } catch (const SQLiteError &error) {
-        Console::print(error.describe());
-        closeWithMessage(QStringLiteral("Company File Error"),
-                         QStringLiteral("The year-to-date record cannot be prepared: %1. If another program is "
-                                        "using the company file, close it and open this window again.")
-                             .arg(error.message()));
+        EntryWindow::closeForUnusableCompanyFile(this, error, QStringLiteral("The year-to-date record"));
         return;
     }
     loadManualRow();
-}
-
-void ManualInput::closeWithMessage(const QString &message, const QString &information)
-{
-    makeAlert(message, information).runModal();
-    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void ManualInput::loadManualRow()
 {
     mdtReadDB = m_record->load();
     if (mdtReadDB->rowCount() == 0) {
-        closeWithMessage(QStringLiteral("No Record"),
-                         QStringLiteral("There is no year-to-date record of this employee to show."));
+        EntryWindow::closeWithMessage(this, QStringLiteral("No Record"),
+                                      QStringLiteral("There is no year-to-date record of this employee to show."));
         return;
     }
     const DataTable::Row &row = mdtReadDB->array.front();
@@ -278,24 +242,9 @@ void ManualInput::loadManualRow()
     fillForm();
 }
 
-void ManualInput::hideOptionalRows()
-{
-    for (const PaycheckFields::OptionalRow &line : PaycheckFields::optionalRows) {
-        for (const char *outlet : line)
-            setOutletVisible(outlet, false);
-    }
-}
-
 void ManualInput::layoutRows()
 {
-    hideOptionalRows();
-    const RowLayout layout = PaycheckDisplay::rowLayout(mdtReadDB->array.front());
-    for (const int line : layout.shownLines) {
-        for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
-            setOutletVisible(outlet, true);
-    }
-    for (const auto &[outlet, text] : layout.captions)
-        setOutletText(outlet, text);
+    m_outlets.showRowLayout(PaycheckDisplay::rowLayout(mdtReadDB->array.front()));
 }
 
 void ManualInput::fillForm()
@@ -305,23 +254,19 @@ void ManualInput::fillForm()
     row.resize(PaycheckRow::Count);
     for (const ManualYearToDate::Field &field : ManualYearToDate::savedColumns) {
         if (!isDate(field.outlet))
-            setOutletText(outletName(field.outlet), row[field.column].text());
+            m_outlets.setText(outletName(field.outlet), row[field.column].text());
     }
     const std::array<const char *, 5> payItemNames{"lbUDPay1Desc", "lbUDPay2Desc", "lbUDPay3Desc", "lbUDPay4Desc",
                                                     "lbUDPay5Desc"};
     for (size_t i = 0; i < payItemNames.size(); ++i)
-        setOutletText(outletName(payItemNames[i]), row[PaycheckRow::PayItemCaptions[i]].text());
+        m_outlets.setText(outletName(payItemNames[i]), row[PaycheckRow::PayItemCaptions[i]].text());
 }
 
 QHash<QString, QString> ManualInput::formTexts() const
 {
-    QHash<QString, QString> texts;
-    for (auto it = m_outlets.cbegin(); it != m_outlets.cend(); ++it) {
-        if (const auto *field = qobject_cast<const QLineEdit *>(it.value()))
-            texts.insert(it.key(), field->text());
-        else if (const auto *picker = qobject_cast<const QDateTimeEdit *>(it.value()))
-            texts.insert(it.key(), DatePattern::formatStored(picker->dateTime()));
-    }
+    QHash<QString, QString> texts = m_outlets.fieldTexts();
+    for (QDateTimeEdit *picker : {dtpStartDate, dtpEndDate, dtpPayrollDate})
+        texts.insert(picker->objectName(), DatePattern::formatStored(picker->dateTime()));
     return texts;
 }
 
@@ -350,7 +295,7 @@ void ManualInput::save()
         if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome") && outlet != QLatin1String("txtNetIncome"))
             checked.emplace_back(outlet, captionOf(outlet));
     }
-    if (refuseInvalidEntry(m_outlets, texts, checked))
+    if (refuseInvalidEntry(m_outlets.all(), texts, checked))
         return;
 
     try {
@@ -370,19 +315,4 @@ void ManualInput::save()
         return;
     }
     makeAlert(QStringLiteral("Saved!"), QStringLiteral("The manual payroll data is saved.")).runModal();
-}
-
-void ManualInput::setOutletVisible(const char *outlet, bool visible)
-{
-    if (QWidget *widget = m_outlets.value(outletName(outlet)))
-        widget->setVisible(visible);
-}
-
-void ManualInput::setOutletText(const QString &outlet, const QString &text)
-{
-    QWidget *widget = m_outlets.value(outlet);
-    if (auto *field = qobject_cast<QLineEdit *>(widget))
-        field->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setText(text);
 }

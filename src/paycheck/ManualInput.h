@@ -1,6 +1,7 @@
 // ManualInput: the window in which an employee's earlier pay and taxes of the year are entered by hand.
 #pragma once
 
+#include "paycheck/PaycheckOutlets.h"
 #include "store/DataTable.h"
 
 #include <QDialog>
@@ -11,7 +12,6 @@
 
 class ManualYearToDate;
 class QDateTimeEdit;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,19 +41,14 @@ protected:
 
 private:
     void buildForm();
-    QLineEdit *makeField(const char *name, QWidget *parent);
     void viewWillAppear();
-    void closeWithMessage(const QString &message, const QString &information);
     void loadManualRow();
     void fillForm();
     void layoutRows();
-    void hideOptionalRows();
     void calculateTotals();
     QHash<QString, QString> formTexts() const;
-    void setOutletVisible(const char *outlet, bool visible);
-    void setOutletText(const QString &outlet, const QString &text);
 
-    QHash<QString, QWidget *> m_outlets;        // every outlet by name
+    PaycheckOutlets m_outlets{PaycheckOutlets::FieldView::CursorAtEnd}; // every outlet by name
     QLabel *lbEmployeeName = nullptr;           // the employee's name
     QLineEdit *txtSSN = nullptr;                // the SSN handed over
     QDateTimeEdit *dtpStartDate = nullptr;      // first day of the period covered

@@ -1,13 +1,11 @@
 #include "paycheck/WarningDefer.h"
 
-#include "shell/LinkLabel.h"
+#include "shell/OutletControls.h"
 #include "shell/WebPages.h"
 #include "store/Globals.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,18 +32,12 @@ WarningDefer::WarningDefer(QWidget *parent)
     ckNoAsk->setObjectName(QStringLiteral("ckNoAsk"));
     layout->addWidget(ckNoAsk);
 
-    lbLink = new LinkLabel(tr("What is the social security tax deferral?"), this);
-    lbLink->setObjectName(QStringLiteral("lbLink"));
-    connect(lbLink, &LinkLabel::clicked, this, &WarningDefer::help_Clicked);
+    lbLink = OutletControls::link(this, QStringLiteral("lbLink"), tr("What is the social security tax deferral?"),
+                                  &WarningDefer::help_Clicked);
     layout->addWidget(lbLink);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *button = new QPushButton(tr("OK"), this);
-    button->setObjectName(QStringLiteral("btnOK"));
-    connect(button, &QPushButton::clicked, this, &WarningDefer::cancelClicked);
-    buttons->addWidget(button);
-    layout->addLayout(buttons);
+    layout->addLayout(OutletControls::buttonRow(
+        {}, {OutletControls::button(this, QStringLiteral("btnOK"), tr("OK"), &WarningDefer::cancelClicked)}));
 
     rdoApplyDefer->setChecked(applyDefer);
     rdoNoDefer->setChecked(!applyDefer);

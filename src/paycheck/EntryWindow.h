@@ -1,0 +1,35 @@
+// EntryWindow: what the paycheck and the manual year-to-date windows share: a
+// button that Return does not press, and the messages on which they close.
+#pragma once
+
+#include "shell/OutletControls.h"
+
+class QWidget;
+class SQLiteError;
+
+namespace EntryWindow {
+
+// A button of `window` named `outlet` whose click runs `action`. Return in a
+// field ends its editing; it must not press a button.
+template <typename Window, typename Action>
+QPushButton *button(Window *window, const QString &outlet, const QString &caption, Action action)
+{
+    QPushButton *control = OutletControls::button(window, outlet, caption, action);
+    control->setAutoDefault(false);
+    return control;
+}
+
+// Shows the alert, then closes the window once the event that opened it is done.
+void closeWithMessage(QWidget *window, const QString &message, const QString &information);
+
+// The current company file did not open.
+void closeForUnopenedCompanyFile(QWidget *window);
+
+// The company file cannot be written now (another program may hold it); `what`
+// names what cannot be prepared ("The paychecks").
+void closeForUnusableCompanyFile(QWidget *window, const SQLiteError &error, const QString &what);
+
+// The company has no active employee.
+void closeForNoActiveEmployee(QWidget *window);
+
+} // namespace EntryWindow

@@ -1,0 +1,66 @@
+#include "paycheck/PaycheckOutlets.h"
+
+#include "paycheck/PaycheckFields.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+QLineEdit *PaycheckOutlets::addField(QWidget *parent, const QString &outlet)
+{
+    return add(new QLineEdit(parent), outlet);
+}
+
+QDateTimeEdit *PaycheckOutlets::addDatePicker(QWidget *parent, const QString &outlet)
+{
+    auto *picker = add(new QDateTimeEdit(parent), outlet);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    return picker;
+}
+
+void PaycheckOutlets::setText(const QString &outlet, const QString &text) const
+{
+    QWidget *widget = m_outlets.value(outlet);
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        field->setText(text);
+        if (m_view == FieldView::FromStart)
+            field->setCursorPosition(0);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setText(text);
+    }
+}
+
+void PaycheckOutlets::setVisible(const QString &outlet, bool visible) const
+{
+    if (QWidget *widget = m_outlets.value(outlet))
+        widget->setVisible(visible);
+}
+
+QHash<QString, QString> PaycheckOutlets::fieldTexts() const
+{
+    QHash<QString, QString> texts;
+    for (auto it = m_outlets.cbegin(); it != m_outlets.cend(); ++it) {
+        if (const auto *field = qobject_cast<const QLineEdit *>(it.value()))
+            texts.insert(it.key(), field->text());
+    }
+    return texts;
+}
+
+void PaycheckOutlets::hideOptionalRows() const
+{
+    for (const PaycheckFields::OptionalRow &line : PaycheckFields::optionalRows) {
+        for (const char *outlet : line)
+            setVisible(PaycheckFields::outletName(outlet), false);
+    }
+}
+
+void PaycheckOutlets::showRowLayout(const RowLayout &layout) const
+{
+    hideOptionalRows();
+    for (const int line : layout.shownLines) {
+        for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
+            setVisible(PaycheckFields::outletName(outlet), true);
+    }
+    for (const auto &[outlet, text] : layout.captions)
+        setText(outlet, text);
+}
