@@ -276,6 +276,12 @@ struct Refusal {
     const char *keptText;
 };
 
+// The case's name, for readable test lines.
+void PrintTo(const Refusal &refusal, std::ostream *out)
+{
+    *out << refusal.name;
+}
+
 class AddPayCheckRefusal : public AddPayCheckTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)

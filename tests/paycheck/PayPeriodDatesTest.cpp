@@ -20,6 +20,12 @@ struct StartCase {
     const char *start;
 };
 
+// "Weekly at 2023-03-15 10:20:31", for readable test lines.
+void PrintTo(const StartCase &c, std::ostream *out)
+{
+    *out << c.frequency << " at " << c.now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
 class DefaultPeriodStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(DefaultPeriodStart, FollowsThePayFrequency)

@@ -17,12 +17,17 @@ void clickLink(QWidget &page, const char *outlet)
     QTest::mouseClick(link, Qt::LeftButton);
 }
 
-TEST(ToolsTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
+// The page with the calculator's scene registered and its modal runs recorded.
+class ToolsWithCalculatorTest : public ::testing::Test
 {
-    StandInScenes calculator("Report", {"Id_Windows_GT"});
+protected:
+    StandInScenes calculator{"Report", {"Id_Windows_GT"}};
     RecordedModalRuns runs;
     Tools page;
+};
 
+TEST_F(ToolsWithCalculatorTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
+{
     clickLink(page, "CalEtt");
 
     ASSERT_EQ(runs.runs().size(), 1u);
@@ -33,12 +38,8 @@ TEST(ToolsTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
     EXPECT_EQ(run.properties.value("mTitle").toString(), "California ETT Calculator");
 }
 
-TEST(ToolsTest, GeneralLinkLeavesTheCalculatorItsOwnDefaults)
+TEST_F(ToolsWithCalculatorTest, GeneralLinkLeavesTheCalculatorItsOwnDefaults)
 {
-    StandInScenes calculator("Report", {"Id_Windows_GT"});
-    RecordedModalRuns runs;
-    Tools page;
-
     clickLink(page, "GeneraltaxCal");
 
     ASSERT_EQ(runs.runs().size(), 1u);
