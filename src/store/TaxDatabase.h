@@ -6,6 +6,6 @@
 #include <memory>
 
 // A new connection to the tax-table database, or null when the resource is
-// missing (silently) or cannot be opened (the reason is printed). Each caller
-// opens it, runs its one query and releases it; nothing writes to it.
+// missing (silently) or cannot be opened (the reason is printed). A
+// calculation opens it once and runs all its queries on it; nothing writes to it.
 std::unique_ptr<SQLiteDatabase> openTaxDatabase();

@@ -2,9 +2,11 @@
 
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
+#include "store/TaxDatabase.h"
 #include "tax/Money.h"
 #include "tax/PayPeriod.h"
 #include "tax/PayrollQueries.h"
@@ -74,6 +76,20 @@ const QString vacationType = QStringLiteral("2");
 PayrollCalcs::PayrollCalcs() : mYTDDate(Clock::now()), mYTDYear(taxTableYear) {}
 
 PayrollCalcs::~PayrollCalcs() = default;
+
+const SQLiteDatabase *PayrollCalcs::companyDatabase() const
+{
+    if (!m_companyDatabase)
+        m_companyDatabase = openDatabase(currentDatabasePath());
+    return m_companyDatabase->get();
+}
+
+const SQLiteDatabase *PayrollCalcs::taxDatabase() const
+{
+    if (!m_taxDatabase)
+        m_taxDatabase = openTaxDatabase();
+    return m_taxDatabase->get();
+}
 
 QString PayrollCalcs::rowText(int position) const
 {
@@ -162,17 +178,17 @@ void PayrollCalcs::loadEmployeeData()
 DataTable PayrollCalcs::queryPayrollSumsYTD() const
 {
     const QString leaveOut = mLeaveOutSamePeriodEnd ? rowText(PaycheckRow::DateEndPeriod) : QString();
-    return payrollSums(mstrSSN, mYTDDate, mYTDYear, leaveOut);
+    return payrollSums(companyDatabase(), mstrSSN, mYTDDate, mYTDYear, leaveOut);
 }
 
 DataTable PayrollCalcs::queryAccrualHoursAddedYTD() const
 {
-    return journalHours(mstrSSN, mYTDYear, true);
+    return journalHours(companyDatabase(), mstrSSN, mYTDYear, true);
 }
 
 DataTable PayrollCalcs::queryAccrualHoursUsedYTD() const
 {
-    return journalHours(mstrSSN, mYTDYear, false);
+    return journalHours(companyDatabase(), mstrSSN, mYTDYear, false);
 }
 
 // --- Social security, Medicare, income taxes ---
@@ -185,7 +201,7 @@ float PayrollCalcs::socialSecurityTaxableIncome(int taxYear, float gross, const 
 
 float PayrollCalcs::socialSecurityWageBase(int taxYear) const
 {
-    return TaxTableQueries::ficaRate(QStringLiteral("SS"), taxYear).wageBase;
+    return TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase;
 }
 
 float PayrollCalcs::socialSecurityTax(int taxYear, float wages) const
@@ -202,7 +218,7 @@ float PayrollCalcs::cappedSocialSecurityTax(int taxYear, const QString &kind, fl
 {
     if (!mblnCollectSocialSecurityTax)
         return 0.0f;
-    const TaxTableQueries::FicaRate fica = TaxTableQueries::ficaRate(kind, taxYear);
+    const TaxTableQueries::FicaRate fica = TaxTableQueries::ficaRate(taxDatabase(), kind, taxYear);
     return TaxArithmetic::cappedTax(fica.rate, fica.wageBase, ytdTax, wages);
 }
 
@@ -210,7 +226,8 @@ float PayrollCalcs::medicareTax(int taxYear, float wages) const
 {
     if (!mblnCollectMedicareTax)
         return 0.0f;
-    return TaxArithmetic::medicareTax(TaxTableQueries::ficaRate(QStringLiteral("M"), taxYear).rate, wages);
+    const float rate = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("M"), taxYear).rate;
+    return TaxArithmetic::medicareTax(rate, wages);
 }
 
 float PayrollCalcs::additionalMedicareTax(float wages, float ytdMedicareWages) const
@@ -231,12 +248,12 @@ float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
     const QString frequency = payFrequency();
 
     if (mUsing2019W4) {
-        const float allowance = TaxTableQueries::allowanceValue(frequency, taxYear);
+        const float allowance = TaxTableQueries::allowanceValue(taxDatabase(), frequency, taxYear);
         const double w = TaxArithmetic::allowanceAdjustedWage(wages, msngNumOfAllow, allowance);
         if (!(w > 0.0))
             return TaxArithmetic::extraOnly(extra);
-        const auto bracket =
-            TaxTableQueries::federalBracket(TaxArithmetic::bracketKey(mstrMaritalStatus, false), frequency, w);
+        const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, false);
+        const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency, w);
         return TaxArithmetic::allowanceMethodTax(extra, bracket, w);
     }
 
@@ -245,8 +262,8 @@ float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
     const double w = TaxArithmetic::w4AdjustedWage(fraction, mOtherIncome, wages, standard, mDeduction);
     if (!(w > 0.0))
         return TaxArithmetic::extraOnly(extra);
-    const auto bracket =
-        TaxTableQueries::federalBracket(TaxArithmetic::bracketKey(mstrMaritalStatus, mblnTwoJobs), frequency, w);
+    const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, mblnTwoJobs);
+    const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency, w);
     return TaxArithmetic::w4MethodTax(extra, bracket, w, fraction, mClaimDependents);
 }
 
@@ -257,7 +274,7 @@ float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalT
         return 0.0f;
     float amount = 0.0f;
     if (msngStateNumOfAllow != exemptAllowances) {
-        StateTaxCalcs state;
+        StateTaxCalcs state(taxDatabase());
         state.row = row;
         state.mWeeklyConvFactor = state.weeklyConversionFactor();
         amount = state.calculateStateTax(mstrSSN, mstrStateAbbr, mstrCountyAbbr, msngStateNumOfAllow,
@@ -283,7 +300,7 @@ float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gro
     const int year = checkDate.date().year();
     float input = deductionInput(n);
     float annualLimit = 0.0f;
-    const DataTable setting = deductionSetting(n);
+    const DataTable setting = deductionSetting(companyDatabase(), n);
     if (setting.rowCount() > 0) {
         // A deduction the company has switched off withholds nothing.
         if (!parseBool(setting.cell(0, T102::Enabled).text()))
@@ -310,7 +327,7 @@ float PayrollCalcs::ytdDeduction(int n, int taxYear) const
 
 float PayrollCalcs::taxableIncome(float gross, const Deductions &deductions, Wages wages) const
 {
-    const DataTable settings = deductionSettings();
+    const DataTable settings = deductionSettings(companyDatabase());
     std::vector<bool> reduces;
     for (int k = 0; k < settings.rowCount() && k < T102::DeductionCount; ++k) {
         const auto flag = [&](int column) { return parseBool(settings.cell(k, column).text()); };
@@ -445,12 +462,12 @@ float PayrollCalcs::vacationHoursAccruedThisCheck() const
 
 float PayrollCalcs::deferredSocialSecurityTaxTotal() const
 {
-    const DataTable table = deferredTotal(mstrSSN);
+    const DataTable table = deferredTotal(companyDatabase(), mstrSSN);
     return table.rowCount() == 0 ? 0.0f : lenient(table.cell(table.rowCount() - 1, 1));
 }
 
 float PayrollCalcs::ytdTips() const
 {
-    const DataTable table = tips(mstrSSN, mYTDYear);
+    const DataTable table = tips(companyDatabase(), mstrSSN, mYTDYear);
     return table.rowCount() == 0 ? 0.0f : lenient(table.cell(0, 3));
 }

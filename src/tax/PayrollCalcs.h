@@ -7,8 +7,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <optional>
+
+class SQLiteDatabase;
 
 // One instance serves one calculation and keeps nothing between calculations.
+// It opens the current company file and the tax-table database at most once
+// each, on first use, and runs all its queries on those two connections.
 //
 // Paycheck calculation: create; set mYTDDate (the calculation date), row (the
 // employee's 125-cell paycheck row) and mYTDYear (the year of mYTDDate); in the
@@ -213,4 +219,13 @@ private:
     float hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const;
     float deductionInput(int n) const;
     float taxableIncome(float gross, const Deductions &deductions, Wages wages) const;
+    // The connections of this calculation; null when the file is missing or
+    // cannot be opened.
+    const SQLiteDatabase *companyDatabase() const;
+    const SQLiteDatabase *taxDatabase() const;
+
+    // Empty until the first use; then the connection, or null when opening
+    // failed, so that a missing file is looked for only once.
+    mutable std::optional<std::unique_ptr<SQLiteDatabase>> m_companyDatabase;
+    mutable std::optional<std::unique_ptr<SQLiteDatabase>> m_taxDatabase;
 };

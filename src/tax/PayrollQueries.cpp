@@ -1,6 +1,5 @@
 #include "tax/PayrollQueries.h"
 
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 
 namespace {
@@ -12,9 +11,8 @@ QString dateColumn()
                                                               : QStringLiteral("DateEndPeriod");
 }
 
-DataTable companyQuery(const QString &sql, const SqlParams &parameters)
+DataTable companyQuery(const SQLiteDatabase *db, const QString &sql, const SqlParams &parameters)
 {
-    const std::unique_ptr<SQLiteDatabase> db = openDatabase(currentDatabasePath());
     return db ? db->query(sql, parameters) : DataTable();
 }
 
@@ -39,7 +37,7 @@ QString dateText(const QDateTime &moment)
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-DataTable payrollSums(const QString &ssn, const QDateTime &through, qint64 year,
+DataTable payrollSums(const SQLiteDatabase *db, const QString &ssn, const QDateTime &through, qint64 year,
                       const QString &leaveOutPeriodEnd)
 {
     const QString column = dateColumn();
@@ -54,43 +52,43 @@ DataTable payrollSums(const QString &ssn, const QDateTime &through, qint64 year,
         parameters.push_back(ssn);
         parameters.push_back(leaveOutPeriodEnd);
     }
-    return companyQuery(sql, parameters);
+    return companyQuery(db, sql, parameters);
 }
 
-DataTable journalHours(const QString &ssn, qint64 year, bool added)
+DataTable journalHours(const SQLiteDatabase *db, const QString &ssn, qint64 year, bool added)
 {
     const QString sign = added ? QStringLiteral("Hours > 0") : QStringLiteral("Hours < 0");
-    return companyQuery(QStringLiteral("SELECT strftime('%Y', Date) AS TaxYear0, Sum(Hours) AS TotalHours1, Type "
-                                       "FROM AccrualTimeJournal WHERE strftime('%Y', Date) = ? AND SSN = ? "
-                                       "AND %1 GROUP BY Type")
+    return companyQuery(db, QStringLiteral("SELECT strftime('%Y', Date) AS TaxYear0, Sum(Hours) AS TotalHours1, Type "
+                                           "FROM AccrualTimeJournal WHERE strftime('%Y', Date) = ? AND SSN = ? "
+                                           "AND %1 GROUP BY Type")
                             .arg(sign),
                         {QString::number(year), ssn});
 }
 
-DataTable deductionSettings()
+DataTable deductionSettings(const SQLiteDatabase *db)
 {
-    return companyQuery(QStringLiteral("SELECT * FROM T102"), {});
+    return companyQuery(db, QStringLiteral("SELECT * FROM T102"), {});
 }
 
-DataTable deductionSetting(int id)
+DataTable deductionSetting(const SQLiteDatabase *db, int id)
 {
-    return companyQuery(QStringLiteral("SELECT * FROM T102 WHERE ID = ?"), {id});
+    return companyQuery(db, QStringLiteral("SELECT * FROM T102 WHERE ID = ?"), {id});
 }
 
-DataTable deferredTotal(const QString &ssn)
+DataTable deferredTotal(const SQLiteDatabase *db, const QString &ssn)
 {
     const QString column = dateColumn();
-    return companyQuery(QStringLiteral("SELECT SSN, Sum(deferamt) AS defertotal FROM T105 "
-                                       "WHERE %1 >= ? AND %1 <= ? AND SSN = ?")
+    return companyQuery(db, QStringLiteral("SELECT SSN, Sum(deferamt) AS defertotal FROM T105 "
+                                           "WHERE %1 >= ? AND %1 <= ? AND SSN = ?")
                             .arg(column),
                         {QStringLiteral("2020-09-01 00:00:00"), QStringLiteral("2021-12-31 00:00:00"), ssn});
 }
 
-DataTable tips(const QString &ssn, qint64 year)
+DataTable tips(const SQLiteDatabase *db, const QString &ssn, qint64 year)
 {
     const QString column = dateColumn();
-    return companyQuery(QStringLiteral("SELECT strftime('%Y', %1) AS TaxYear0, SSN, Sum(S121) AS SGSI, "
-                                       "Sum(S1263) AS tips FROM T105 WHERE strftime('%Y', %1) = ? AND SSN = ?")
+    return companyQuery(db, QStringLiteral("SELECT strftime('%Y', %1) AS TaxYear0, SSN, Sum(S121) AS SGSI, "
+                                           "Sum(S1263) AS tips FROM T105 WHERE strftime('%Y', %1) = ? AND SSN = ?")
                             .arg(column),
                         {QString::number(year), ssn});
 }

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "store/SQLiteDatabase.h"
 
 #include <QDateTime>
 #include <QString>
 
-// Each function opens the current company database (databaseDir + "/" +
-// defaultDatabase) for its one query and releases it; a missing file or a
-// failing statement gives an empty table. Periods are selected on the paycheck
-// date column that reportDateColumn names.
+// Each function runs its one query on the company database it is handed (the
+// caller opens it once for all its queries); a null database (no company file)
+// or a failing statement gives an empty table. Periods are selected on the
+// paycheck date column that reportDateColumn names.
 namespace PayrollQueries {
 
 // Positions in the one-row year-to-date sums of payrollSums().
@@ -30,20 +31,20 @@ QString dateText(const QDateTime &moment);
 // (as text) and whose date's year is `year`. When leaveOutPeriodEnd is not
 // empty, the earliest saved paycheck of the employee whose DateEndPeriod is on
 // that day is left out. Always one row (its sums are NULL when none matched).
-DataTable payrollSums(const QString &ssn, const QDateTime &through, qint64 year,
+DataTable payrollSums(const SQLiteDatabase *db, const QString &ssn, const QDateTime &through, qint64 year,
                       const QString &leaveOutPeriodEnd);
 
 // Journal hours of the whole year grouped by Type: added (Hours > 0) or used (Hours < 0).
-DataTable journalHours(const QString &ssn, qint64 year, bool added);
+DataTable journalHours(const SQLiteDatabase *db, const QString &ssn, qint64 year, bool added);
 
 // T102: every deduction row in stored order, or the row with the given ID.
-DataTable deductionSettings();
-DataTable deductionSetting(int id);
+DataTable deductionSettings(const SQLiteDatabase *db);
+DataTable deductionSetting(const SQLiteDatabase *db, int id);
 
 // SSN and the sum of deferamt of the paychecks dated 2020-09-01 00:00:00 to 2021-12-31 00:00:00.
-DataTable deferredTotal(const QString &ssn);
+DataTable deferredTotal(const SQLiteDatabase *db, const QString &ssn);
 
 // TaxYear0, SSN, SGSI (social security wages) and tips (pay item 3) of the whole year.
-DataTable tips(const QString &ssn, qint64 year);
+DataTable tips(const SQLiteDatabase *db, const QString &ssn, qint64 year);
 
 } // namespace PayrollQueries

@@ -59,6 +59,8 @@ float weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, in
 
 } // namespace
 
+StateTaxCalcs::StateTaxCalcs(const SQLiteDatabase *taxDatabase) : m_taxDatabase(taxDatabase) {}
+
 // Pay periods per week. The semimonthly and monthly factors are these
 // seven-digit decimals, not 24/52 and 12/52.
 float StateTaxCalcs::weeklyConversionFactor() const
@@ -92,26 +94,31 @@ StateTaxCalcs::BracketSelection StateTaxCalcs::bracketQuery(float x) const
     return {mstrStateAbbr, mstrMStatus, x};
 }
 
+Arithmetic::Bracket StateTaxCalcs::selectedBracket(const BracketSelection &selection) const
+{
+    return Tables::bracket(Tables::bracketRow(m_taxDatabase, selection.table, selection.status, selection.wage));
+}
+
 // Generic tax of the bracket table (the state's TR3 row of the latest year).
 float StateTaxCalcs::bracketTax(const BracketSelection &selection, float x)
 {
-    const auto p = Tables::parameters(Tables::latestParameterRow(mstrStateAbbr, mstrMStatus));
-    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus));
+    const auto b = selectedBracket(selection);
     const float tax = Arithmetic::bracketAmount(b, x, p.credit, msngNumOfAllow1, mWeeklyConvFactor);
     return Arithmetic::finishTax(tax, p, x, mstrStateAbbr == QLatin1String("CA"));
 }
 
 float StateTaxCalcs::utahTax(const BracketSelection &selection, float x)
 {
-    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("UT"), mstrMStatus));
-    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("UT"), mstrMStatus));
+    const auto b = selectedBracket(selection);
     return Arithmetic::utahTax(mstrMStatus, b.ratePercent, p, x, msngNumOfAllow1, mWeeklyConvFactor);
 }
 
 float StateTaxCalcs::massachusettsTax(const BracketSelection &selection, float x)
 {
-    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(mstrMStatus));
-    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(m_taxDatabase, mstrMStatus));
+    const auto b = selectedBracket(selection);
     return Arithmetic::massachusettsTax(p, b, x, weeklyGross(), mWeeklyConvFactor);
 }
 
@@ -120,13 +127,13 @@ float StateTaxCalcs::connecticutTax(const BracketSelection &selection, float x)
     if (x <= 0.0f)
         return 0.0f;
     const float w = weeklyGross();
-    const auto creditRow = Tables::connecticutRow(QStringLiteral("CTC"), mstrMStatus, w);
+    const auto creditRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTC"), mstrMStatus, w);
     const float creditFraction = creditRow ? Tables::number(*creditRow, 5) : 0.0f;
-    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
-    const auto addBackRow = Tables::connecticutRow(QStringLiteral("CTP"), mstrMStatus, w);
+    const auto b = selectedBracket(selection);
+    const auto addBackRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTP"), mstrMStatus, w);
     // The recapture table is banded on annual wages like the others (Circular CT,
     // Table D), so it is looked up with the weekly gross as they are.
-    const auto recaptureRow = Tables::connecticutRow(QStringLiteral("CTR"), mstrMStatus, w);
+    const auto recaptureRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTR"), mstrMStatus, w);
     if (!addBackRow || !recaptureRow)
         return 0.0f; // a code without its tables (E: no withholding)
     return Arithmetic::connecticutTax(b, weeklyAmount(addBackRow, 5, 1), weeklyAmount(recaptureRow, 5, 1),
@@ -141,19 +148,19 @@ float StateTaxCalcs::louisianaTax()
 
 float StateTaxCalcs::arkansasTax(const BracketSelection &selection, float x)
 {
-    const auto p = Tables::parameters(Tables::latestParameterRow(QStringLiteral("AR"), mstrMStatus));
-    const auto b = Tables::bracket(Tables::bracketRow(selection.table, selection.status, selection.wage));
+    const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("AR"), mstrMStatus));
+    const auto b = selectedBracket(selection);
     return Arithmetic::arkansasTax(b, p, x, msngNumOfAllow1, mWeeklyConvFactor);
 }
 
 float StateTaxCalcs::indianaTax(float x)
 {
-    const auto parameters = Tables::indianaParameterRow(mstrMStatus);
+    const auto parameters = Tables::indianaParameterRow(m_taxDatabase, mstrMStatus);
     const bool rounds = parameters && Tables::flag(*parameters, 0);
     float ratePercent = 0.0f;
-    if (const auto county = Tables::countyRow(QStringLiteral("IN"), mstrCountyCode)) {
+    if (const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("IN"), mstrCountyCode)) {
         ratePercent = Tables::number(*county, 5) + Tables::number(*county, 3);
-    } else if (const auto any = Tables::firstCountyRow(QStringLiteral("IN"))) {
+    } else if (const auto any = Tables::firstCountyRow(m_taxDatabase, QStringLiteral("IN"))) {
         // No county of Indiana: the state rate, which every row carries, alone.
         ratePercent = Tables::number(*any, 3);
     }
@@ -162,14 +169,14 @@ float StateTaxCalcs::indianaTax(float x)
 
 float StateTaxCalcs::marylandTax(float x)
 {
-    const auto parameters = Tables::marylandParameterRow(mstrMStatus);
-    const auto bracketRow = Tables::bracketRow(QStringLiteral("MDR"), mstrMStatus, x);
+    const auto parameters = Tables::marylandParameterRow(m_taxDatabase, mstrMStatus);
+    const auto bracketRow = Tables::bracketRow(m_taxDatabase, QStringLiteral("MDR"), mstrMStatus, x);
     if (!parameters || !bracketRow)
         return 0.0f;
     const bool rounds = Tables::flag(*parameters, 0);
     const float threshold = weeklyAmount(parameters, 2, 1);
     // Without a Maryland county the state tax is still due, with no local part.
-    const auto county = Tables::countyRow(QStringLiteral("MD"), mstrCountyCode);
+    const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("MD"), mstrCountyCode);
     const float countyPercent = county ? Tables::number(*county, 3) : 0.0f;
     return Arithmetic::marylandTax(Tables::bracket(bracketRow), countyPercent, rounds, threshold, x,
                                    mWeeklyConvFactor);
@@ -179,9 +186,10 @@ float StateTaxCalcs::weeklyTaxableWage()
 {
     const bool californiaMarried = mstrStateAbbr == QLatin1String("CA") && mstrMStatus == QLatin1String("M")
                                    && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0f;
-    const auto p = Tables::parameters(californiaMarried
-                                          ? Tables::exactParameterRow(mstrStateAbbr, QStringLiteral("M2"))
-                                          : Tables::firstParameterRow(mstrStateAbbr, mstrMStatus));
+    const auto parameterRow = californiaMarried
+                                  ? Tables::exactParameterRow(m_taxDatabase, mstrStateAbbr, QStringLiteral("M2"))
+                                  : Tables::firstParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus);
+    const auto p = Tables::parameters(parameterRow);
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     return Arithmetic::genericTaxableWage(mstrStateAbbr, mstrMStatus, p, w, d, msngNumOfAllow1, msngNumOfAllow2);
@@ -189,7 +197,7 @@ float StateTaxCalcs::weeklyTaxableWage()
 
 float StateTaxCalcs::indianaTaxableWage()
 {
-    const auto row = Tables::firstParameterRow(QStringLiteral("IN"), mstrMStatus);
+    const auto row = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("IN"), mstrMStatus);
     const auto p = Tables::parameters(row);
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
@@ -200,18 +208,19 @@ float StateTaxCalcs::indianaTaxableWage()
 
 float StateTaxCalcs::alabamaTaxableWage()
 {
-    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("AL"), mstrMStatus));
+    const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("AL"), mstrMStatus));
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    const float standard = weeklyAmount(Tables::alabamaStandardRow(mstrMStatus, w), 7, 3);
-    const float dependent = weeklyAmount(Tables::alabamaDependentRow(w), 4, 1);
+    const float standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), 7, 3);
+    const float dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), 4, 1);
     return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, msngNumOfAllow1);
 }
 
 float StateTaxCalcs::connecticutTaxableWage()
 {
     const float w = weeklyGross();
-    const float exemption = weeklyAmount(Tables::connecticutRow(QStringLiteral("CTE"), mstrMStatus, w), 5, 1);
+    const auto exemptionRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTE"), mstrMStatus, w);
+    const float exemption = weeklyAmount(exemptionRow, 5, 1);
     return atLeastZero(w - exemption);
 }
 
@@ -219,20 +228,20 @@ float StateTaxCalcs::oregonTaxableWage()
 {
     const QString letter = msngNumOfAllow1 < 3.0f && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
                                                                                       : QStringLiteral("M");
-    auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("OR"), letter));
+    auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("OR"), letter));
     p.federalCap = 0.0f; // the cap comes from the [OR] table, by wage
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     // A single filer keeps the single phase-out of the federal tax subtraction
     // also with three or more allowances (150-206-436, 2023).
     const QString capLetter = mstrMStatus == QLatin1String("S") ? QStringLiteral("S") : letter;
-    const float cap = weeklyAmount(Tables::bracketRow(QStringLiteral("OR"), capLetter, w), 5, 1);
+    const float cap = weeklyAmount(Tables::bracketRow(m_taxDatabase, QStringLiteral("OR"), capLetter, w), 5, 1);
     return Arithmetic::oregonTaxableWage(p, w, d, cap, msngNumOfAllow1, msngNumOfAllow2);
 }
 
 float StateTaxCalcs::massachusettsTaxableWage()
 {
-    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(mstrMStatus));
+    const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(m_taxDatabase, mstrMStatus));
     const float fica = Arithmetic::massachusettsFicaDeduction(msngSSTax, msngMedicare, msngSSTaxYTD, msngMedicareYTD,
                                                               mWeeklyConvFactor);
     if (mstrMStatus == QLatin1String("M"))
@@ -242,7 +251,7 @@ float StateTaxCalcs::massachusettsTaxableWage()
 
 float StateTaxCalcs::missouriTaxableWage()
 {
-    const auto p = Tables::parameters(Tables::firstParameterRow(QStringLiteral("MO"), mstrMStatus));
+    const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("MO"), mstrMStatus));
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     return Arithmetic::missouriTaxableWage(p, w, d, msngNumOfAllow1);
@@ -250,12 +259,12 @@ float StateTaxCalcs::missouriTaxableWage()
 
 float StateTaxCalcs::oregonTax(float x)
 {
-    const auto p = Tables::parameters(Tables::latestParameterRow(QStringLiteral("OR"), mstrMStatus));
+    const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("OR"), mstrMStatus));
     const float w = weeklyGross();
     const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
     const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0f ? QStringLiteral("M")
                                                                                        : mstrMStatus;
-    const auto row = Tables::bracketRow(table, letter, x);
+    const auto row = Tables::bracketRow(m_taxDatabase, table, letter, x);
     if (!row)
         return 0.0f;
     msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, msngNumOfAllow1);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "store/SQLiteDatabase.h"
 #include "tax/StateTaxArithmetic.h"
 
 #include <QString>
 
-// One instance serves one calculation: the creator sets `row` and
+// One instance serves one calculation: the creator hands over its connection
+// to the tax-table database (null: no tables, no tax), sets `row` and
 // `mWeeklyConvFactor` (from weeklyConversionFactor()), then calls
 // calculateStateTax() once. All work is done on weekly amounts in single
 // precision; the result is the tax of the pay period, not rounded to cents.
@@ -15,6 +17,9 @@
 class StateTaxCalcs
 {
 public:
+    // Every table is read on `taxDatabase`, which must outlive the instance.
+    explicit StateTaxCalcs(const SQLiteDatabase *taxDatabase);
+
     // The bracket-row selection of a state bracket table: the table (always a
     // state code of the dispatch), the status letter and the weekly wage bound.
     struct BracketSelection {
@@ -83,9 +88,13 @@ public:
     DataTable::Row row;              // the employee's working row
 
 private:
+    // The selection's bracket row as a bracket.
+    StateTaxArithmetic::Bracket selectedBracket(const BracketSelection &selection) const;
     StateTaxArithmetic::WeeklyTaxes weeklyTaxes() const;
     float weeklyGross() const;
     float genericStateTax();
     float nebraskaTax();
     float dispatch(float statePercentage);
+
+    const SQLiteDatabase *m_taxDatabase = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
-#include "store/TaxDatabase.h"
 
 #include <QStringList>
 
@@ -47,14 +46,12 @@ QString quotedTable(const QString &table)
     return QLatin1Char('[') + table + QLatin1Char(']');
 }
 
-// The first row of a statement on a fresh connection; absent when the
-// database cannot be opened or nothing matched.
-std::optional<Row> firstRow(const QString &sql, const SqlParams &parameters)
+// The first row of a statement; absent when there is no database or nothing matched.
+std::optional<Row> firstRow(const SQLiteDatabase *db, const QString &sql, const SqlParams &parameters)
 {
-    const auto database = openTaxDatabase();
-    if (!database)
+    if (!db)
         return std::nullopt;
-    DataTable table = database->query(sql, parameters);
+    DataTable table = db->query(sql, parameters);
     if (table.rowCount() == 0)
         return std::nullopt;
     return std::move(table.array.front());
@@ -85,32 +82,32 @@ bool isBracketTable(const QString &stateCode)
     return bracketTables().contains(stateCode);
 }
 
-std::optional<Row> firstParameterRow(const QString &stateCode, const QString &status)
+std::optional<Row> firstParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus, {stateCode, status});
+    return firstRow(db, QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus, {stateCode, status});
 }
 
-std::optional<Row> latestParameterRow(const QString &stateCode, const QString &status)
+std::optional<Row> latestParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus
-                        + QStringLiteral(" ORDER BY Year DESC LIMIT 1"),
+    return firstRow(db, QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus
+                            + QStringLiteral(" ORDER BY Year DESC LIMIT 1"),
                     {stateCode, status});
 }
 
-std::optional<Row> exactParameterRow(const QString &stateCode, const QString &status)
+std::optional<Row> exactParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TR3 WHERE F106 = ? AND ST100 = ?"), {status, stateCode});
+    return firstRow(db, QStringLiteral("SELECT * FROM TR3 WHERE F106 = ? AND ST100 = ?"), {status, stateCode});
 }
 
-std::optional<Row> marylandParameterRow(const QString &status)
+std::optional<Row> marylandParameterRow(const SQLiteDatabase *db, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT TR118, G100, TR117 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
+    return firstRow(db, QStringLiteral("SELECT TR118, G100, TR117 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
                     {QStringLiteral("MD"), status});
 }
 
-std::optional<Row> indianaParameterRow(const QString &status)
+std::optional<Row> indianaParameterRow(const SQLiteDatabase *db, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT TR118 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
+    return firstRow(db, QStringLiteral("SELECT TR118 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
                     {QStringLiteral("IN"), status});
 }
 
@@ -143,14 +140,14 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row)
     return p;
 }
 
-std::optional<Row> bracketRow(const QString &table, const QString &status, float x)
+std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, float x)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + anyStatus
-                        + QStringLiteral(" AND CAST(G101 AS FLOAT) / G100 <= ?"
-                                         " AND (CAST(G102 AS FLOAT) / G100 > ? OR G102 = 0) LIMIT 1"),
+    return firstRow(db, QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + anyStatus
+                            + QStringLiteral(" AND CAST(G101 AS FLOAT) / G100 <= ?"
+                                             " AND (CAST(G102 AS FLOAT) / G100 > ? OR G102 = 0) LIMIT 1"),
                     {status, wage(x), wage(x)});
 }
 
@@ -166,9 +163,9 @@ StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row)
     return b;
 }
 
-std::optional<Row> massachusettsRow(const QString &status)
+std::optional<Row> massachusettsRow(const SQLiteDatabase *db, const QString &status)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TR4 WHERE ST100 = ? AND ") + anyStatus,
+    return firstRow(db, QStringLiteral("SELECT * FROM TR4 WHERE ST100 = ? AND ") + anyStatus,
                     {QStringLiteral("MA"), status});
 }
 
@@ -187,45 +184,46 @@ StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::o
     return p;
 }
 
-std::optional<Row> alabamaStandardRow(const QString &status, float weeklyGross)
+std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, float weeklyGross)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
-                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db, QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                       " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {status, wage(weeklyGross), wage(weeklyGross)});
 }
 
-std::optional<Row> alabamaDependentRow(float weeklyGross)
+std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, float weeklyGross)
 {
-    return firstRow(QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
-                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db, QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
+                                       " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {wage(weeklyGross), wage(weeklyGross)});
 }
 
-std::optional<Row> connecticutRow(const QString &table, const QString &status, float weeklyGross)
+std::optional<Row> connecticutRow(const SQLiteDatabase *db, const QString &table, const QString &status,
+                                  float weeklyGross)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(QStringLiteral("SELECT * FROM ") + name
-                        + QStringLiteral(" WHERE P100 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
-                                         " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db, QStringLiteral("SELECT * FROM ") + name
+                            + QStringLiteral(" WHERE P100 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                             " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {status, wage(weeklyGross), wage(weeklyGross)});
 }
 
-std::optional<Row> countyRow(const QString &table, const QString &countyCode)
+std::optional<Row> countyRow(const SQLiteDatabase *db, const QString &table, const QString &countyCode)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE P104 = ?"), {countyCode});
+    return firstRow(db, QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE P104 = ?"), {countyCode});
 }
 
-std::optional<Row> firstCountyRow(const QString &table)
+std::optional<Row> firstCountyRow(const SQLiteDatabase *db, const QString &table)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" LIMIT 1"), {});
+    return firstRow(db, QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" LIMIT 1"), {});
 }
 
 } // namespace StateTaxTables

@@ -2,16 +2,18 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "store/SQLiteDatabase.h"
 #include "tax/StateTaxArithmetic.h"
 
 #include <QString>
 
 #include <optional>
 
-// Each function opens its own connection to the tax-table database, runs one
-// SELECT with bound values and releases the connection. Weekly wages are
-// compared with the tables' annual bounds divided by their divisor G100.
-// Table names placed into a statement are checked against fixed lists.
+// Each function runs one SELECT with bound values on the tax-table database it
+// is handed (the caller opens it once for all its queries); a null database
+// gives no row. Weekly wages are compared with the tables' annual bounds
+// divided by their divisor G100. Table names placed into a statement are
+// checked against fixed lists.
 namespace StateTaxTables {
 
 using Row = DataTable::Row;
@@ -26,14 +28,14 @@ bool isBracketTable(const QString &stateCode);
 
 // TR3 rows of the state whose F106 is the status, NULL or empty: the first
 // stored one, or the one with the latest Year.
-std::optional<Row> firstParameterRow(const QString &stateCode, const QString &status);
-std::optional<Row> latestParameterRow(const QString &stateCode, const QString &status);
+std::optional<Row> firstParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status);
+std::optional<Row> latestParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status);
 // The TR3 row with exactly this F106 (California's "M2").
-std::optional<Row> exactParameterRow(const QString &stateCode, const QString &status);
+std::optional<Row> exactParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status);
 // Maryland's TR118, G100, TR117 in this order.
-std::optional<Row> marylandParameterRow(const QString &status);
+std::optional<Row> marylandParameterRow(const SQLiteDatabase *db, const QString &status);
 // Indiana's TR118.
-std::optional<Row> indianaParameterRow(const QString &status);
+std::optional<Row> indianaParameterRow(const SQLiteDatabase *db, const QString &status);
 
 // A TR3 row as parameters (amounts weekly); the default when absent.
 StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row);
@@ -41,27 +43,28 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row);
 // The first row of a bracket table (a state code of isBracketTable, or
 // "MDR", "ORL", "ORH", "OR") whose F106 is the status, NULL or empty and whose
 // bracket holds x: lower bound inclusive, upper exclusive, 0 open.
-std::optional<Row> bracketRow(const QString &table, const QString &status, float x);
+std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, float x);
 
 // A state bracket row (positions 1, 3, 5, 6) as a bracket; zeros when absent.
 StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row);
 
 // Massachusetts TR4 row of the status, NULL or empty.
-std::optional<Row> massachusettsRow(const QString &status);
+std::optional<Row> massachusettsRow(const SQLiteDatabase *db, const QString &status);
 StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::optional<Row> &row);
 
 // Alabama: the TRALO row of exactly this status, and the TRALD row, whose
 // bracket holds the weekly gross: lower bound exclusive, upper inclusive.
-std::optional<Row> alabamaStandardRow(const QString &status, float weeklyGross);
-std::optional<Row> alabamaDependentRow(float weeklyGross);
+std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, float weeklyGross);
+std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, float weeklyGross);
 
 // Connecticut: the row of CTE, CTC, CTP or CTR with P100 exactly the status
 // whose bracket holds the weekly gross (lower bound exclusive, upper inclusive).
-std::optional<Row> connecticutRow(const QString &table, const QString &status, float weeklyGross);
+std::optional<Row> connecticutRow(const SQLiteDatabase *db, const QString &table, const QString &status,
+                                  float weeklyGross);
 
 // The county row of table IN or MD with P104 = the county code.
-std::optional<Row> countyRow(const QString &table, const QString &countyCode);
+std::optional<Row> countyRow(const SQLiteDatabase *db, const QString &table, const QString &countyCode);
 // The first row of table IN (for the state rate when the county is not listed).
-std::optional<Row> firstCountyRow(const QString &table);
+std::optional<Row> firstCountyRow(const SQLiteDatabase *db, const QString &table);
 
 } // namespace StateTaxTables

@@ -1,13 +1,11 @@
 #include "tax/TaxTableQueries.h"
 
 #include "store/NumberReading.h"
-#include "store/TaxDatabase.h"
 
 namespace {
 
-DataTable taxTableQuery(const QString &sql, const SqlParams &parameters)
+DataTable taxTableQuery(const SQLiteDatabase *db, const QString &sql, const SqlParams &parameters)
 {
-    const std::unique_ptr<SQLiteDatabase> db = openTaxDatabase();
     return db ? db->query(sql, parameters) : DataTable();
 }
 
@@ -20,28 +18,29 @@ float number(const DataTable &table, int column)
 
 namespace TaxTableQueries {
 
-FicaRate ficaRate(const QString &kind, int taxYear)
+FicaRate ficaRate(const SQLiteDatabase *db, const QString &kind, int taxYear)
 {
     const DataTable table = taxTableQuery(
-        QStringLiteral("SELECT TR126, TR127 FROM TR6 WHERE TR124 = ? AND TaxYear <= ?"), {kind, taxYear});
+        db, QStringLiteral("SELECT TR126, TR127 FROM TR6 WHERE TR124 = ? AND TaxYear <= ?"), {kind, taxYear});
     if (table.rowCount() == 0)
         return {};
     return {number(table, 0), number(table, 1)};
 }
 
-float allowanceValue(const QString &payFrequency, int taxYear)
+float allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear)
 {
     const DataTable table = taxTableQuery(
-        QStringLiteral("SELECT TR101 FROM TR1 WHERE TR100 = ? AND Year <= ? ORDER BY Year DESC LIMIT 1"),
+        db, QStringLiteral("SELECT TR101 FROM TR1 WHERE TR100 = ? AND Year <= ? ORDER BY Year DESC LIMIT 1"),
         {payFrequency, taxYear});
     return table.rowCount() == 0 ? 0.0f : number(table, 0);
 }
 
-TaxArithmetic::Bracket federalBracket(const QString &statusKey, const QString &payFrequency, double wage)
+TaxArithmetic::Bracket federalBracket(const SQLiteDatabase *db, const QString &statusKey, const QString &payFrequency,
+                                      double wage)
 {
     const DataTable table = taxTableQuery(
-        QStringLiteral("SELECT G103, G104, G101 FROM TR2 WHERE F106 = ? AND TR100 = ? "
-                       "AND G101 < ? AND (G102 >= ? OR G102 = 0)"),
+        db, QStringLiteral("SELECT G103, G104, G101 FROM TR2 WHERE F106 = ? AND TR100 = ? "
+                           "AND G101 < ? AND (G102 >= ? OR G102 = 0)"),
         {statusKey, payFrequency, wage, wage});
     if (table.rowCount() == 0)
         return {};

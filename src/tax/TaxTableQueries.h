@@ -1,12 +1,14 @@
 // TaxTableQueries: the statements that read the federal tables of the tax-table database.
 #pragma once
 
+#include "store/SQLiteDatabase.h"
 #include "tax/TaxArithmetic.h"
 
 #include <QString>
 
-// Each function opens the tax-table database for its one query and releases
-// it. A missing database or row gives the values for "no row": 0.
+// Each function runs its one query on the tax-table database it is handed (the
+// caller opens it once for all its queries). A null database (none shipped) or
+// a missing row gives the values for "no row": 0.
 namespace TaxTableQueries {
 
 struct FicaRate {
@@ -16,14 +18,15 @@ struct FicaRate {
 
 // TR6: the first stored row of the kind ("SS", "SSE", "M") whose TaxYear is
 // not after the tax year.
-FicaRate ficaRate(const QString &kind, int taxYear);
+FicaRate ficaRate(const SQLiteDatabase *db, const QString &kind, int taxYear);
 
 // TR1: one allowance per pay period of the frequency, from the row with the
 // latest Year not after the tax year.
-float allowanceValue(const QString &payFrequency, int taxYear);
+float allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear);
 
 // TR2: the first bracket of the status key and frequency that holds the
 // adjusted per-period wage (lower bound exclusive, upper inclusive, 0 = open).
-TaxArithmetic::Bracket federalBracket(const QString &statusKey, const QString &payFrequency, double wage);
+TaxArithmetic::Bracket federalBracket(const SQLiteDatabase *db, const QString &statusKey, const QString &payFrequency,
+                                      double wage);
 
 } // namespace TaxTableQueries

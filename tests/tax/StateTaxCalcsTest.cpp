@@ -1,4 +1,5 @@
 // Tests of StateTaxCalcs against the 2023 tax-table database and the states' worked examples.
+#include "store/TaxDatabase.h"
 #include "tax/Money.h"
 #include "tax/StateTaxCalcs.h"
 
@@ -24,9 +25,9 @@ struct Paycheck {
 };
 
 // The withholding as the creator finishes it: at least 0, rounded to cents.
-float withheld(const Paycheck &p)
+float withheld(const Paycheck &p, const SQLiteDatabase *taxDatabase)
 {
-    StateTaxCalcs calcs;
+    StateTaxCalcs calcs(taxDatabase);
     calcs.row = DataTable::Row(125);
     calcs.row[81] = Cell(p.frequency);
     calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
@@ -56,7 +57,8 @@ class StateWithholding : public testing::TestWithParam<Case>
 
 TEST_P(StateWithholding, MatchesThePublishedFigure)
 {
-    EXPECT_EQ(withheld(GetParam().paycheck), GetParam().expected);
+    const auto taxDatabase = openTaxDatabase();
+    EXPECT_EQ(withheld(GetParam().paycheck, taxDatabase.get()), GetParam().expected);
 }
 
 // The generic bracket method: deductions, exemptions, credits, thresholds and
@@ -138,7 +140,7 @@ class PeriodsPerWeek : public testing::TestWithParam<Frequency>
 
 TEST_P(PeriodsPerWeek, FollowsThePayFrequency)
 {
-    StateTaxCalcs calcs;
+    StateTaxCalcs calcs(nullptr);
     calcs.row = DataTable::Row(125);
     calcs.row[81] = Cell(GetParam().text);
     EXPECT_EQ(calcs.weeklyConversionFactor(), GetParam().factor);
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, PeriodsPerWeek, testing::Values(
 
 TEST(StateTaxCalcs, ShortRowHasNoPayFrequency)
 {
-    StateTaxCalcs calcs;
+    StateTaxCalcs calcs(nullptr);
     calcs.row = DataTable::Row(10);
     EXPECT_EQ(calcs.weeklyConversionFactor(), 0.0f);
 }
@@ -158,7 +160,8 @@ TEST(StateTaxCalcs, ShortRowHasNoPayFrequency)
 // Oregon's high-wage step drops the allowance credit on the instance itself.
 TEST(StateTaxCalcs, OregonHighWagesDropTheAllowances)
 {
-    StateTaxCalcs calcs;
+    const auto taxDatabase = openTaxDatabase();
+    StateTaxCalcs calcs(taxDatabase.get());
     calcs.row = DataTable::Row(125);
     calcs.row[81] = Cell("Weekly");
     calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
