@@ -1,7 +1,6 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/AddPayCheck.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UrlOpener.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
@@ -27,13 +26,6 @@ namespace {
 class AddPayCheckTest : public CompanyFixture
 {
 public:
-    void SetUp() override
-    {
-        CompanyFixture::SetUp();
-        NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), &observer,
-                                                    [this](const QVariant &) { ++posted; });
-    }
-
     // A biweekly company with one hourly employee at 19.22 an hour.
     void hourlyCompany() const
     {
@@ -97,10 +89,7 @@ public:
         return query(QStringLiteral("SELECT CheckNo, S118, S111, S109, S110, S122, S100 FROM T105"));
     }
 
-    QString nextNumber() const { return query(QStringLiteral("SELECT currentCheckNo FROM T100")).cell(0, 0).text(); }
-
-    QObject observer;
-    int posted = 0;
+    PostCounter posted{QStringLiteral("updatePayCheckList")};
 };
 
 TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndCloses)
@@ -242,7 +231,7 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     EXPECT_EQ(nextNumber(), "1002");
     EXPECT_EQ(text(*window, "txtCheckNo"), "1002");
     EXPECT_FALSE(window->findChild<QPushButton *>("btnSave")->isEnabled());
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count, 1);
 }
 
 TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
@@ -303,7 +292,7 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
     }
     EXPECT_EQ(history().rowCount(), 1);
     EXPECT_EQ(nextNumber(), "1001");
-    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(posted.count, 0);
     EXPECT_TRUE(window->findChild<QPushButton *>("btnSave")->isEnabled());
 }
 

@@ -53,6 +53,11 @@ QString CompanyFixture::path() const
     return currentDatabasePath();
 }
 
+QString CompanyFixture::nextNumber() const
+{
+    return query(QStringLiteral("SELECT currentCheckNo FROM T100")).cell(0, 0).text();
+}
+
 void CompanyFixture::run(const QString &sql, const SqlParams &values) const
 {
     db->execute(sql, values);

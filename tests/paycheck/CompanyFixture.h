@@ -40,6 +40,8 @@ protected:
     void run(const QString &sql, const SqlParams &values = {}) const;
     DataTable query(const QString &sql, const SqlParams &values = {}) const;
     QString path() const;
+    // The check number the next save takes (T100 currentCheckNo).
+    QString nextNumber() const;
 
     TemporaryHome home;
     RecordedAlerts alerts;

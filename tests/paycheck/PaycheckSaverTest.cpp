@@ -3,11 +3,8 @@
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/PaycheckSaver.h"
 #include "paycheck/StagingTables.h"
-#include "platform/NotificationCenter.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
-
-#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +20,6 @@ protected:
         CompanyFixture::SetUp();
         addEmployee({});
         StagingTables::rebuildWorkingRows(*db);
-        NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), &observer,
-                                                    [this](const QVariant &) { ++posted; });
     }
 
     // The working row of the employee for a period ending on `endDay`, paid 961.0.
@@ -50,12 +45,9 @@ protected:
                                     "ORDER BY DateEndPeriod"));
     }
 
-    QString nextNumber() const { return query(QStringLiteral("SELECT currentCheckNo FROM T100")).cell(0, 0).text(); }
-
     bool save(const PaycheckSaver::Entry &e) const { return PaycheckSaver(*db).save(e); }
 
-    QObject observer;
-    int posted = 0;
+    PostCounter posted{QStringLiteral("updatePayCheckList")};
 };
 
 TEST_F(PaycheckSaverTest, StoresThePaycheckAdvancesTheNumberAndTellsTheList)
@@ -69,7 +61,7 @@ TEST_F(PaycheckSaverTest, StoresThePaycheckAdvancesTheNumberAndTellsTheList)
     EXPECT_EQ(saved.cell(0, 3).text(), "961.0");
     EXPECT_EQ(saved.cell(0, 5).text(), "Pay Check");
     EXPECT_EQ(nextNumber(), "1051");
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count, 1);
     EXPECT_TRUE(alerts.alerts().empty());
 }
 
@@ -82,7 +74,7 @@ TEST_F(PaycheckSaverTest, StartAfterEndIsRefusedButTheWorkingRowKeepsTheFigures)
     EXPECT_EQ(history().rowCount(), 0);
     EXPECT_EQ(nextNumber(), "1001");
     EXPECT_EQ(query(QStringLiteral("SELECT S100, CheckNo FROM T108")).cell(0, 0).text(), "50.0");
-    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(posted.count, 0);
 }
 
 TEST_F(PaycheckSaverTest, EmptyOrUsedCheckNumberIsRefused)
@@ -150,7 +142,7 @@ TEST_F(PaycheckSaverTest, AFailedCopyKeepsTheOverwrittenPaycheckAndTheNumber)
     ASSERT_EQ(saved.rowCount(), 1);
     EXPECT_EQ(saved.cell(0, 0).text(), "1001");
     EXPECT_EQ(nextNumber(), "1002");
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count, 1);
 }
 
 TEST_F(PaycheckSaverTest, ACompanyFileLockedByAnotherProgramIsReportedAndNothingIsSaved)

@@ -1,6 +1,5 @@
 #include "ShellWindowFixtures.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/UrlOpener.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -181,9 +180,4 @@ QString CompanyHome::savedDefaultDatabase()
 QByteArray CompanyHome::settingsBytes()
 {
     return readFile(Preferences::settingsFilePath());
-}
-
-PostCounter::PostCounter(const QString &name)
-{
-    NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { ++count; });
 }

@@ -134,11 +134,3 @@ private:
     TemporaryHome m_home;
     QString m_folder;
 };
-
-// Counts the posts of a notification for the lifetime of the object.
-class PostCounter : public QObject
-{
-public:
-    explicit PostCounter(const QString &name);
-    int count = 0;
-};

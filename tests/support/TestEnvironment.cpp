@@ -1,9 +1,15 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Console.h"
+#include "platform/NotificationCenter.h"
 
 #include <QDir>
 #include <QStandardPaths>
+
+PostCounter::PostCounter(const QString &name)
+{
+    NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { ++count; });
+}
 
 CapturedConsole::CapturedConsole()
 {

@@ -3,6 +3,7 @@
 
 #include "platform/Alert.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -65,6 +66,14 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previousHome;
+};
+
+// Counts the posts of a notification for the lifetime of the object.
+class PostCounter : public QObject
+{
+public:
+    explicit PostCounter(const QString &name);
+    int count = 0;
 };
 
 // The built resources folder (Template.db, tdb.png, images).
