@@ -6,6 +6,8 @@
 #include "tax/PayrollCalcs.h"
 #include "tax/PayrollQueries.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -473,6 +475,26 @@ TEST_F(PayrollCalcsTest, MissingTaxTablesGiveNoTax)
     EXPECT_EQ(calcs->medicareTax(2023, 1000.0f), 0.0f);
     EXPECT_EQ(calcs->federalIncomeTax(2023, 1000.0f), 0.0f);
     EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 1000.0f, {}), 0.0f);
+}
+
+// A calculation whose company file has gone (after its row was read) counts no
+// saved paycheck and no deduction setting; the tax tables still apply, and no
+// file is made in the company file's place.
+TEST_F(PayrollCalcsTest, MissingCompanyFileGivesTheNoRowFigures)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("no-file"),
+                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
+    save(ssn, at(2023, 6, 30), {{S121, 160200.0f}, {S109, 9932.40f}, {S1242, 1000.0f}});
+    const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly")));
+    defaultDatabase = QStringLiteral("Moved away.db");
+    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    EXPECT_EQ(f.gross, 2000.0f);
+    EXPECT_EQ(f.deductions[1], 5.0f);        // as entered: no setting, no total so far
+    EXPECT_EQ(f.federalWages, 2000.0f);
+    EXPECT_EQ(f.socialSecurityTax, 124.0f);  // the saved wages are not counted
+    // 2,000 × 26 − 8,600 = 43,400: 1,100 + 12% × 27,150 = 4,358; / 26.
+    EXPECT_EQ(f.federalIncomeTax, 167.62f);
+    EXPECT_FALSE(QFile::exists(currentDatabasePath()));
 }
 
 // --- The whole check ---

@@ -129,6 +129,28 @@ INSTANTIATE_TEST_SUITE_P(NoStateTax, StateWithholding, testing::Values(
     Case{{"an unknown pay frequency", "PA", "S", 0, 0, 2000, 0, "", "Manual"}, 0.0f},
     Case{{"an empty pay frequency", "PA", "S", 0, 0, 2000, 0, "", ""}, 0.0f}));
 
+// Without the tax-table database no state that reads tables withholds, and
+// none fails; Arizona's elected percentage needs no table.
+TEST(StateTaxCalcs, WithoutTaxTablesOnlyArizonaWithholds)
+{
+    const Case cases[] = {
+        {{"generic", "CA", "M", 2, 0, 2000, 100}, 0.0f},
+        {{"Nebraska minimum", "NE", "S", 1, 0, 2000, 100}, 0.0f},
+        {{"Missouri", "MO", "S", 0, 0, 2000, 100}, 0.0f},
+        {{"Alabama", "AL", "S", 0, 0, 2000, 100}, 0.0f},
+        {{"Arkansas", "AR", "S", 1, 0, 2000, 100}, 0.0f},
+        {{"Utah", "UT", "S", 0, 0, 2000, 100}, 0.0f},
+        {{"Maryland", "MD", "S", 1, 0, 2000, 100, "03"}, 0.0f},
+        {{"Indiana", "IN", "S", 1, 0, 2000, 100, "49"}, 0.0f},
+        {{"Massachusetts", "MA", "M", 1, 0, 2000, 100}, 0.0f},
+        {{"Connecticut", "CT", "F", 0, 0, 2000, 100}, 0.0f},
+        {{"Oregon", "OR", "S", 1, 0, 2000, 100}, 0.0f},
+        {{"Arizona", "AZ", "", 0, 0, 2000, 100, "", "Biweekly", 0, 2.5f}, 50.0f},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(withheld(c.paycheck, nullptr), c.expected) << c;
+}
+
 struct Frequency {
     const char *text;
     float factor;
