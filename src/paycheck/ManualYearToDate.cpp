@@ -4,8 +4,6 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 namespace Row = PaycheckRow;
@@ -15,21 +13,12 @@ QString columnName(int column)
     return QStringLiteral("[") + CompanyColumns::name(Row::columnNames[column]) + QStringLiteral("]");
 }
 
-// The paycheck-row columns from DateEndPeriod through WHState.
-QString readList()
-{
-    QStringList columns;
-    for (int i = 0; i <= Row::WHState; ++i)
-        columns.append(columnName(i));
-    return columns.join(QStringLiteral(", "));
-}
-
-// The same without Memo: what the staged row gives the new manual row.
-QString copiedList()
+// The paycheck-row columns from DateEndPeriod through WHState, but `leftOut`.
+QString columnsThroughWHState(int leftOut = -1)
 {
     QStringList columns;
     for (int i = 0; i <= Row::WHState; ++i) {
-        if (i != Row::Memo)
+        if (i != leftOut)
             columns.append(columnName(i));
     }
     return columns.join(QStringLiteral(", "));
@@ -101,10 +90,10 @@ const std::array<ManualYearToDate::Field, 51> ManualYearToDate::savedColumns{{
 
 DataTable ManualYearToDate::load() const
 {
+    const QString columns = columnsThroughWHState();
     if (m_adding)
-        return m_db.query(QStringLiteral("SELECT ") + readList() + QStringLiteral(" FROM T107 WHERE SSN = ?"),
-                          {m_ssn});
-    return m_db.query(QStringLiteral("SELECT ") + readList()
+        return m_db.query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM T107 WHERE SSN = ?"), {m_ssn});
+    return m_db.query(QStringLiteral("SELECT ") + columns
                           + QStringLiteral(" FROM T105 WHERE SSN = ? AND S127 = 'Manual' ORDER BY FName"),
                       {m_ssn});
 }
@@ -146,7 +135,7 @@ void ManualYearToDate::updateManualRow(const SqlParams &values) const
 {
     m_db.execute(QStringLiteral("UPDATE T105 SET ") + assignments() + QStringLiteral(" WHERE SSN = ? AND S127 = 'Manual'"),
                  values);
-    if (sqlite3_changes(m_db.handle()) == 0)
+    if (m_db.changes() == 0)
         throw NoManualRow();
 }
 
@@ -157,10 +146,11 @@ void ManualYearToDate::updateStagingRow(const SqlParams &values) const
 
 void ManualYearToDate::insertManualRow() const
 {
-    const QString columns = copiedList();
+    // All the staged row gives the new manual row: its Memo is not taken.
+    const QString columns = columnsThroughWHState(Row::Memo);
     m_db.execute(QStringLiteral("INSERT INTO T105 (") + columns + QStringLiteral(") SELECT ") + columns
                      + QStringLiteral(" FROM T107 WHERE SSN = ?"),
                  {m_ssn});
-    if (sqlite3_changes(m_db.handle()) == 0)
+    if (m_db.changes() == 0)
         throw NoManualRow();
 }

@@ -126,3 +126,8 @@ bool SQLiteDatabase::inTransaction() const
 {
     return sqlite3_get_autocommit(dbPointer) == 0;
 }
+
+int SQLiteDatabase::changes() const
+{
+    return sqlite3_changes(dbPointer);
+}

@@ -35,7 +35,8 @@ public:
     // True while a transaction is open on this connection.
     bool inTransaction() const;
 
-    sqlite3 *handle() const { return dbPointer; }
+    // The rows that the last insert, update or delete on this connection changed.
+    int changes() const;
 
 private:
     explicit SQLiteDatabase(sqlite3 *handle) : dbPointer(handle) {}
