@@ -2,9 +2,9 @@
 //
 // A company of 1,000 employees with 52 saved paychecks each. It times the full
 // calculation of one new paycheck (loading, year-to-date sums and every tax,
-// each query opening its database anew) and then the very statements that
-// calculation ran, captured from the connections it opened, prepared once on
-// one connection per database and run directly. The last line is "ratio R",
+// on the two connections the calculation opens and every statement compiled
+// anew) and then the very statements that calculation ran, captured from those
+// connections, prepared once and run directly. The last line is "ratio R",
 // the median of the first over the median of the second.
 
 #include "CompanyFile.h"
