@@ -42,11 +42,6 @@ void Storyboard::unregisterScene(const QString &storyboard, const QString &ident
     factories().remove(sceneKey(storyboard, identifier));
 }
 
-bool Storyboard::hasScene(const QString &storyboard, const QString &identifier)
-{
-    return factories().contains(sceneKey(storyboard, identifier));
-}
-
 QWidget *Storyboard::instantiate(const QString &storyboard, const QString &identifier, QWidget *parent)
 {
     const auto found = factories().constFind(sceneKey(storyboard, identifier));

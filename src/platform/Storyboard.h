@@ -21,7 +21,6 @@ public:
     // subsystem registers its scenes from one function that the shell calls at start.
     static Factory registerScene(const QString &storyboard, const QString &identifier, Factory factory);
     static void unregisterScene(const QString &storyboard, const QString &identifier);
-    static bool hasScene(const QString &storyboard, const QString &identifier);
 
     // A new widget of the scene, owned by `parent` (or the caller when there is
     // none), named after the identifier unless its factory named it; null, with

@@ -35,9 +35,3 @@ FileOutcome CompanyFileCopy::copy(const QString &source, const QString &target)
             QStringLiteral("The file could not be written to %1: %2.").arg(target, file.errorString()));
     return FileOutcome::success();
 }
-
-QString CompanyFileCopy::withSuffix(const QString &path, const QString &suffix)
-{
-    const QString ending = QLatin1Char('.') + suffix;
-    return path.endsWith(ending) ? path : path + ending;
-}

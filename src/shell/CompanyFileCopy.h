@@ -17,8 +17,4 @@ public:
     // Byte copy of source to target. Never replaces an existing file, and a
     // copy that fails halfway leaves no partial target behind.
     static FileOutcome copy(const QString &source, const QString &target);
-
-    // The path with ".<suffix>" added unless it already ends so, as a save
-    // panel restricted to that file type names the file.
-    static QString withSuffix(const QString &path, const QString &suffix);
 };

@@ -22,8 +22,7 @@ MainViewController::MainViewController(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_splitView = new SplitviewController(this);
-    layout->addWidget(m_splitView);
+    layout->addWidget(new SplitviewController(this)); // the left menu and the page
 }
 
 void MainViewController::updateAccount()

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class SplitviewController;
-
 class MainViewController : public QWidget
 {
     Q_OBJECT
@@ -17,8 +15,6 @@ public:
     // Runs the start-up data work, then builds the split view, so that the
     // pages are made once the current company is known.
     explicit MainViewController(QWidget *parent = nullptr);
-
-    SplitviewController *splitView() const { return m_splitView; }
 
     // "SwitchDB": re-reads the settings and re-opens the current company.
     void updateAccount();
@@ -33,7 +29,6 @@ protected:
 private:
     void updateWindowTitle();
 
-    Preferences prefs;                          // this window's own settings
-    SplitviewController *m_splitView = nullptr; // the left menu and the page
-    QPointer<QWidget> m_delegateOf;             // the window whose closing this asks about
+    Preferences prefs;              // this window's own settings
+    QPointer<QWidget> m_delegateOf; // the window whose closing this asks about
 };

@@ -27,8 +27,7 @@ MainWindow::MainWindow(AppDelegate &delegate, QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(Bundle::name());
     resize(1100, 700);
-    m_mainView = new MainViewController(this);
-    setCentralWidget(m_mainView);
+    setCentralWidget(new MainViewController(this));
     buildMenus(delegate);
 }
 

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 
 class AppDelegate;
-class MainViewController;
 
 class MainWindow : public QMainWindow
 {
@@ -14,10 +13,6 @@ public:
     // The menu items send their actions to `delegate`, which must outlive the window.
     explicit MainWindow(AppDelegate &delegate, QWidget *parent = nullptr);
 
-    MainViewController *mainView() const { return m_mainView; }
-
 private:
     void buildMenus(AppDelegate &delegate);
-
-    MainViewController *m_mainView = nullptr;  // the window's content
 };
