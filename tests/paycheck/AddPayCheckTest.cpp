@@ -77,12 +77,7 @@ public:
         QTest::keyClick(target, Qt::Key_Return);
     }
 
-    static void click(AddPayCheck &window, const char *name)
-    {
-        auto *button = window.findChild<QPushButton *>(QLatin1String(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    static void click(AddPayCheck &window, const char *name) { clickOutlet<QPushButton>(window, QLatin1String(name)); }
 
     DataTable history() const
     {

@@ -21,12 +21,7 @@ protected:
 
     void SetUp() override { dialog.show(); }
 
-    void click(const char *outlet)
-    {
-        auto *button = dialog.findChild<QPushButton *>(QString::fromLatin1(outlet));
-        ASSERT_NE(button, nullptr) << outlet;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const char *outlet) { clickOutlet<QPushButton>(dialog, QLatin1String(outlet)); }
 };
 
 TEST_F(ExitWarningControllerTest, ExitAndCancelEndTheRunWithTheirAnswers)

@@ -20,12 +20,7 @@ protected:
     RecordedPages pages;
     Forms page;
 
-    void click(const char *outlet)
-    {
-        QWidget *control = page.findChild<QWidget *>(QString::fromLatin1(outlet));
-        ASSERT_NE(control, nullptr) << outlet;
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
+    void click(const char *outlet) { clickOutlet(page, QLatin1String(outlet)); }
 };
 
 TEST_F(FormsTest, ButtonsAndLinksOpenTheirFormWindows)

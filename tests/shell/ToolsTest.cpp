@@ -4,18 +4,9 @@
 #include "shell/LinkLabel.h"
 #include "support/TestEnvironment.h"
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-void clickLink(QWidget &page, const char *outlet)
-{
-    auto *link = page.findChild<LinkLabel *>(QString::fromLatin1(outlet));
-    ASSERT_NE(link, nullptr) << outlet;
-    QTest::mouseClick(link, Qt::LeftButton);
-}
 
 // The page with the calculator's scene registered and its modal runs recorded.
 class ToolsWithCalculatorTest : public ::testing::Test
@@ -28,7 +19,7 @@ protected:
 
 TEST_F(ToolsWithCalculatorTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
 {
-    clickLink(page, "CalEtt");
+    clickOutlet<LinkLabel>(page, "CalEtt");
 
     ASSERT_EQ(runs.runs().size(), 1u);
     const ModalRun &run = runs.runs().front();
@@ -40,7 +31,7 @@ TEST_F(ToolsWithCalculatorTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
 
 TEST_F(ToolsWithCalculatorTest, GeneralLinkLeavesTheCalculatorItsOwnDefaults)
 {
-    clickLink(page, "GeneraltaxCal");
+    clickOutlet<LinkLabel>(page, "GeneraltaxCal");
 
     ASSERT_EQ(runs.runs().size(), 1u);
     EXPECT_EQ(runs.runs().front().identifier, "Id_Windows_GT");
@@ -53,7 +44,7 @@ TEST(ToolsTest, CalculatorNotYetBuiltWritesOneConsoleLine)
     CapturedConsole console;
     Tools page;
 
-    clickLink(page, "CalEtt");
+    clickOutlet<LinkLabel>(page, "CalEtt");
 
     EXPECT_TRUE(runs.runs().empty());
     EXPECT_EQ(console.lines.size(), 1);
@@ -65,7 +56,7 @@ TEST(ToolsTest, HelpLinkOpensTheToolsGuide)
     CapturedConsole console;
     Tools page;
 
-    clickLink(page, "ToolHelp");
+    clickOutlet<LinkLabel>(page, "ToolHelp");
 
     ASSERT_EQ(pages.addresses().size(), 1);
     EXPECT_TRUE(pages.addresses().front().endsWith("/payroll-software/guide_tools.asp?s=BrindlewayMAC"));

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -75,6 +79,16 @@ public:
     explicit PostCounter(const QString &name);
     int count = 0;
 };
+
+// Clicks the window's control named `outlet` with the primary button; the test
+// fails when the window has no control of that name and kind.
+template <typename Control = QWidget>
+void clickOutlet(const QWidget &window, const QString &outlet)
+{
+    auto *control = window.findChild<Control *>(outlet);
+    ASSERT_NE(control, nullptr) << outlet.toStdString();
+    QTest::mouseClick(control, Qt::LeftButton);
+}
 
 // The built resources folder (Template.db, tdb.png, images).
 QString testResourcesDir();
