@@ -59,11 +59,7 @@ public:
     // Types into the field as a user does: select what is there, type, press Return.
     static void type(AddPayCheck &window, const char *name, const QString &typed)
     {
-        QLineEdit *target = field(window, name);
-        target->setFocus();
-        target->selectAll();
-        QTest::keyClicks(target, typed);
-        QTest::keyClick(target, Qt::Key_Return);
+        typeInto(window, QLatin1String(name), typed);
     }
 
     // Pastes into the field (a minus sign alone cannot be typed) and presses Return.

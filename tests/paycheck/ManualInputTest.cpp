@@ -33,12 +33,7 @@ protected:
 
     static void type(ManualInput &window, const char *name, const QString &typed)
     {
-        auto *field = window.findChild<QLineEdit *>(QLatin1String(name));
-        ASSERT_NE(field, nullptr) << name;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
+        typeInto(window, QLatin1String(name), typed);
     }
 
     static void save(ManualInput &window)

@@ -6,7 +6,6 @@
 #include "store/SQLiteDatabase.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -145,22 +144,6 @@ void makeCompanyFile(const QString &path, const std::vector<EmployeeRow> &employ
                     {e.firstName, e.lastName, e.middleInitial, e.ssn, e.address1, e.address2, e.city, e.zipCode,
                      e.state, e.phone});
     }
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 CompanyHome::CompanyHome()

@@ -112,10 +112,6 @@ struct EmployeeRow
 // Writes a small company database (T100, T101, T103 and DBVersion) at path.
 void makeCompanyFile(const QString &path, const std::vector<EmployeeRow> &employees = {});
 
-// Writes a file of the given bytes, creating its folder.
-void writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
-
 // A fresh home with the default settings and the current company "Company.dat"
 // (a small company database) in the company folder; the globals name it.
 class CompanyHome

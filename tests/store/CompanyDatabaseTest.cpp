@@ -121,19 +121,6 @@ QStringList tablesOf(const SQLiteDatabase &database)
     return names;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 QString storedVersion(const QString &path)
 {
     const auto database = openDatabase(path);
@@ -306,7 +293,7 @@ TEST_F(CompanyDatabaseTest, CreateNeverTouchesAnExistingFile)
     EXPECT_FALSE(result.error.isEmpty());
     ASSERT_EQ(console.lines.size(), 1);
     EXPECT_TRUE(console.lines[0].startsWith("Create Database Error: "));
-    EXPECT_EQ(bytesOf(path), "the user's own data");
+    EXPECT_EQ(readFile(path), "the user's own data");
     EXPECT_EQ(entries(), QStringList{"Company.dat"});
 }
 
@@ -401,10 +388,10 @@ TEST_F(CompanyDatabaseTest, UpgradeFromVersionThreeAddsEveryColumnAndCopiesTheSt
 TEST_F(CompanyDatabaseTest, SecondUpgradeChangesNothing)
 {
     const QString path = upgradedCompany();
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = readFile(path);
     CapturedConsole console;
     EXPECT_TRUE(upgradeCompanyDatabase(path).ok);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(console.lines.isEmpty());
 }
 
@@ -481,7 +468,7 @@ TEST_F(CompanyDatabaseTest, FailedStepIsUndoneAndRetriedAtTheNextUpgrade)
 TEST_F(CompanyDatabaseTest, UpgradeBlockedByAnotherWriterChangesNothingAndSucceedsLater)
 {
     const QString path = newCompany();
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = readFile(path);
     CapturedConsole console;
     {
         const auto other = SQLiteDatabase::open(path);
@@ -490,7 +477,7 @@ TEST_F(CompanyDatabaseTest, UpgradeBlockedByAnotherWriterChangesNothingAndSuccee
         EXPECT_FALSE(blocked.ok);
         EXPECT_TRUE(blocked.error.contains("locked")) << blocked.error.toStdString();
     }
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(upgradeCompanyDatabase(path).ok);
     EXPECT_EQ(storedVersion(path), "9.0");
 }
@@ -536,13 +523,13 @@ TEST_F(CompanyDatabaseTest, UpgradeOfAnUnusableFileReportsItAndWritesNothing)
     for (const Case &test : cases) {
         SCOPED_TRACE(test.what);
         const QString path = test.make(*this);
-        const QByteArray before = bytesOf(path);
+        const QByteArray before = readFile(path);
         CapturedConsole console;
         const CompanyFileResult result = upgradeCompanyDatabase(path);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(test.reason)) << result.error.toStdString();
         EXPECT_EQ(console.lines.size(), 1);
-        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(readFile(path), before);
     }
 }
 
@@ -559,11 +546,11 @@ TEST_F(CompanyDatabaseTest, UpgradeOfAReadOnlyFileReportsItAndWritesNothing)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (QFile(path).open(QIODevice::ReadWrite))
         GTEST_SKIP() << "file permissions do not bind this user";
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = readFile(path);
     const CompanyFileResult result = upgradeCompanyDatabase(path);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("readonly")) << result.error.toStdString();
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(storedVersion(path), "3.0");
 }
 

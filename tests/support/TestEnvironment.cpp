@@ -4,6 +4,8 @@
 #include "platform/NotificationCenter.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 PostCounter::PostCounter(const QString &name)
@@ -63,6 +65,22 @@ TemporaryHome::TemporaryHome()
 TemporaryHome::~TemporaryHome()
 {
     qputenv("HOME", m_previousHome);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 QString testResourcesDir()

@@ -1,4 +1,6 @@
-// Test fixtures: a captured console, recorded alerts and a temporary home folder.
+// Test fixtures: a captured console, recorded alerts, a temporary home folder, a
+// notification counter, files written and read whole, and clicks and typing into
+// a window's named controls.
 #pragma once
 
 #include "platform/Alert.h"
@@ -6,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -89,6 +92,23 @@ void clickOutlet(const QWidget &window, const QString &outlet)
     ASSERT_NE(control, nullptr) << outlet.toStdString();
     QTest::mouseClick(control, Qt::LeftButton);
 }
+
+// Types into the window's line edit named `outlet` as a user does: selects what
+// is there, types, presses Return; the test fails when there is no such field.
+inline void typeInto(const QWidget &window, const QString &outlet, const QString &typed)
+{
+    auto *field = window.findChild<QLineEdit *>(outlet);
+    ASSERT_NE(field, nullptr) << outlet.toStdString();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Writes a file of the given bytes, creating its folder.
+void writeFile(const QString &path, const QByteArray &bytes);
+// The bytes of the file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
 
 // The built resources folder (Template.db, tdb.png, images).
 QString testResourcesDir();
