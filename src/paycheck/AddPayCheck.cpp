@@ -469,64 +469,59 @@ void AddPayCheck::saveData()
         return;
     btnSave->setEnabled(false);
     txtCheckNo->setText(saver.currentCheckNumber());
-    makeAlert(QStringLiteral("Saved!"), QStringLiteral("The payroll data is saved.")).runModal();
-}
-
-void AddPayCheck::showNote(const QString &title, const QString &note)
-{
-    makeAlert(title, note).runModal();
+    showAlert(QStringLiteral("Saved!"), QStringLiteral("The payroll data is saved."));
 }
 
 void AddPayCheck::H1()
 {
-    showNote(QStringLiteral("Reset Check Number"),
-             QStringLiteral("If you need to edit check number, check \"Enable Tax Manual Input\" option box at the "
-                            "bottom of this screen."));
+    showAlert(QStringLiteral("Reset Check Number"),
+              QStringLiteral("If you need to edit check number, check \"Enable Tax Manual Input\" option box at the "
+                             "bottom of this screen."));
 }
 
 void AddPayCheck::H2()
 {
-    showNote(QStringLiteral("Change Pay Period"),
-             QStringLiteral("You can change Pay Period by clicking the left menu \"Company Settings->Company\". You "
-                            "need to close this form first."));
+    showAlert(QStringLiteral("Change Pay Period"),
+              QStringLiteral("You can change Pay Period by clicking the left menu \"Company Settings->Company\". You "
+                             "need to close this form first."));
 }
 
 void AddPayCheck::H3()
 {
-    showNote(QStringLiteral("Add/Edit/Hide payment"),
-             QStringLiteral("You can add/edit/hide the payment items by clicking left menu \"Company Setting->Wage "
-                            "Setup\". You need to close this form first."));
+    showAlert(QStringLiteral("Add/Edit/Hide payment"),
+              QStringLiteral("You can add/edit/hide the payment items by clicking left menu \"Company Setting->Wage "
+                             "Setup\". You need to close this form first."));
 }
 
 void AddPayCheck::H4()
 {
-    showNote(QStringLiteral("No tax"),
-             QStringLiteral("If the employee's income is not high enough, you may not see some tax here, e.g. Fed "
-                            "Tax, State Tax."));
+    showAlert(QStringLiteral("No tax"),
+              QStringLiteral("If the employee's income is not high enough, you may not see some tax here, e.g. Fed "
+                             "Tax, State Tax."));
 }
 
 void AddPayCheck::H5()
 {
-    showNote(QStringLiteral("Unemployment tax"),
-             QStringLiteral("You can edit Federal Unemployment Tax Rate(FUTA), State Unemployment Tax Rate(SUTA) by "
-                            "clicking the left menu \"Company Settings->Tax Information\". You need to close this "
-                            "form first."));
+    showAlert(QStringLiteral("Unemployment tax"),
+              QStringLiteral("You can edit Federal Unemployment Tax Rate(FUTA), State Unemployment Tax Rate(SUTA) by "
+                             "clicking the left menu \"Company Settings->Tax Information\". You need to close this "
+                             "form first."));
 }
 
 void AddPayCheck::H6()
 {
-    showNote(QStringLiteral("Add/Edit/Hide deduction"),
-             QStringLiteral("You can add/edit/hide the deduction items by clicking left menu \"Company "
-                            "Setting->Deduction\". You need to close this form first."));
+    showAlert(QStringLiteral("Add/Edit/Hide deduction"),
+              QStringLiteral("You can add/edit/hide the deduction items by clicking left menu \"Company "
+                             "Setting->Deduction\". You need to close this form first."));
 }
 
 void AddPayCheck::H7()
 {
-    showNote(QStringLiteral("Edit Tax"),
-             QStringLiteral("You can check this option to enter Federal Tax, State Tax, SS and Medicare Tax, "
-                            "Unemployment Tax manually. You can use this feature to record after fact paycheck. Once "
-                            "this option is checked, Brindleway will not calculate taxes automatically based on tax "
-                            "tables."));
+    showAlert(QStringLiteral("Edit Tax"),
+              QStringLiteral("You can check this option to enter Federal Tax, State Tax, SS and Medicare Tax, "
+                             "Unemployment Tax manually. You can use this feature to record after fact paycheck. Once "
+                             "this option is checked, Brindleway will not calculate taxes automatically based on tax "
+                             "tables."));
 }
 
 void AddPayCheck::H8()

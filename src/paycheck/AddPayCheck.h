@@ -102,8 +102,6 @@ private:
     void openHelpPage();
     void openDeferredSSReport();
 
-    void showNote(const QString &title, const QString &note);
-
     PaycheckOutlets m_outlets{PaycheckOutlets::FieldView::FromStart}; // every outlet by name
     QPushButton *btnSave = nullptr;              // saveData
     QComboBox *cboEmployees = nullptr;           // its index is the row of mdtReadDB

@@ -18,6 +18,6 @@ bool refuseInvalidEntry(const QHash<QString, QWidget *> &outlets, const QHash<QS
         return false;
     if (QWidget *field = outlets.value(problem->outlet))
         field->setStyleSheet(QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
-    makeAlert(problem->message, problem->information).runModal();
+    showAlert(problem->message, problem->information);
     return true;
 }

@@ -10,7 +10,7 @@
 
 void EntryWindow::closeWithMessage(QWidget *window, const QString &message, const QString &information)
 {
-    makeAlert(message, information).runModal();
+    showAlert(message, information);
     QTimer::singleShot(0, window, [window] { window->close(); });
 }
 

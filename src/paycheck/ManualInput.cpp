@@ -302,17 +302,15 @@ void ManualInput::save()
         m_record->save(texts);
     } catch (const SQLiteError &error) {
         Console::print(error.describe());
-        makeAlert(QStringLiteral("Failed!"),
+        showAlert(QStringLiteral("Failed!"),
                   QStringLiteral("The manual payroll data is not saved: %1. The form keeps what you entered.")
-                      .arg(error.message()))
-            .runModal();
+                      .arg(error.message()));
         return;
     } catch (const ManualYearToDate::NoManualRow &) {
-        makeAlert(QStringLiteral("Failed!"),
+        showAlert(QStringLiteral("Failed!"),
                   QStringLiteral("The manual payroll data is not saved: the employee's year-to-date record "
-                                 "no longer exists. Close this window and add it again."))
-            .runModal();
+                                 "no longer exists. Close this window and add it again."));
         return;
     }
-    makeAlert(QStringLiteral("Saved!"), QStringLiteral("The manual payroll data is saved.")).runModal();
+    showAlert(QStringLiteral("Saved!"), QStringLiteral("The manual payroll data is saved."));
 }

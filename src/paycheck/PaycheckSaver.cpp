@@ -41,11 +41,6 @@ QString historyCopy()
          + QStringLiteral(" FROM T108 WHERE SSN = ?");
 }
 
-void showMessage(const QString &message, const QString &information)
-{
-    makeAlert(message, information).runModal();
-}
-
 bool confirm(const QString &message, const QString &information, const QString &confirmButton)
 {
     Alert alert(message, information);
@@ -57,10 +52,10 @@ bool confirm(const QString &message, const QString &information, const QString &
 void reportFailure(const SQLiteError &error)
 {
     Console::print(error.describe());
-    showMessage(QStringLiteral("Failed!"),
-                QStringLiteral("The paycheck is not saved: %1. Nothing in the paycheck history was changed; "
-                               "the form keeps what you entered.")
-                    .arg(error.message()));
+    showAlert(QStringLiteral("Failed!"),
+              QStringLiteral("The paycheck is not saved: %1. Nothing in the paycheck history was changed; "
+                             "the form keeps what you entered.")
+                  .arg(error.message()));
 }
 
 QString rowText(const DataTable::Row &row, int column)
@@ -150,14 +145,14 @@ bool PaycheckSaver::checkAndStorePaycheck(const Entry &entry) const
     const QDateTime end = DatePattern::parseStored(endText);
     const QDateTime start = DatePattern::parseStored(rowText(entry.row, Row::DateStartPeriod));
     if (!end.isValid() || !start.isValid() || start > end) {
-        showMessage(QStringLiteral("Check Date Error"),
-                    QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
+        showAlert(QStringLiteral("Check Date Error"),
+                  QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
         return false;
     }
     if (checkNumberExists(entry.texts.value(QStringLiteral("txtCheckNo")))) {
-        showMessage(QStringLiteral("Duplicate check number error"),
-                    QStringLiteral("The check number you just added already exists in the check list. "
-                                   "Please change the current check number or delete the previous check."));
+        showAlert(QStringLiteral("Duplicate check number error"),
+                  QStringLiteral("The check number you just added already exists in the check list. "
+                                 "Please change the current check number or delete the previous check."));
         return false;
     }
 

@@ -18,11 +18,6 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void tell(const QString &message, const QString &information)
-{
-    makeAlert(message, information).runModal();
-}
-
 } // namespace
 
 CompanyFileActions::CopyResult CompanyFileActions::copyCompanyFile(CopyVariant variant)
@@ -50,10 +45,11 @@ CompanyFileActions::CopyResult CompanyFileActions::copyCompanyFile(CopyVariant v
     const FileOutcome outcome = CompanyFileCopy::copy(source, target);
     if (!outcome.ok) {
         Console::print(outcome.problem);
-        tell(QStringLiteral("Backup Failed"), QStringLiteral("Your backup file was not saved. ") + outcome.problem);
+        showAlert(QStringLiteral("Backup Failed"),
+                  QStringLiteral("Your backup file was not saved. ") + outcome.problem);
         return CopyResult::Failed;
     }
-    tell(QStringLiteral("Backup Saved"), QStringLiteral("Your backup file was successfully saved."));
+    showAlert(QStringLiteral("Backup Saved"), QStringLiteral("Your backup file was successfully saved."));
     return CopyResult::Copied;
 }
 
@@ -71,17 +67,17 @@ void CompanyFileActions::exportEmployeeList()
     const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(currentDatabasePath(), target);
     switch (outcome.result) {
     case EmployeeListExport::Result::Written:
-        tell(title, QStringLiteral("Your exported file was successfully saved."));
+        showAlert(title, QStringLiteral("Your exported file was successfully saved."));
         return;
     case EmployeeListExport::Result::NothingToExport:
-        tell(title, QStringLiteral("There is no employee to export. No file was written."));
+        showAlert(title, QStringLiteral("There is no employee to export. No file was written."));
         return;
     case EmployeeListExport::Result::CannotOpenDatabase:
-        tell(title, QStringLiteral("The company database could not be opened. No file was written."));
+        showAlert(title, QStringLiteral("The company database could not be opened. No file was written."));
         return;
     case EmployeeListExport::Result::WriteFailed:
         Console::print(outcome.problem);
-        tell(title, QStringLiteral("Your exported file could not be saved: %1").arg(outcome.problem));
+        showAlert(title, QStringLiteral("Your exported file could not be saved: %1").arg(outcome.problem));
         return;
     }
 }

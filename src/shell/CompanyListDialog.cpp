@@ -35,6 +35,6 @@ std::optional<QString> CompanyListDialog::selectedAccountOrAsk(const QString &in
 {
     std::optional<QString> name = accountsTable->selectedName();
     if (!name)
-        makeAlert(QStringLiteral("Select an account"), information).runModal();
+        showAlert(QStringLiteral("Select an account"), information);
     return name;
 }

@@ -37,10 +37,9 @@ void DeleteAccountController::confirmDelete()
     if (!name)
         return;
     if (CompanyFolder::fileName(*name) == prefs.getValue(QStringLiteral("DefaultDatabase"))) {
-        makeAlert(QStringLiteral("Cannot delete this account"),
+        showAlert(QStringLiteral("Cannot delete this account"),
                   QStringLiteral("This account is currently selected and open. Switch to a different account "
-                                 "before deleting this one"))
-            .runModal();
+                                 "before deleting this one"));
         return;
     }
     Alert confirmation = makeAlert(QStringLiteral("Are you sure you want to delete this account?"),
@@ -58,7 +57,7 @@ void DeleteAccountController::deleteSelectedAccount(const QString &name)
     const FileOutcome outcome = CompanyFolder::remove(prefs.getValue(QStringLiteral("DatabaseDir")), name);
     if (!outcome.ok) {
         Console::print(QStringLiteral("Error: ") + outcome.problem);
-        makeAlert(QStringLiteral("The account was not deleted"), outcome.problem).runModal();
+        showAlert(QStringLiteral("The account was not deleted"), outcome.problem);
     }
     close();
 }

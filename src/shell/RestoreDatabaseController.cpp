@@ -18,11 +18,6 @@ namespace {
 
 constexpr int yesAnswer = 1;  // the question's second button
 
-void tell(const QString &message, const QString &information)
-{
-    makeAlert(message, information).runModal();
-}
-
 } // namespace
 
 RestoreDatabaseController::RestoreDatabaseController(QWidget *parent)
@@ -78,16 +73,18 @@ void RestoreDatabaseController::restoreFromBackup()
     const QString companyFolder = prefs.getValue(QStringLiteral("DatabaseDir"));
     switch (CompanyRestore::check(chosen, companyFolder)) {
     case CompanyRestore::Check::InvalidFile:
-        tell(QStringLiteral("Invalid file selected"), QStringLiteral("Please select a file ending in .dat to restore"));
+        showAlert(QStringLiteral("Invalid file selected"),
+                  QStringLiteral("Please select a file ending in .dat to restore"));
         return;
     case CompanyRestore::Check::NameExists:
-        tell(QStringLiteral("Database with this name already exists"),
-             QStringLiteral("You already have a database with this name saved. Either rename your backup or "
-                            "delete the duplicate account"));
+        showAlert(QStringLiteral("Database with this name already exists"),
+                  QStringLiteral("You already have a database with this name saved. Either rename your backup or "
+                                 "delete the duplicate account"));
         return;
     case CompanyRestore::Check::NotCompanyDatabase:
-        tell(QStringLiteral("Not a company database"),
-             QStringLiteral("The file you selected is not a company database of this program. Nothing was restored."));
+        showAlert(QStringLiteral("Not a company database"),
+                  QStringLiteral("The file you selected is not a company database of this program. Nothing was "
+                                 "restored."));
         return;
     case CompanyRestore::Check::Restorable:
         break;
@@ -96,7 +93,7 @@ void RestoreDatabaseController::restoreFromBackup()
     const FileOutcome copied = CompanyFileCopy::copy(chosen, CompanyRestore::targetPath(chosen, companyFolder));
     if (!copied.ok) {
         Console::print(copied.problem);
-        tell(QStringLiteral("The database was not restored"), copied.problem);
+        showAlert(QStringLiteral("The database was not restored"), copied.problem);
         return;
     }
 
@@ -108,9 +105,9 @@ void RestoreDatabaseController::restoreFromBackup()
         return;
     const QString fileName = QFileInfo(chosen).fileName();
     if (!CompanySwitcher::switchTo(prefs, fileName)) {
-        tell(QStringLiteral("Cannot open this account"),
-             QStringLiteral("The restored file %1 could not be opened. The current account stays selected.")
-                 .arg(fileName));
+        showAlert(QStringLiteral("Cannot open this account"),
+                  QStringLiteral("The restored file %1 could not be opened. The current account stays selected.")
+                      .arg(fileName));
         return;
     }
     close();

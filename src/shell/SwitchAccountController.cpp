@@ -60,10 +60,9 @@ void SwitchAccountController::switchToSelectedAccount(const QString &name)
         close();
         return;
     }
-    makeAlert(QStringLiteral("Cannot open this account"),
+    showAlert(QStringLiteral("Cannot open this account"),
               QStringLiteral("The company file %1 could not be opened as a company database. "
                              "The current account stays selected.")
-                  .arg(fileName))
-        .runModal();
+                  .arg(fileName));
     reloadList();
 }

@@ -31,6 +31,11 @@ Alert makeAlert(const QString &message, const QString &information)
     return alert;
 }
 
+void showAlert(const QString &message, const QString &information)
+{
+    makeAlert(message, information).runModal();
+}
+
 QString removeQuotes(const QString &text)
 {
     QString result = text;

@@ -9,6 +9,9 @@
 // buttons when they ask a question, then run it.
 Alert makeAlert(const QString &message, const QString &information);
 
+// Runs makeAlert's alert: for a message that asks nothing.
+void showAlert(const QString &message, const QString &information);
+
 // Every double quote, then every single quote, becomes one blank (length unchanged).
 QString removeQuotes(const QString &text);
 
