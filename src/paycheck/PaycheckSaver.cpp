@@ -41,12 +41,10 @@ QString historyCopy()
          + QStringLiteral(" FROM T108 WHERE SSN = ?");
 }
 
+// Asks before a save that replaces a check or breaks the check order.
 bool confirm(const QString &message, const QString &information, const QString &confirmButton)
 {
-    Alert alert(message, information);
-    alert.addButton(QStringLiteral("Cancel"));
-    alert.addButton(confirmButton);
-    return alert.runModal() == 1;
+    return confirmAlert(message, information, QStringLiteral("Cancel"), confirmButton);
 }
 
 void reportFailure(const SQLiteError &error)

@@ -5,12 +5,6 @@
 #include "shell/OutletControls.h"
 #include "store/Helpers.h"
 
-namespace {
-
-constexpr int deleteAnswer = 1;  // the confirmation's second button
-
-} // namespace
-
 DeleteAccountController::DeleteAccountController(QWidget *parent)
     : CompanyListDialog(QStringLiteral("DeleteAccountWindow"), tr("Delete Account"), parent)
 {
@@ -42,11 +36,10 @@ void DeleteAccountController::confirmDelete()
                                  "before deleting this one"));
         return;
     }
-    Alert confirmation = makeAlert(QStringLiteral("Are you sure you want to delete this account?"),
-                                   QStringLiteral("Deleting this account will delete all checks and data saved in "
-                                                  "this account permanently"));
-    confirmation.buttons = {QStringLiteral("Cancel"), QStringLiteral("Delete")};
-    if (confirmation.runModal() == deleteAnswer)
+    if (confirmAlert(QStringLiteral("Are you sure you want to delete this account?"),
+                     QStringLiteral("Deleting this account will delete all checks and data saved in "
+                                    "this account permanently"),
+                     QStringLiteral("Cancel"), QStringLiteral("Delete")))
         deleteSelectedAccount(*name);
 }
 

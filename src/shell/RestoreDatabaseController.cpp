@@ -14,12 +14,6 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int yesAnswer = 1;  // the question's second button
-
-} // namespace
-
 RestoreDatabaseController::RestoreDatabaseController(QWidget *parent)
     : QDialog(parent)
 {
@@ -97,11 +91,10 @@ void RestoreDatabaseController::restoreFromBackup()
         return;
     }
 
-    Alert question = makeAlert(QStringLiteral("Your database has been successfully restored. Would you like to switch "
-                                              "accounts to that database right now?"),
-                               QStringLiteral("Clicking Yes will switch the selected account to that database"));
-    question.buttons = {QStringLiteral("No"), QStringLiteral("Yes")};
-    if (question.runModal() != yesAnswer)
+    if (!confirmAlert(QStringLiteral("Your database has been successfully restored. Would you like to switch "
+                                     "accounts to that database right now?"),
+                      QStringLiteral("Clicking Yes will switch the selected account to that database"),
+                      QStringLiteral("No"), QStringLiteral("Yes")))
         return;
     const QString fileName = QFileInfo(chosen).fileName();
     if (!CompanySwitcher::switchTo(prefs, fileName)) {

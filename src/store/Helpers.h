@@ -12,6 +12,10 @@ Alert makeAlert(const QString &message, const QString &information);
 // Runs makeAlert's alert: for a message that asks nothing.
 void showAlert(const QString &message, const QString &information);
 
+// Asks with two buttons, the one that declines first; true when the user
+// chose the second, `agree`.
+bool confirmAlert(const QString &message, const QString &information, const QString &decline, const QString &agree);
+
 // Every double quote, then every single quote, becomes one blank (length unchanged).
 QString removeQuotes(const QString &text);
 
