@@ -87,6 +87,14 @@ QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
     return m_outlets.add(new QLabel(text, this), outlet);
 }
 
+// A field outside the entry list that the user types into all the same.
+QLineEdit *AddPayCheck::makeTypedField(const char *name)
+{
+    auto *field = qobject_cast<QLineEdit *>(makeOutlet(name));
+    field->setReadOnly(false);
+    return field;
+}
+
 void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets)
 {
     for (int column = 0; column < int(outlets.size()); ++column)
@@ -129,8 +137,7 @@ void AddPayCheck::buildForm()
     head->addWidget(caption(tr("SSN"), this), 0, 2);
     head->addWidget(makeOutlet("txtSSN"), 0, 3);
     head->addWidget(caption(tr("Check No"), this), 0, 4);
-    txtCheckNo = qobject_cast<QLineEdit *>(makeOutlet("txtCheckNo"));
-    txtCheckNo->setReadOnly(false);
+    txtCheckNo = makeTypedField("txtCheckNo");
     head->addWidget(txtCheckNo, 0, 5);
     head->addWidget(EntryWindow::button(this, QStringLiteral("H1"), QStringLiteral("?"), &AddPayCheck::H1), 0, 6);
 
@@ -222,8 +229,7 @@ void AddPayCheck::buildForm()
     connect(lbDeferredSSTax, &LinkLabel::clicked, this, &AddPayCheck::editInstruction_Clicked);
     deferral->addWidget(lbDeferredSSTax);
     deferral->addWidget(caption(tr("Payback"), this));
-    txtSSPayback = qobject_cast<QLineEdit *>(makeOutlet("txtSSPayback"));
-    txtSSPayback->setReadOnly(false);
+    txtSSPayback = makeTypedField("txtSSPayback");
     deferral->addWidget(txtSSPayback);
     deferral->addWidget(caption(tr("Total Deferred"), this));
     deferral->addWidget(makeOutlet("txtSSDeferTotal"));
@@ -231,8 +237,7 @@ void AddPayCheck::buildForm()
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(caption(tr("Memo"), this));
-    txtMemo = qobject_cast<QLineEdit *>(makeOutlet("txtMemo"));
-    txtMemo->setReadOnly(false);
+    txtMemo = makeTypedField("txtMemo");
     bottom->addWidget(txtMemo);
     ckManualInput = m_outlets.add(new QCheckBox(tr("Enable Tax Manual Input"), this), QStringLiteral("ckManualInput"));
     connect(ckManualInput, &QCheckBox::clicked, this, &AddPayCheck::ckManualInput_Clicked);

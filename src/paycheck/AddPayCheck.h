@@ -69,6 +69,7 @@ private:
     // Building the window.
     void buildForm();
     QWidget *makeOutlet(const char *name, const QString &text = {});
+    QLineEdit *makeTypedField(const char *name);
     void addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets);
     // The optional lines from firstLine up to endLine under their column heads,
     // with the help button `help` beside the heads.
