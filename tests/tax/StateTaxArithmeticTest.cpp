@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace StateTaxArithmetic;
@@ -22,6 +24,11 @@ struct Fica {
     float ssTax, medicare, ssTaxYTD, medicareYTD, factor;
     float expected;
 };
+
+void PrintTo(const Fica &f, std::ostream *out)
+{
+    *out << f.label;
+}
 
 class MassachusettsFica : public testing::TestWithParam<Fica>
 {

@@ -1,4 +1,5 @@
 // Tests of StateTaxCalcs against the 2023 tax-table database and the states' worked examples.
+#include "store/CompanyColumns.h"
 #include "store/TaxDatabase.h"
 #include "tax/Money.h"
 #include "tax/StateTaxCalcs.h"
@@ -29,7 +30,7 @@ float withheld(const Paycheck &p, const SQLiteDatabase *taxDatabase)
 {
     StateTaxCalcs calcs(taxDatabase);
     calcs.row = DataTable::Row(125);
-    calcs.row[81] = Cell(p.frequency);
+    calcs.row[PaycheckRow::S127] = Cell(p.frequency);
     calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
     const float ssTax = Money::roundToCents(p.gross * 0.062f);
     const float medicare = Money::roundToCents(p.gross * 0.0145f);
@@ -156,6 +157,11 @@ struct Frequency {
     float factor;
 };
 
+void PrintTo(const Frequency &f, std::ostream *out)
+{
+    *out << f.text;
+}
+
 class PeriodsPerWeek : public testing::TestWithParam<Frequency>
 {
 };
@@ -164,7 +170,7 @@ TEST_P(PeriodsPerWeek, FollowsThePayFrequency)
 {
     StateTaxCalcs calcs(nullptr);
     calcs.row = DataTable::Row(125);
-    calcs.row[81] = Cell(GetParam().text);
+    calcs.row[PaycheckRow::S127] = Cell(GetParam().text);
     EXPECT_EQ(calcs.weeklyConversionFactor(), GetParam().factor);
 }
 
@@ -185,7 +191,7 @@ TEST(StateTaxCalcs, OregonHighWagesDropTheAllowances)
     const auto taxDatabase = openTaxDatabase();
     StateTaxCalcs calcs(taxDatabase.get());
     calcs.row = DataTable::Row(125);
-    calcs.row[81] = Cell("Weekly");
+    calcs.row[PaycheckRow::S127] = Cell("Weekly");
     calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
     calcs.calculateStateTax(QStringLiteral("1"), QStringLiteral("OR"), QString(), 2, 0, 0, 2000, 300, 124, 29, 0,
                             QStringLiteral("S"), QString(), 2023, 0, 0);
