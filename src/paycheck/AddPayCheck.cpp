@@ -8,20 +8,20 @@
 #include "paycheck/PaycheckFields.h"
 #include "paycheck/PaycheckForm.h"
 #include "paycheck/PaycheckQueries.h"
-#include "paycheck/PaycheckSaver.h"
+#include "paycheck/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Storyboard.h"
-#include "shell/LinkLabel.h"
-#include "shell/NumberField.h"
-#include "shell/OnlyDoubleFormatter.h"
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/NumberField.h"
+#include "widgets/OnlyDoubleFormatter.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -470,7 +470,7 @@ void AddPayCheck::saveData()
         return;
 
     const PaycheckSaver saver(*db);
-    if (!saver.save(PaycheckSaver::Entry{*selectedRow(), m_outlets.fieldTexts(), Clock::now()}))
+    if (!savePaycheckWithDialogs(saver, PaycheckSaver::Entry{*selectedRow(), m_outlets.fieldTexts(), Clock::now()}))
         return;
     btnSave->setEnabled(false);
     txtCheckNo->setText(saver.currentCheckNumber());

@@ -1,8 +1,8 @@
 #include "paycheck/EntryRefusal.h"
 
 #include "paycheck/EntryCheck.h"
-#include "store/Globals.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/InvalidFieldColor.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "platform/Console.h"
 #include "store/Globals.h"
-#include "store/Helpers.h"
 #include "store/SQLiteError.h"
+#include "widgets/Alerts.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // button that Return does not press, and the messages on which they close.
 #pragma once
 
-#include "shell/OutletControls.h"
+#include "widgets/OutletControls.h"
 
 class QWidget;
 class SQLiteError;

@@ -10,12 +10,12 @@
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
 #include "platform/NumberText.h"
-#include "shell/NumberField.h"
-#include "shell/OnlyDoubleFormatter.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/NumberField.h"
+#include "widgets/OnlyDoubleFormatter.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>

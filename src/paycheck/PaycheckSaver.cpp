@@ -41,19 +41,18 @@ QString historyCopy()
          + QStringLiteral(" FROM T108 WHERE SSN = ?");
 }
 
-// Asks before a save that replaces a check or breaks the check order.
-bool confirm(const QString &message, const QString &information, const QString &confirmButton)
-{
-    return confirmAlert(message, information, QStringLiteral("Cancel"), confirmButton);
-}
-
-void reportFailure(const SQLiteError &error)
+PaycheckSaver::Notice failure(const SQLiteError &error)
 {
     Console::print(error.describe());
-    showAlert(QStringLiteral("Failed!"),
-              QStringLiteral("The paycheck is not saved: %1. Nothing in the paycheck history was changed; "
-                             "the form keeps what you entered.")
-                  .arg(error.message()));
+    return {QStringLiteral("Failed!"),
+            QStringLiteral("The paycheck is not saved: %1. Nothing in the paycheck history was changed; "
+                           "the form keeps what you entered.")
+                .arg(error.message())};
+}
+
+PaycheckSaver::Plan refusal(const QString &message, const QString &information)
+{
+    return {PaycheckSaver::Notice{message, information}, std::nullopt, std::nullopt};
 }
 
 QString rowText(const DataTable::Row &row, int column)
@@ -112,16 +111,15 @@ void PaycheckSaver::updateWorkingRow(const Entry &entry) const
     m_db.execute(workingRowUpdate(), values);
 }
 
-bool PaycheckSaver::save(const Entry &entry) const
+PaycheckSaver::Plan PaycheckSaver::prepare(const Entry &entry) const
 {
     try {
         updateWorkingRow(entry);
     } catch (const SQLiteError &error) {
         // Storing now would copy a working row without these figures.
-        reportFailure(error);
-        return false;
+        return {failure(error), std::nullopt, std::nullopt};
     }
-    return checkAndStorePaycheck(entry);
+    return checkPaycheck(entry);
 }
 
 std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const QString &ssn,
@@ -137,46 +135,41 @@ std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const 
     return SavedMatch{found.cell(0, 0).text().left(10), found.cell(0, 1).text(), found.cell(0, 2).text()};
 }
 
-bool PaycheckSaver::checkAndStorePaycheck(const Entry &entry) const
+PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
 {
     const QString endText = rowText(entry.row, Row::DateEndPeriod);
     const QDateTime end = DatePattern::parseStored(endText);
     const QDateTime start = DatePattern::parseStored(rowText(entry.row, Row::DateStartPeriod));
-    if (!end.isValid() || !start.isValid() || start > end) {
-        showAlert(QStringLiteral("Check Date Error"),
-                  QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
-        return false;
-    }
-    if (checkNumberExists(entry.texts.value(QStringLiteral("txtCheckNo")))) {
-        showAlert(QStringLiteral("Duplicate check number error"),
-                  QStringLiteral("The check number you just added already exists in the check list. "
-                                 "Please change the current check number or delete the previous check."));
-        return false;
-    }
+    if (!end.isValid() || !start.isValid() || start > end)
+        return refusal(QStringLiteral("Check Date Error"),
+                       QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
+    if (checkNumberExists(entry.texts.value(QStringLiteral("txtCheckNo"))))
+        return refusal(QStringLiteral("Duplicate check number error"),
+                       QStringLiteral("The check number you just added already exists in the check list. "
+                                      "Please change the current check number or delete the previous check."));
 
     const std::optional<SavedMatch> saved = earliestSavedFrom(rowText(entry.row, Row::SSN), endText);
     if (!saved)
-        return copyRowToHistory(entry, std::nullopt);
+        return {};
 
     const QString endDay = endText.left(10);
-    if (saved->endDay == endDay) {
-        if (!confirm(QStringLiteral("The check with ending date ") + endDay
-                         + QStringLiteral(" exists. Do you want to overwrite the existing check?"),
-                     QStringLiteral("Clicking \"Overwirte Check\" will overwrite existing check."),
-                     QStringLiteral("Overwrite Check")))
-            return false;
-        return copyRowToHistory(entry, saved->id);
-    }
+    if (saved->endDay == endDay)
+        return {std::nullopt,
+                Question{QStringLiteral("The check with ending date ") + endDay
+                             + QStringLiteral(" exists. Do you want to overwrite the existing check?"),
+                         QStringLiteral("Clicking \"Overwirte Check\" will overwrite existing check."),
+                         QStringLiteral("Overwrite Check")},
+                saved->id};
 
     const QString question = QStringLiteral("There are existing checks (Check No: ") + saved->checkNo
         + QStringLiteral(") with ending date after ") + endDay + QStringLiteral(". ") + QLatin1Char('\n')
         + QStringLiteral("This may cause Brindleway to create a check that is out of sequential order. ")
         + QLatin1Char('\n') + QStringLiteral("This may cause calculation problems for taxes and deductions with ")
         + QLatin1Char('\n') + QStringLiteral("wagebase and cutoff limits. Do you want to continue save this check?");
-    if (!confirm(question, QStringLiteral("Clicking \"Save Confirmation\" will overwrite existing check."),
-                 QStringLiteral("Save Confirmation")))
-        return false;
-    return copyRowToHistory(entry, std::nullopt);
+    return {std::nullopt,
+            Question{question, QStringLiteral("Clicking \"Save Confirmation\" will overwrite existing check."),
+                     QStringLiteral("Save Confirmation")},
+            std::nullopt};
 }
 
 void PaycheckSaver::advanceCheckNumber(const QString &savedCheckNo) const
@@ -184,7 +177,8 @@ void PaycheckSaver::advanceCheckNumber(const QString &savedCheckNo) const
     m_db.execute(QStringLiteral("UPDATE T100 SET currentCheckNo = ?"), {nextCheckNumber(savedCheckNo)});
 }
 
-bool PaycheckSaver::copyRowToHistory(const Entry &entry, const std::optional<QString> &replacedId) const
+std::optional<PaycheckSaver::Notice> PaycheckSaver::store(const Entry &entry,
+                                                          const std::optional<QString> &replacedId) const
 {
     // The replaced paycheck, the copy and the next check number go together or not at all.
     try {
@@ -195,9 +189,8 @@ bool PaycheckSaver::copyRowToHistory(const Entry &entry, const std::optional<QSt
         advanceCheckNumber(entry.texts.value(QStringLiteral("txtCheckNo")));
         transaction.commit();
     } catch (const SQLiteError &error) {
-        reportFailure(error);
-        return false;
+        return failure(error);
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
-    return true;
+    return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// PaycheckSaver: stores the selected working row as a saved paycheck, with the tests and questions of a save.
+// PaycheckSaver: stores the selected working row as a saved paycheck, and says what a save must refuse or ask first.
 #pragma once
 
 #include "store/DataTable.h"
@@ -24,13 +24,37 @@ public:
         QDateTime now;
     };
 
+    // What the user is told when a save is refused or fails ("OK" only).
+    struct Notice {
+        QString message;
+        QString information;
+    };
+
+    // A question to ask before storing: "Cancel" declines, `confirmButton` agrees.
+    struct Question {
+        QString message;
+        QString information;
+        QString confirmButton;
+    };
+
+    // The outcome of prepare(): a refusal, or the paycheck to store, perhaps
+    // after a question, and the saved paycheck it replaces.
+    struct Plan {
+        std::optional<Notice> refusal;
+        std::optional<Question> question;
+        std::optional<QString> replacedId;
+    };
+
     // Writes the shown figures into the working row of T108, then tests the
-    // dates and the check number, asks before overwriting a saved paycheck of
-    // the same pay-period end day or saving before a later one, and stores the
-    // paycheck in T105 with the next check number in T100, all in one
-    // transaction; posts "updatePayCheckList". Every refusal and failure is
-    // shown to the user; true only when the paycheck was stored.
-    bool save(const Entry &entry) const;
+    // dates and the check number, and says whether storing must first ask:
+    // before overwriting a saved paycheck of the same pay-period end day or
+    // saving before a later one. A failed write is a refusal.
+    Plan prepare(const Entry &entry) const;
+
+    // Stores the working row in T105 (in place of `replacedId`) with the next
+    // check number in T100, in one transaction, and posts "updatePayCheckList".
+    // Nothing when stored; the failure to tell otherwise, with nothing changed.
+    std::optional<Notice> store(const Entry &entry, const std::optional<QString> &replacedId) const;
 
     // True when the text is empty or a saved paycheck has that check number.
     bool checkNumberExists(const QString &checkNo) const;
@@ -52,11 +76,8 @@ private:
     };
 
     void updateWorkingRow(const Entry &entry) const;
-    bool checkAndStorePaycheck(const Entry &entry) const;
+    Plan checkPaycheck(const Entry &entry) const;
     std::optional<SavedMatch> earliestSavedFrom(const QString &ssn, const QString &endText) const;
-    // Deletes the replaced paycheck, copies the working row into T105 and
-    // advances the check number, in one transaction; posts "updatePayCheckList".
-    bool copyRowToHistory(const Entry &entry, const std::optional<QString> &replacedId) const;
     void advanceCheckNumber(const QString &savedCheckNo) const;
 
     const SQLiteDatabase &m_db;

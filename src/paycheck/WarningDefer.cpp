@@ -1,8 +1,8 @@
 #include "paycheck/WarningDefer.h"
 
-#include "shell/OutletControls.h"
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
 #include "store/Globals.h"
+#include "widgets/OutletControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -56,13 +56,19 @@ QWidget *Storyboard::instantiate(const QString &storyboard, const QString &ident
     return widget;
 }
 
-int runModalWindow(const QString &storyboard, const QString &identifier)
+int StoryboardDetail::runPreparedWindow(const QString &storyboard, const QString &identifier,
+                                        const std::function<bool(QDialog &dialog)> &prepare)
 {
     std::unique_ptr<QWidget> widget(Storyboard::instantiate(storyboard, identifier));
     auto *dialog = qobject_cast<QDialog *>(widget.get());
     if (!dialog) {
         if (widget)
             Console::print(QStringLiteral("Scene \"%1\" of storyboard \"%2\" is not a window").arg(identifier, storyboard));
+        return -1;
+    }
+    if (!prepare(*dialog)) {
+        Console::print(QStringLiteral("Scene \"%1\" of storyboard \"%2\" is not the window its caller expects")
+                           .arg(identifier, storyboard));
         return -1;
     }
     // The run spins the event loop; should something delete the window meanwhile,
@@ -72,6 +78,20 @@ int runModalWindow(const QString &storyboard, const QString &identifier)
     const int result = ModalRunner::run(*dialog);
     delete guard.data();
     return result;
+}
+
+int runModalWindow(const QString &storyboard, const QString &identifier)
+{
+    return StoryboardDetail::runPreparedWindow(storyboard, identifier, [](QDialog &) { return true; });
+}
+
+int runModalWindow(const QString &storyboard, const QString &identifier,
+                   const std::function<void(QDialog &dialog)> &configure)
+{
+    return StoryboardDetail::runPreparedWindow(storyboard, identifier, [&](QDialog &dialog) {
+        configure(dialog);
+        return true;
+    });
 }
 
 ModalRunner::Run ModalRunner::install(Run run)

@@ -36,6 +36,38 @@ public:
 // or -1 when nothing opened (no such scene, or the scene is no window).
 int runModalWindow(const QString &storyboard, const QString &identifier);
 
+// The same, after `configure` has given the window the values it needs before it
+// appears (a record's key, a mode). A window of another subsystem is configured
+// through its properties (QObject::setProperty), since its class is not to be
+// included.
+int runModalWindow(const QString &storyboard, const QString &identifier,
+                   const std::function<void(QDialog &dialog)> &configure);
+
+// The same for a window of a class the caller knows (one of its own subsystem):
+// `configure` gets it as that class. Nothing runs, with one console line, when
+// the scene is of another class.
+template <typename Window>
+int runModalWindowAs(const QString &storyboard, const QString &identifier,
+                     const std::function<void(Window &window)> &configure);
+
+namespace StoryboardDetail {
+// Runs the window when `prepare` has set it up and says so; -1 otherwise.
+int runPreparedWindow(const QString &storyboard, const QString &identifier,
+                      const std::function<bool(QDialog &dialog)> &prepare);
+} // namespace StoryboardDetail
+
+template <typename Window>
+int runModalWindowAs(const QString &storyboard, const QString &identifier,
+                     const std::function<void(Window &window)> &configure)
+{
+    return StoryboardDetail::runPreparedWindow(storyboard, identifier, [&](QDialog &dialog) {
+        auto *window = dynamic_cast<Window *>(&dialog);
+        if (window)
+            configure(*window);
+        return window != nullptr;
+    });
+}
+
 // Runs dialogs for runModalWindow: QDialog::exec() in the program. Tests install
 // their own to see which windows run, or to drive a window and then close it.
 class ModalRunner

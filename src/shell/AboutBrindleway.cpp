@@ -1,8 +1,8 @@
 #include "shell/AboutBrindleway.h"
 
 #include "platform/Bundle.h"
-#include "shell/OutletControls.h"
 #include "store/Globals.h"
+#include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

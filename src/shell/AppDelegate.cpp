@@ -2,9 +2,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Storyboard.h"
+#include "platform/WebPages.h"
 #include "shell/CompanyFileActions.h"
 #include "shell/StartupTasks.h"
-#include "shell/WebPages.h"
 
 #include <QCoreApplication>
 

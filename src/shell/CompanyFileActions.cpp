@@ -6,8 +6,8 @@
 #include "shell/CompanyFileCopy.h"
 #include "shell/EmployeeListExport.h"
 #include "store/Globals.h"
-#include "store/Helpers.h"
 #include "store/Preferences.h"
+#include "widgets/Alerts.h"
 
 #include <QStandardPaths>
 

@@ -1,8 +1,8 @@
 #include "shell/CompanyListDialog.h"
 
 #include "shell/CompanyFileTable.h"
-#include "shell/OutletControls.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "platform/Console.h"
 #include "shell/CompanyFolder.h"
-#include "shell/OutletControls.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
 
 DeleteAccountController::DeleteAccountController(QWidget *parent)
     : CompanyListDialog(QStringLiteral("DeleteAccountWindow"), tr("Delete Account"), parent)

@@ -1,9 +1,9 @@
 #include "shell/ExitWarningController.h"
 
+#include "platform/WebPages.h"
 #include "shell/CompanyFileActions.h"
-#include "shell/OutletControls.h"
 #include "shell/ProcessExit.h"
-#include "shell/WebPages.h"
+#include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "shell/Forms.h"
 
 #include "platform/Storyboard.h"
-#include "shell/OutletControls.h"
-#include "shell/PageStyle.h"
-#include "shell/WebPages.h"
-#include "store/Helpers.h"
+#include "platform/WebPages.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
+#include "widgets/PageStyle.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

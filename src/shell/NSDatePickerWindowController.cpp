@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "shell/DatePickerProtocol.h"
-#include "shell/OutletControls.h"
+#include "widgets/OutletControls.h"
 
 #include <QDateTimeEdit>
 #include <QVBoxLayout>

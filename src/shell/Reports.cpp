@@ -1,9 +1,9 @@
 #include "shell/Reports.h"
 
 #include "platform/Storyboard.h"
-#include "shell/OutletControls.h"
-#include "shell/PageStyle.h"
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
+#include "widgets/OutletControls.h"
+#include "widgets/PageStyle.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
+#include "platform/WebPages.h"
 #include "shell/CompanyFileCopy.h"
 #include "shell/CompanyRestore.h"
 #include "shell/CompanySwitcher.h"
-#include "shell/OutletControls.h"
-#include "shell/WebPages.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
 
 #include <QFileInfo>
 #include <QLabel>

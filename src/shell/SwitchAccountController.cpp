@@ -1,11 +1,11 @@
 #include "shell/SwitchAccountController.h"
 
+#include "platform/WebPages.h"
 #include "shell/CompanyFileTable.h"
 #include "shell/CompanyFolder.h"
 #include "shell/CompanySwitcher.h"
-#include "shell/OutletControls.h"
-#include "shell/WebPages.h"
-#include "store/Helpers.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
 
 SwitchAccountController::SwitchAccountController(QWidget *parent)
     : CompanyListDialog(QStringLiteral("SwitchAccountWindow"), tr("Switch Account"), parent)

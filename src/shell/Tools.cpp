@@ -1,15 +1,12 @@
 #include "shell/Tools.h"
 
 #include "platform/Storyboard.h"
-#include "shell/OutletControls.h"
-#include "shell/PageStyle.h"
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
+#include "widgets/OutletControls.h"
+#include "widgets/PageStyle.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
@@ -45,20 +42,12 @@ void Tools::General_Clicked()
 // (0.1 percent), wage limit and title before it appears.
 void Tools::ETT_Clicked()
 {
-    std::unique_ptr<QWidget> window(Storyboard::instantiate(reportStoryboard, calculatorScene));
-    auto *dialog = qobject_cast<QDialog *>(window.get());
-    if (!dialog)
-        return;
     // The calculator reads these when it is about to appear.
-    dialog->setProperty("mRate", 0.1f);
-    dialog->setProperty("mupLimite", 7000.0f);
-    dialog->setProperty("mTitle", QStringLiteral("California ETT Calculator"));
-    // The run spins the event loop; should the window be deleted meanwhile, the
-    // guard keeps it from being deleted twice.
-    const QPointer<QDialog> guard(dialog);
-    window.release();
-    ModalRunner::run(*dialog);
-    delete guard.data();
+    runModalWindow(reportStoryboard, calculatorScene, [](QDialog &dialog) {
+        dialog.setProperty("mRate", 0.1f);
+        dialog.setProperty("mupLimite", 7000.0f);
+        dialog.setProperty("mTitle", QStringLiteral("California ETT Calculator"));
+    });
 }
 
 // Called by a click on the help link.

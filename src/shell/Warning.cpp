@@ -1,8 +1,8 @@
 #include "shell/Warning.h"
 
-#include "shell/OutletControls.h"
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
 #include "store/Globals.h"
+#include "widgets/OutletControls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,6 @@
 // Globals: the values that live for the whole run and are read from many windows.
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 // Folder and file name of the current company database (from the settings).
@@ -38,11 +37,4 @@ inline void setReportDateColumn(const QString &column)
 {
     if (column == QLatin1String("DateEndPeriod") || column == QLatin1String("DateSubmitted"))
         reportDateColumn = column;
-}
-
-// The background of a text field whose entry was refused (255/256, 179/256, 173/256).
-inline const QColor &invalidFieldColor()
-{
-    static const QColor color = QColor::fromRgbF(0.99609375f, 0.69921875f, 0.67578125f, 1.0f);
-    return color;
 }

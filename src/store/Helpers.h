@@ -1,20 +1,7 @@
-// Helpers: the small text and alert routines that every subsystem calls.
+// Helpers: the small text routines that every subsystem calls.
 #pragma once
 
-#include "platform/Alert.h"
-
 #include <QString>
-
-// A warning alert with the two texts and one button "OK"; callers add more
-// buttons when they ask a question, then run it.
-Alert makeAlert(const QString &message, const QString &information);
-
-// Runs makeAlert's alert: for a message that asks nothing.
-void showAlert(const QString &message, const QString &information);
-
-// Asks with two buttons, the one that declines first; true when the user
-// chose the second, `agree`.
-bool confirmAlert(const QString &message, const QString &information, const QString &decline, const QString &agree);
 
 // Every double quote, then every single quote, becomes one blank (length unchanged).
 QString removeQuotes(const QString &text);

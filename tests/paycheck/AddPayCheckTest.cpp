@@ -6,6 +6,7 @@
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "tax/PayrollCalcs.h"
+#include "widgets/InvalidFieldColor.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/PaycheckQueries.h"
-#include "paycheck/PaycheckSaver.h"
+#include "paycheck/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
@@ -45,7 +45,7 @@ protected:
                                     "ORDER BY DateEndPeriod"));
     }
 
-    bool save(const PaycheckSaver::Entry &e) const { return PaycheckSaver(*db).save(e); }
+    bool save(const PaycheckSaver::Entry &e) const { return savePaycheckWithDialogs(PaycheckSaver(*db), e); }
 
     PostCounter posted{QStringLiteral("updatePayCheckList")};
 };

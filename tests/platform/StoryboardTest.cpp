@@ -123,3 +123,55 @@ TEST_F(StoryboardTest, RunModalWindowOpensNothingForAMissingSceneOrAPage)
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(console.lines.size(), 2);
 }
+
+namespace {
+
+// A window of a class of its own, whose value must be set before it runs.
+class KeyedWindow : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    int key = 0;
+};
+
+} // namespace
+
+TEST_F(StoryboardTest, ConfiguredRunSetsTheWindowBeforeItRunsAndRefusesAnotherClass)
+{
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                              [](QWidget *parent) { return new KeyedWindow(parent); });
+    int keySeenByTheRun = -1;
+    ModalRunner::install([&](QDialog &dialog) {
+        keySeenByTheRun = static_cast<KeyedWindow &>(dialog).key;
+        return 7;
+    });
+    EXPECT_EQ(runModalWindowAs<KeyedWindow>(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                                            [](KeyedWindow &window) { window.key = 42; }),
+              7);
+    EXPECT_EQ(keySeenByTheRun, 42);
+
+    // Another class of window: nothing runs, and the console says why.
+    keySeenByTheRun = -1;
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                              [](QWidget *parent) { return new QDialog(parent); });
+    CapturedConsole console;
+    EXPECT_EQ(runModalWindowAs<KeyedWindow>(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                                            [](KeyedWindow &window) { window.key = 42; }),
+              -1);
+    EXPECT_EQ(keySeenByTheRun, -1);
+    EXPECT_EQ(console.lines.size(), 1);
+}
+
+TEST_F(StoryboardTest, ConfiguredRunByPropertiesReachesAWindowOfAnotherSubsystem)
+{
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                              [](QWidget *parent) { return new QDialog(parent); });
+    QVariant seen;
+    ModalRunner::install([&](QDialog &dialog) {
+        seen = dialog.property("SSN");
+        return 0;
+    });
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                   [](QDialog &dialog) { dialog.setProperty("SSN", QStringLiteral("123-45-6789")); });
+    EXPECT_EQ(seen.toString(), QStringLiteral("123-45-6789"));
+}

@@ -1,8 +1,8 @@
 #include "shell/Forms.h"
 
 #include "ShellWindowFixtures.h"
-#include "shell/LinkLabel.h"
 #include "support/TestEnvironment.h"
+#include "widgets/LinkLabel.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "shell/Reports.h"
 
 #include "ShellWindowFixtures.h"
-#include "shell/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 
 #include <QPushButton>
 #include <QTest>

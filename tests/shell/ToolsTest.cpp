@@ -1,8 +1,8 @@
 #include "shell/Tools.h"
 
 #include "ShellWindowFixtures.h"
-#include "shell/LinkLabel.h"
 #include "support/TestEnvironment.h"
+#include "widgets/LinkLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ShellWindowFixtures.h"
 #include "platform/Clock.h"
-#include "shell/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "platform/Bundle.h"
 #include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,8 @@
 #include "store/Helpers.h"
 
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <gtest/gtest.h>
-
-TEST(HelpersTest, MakeAlertHasTheTextsAndOneOkButton)
-{
-    const Alert alert = makeAlert(QStringLiteral("Error"), QStringLiteral("Could not open the company."));
-    EXPECT_EQ(alert.messageText, QStringLiteral("Error"));
-    EXPECT_EQ(alert.informativeText, QStringLiteral("Could not open the company."));
-    EXPECT_EQ(alert.buttons, QStringList({QStringLiteral("OK")}));
-}
 
 TEST(HelpersTest, RemoveQuotesPutsABlankForEachQuote)
 {

@@ -1,7 +1,7 @@
 #include "store/Preferences.h"
 
 #include "platform/Clock.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

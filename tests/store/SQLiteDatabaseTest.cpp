@@ -1,6 +1,6 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QTemporaryDir>
 

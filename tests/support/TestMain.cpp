@@ -1,9 +1,16 @@
 // The main of every test executable: headless Qt, a home and runtime folder of
 // its own, and the built resources folder.
 #include "platform/Bundle.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
+#ifdef BRINDLEWAY_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+// Tests of core classes run without the widgets module: a widget header there fails the build.
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -24,8 +31,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Bundle::name());
+    TestApplication app(argc, argv);
+    TestApplication::setApplicationName(Bundle::name());
     Bundle::setResourcesDir(testResourcesDir());
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "store/TaxDatabase.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 #include "tax/TaxTableQueries.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "shell/NumberField.h"
+#include "widgets/NumberField.h"
 
-#include "shell/OnlyDoubleFormatter.h"
+#include "widgets/OnlyDoubleFormatter.h"
 
 #include <QLineEdit>
 #include <QPointer>

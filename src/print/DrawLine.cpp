@@ -1,4 +1,4 @@
-#include "shell/DrawLine.h"
+#include "print/DrawLine.h"
 
 #include <QPainter>
 #include <QPen>

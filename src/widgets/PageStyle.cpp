@@ -1,4 +1,4 @@
-#include "shell/PageStyle.h"
+#include "widgets/PageStyle.h"
 
 #include <QLabel>
 #include <QPushButton>

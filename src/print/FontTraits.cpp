@@ -1,4 +1,4 @@
-#include "shell/FontTraits.h"
+#include "print/FontTraits.h"
 
 QFont withTraits(const QFont &font, FontTraitSet traits)
 {

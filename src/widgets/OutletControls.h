@@ -2,7 +2,7 @@
 // an action of their window, and the button row at the foot of a dialog.
 #pragma once
 
-#include "shell/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "shell/OnlyDoubleFormatter.h"
+#include "widgets/OnlyDoubleFormatter.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // DrawLine: a view that strokes a list of line segments (the rules of a form page).
 #pragma once
 
-#include "shell/Line.h"
+#include "print/Line.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/WebPages.h"
+#include "platform/WebPages.h"
 
 #include "platform/Bundle.h"
 #include "platform/Console.h"

@@ -1,4 +1,4 @@
-#include "shell/FitText.h"
+#include "print/FitText.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

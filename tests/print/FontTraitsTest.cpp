@@ -1,4 +1,4 @@
-#include "shell/FontTraits.h"
+#include "print/FontTraits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/OnlyDoubleFormatter.h"
+#include "widgets/OnlyDoubleFormatter.h"
 
-#include "shell/NumberField.h"
+#include "widgets/NumberField.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/OutletControls.h"
+#include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "shell/AmountFormatter.h"
+#include "widgets/AmountFormatter.h"
 
 #include "platform/NumberText.h"
 

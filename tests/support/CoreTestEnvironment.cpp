@@ -1,4 +1,4 @@
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"

@@ -1,0 +1,17 @@
+// Alerts: the messages and two-button questions that windows put to the user.
+#pragma once
+
+#include "platform/Alert.h"
+
+#include <QString>
+
+// A warning alert with the two texts and one button "OK"; callers add more
+// buttons when they ask a question, then run it.
+Alert makeAlert(const QString &message, const QString &information);
+
+// Runs makeAlert's alert: for a message that asks nothing.
+void showAlert(const QString &message, const QString &information);
+
+// Asks with two buttons, the one that declines first; true when the user
+// chose the second, `agree`.
+bool confirmAlert(const QString &message, const QString &information, const QString &decline, const QString &agree);
