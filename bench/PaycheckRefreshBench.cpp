@@ -4,7 +4,9 @@
 #include "paycheck/PaycheckCalculation.h"
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/TaxDatabase.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -29,9 +31,11 @@ PaycheckRefreshTiming timePaycheckRefresh(const QDateTime &checkDate,
     inputs.now = checkDate;
     inputs.futaRateText = QStringLiteral("0.6");
     const DataTable::Row row = *window.selectedRow();
+    const auto company = openDatabase(currentDatabasePath());
+    const auto taxTables = openTaxDatabase();
     timing.calculation = median([&] {
         DataTable::Row calculated = row;
-        PaycheckCalculation::calculate(calculated, inputs);
+        PaycheckCalculation::calculate(company.get(), taxTables.get(), calculated, inputs);
     });
     Clock::reset();
     return timing;

@@ -149,7 +149,7 @@ void fillCompany(const CompanyFile &company)
         const DataTable::Row row =
             company.workingRow(ssn, CompanyFile::periodOf(firstCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
         if (e == 0)
-            figures = runPaycheck(row, firstCheck, 0.6f);
+            figures = runPaycheck(company, row, firstCheck, 0.6f);
         DataTable::Row saved = withFigures(row, figures);
         for (int p = 0; p < paychecksPerEmployee; ++p) {
             const QString date = firstCheck.addDays(7 * p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -185,13 +185,13 @@ int main(int argc, char **argv)
         ssnOf(employeeCount / 2), CompanyFile::periodOf(newCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
 
     capturing = true;
-    const PaycheckFigures figures = runPaycheck(row, newCheck, 0.6f);
+    const PaycheckFigures figures = runPaycheck(company, row, newCheck, 0.6f);
     capturing = false;
     std::printf("new paycheck: gross %.2f, federal %.2f, social security %.2f, state %.2f, net %.2f\n",
                 double(figures.gross), double(figures.federalIncomeTax), double(figures.socialSecurityTax),
                 double(figures.stateIncomeTax), double(figures.net));
 
-    const double full = medianMicroseconds([&] { runPaycheck(row, newCheck, 0.6f); });
+    const double full = medianMicroseconds([&] { runPaycheck(company, row, newCheck, 0.6f); });
     const PreparedStatements prepared(captured);
     const double direct = medianMicroseconds([&] { prepared.runAll(); });
 

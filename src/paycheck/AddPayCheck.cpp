@@ -17,6 +17,7 @@
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
+#include "store/TaxDatabase.h"
 #include "store/Globals.h"
 #include "widgets/Alerts.h"
 #include "widgets/LinkLabel.h"
@@ -67,6 +68,7 @@ AddPayCheck::AddPayCheck(QWidget *parent)
     setObjectName(QStringLiteral("Id_Window_AddPayCheck"));
     setWindowTitle(QStringLiteral("Add Paycheck"));
     db = openDatabase(currentDatabasePath());
+    taxDb = openTaxDatabase();
     buildForm();
     viewDidLoad();
 }
@@ -276,11 +278,16 @@ void AddPayCheck::viewDidLoad()
         return;
     }
     try {
-        StagingTables::ensureWritable(*db);
+        loadPaychecks();
     } catch (const SQLiteError &error) {
+        // Rows of an earlier opening must not be taken for this one's.
         EntryWindow::closeForUnusableCompanyFile(this, error, paychecksPrepared);
-        return;
     }
+}
+
+void AddPayCheck::loadPaychecks()
+{
+    StagingTables::ensureWritable(*db);
     if (StagingTables::activeEmployeeCount(*db) == 0) {
         EntryWindow::closeForNoActiveEmployee(this);
         return;
@@ -297,13 +304,7 @@ void AddPayCheck::viewDidLoad()
     m_outlets.hideOptionalRows();
     showDeductionLimits();
 
-    try {
-        StagingTables::rebuildWorkingRows(*db);
-    } catch (const SQLiteError &error) {
-        // Rows of an earlier opening must not be taken for this one's.
-        EntryWindow::closeForUnusableCompanyFile(this, error, paychecksPrepared);
-        return;
-    }
+    StagingTables::rebuildWorkingRows(*db);
     setPayPeriodDates();
 
     mdtReadDB = PaycheckQueries::workingRows(*db);
@@ -371,17 +372,25 @@ const DataTable::Row *AddPayCheck::selectedRow() const
     return &mdtReadDB->array[size_t(index)];
 }
 
-void AddPayCheck::refresh(bool copyForm)
+bool AddPayCheck::refresh(bool copyForm)
 {
     if (!selectedRow())
-        return;
+        return false;
     if (copyForm)
         copyFormToRow();
     m_outlets.hideOptionalRows();
-    calculatePaycheck();
-    showPaycheck();
+    try {
+        calculatePaycheck();
+        showPaycheck();
+    } catch (const SQLiteError &error) {
+        // A figure read from a failed query would be wrong, and could be saved.
+        btnSave->setEnabled(false);
+        EntryWindow::reportUnreadCompanyFile(error);
+        return false;
+    }
     showRows();
     showYearToDate();
+    return true;
 }
 
 PaycheckForm AddPayCheck::currentForm() const
@@ -404,7 +413,8 @@ void AddPayCheck::calculatePaycheck()
     inputs.futaRateText = tT101->rowCount() > 0 ? tT101->cell(0, T101::FutaRate).text() : QString();
     inputs.manualTax = ckManualInput->isChecked();
     inputs.repaymentText = txtSSPayback->text();
-    m_caches = PaycheckCalculation::calculate(mdtReadDB->array[size_t(cboEmployees->currentIndex())], inputs);
+    m_caches = PaycheckCalculation::calculate(db.get(), taxDb.get(),
+                                              mdtReadDB->array[size_t(cboEmployees->currentIndex())], inputs);
 }
 
 void AddPayCheck::showPaycheck()
@@ -458,9 +468,8 @@ void AddPayCheck::Calc_Button()
 
 void AddPayCheck::saveData()
 {
-    if (!selectedRow())
+    if (!refresh(true))
         return;
-    refresh(true);
 
     std::vector<std::pair<QString, QString>> checked;
     for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
@@ -473,7 +482,12 @@ void AddPayCheck::saveData()
     if (!savePaycheckWithDialogs(saver, PaycheckSaver::Entry{*selectedRow(), m_outlets.fieldTexts(), Clock::now()}))
         return;
     btnSave->setEnabled(false);
-    txtCheckNo->setText(saver.currentCheckNumber());
+    try {
+        txtCheckNo->setText(saver.currentCheckNumber());
+    } catch (const SQLiteError &error) {
+        // Saved all the same; the next opening reads the number again.
+        Console::print(error.describe());
+    }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The payroll data is saved."));
 }
 

@@ -80,9 +80,11 @@ private:
 
     // Loading.
     void viewDidLoad();
+    void loadPaychecks(); // throws SQLiteError
 
     // The refresh cycle.
-    void refresh(bool copyForm);
+    // False, with the reason shown and Save off, when the paycheck could not be calculated.
+    bool refresh(bool copyForm);
     PaycheckForm currentForm() const;
     void copyFormToRow();
     void calculatePaycheck();
@@ -122,4 +124,5 @@ private:
     std::optional<DataTable> mdtReadDB;          // the working rows as read at load
     std::optional<DataTable> tT101;              // the company row
     std::unique_ptr<SQLiteDatabase> db;          // the company that was current at creation
+    std::unique_ptr<SQLiteDatabase> taxDb;       // the tax tables, read by every calculation
 };

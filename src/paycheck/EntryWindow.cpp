@@ -29,6 +29,15 @@ void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError
                          .arg(what, error.message()));
 }
 
+void EntryWindow::reportUnreadCompanyFile(const SQLiteError &error)
+{
+    Console::print(error.describe());
+    showAlert(QStringLiteral("Calculation Error"),
+              QStringLiteral("The paycheck cannot be calculated: %1. Nothing is saved. If another program is using "
+                             "the company file, close it and calculate again.")
+                  .arg(error.message()));
+}
+
 void EntryWindow::closeForNoActiveEmployee(QWidget *window)
 {
     closeWithMessage(window, QStringLiteral("No Active Employee"),

@@ -29,6 +29,10 @@ void closeForUnopenedCompanyFile(QWidget *window);
 // names what cannot be prepared ("The paychecks").
 void closeForUnusableCompanyFile(QWidget *window, const SQLiteError &error, const QString &what);
 
+// A read of the company file or the tax tables failed, so nothing can be
+// calculated from it; the window stays open.
+void reportUnreadCompanyFile(const SQLiteError &error);
+
 // The company has no active employee.
 void closeForNoActiveEmployee(QWidget *window);
 

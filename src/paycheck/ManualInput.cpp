@@ -210,11 +210,10 @@ void ManualInput::viewWillAppear()
             EntryWindow::closeForNoActiveEmployee(this);
             return;
         }
+        loadManualRow();
     } catch (const SQLiteError &error) {
         EntryWindow::closeForUnusableCompanyFile(this, error, QStringLiteral("The year-to-date record"));
-        return;
     }
-    loadManualRow();
 }
 
 void ManualInput::loadManualRow()

@@ -67,14 +67,15 @@ QDateTime calculationDate(const PaycheckCalculationInputs &inputs)
     return inputs.now;
 }
 
-YearToDateCaches calculate(DataTable::Row &row, const PaycheckCalculationInputs &inputs)
+YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase,
+                           DataTable::Row &row, const PaycheckCalculationInputs &inputs)
 {
     if (row.size() < size_t(Row::Count))
         row.resize(Row::Count);
     const QDateTime date = calculationDate(inputs);
     const int taxYear = date.date().year();
 
-    PayrollCalcs calcs;
+    PayrollCalcs calcs(companyDatabase, taxDatabase);
     calcs.mYTDDate = date;
     calcs.row = row;
     calcs.mYTDYear = taxYear;

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+class SQLiteDatabase;
+
 // What the calculation reads besides the working row.
 struct PaycheckCalculationInputs {
     QDateTime endDate;        // pay-period end (dtpEndDate)
@@ -28,6 +30,9 @@ QDateTime calculationDate(const PaycheckCalculationInputs &inputs);
 // sums leave out a saved paycheck of the same employee and pay-period end day:
 // saving this one would replace it, so it must not count against wage bases,
 // limits and caps.
-YearToDateCaches calculate(DataTable::Row &row, const PaycheckCalculationInputs &inputs);
+// The company and tax-table connections may be null (no such file: no-row
+// figures); a failed read throws SQLiteError and leaves the row half done.
+YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase,
+                           DataTable::Row &row, const PaycheckCalculationInputs &inputs);
 
 } // namespace PaycheckCalculation

@@ -114,12 +114,12 @@ void PaycheckSaver::updateWorkingRow(const Entry &entry) const
 PaycheckSaver::Plan PaycheckSaver::prepare(const Entry &entry) const
 {
     try {
+        // Storing after a failed write would copy a working row without these figures.
         updateWorkingRow(entry);
+        return checkPaycheck(entry);
     } catch (const SQLiteError &error) {
-        // Storing now would copy a working row without these figures.
         return {failure(error), std::nullopt, std::nullopt};
     }
-    return checkPaycheck(entry);
 }
 
 std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const QString &ssn,

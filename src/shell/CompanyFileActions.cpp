@@ -75,6 +75,9 @@ void CompanyFileActions::exportEmployeeList()
     case EmployeeListExport::Result::CannotOpenDatabase:
         showAlert(title, QStringLiteral("The company database could not be opened. No file was written."));
         return;
+    case EmployeeListExport::Result::CannotReadEmployees:
+        showAlert(title, QStringLiteral("The employees could not be read: %1. No file was written.").arg(outcome.problem));
+        return;
     case EmployeeListExport::Result::WriteFailed:
         Console::print(outcome.problem);
         showAlert(title, QStringLiteral("Your exported file could not be saved: %1").arg(outcome.problem));

@@ -15,7 +15,12 @@ std::unique_ptr<SQLiteDatabase> CompanyFileCheck::openCompanyDatabase(const QStr
     if (!db)
         return nullptr;
     // A file that is not a database opens all the same; its first statement fails.
-    const DataTable tables = db->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    DataTable tables;
+    try {
+        tables = db->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    } catch (const SQLiteError &) {
+        return nullptr;
+    }
     QSet<QString> names;
     for (const DataTable::Row &row : tables.array)
         names.insert(row.at(0).text().toUpper());

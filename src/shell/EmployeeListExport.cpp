@@ -54,7 +54,12 @@ EmployeeListExport::Outcome EmployeeListExport::writeEmployeeList(const QString 
     const std::unique_ptr<SQLiteDatabase> db = CompanyFileCheck::openCompanyDatabase(databasePath);
     if (!db)
         return {Result::CannotOpenDatabase, {}};
-    const DataTable employees = db->query(employeeQuery());
+    DataTable employees;
+    try {
+        employees = db->query(employeeQuery());
+    } catch (const SQLiteError &error) {
+        return {Result::CannotReadEmployees, error.message()};
+    }
     if (employees.rowCount() == 0)
         return {Result::NothingToExport, {}};
 

@@ -14,13 +14,14 @@ public:
         Written,             // the file holds the header and one line per employee
         NothingToExport,     // the company has no employee; no file was written
         CannotOpenDatabase,  // the company file did not open; no file was written
+        CannotReadEmployees, // reading the employees failed; no file was written
         WriteFailed,         // the file could not be written; an earlier file of that name stays
     };
 
     struct Outcome
     {
         Result result = Result::WriteFailed;
-        QString problem;  // the reason of a failed write
+        QString problem;  // the reason of a failed read or write
     };
 
     // "Employee" and the day as MM-dd-yyyy: "Employee12-20-2026".

@@ -114,9 +114,13 @@ void StartupTasks::readReportDateColumn()
     const auto db = openDatabase(currentDatabasePath());
     if (!db)
         return;
-    const DataTable company = db->query(QStringLiteral("select ExtraText3 from T101"));
-    if (company.rowCount() > 0)
-        setReportDateColumn(company.cell(0, 0).text());
+    try {
+        const DataTable company = db->query(QStringLiteral("select ExtraText3 from T101"));
+        if (company.rowCount() > 0)
+            setReportDateColumn(company.cell(0, 0).text());
+    } catch (const SQLiteError &) {
+        // The query has said why on the console; the date basis stays as it was.
+    }
 }
 
 bool StartupTasks::switchAccount(Preferences &prefs)

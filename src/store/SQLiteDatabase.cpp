@@ -90,21 +90,37 @@ QString SQLiteDatabase::errorMessage() const
     return messageOf(dbPointer);
 }
 
+void SQLiteDatabase::fail(SQLiteError::Kind kind, const QString &sql) const
+{
+    const SQLiteError error(kind, errorMessage());
+    Console::print(QStringLiteral("Query failed (%1): %2").arg(error.describe(), sql.simplified()));
+    throw error;
+}
+
 DataTable SQLiteDatabase::query(const QString &sql, const SqlParams &parameters) const
 {
     DataTable table;
     int result = SQLITE_OK;
     const Statement statement = prepare(dbPointer, sql, &result);
-    if (result != SQLITE_OK || !statement || bindAll(statement.get(), parameters) != SQLITE_OK)
-        return table;
+    if (result != SQLITE_OK)
+        fail(SQLiteError::Kind::Prepare, sql);
+    if (!statement)
+        return table; // only white space or a comment: no rows
+    if (bindAll(statement.get(), parameters) != SQLITE_OK)
+        fail(SQLiteError::Kind::Bind, sql);
     const int columnCount = sqlite3_column_count(statement.get());
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    for (;;) {
+        result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW)
+            break;
         DataTable::Row row;
         row.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column)
             row.push_back(readColumn(statement.get(), column));
         table.addRow(row);
     }
+    if (result != SQLITE_DONE)
+        fail(SQLiteError::Kind::Step, sql);
     return table;
 }
 

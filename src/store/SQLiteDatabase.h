@@ -21,8 +21,9 @@ public:
     SQLiteDatabase(const SQLiteDatabase &) = delete;
     SQLiteDatabase &operator=(const SQLiteDatabase &) = delete;
 
-    // Runs a statement that returns rows. Never throws: a statement that cannot
-    // be prepared or bound gives an empty table, a failing step keeps the rows read.
+    // Runs a statement that returns rows; throws Prepare, Bind or Step, after a
+    // console line naming the statement, so that a failed read is never taken
+    // for an empty one.
     DataTable query(const QString &sql, const SqlParams &parameters = {}) const;
 
     // Runs a statement that returns no rows, in one step; throws Prepare, Bind or
@@ -41,6 +42,8 @@ public:
 private:
     explicit SQLiteDatabase(sqlite3 *handle) : dbPointer(handle) {}
     QString errorMessage() const;
+    // Prints the failed statement and throws the connection's error.
+    [[noreturn]] void fail(SQLiteError::Kind kind, const QString &sql) const;
 
     sqlite3 *dbPointer = nullptr;
 };

@@ -2,11 +2,9 @@
 
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
-#include "store/TaxDatabase.h"
 #include "tax/Money.h"
 #include "tax/PayPeriod.h"
 #include "tax/PayrollQueries.h"
@@ -73,23 +71,12 @@ const QString vacationType = QStringLiteral("2");
 
 } // namespace
 
-PayrollCalcs::PayrollCalcs() : mYTDDate(Clock::now()), mYTDYear(taxTableYear) {}
+PayrollCalcs::PayrollCalcs(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase)
+    : mYTDDate(Clock::now()), mYTDYear(taxTableYear), m_companyDatabase(companyDatabase), m_taxDatabase(taxDatabase)
+{
+}
 
 PayrollCalcs::~PayrollCalcs() = default;
-
-const SQLiteDatabase *PayrollCalcs::companyDatabase() const
-{
-    if (!m_companyDatabase)
-        m_companyDatabase = openDatabase(currentDatabasePath());
-    return m_companyDatabase->get();
-}
-
-const SQLiteDatabase *PayrollCalcs::taxDatabase() const
-{
-    if (!m_taxDatabase)
-        m_taxDatabase = openTaxDatabase();
-    return m_taxDatabase->get();
-}
 
 QString PayrollCalcs::rowText(int position) const
 {

@@ -7,14 +7,12 @@
 #include <QString>
 
 #include <array>
-#include <memory>
-#include <optional>
 
 class SQLiteDatabase;
 
 // One instance serves one calculation and keeps nothing between calculations.
-// It opens the current company file and the tax-table database at most once
-// each, on first use, and runs all its queries on those two connections.
+// Its caller hands it the company connection and the tax-table connection, and
+// it runs all its queries on those two.
 //
 // Paycheck calculation: create; set mYTDDate (the calculation date), row (the
 // employee's 125-cell paycheck row) and mYTDYear (the year of mYTDDate); in the
@@ -27,17 +25,19 @@ class SQLiteDatabase;
 // mdtAccuraHoursUsedYTD; then read the getters.
 //
 // Amounts, rates and hours are single precision. Results are "rounded to
-// cents" (Money::roundToCents) where noted. No operation changes a field, none
-// writes to a database, and none throws: a missing company file or tax-table
-// database, a missing row or an unreadable cell gives the figures for "no row"
-// (0 rates, bases and amounts).
+// cents" (Money::roundToCents) where noted. No operation changes a field and
+// none writes to a database. A missing company file or tax-table database (a
+// null connection), a missing row or an unreadable cell gives the figures for
+// "no row" (0 rates, bases and amounts); a read that fails throws SQLiteError,
+// so that no figure is ever computed from it.
 class PayrollCalcs
 {
 public:
     // Deductions 1 to 7 of this check.
     using Deductions = std::array<float, 7>;
 
-    PayrollCalcs();
+    // Either connection may be null (no such file); both must outlive the object.
+    PayrollCalcs(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase);
     virtual ~PayrollCalcs();
     PayrollCalcs(const PayrollCalcs &) = delete;
     PayrollCalcs &operator=(const PayrollCalcs &) = delete;
@@ -219,13 +219,10 @@ private:
     float hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const;
     float deductionInput(int n) const;
     float taxableIncome(float gross, const Deductions &deductions, Wages wages) const;
-    // The connections of this calculation; null when the file is missing or
-    // cannot be opened.
-    const SQLiteDatabase *companyDatabase() const;
-    const SQLiteDatabase *taxDatabase() const;
+    // The connections of this calculation; null when the file is missing.
+    const SQLiteDatabase *companyDatabase() const { return m_companyDatabase; }
+    const SQLiteDatabase *taxDatabase() const { return m_taxDatabase; }
 
-    // Empty until the first use; then the connection, or null when opening
-    // failed, so that a missing file is looked for only once.
-    mutable std::optional<std::unique_ptr<SQLiteDatabase>> m_companyDatabase;
-    mutable std::optional<std::unique_ptr<SQLiteDatabase>> m_taxDatabase;
+    const SQLiteDatabase *m_companyDatabase = nullptr;
+    const SQLiteDatabase *m_taxDatabase = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/TaxDatabase.h"
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -198,7 +199,8 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     EXPECT_EQ(text(*window, "lbNetPay"), "844.55");
 
     // The engine's own figures for the row the window calculated.
-    PayrollCalcs engine;
+    const auto taxTables = openTaxDatabase();
+    PayrollCalcs engine(db.get(), taxTables.get());
     engine.row = *window->selectedRow();
     engine.mYTDDate = window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime();
     engine.mYTDYear = 2023;
@@ -354,7 +356,9 @@ TEST_F(AddPayCheckTest, ACalendarPicksTheDayAndAClickElsewhereClosesTheOthers)
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->date(), QDate(2023, 3, 15));
 }
 
-TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramIsReportedAndTheFormKept)
+// The year-to-date sums cannot be read while another program holds the file:
+// nothing is calculated from the failed read, and nothing is saved.
+TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramStopsTheCalculationAndKeepsTheForm)
 {
     hourlyCompany();
     auto window = open();
@@ -364,7 +368,8 @@ TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramIsReportedAndTheFormKe
     click(*window, "btnSave");
     other->execute(QStringLiteral("ROLLBACK"));
 
-    ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+    ASSERT_EQ(alerts.messages(), QStringList{"Calculation Error"});
+    EXPECT_FALSE(window->findChild<QPushButton *>("btnSave")->isEnabled());
     EXPECT_EQ(text(*window, "txtHrsRegular"), "50");
     EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
     EXPECT_EQ(history().rowCount(), 0);

@@ -4,6 +4,7 @@
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
+#include "store/TaxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,13 @@ protected:
     }
 
     static QString cell(const DataTable::Row &row, int column) { return row[column].text(); }
+
+    YearToDateCaches calculate(DataTable::Row &row, const PaycheckCalculationInputs &in) const
+    {
+        return PaycheckCalculation::calculate(db.get(), taxTables.get(), row, in);
+    }
+
+    std::unique_ptr<SQLiteDatabase> taxTables = openTaxDatabase();
 };
 
 TEST_F(PaycheckCalculationTest, SalariedPayIsTheAnnualSalaryForThePeriodWhateverTheHours)
@@ -57,7 +65,7 @@ TEST_F(PaycheckCalculationTest, SalariedPayIsTheAnnualSalaryForThePeriodWhatever
     salaried.annualSalary = QStringLiteral("52000");
     DataTable::Row row = workingRow(salaried);
     row[Row::S100] = Cell("40");
-    PaycheckCalculation::calculate(row, inputs());
+    calculate(row, inputs());
     EXPECT_EQ(cell(row, Row::S104), "2000.0");
     EXPECT_EQ(cell(row, Row::S105), "0.0");
     EXPECT_EQ(cell(row, Row::S118), "2000.0");
@@ -71,7 +79,7 @@ TEST_F(PaycheckCalculationTest, OvertimeRateIsARatePerHourAndPayItemsEnterUnroun
     row[Row::S1261] = Cell("10.005");
     row[Row::S1262] = Cell("10.005");
     row[Row::S1263] = Cell("1,000"); // reads as 1
-    PaycheckCalculation::calculate(row, inputs());
+    calculate(row, inputs());
     EXPECT_EQ(cell(row, Row::S105), "200.0");
     EXPECT_EQ(cell(row, Row::S106), "60.0");
     EXPECT_EQ(cell(row, Row::S118), "281.01");
@@ -82,8 +90,8 @@ TEST_F(PaycheckCalculationTest, RepaymentLowersNetPayButNotTheSocialSecurityTax)
     DataTable::Row plain = workingRow();
     plain[Row::S100] = Cell("50");
     DataTable::Row repaid = plain;
-    PaycheckCalculation::calculate(plain, inputs());
-    PaycheckCalculation::calculate(repaid, inputs(false, QStringLiteral("25.50")));
+    calculate(plain, inputs());
+    calculate(repaid, inputs(false, QStringLiteral("25.50")));
     EXPECT_EQ(cell(repaid, Row::deferamt), "-25.5");
     EXPECT_EQ(cell(repaid, Row::S109), cell(plain, Row::S109));
     EXPECT_EQ(repaid[Row::S122].text().toFloat(), plain[Row::S122].text().toFloat() - 25.5f);
@@ -100,7 +108,7 @@ TEST_F(PaycheckCalculationTest, ManualTaxesStandAsTypedAndTheRepaymentIsIgnored)
     row[Row::S114] = Cell("7");
     row[Row::EmployerSocialSecurity] = Cell("61");
     row[Row::deferamt] = Cell("0");
-    PaycheckCalculation::calculate(row, inputs(true, QStringLiteral("25")));
+    calculate(row, inputs(true, QStringLiteral("25")));
     EXPECT_EQ(cell(row, Row::S111), "100");
     EXPECT_EQ(cell(row, Row::S114), "7");
     EXPECT_EQ(cell(row, Row::EmployerSocialSecurity), "61");
@@ -114,7 +122,7 @@ TEST_F(PaycheckCalculationTest, TheSavedPaycheckOfTheSamePeriodEndIsLeftOutOfThe
     savePaycheck(QStringLiteral("2023-03-01"), 500.0);
     savePaycheck(QStringLiteral("2023-03-15"), 961.0); // the one saving this paycheck replaces
     row[Row::S100] = Cell("50");
-    const YearToDateCaches caches = PaycheckCalculation::calculate(row, inputs());
+    const YearToDateCaches caches = calculate(row, inputs());
     EXPECT_EQ(caches.summary27, 500.0f);
     EXPECT_EQ(caches.summary26, 500.0f);
 }

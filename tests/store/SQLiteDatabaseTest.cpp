@@ -70,12 +70,37 @@ TEST_F(SQLiteDatabaseTest, BlobPrintsItsClassCode)
     EXPECT_EQ(console.lines, QStringList{QStringLiteral("4")});
 }
 
-TEST_F(SQLiteDatabaseTest, QueryOnMissingTableIsEmptyAndSilent)
+// A failed read is never taken for an empty one: it throws, and the console names the statement.
+TEST_F(SQLiteDatabaseTest, FailedQueryThrowsAndNamesTheStatement)
 {
+    struct Case {
+        const char *sql;
+        SqlParams parameters;
+        SQLiteError::Kind kind;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM missing", {}, SQLiteError::Kind::Prepare},
+        {"SELECT ?", {1, 2}, SQLiteError::Kind::Bind},
+        {"SELECT abs(-9223372036854775807 - 1)", {}, SQLiteError::Kind::Step},
+    };
+    for (const Case &c : cases) {
+        CapturedConsole console;
+        try {
+            db->query(QString::fromLatin1(c.sql), c.parameters);
+            ADD_FAILURE() << c.sql << " did not throw";
+        } catch (const SQLiteError &error) {
+            EXPECT_EQ(error.kind(), c.kind) << c.sql;
+        }
+        ASSERT_EQ(console.lines.size(), 1) << c.sql;
+        EXPECT_TRUE(console.lines.front().contains(QString::fromLatin1(c.sql))) << c.sql;
+    }
+}
+
+TEST_F(SQLiteDatabaseTest, QueryOfNoRowsIsEmptyAndSilent)
+{
+    db->execute(QStringLiteral("CREATE TABLE nothing_yet (x)"));
     CapturedConsole console;
-    const DataTable table = db->query(QStringLiteral("SELECT * FROM missing"));
-    EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_TRUE(table.array.empty());
+    EXPECT_EQ(db->query(QStringLiteral("SELECT x FROM nothing_yet")).rowCount(), 0);
     EXPECT_TRUE(console.lines.isEmpty());
 }
 

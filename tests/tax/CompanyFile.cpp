@@ -2,6 +2,7 @@
 
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/TaxDatabase.h"
 #include "tax/PayrollQueries.h"
 
 #include <QStringList>
@@ -51,6 +52,13 @@ CompanyFile::~CompanyFile()
 {
     databaseDir = m_previousDir;
     defaultDatabase = m_previousDatabase;
+}
+
+const SQLiteDatabase *CompanyFile::taxTables() const
+{
+    if (!m_taxTables)
+        m_taxTables = openTaxDatabase();
+    return m_taxTables.get();
 }
 
 QString CompanyFile::addEmployee(const QString &ssn, const EmployeeValues &values) const

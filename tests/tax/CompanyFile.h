@@ -29,6 +29,10 @@ public:
     bool isReady() const { return m_db != nullptr; }
     const SQLiteDatabase &db() const { return *m_db; }
 
+    // The tax-table database, opened at the first call (after any TaxTables of
+    // the test is in place) and kept; null when it is missing.
+    const SQLiteDatabase *taxTables() const;
+
     // An employee who withholds and pays every tax, hourly, with a 2020-or-later
     // W-4, plus the given columns; returns the T103 row's SSN.
     QString addEmployee(const QString &ssn, const EmployeeValues &values = {}) const;
@@ -49,4 +53,5 @@ private:
     QString m_previousDir;
     QString m_previousDatabase;
     std::unique_ptr<SQLiteDatabase> m_db;
+    mutable std::unique_ptr<SQLiteDatabase> m_taxTables;
 };

@@ -10,10 +10,10 @@ constexpr float futaWageLimit = 7000.0f;
 
 } // namespace
 
-PaycheckFigures runPaycheck(const DataTable::Row &row, const QDateTime &date, float futaRatePercent,
-                            bool leaveOutSamePeriodEnd)
+PaycheckFigures runPaycheck(const SQLiteDatabase *company, const SQLiteDatabase *taxTables, const DataTable::Row &row,
+                            const QDateTime &date, float futaRatePercent, bool leaveOutSamePeriodEnd)
 {
-    PayrollCalcs calcs;
+    PayrollCalcs calcs(company, taxTables);
     calcs.mYTDDate = date;
     calcs.row = row;
     calcs.mYTDYear = date.date().year();

@@ -1,6 +1,8 @@
 // PaycheckRun: one paycheck worked out by PayrollCalcs in the order of the paycheck calculation.
 #pragma once
 
+#include "CompanyFile.h"
+
 #include "store/DataTable.h"
 #include "tax/PayrollCalcs.h"
 
@@ -19,8 +21,15 @@ struct PaycheckFigures {
 // Loads a PayrollCalcs for the working row at the calculation date (the year
 // of the date is the tax year) and computes every figure of the check, with
 // the company's FUTA rate in percent and a FUTA wage limit of 7,000.
-PaycheckFigures runPaycheck(const DataTable::Row &row, const QDateTime &date, float futaRatePercent,
-                            bool leaveOutSamePeriodEnd = false);
+PaycheckFigures runPaycheck(const SQLiteDatabase *company, const SQLiteDatabase *taxTables, const DataTable::Row &row,
+                            const QDateTime &date, float futaRatePercent, bool leaveOutSamePeriodEnd = false);
+
+// The same on the company file and its tax tables.
+inline PaycheckFigures runPaycheck(const CompanyFile &company, const DataTable::Row &row, const QDateTime &date,
+                                   float futaRatePercent, bool leaveOutSamePeriodEnd = false)
+{
+    return runPaycheck(&company.db(), company.taxTables(), row, date, futaRatePercent, leaveOutSamePeriodEnd);
+}
 
 // The row with the figures written into their cells, as a saved paycheck holds them.
 DataTable::Row withFigures(DataTable::Row row, const PaycheckFigures &figures);

@@ -3,6 +3,7 @@
 #include "TaxTables.h"
 
 #include "store/Globals.h"
+#include "store/TaxDatabase.h"
 #include "tax/PayrollCalcs.h"
 #include "tax/PayrollQueries.h"
 
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<PayrollCalcs> load(const QString &ssn, const QDateTime &date, const QString &frequency,
                                        const CompanyFile::PaycheckValues &values = {}) const
     {
-        auto calcs = std::make_unique<PayrollCalcs>();
+        auto calcs = std::make_unique<PayrollCalcs>(&company.db(), company.taxTables());
         calcs->mYTDDate = date;
         calcs->row = company.workingRow(ssn, CompanyFile::periodOf(date, frequency, values));
         calcs->mYTDYear = date.date().year();
@@ -86,7 +87,7 @@ TEST_F(PayrollCalcsTest, LoadingReadsNumbersOnlyWhenTheWholeCellIsOne)
     const LoadCase cases[] = {{"2", 2.0f}, {"2.0", 2.0f}, {" 2", 0.0f}, {"2 allowances", 0.0f},
                               {"1,500.00", 0.0f}, {"", 0.0f}, {"-1.5e1", -15.0f}};
     for (const LoadCase &c : cases) {
-        PayrollCalcs calcs;
+        PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F107, c.text}, {S100, c.text}});
         calcs.loadEmployeeData();
         EXPECT_EQ(calcs.msngNumOfAllow, c.number) << c.text;
@@ -99,7 +100,7 @@ TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
     const std::pair<const char *, bool> flags[] = {{"Yes", true}, {"TRUE", true}, {"1", true}, {"-1", true},
                                                    {"0", false}, {"no", false}, {"", false}, {"1.0", false}};
     for (const auto &[text, expected] : flags) {
-        PayrollCalcs calcs;
+        PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F114, text}, {F125, text}});
         calcs.loadEmployeeData();
         EXPECT_EQ(calcs.mblnCollectFedIncomeTax, expected) << text;
@@ -108,7 +109,7 @@ TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
     const std::pair<const char *, const char *> statuses[] = {
         {"Single", "S"}, {"Married", "M"}, {"single", "H"}, {"Head of Household", "H"}, {"", "H"}};
     for (const auto &[text, letter] : statuses) {
-        PayrollCalcs calcs;
+        PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F106, text}});
         calcs.loadEmployeeData();
         EXPECT_EQ(calcs.mstrMaritalStatus, QLatin1String(letter)) << text;
@@ -117,7 +118,7 @@ TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
 
 TEST_F(PayrollCalcsTest, ShortRowLoadsWithoutFailing)
 {
-    PayrollCalcs calcs;
+    PayrollCalcs calcs(nullptr, nullptr);
     calcs.row = {Cell("2023-12-15 12:00:00")};
     calcs.loadEmployeeData();
     EXPECT_FALSE(calcs.mblnCollectFedIncomeTax);
@@ -176,7 +177,7 @@ TEST_F(PayrollCalcsTest, PaycheckWindowLeavesOutThePaycheckASaveWouldOverwrite)
     save(ssn, at(2023, 3, 15, 9, 0), {{S118, 1000.0f}, {S109, 62.0f}});
     save(ssn, at(2023, 3, 31), {{S118, 500.0f}});
 
-    auto calcs = std::make_unique<PayrollCalcs>();
+    auto calcs = std::make_unique<PayrollCalcs>(&company.db(), company.taxTables());
     calcs->mYTDDate = at(2023, 3, 31, 23, 0);
     calcs->row = company.workingRow(ssn, CompanyFile::periodOf(at(2023, 3, 15, 17, 0), QStringLiteral("Weekly")));
     calcs->mYTDYear = 2023;
@@ -398,7 +399,7 @@ TEST(PayPeriodTest, FractionAndHoursByFrequency)
                           {"Monthly", 0.08333333f, 173.3334f}, {"Manual", 0.0f, 0.0f},
                           {"weekly", 0.0f, 0.0f}};
     for (const Case &c : cases) {
-        PayrollCalcs calcs;
+        PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{S127, c.frequency}});
         EXPECT_EQ(calcs.payPeriodFraction(), c.fraction) << c.frequency;
         EXPECT_EQ(calcs.payPeriodHours(), c.hours) << c.frequency;
@@ -455,7 +456,7 @@ TEST_F(PayrollCalcsTest, BadInputGivesFiniteFiguresAndNoCrash)
         QStringLiteral("bad"), {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
     const DataTable::Row row = company.workingRow(
         ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"), {{S100, "1e39"}, {S101, "-8"}}));
-    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    const PaycheckFigures f = runPaycheck(company, row, midDecember, 0.6f);
     const float figures[] = {f.gross, f.futa, f.suta, f.federalWages, f.stateWages, f.ficaWages,
                              f.socialSecurityWages, f.socialSecurityTax, f.medicareTax, f.additionalMedicareTax,
                              f.federalIncomeTax, f.stateIncomeTax, f.employerSocialSecurityTax, f.net,
@@ -469,32 +470,59 @@ TEST_F(PayrollCalcsTest, BadInputGivesFiniteFiguresAndNoCrash)
 TEST_F(PayrollCalcsTest, MissingTaxTablesGiveNoTax)
 {
     const QString ssn = company.addEmployee(QStringLiteral("no-tables"));
-    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
-    TaxTables empty{"CREATE TABLE Unrelated (x)"};
-    EXPECT_EQ(calcs->socialSecurityTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs->medicareTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs->federalIncomeTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 1000.0f, {}), 0.0f);
+    PayrollCalcs calcs(&company.db(), nullptr);
+    calcs.mYTDDate = midDecember;
+    calcs.row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
+    calcs.mYTDYear = 2023;
+    calcs.loadEmployeeData();
+    EXPECT_EQ(calcs.socialSecurityTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs.medicareTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs.socialSecurityTaxableIncome(2023, 1000.0f, {}), 0.0f);
 }
 
-// A calculation whose company file has gone (after its row was read) counts no
-// saved paycheck and no deduction setting; the tax tables still apply, and no
-// file is made in the company file's place.
+// Tax tables that are there but cannot be read stop the calculation: no tax
+// is worked out as 0 from a failed read.
+TEST_F(PayrollCalcsTest, UnreadableTaxTablesStopTheCalculation)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("broken-tables"));
+    const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
+    TaxTables broken{"CREATE TABLE Unrelated (x)"};
+    const auto brokenTables = openTaxDatabase();
+    PayrollCalcs onBroken(&company.db(), brokenTables.get());
+    onBroken.row = calcs->row;
+    onBroken.loadEmployeeData();
+    EXPECT_THROW(onBroken.socialSecurityTax(2023, 1000.0f), SQLiteError);
+    EXPECT_THROW(onBroken.federalIncomeTax(2023, 1000.0f), SQLiteError);
+}
+
+// Without its company file (a null connection) a calculation counts no saved
+// paycheck and no deduction setting; the tax tables still apply.
 TEST_F(PayrollCalcsTest, MissingCompanyFileGivesTheNoRowFigures)
 {
     const QString ssn = company.addEmployee(QStringLiteral("no-file"),
                                             {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
     save(ssn, at(2023, 6, 30), {{S121, 160200.0f}, {S109, 9932.40f}, {S1242, 1000.0f}});
     const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly")));
-    defaultDatabase = QStringLiteral("Moved away.db");
-    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    const PaycheckFigures f = runPaycheck(nullptr, company.taxTables(), row, midDecember, 0.6f);
     EXPECT_EQ(f.gross, 2000.0f);
     EXPECT_EQ(f.deductions[1], 5.0f);        // as entered: no setting, no total so far
     EXPECT_EQ(f.federalWages, 2000.0f);
     EXPECT_EQ(f.socialSecurityTax, 124.0f);  // the saved wages are not counted
     // 2,000 × 26 − 8,600 = 43,400: 1,100 + 12% × 27,150 = 4,358; / 26.
     EXPECT_EQ(f.federalIncomeTax, 167.62f);
-    EXPECT_FALSE(QFile::exists(currentDatabasePath()));
+}
+
+// A year-to-date read that fails (the file held by another program) stops the
+// calculation, so no cap or wage base is applied to sums that were not read.
+TEST_F(PayrollCalcsTest, FailedYearToDateReadStopsTheCalculation)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("locked"));
+    const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
+    const auto other = SQLiteDatabase::open(currentDatabasePath());
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_THROW(runPaycheck(company, row, midDecember, 0.6f), SQLiteError);
+    other->execute(QStringLiteral("ROLLBACK"));
 }
 
 // --- The whole check ---
@@ -507,7 +535,7 @@ TEST_F(PayrollCalcsTest, WholeCheckOfASalariedEmployee)
                                             {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
     const DataTable::Row row =
         company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly"), {{S100, 30}}));
-    const PaycheckFigures f = runPaycheck(row, midDecember, 0.6f);
+    const PaycheckFigures f = runPaycheck(company, row, midDecember, 0.6f);
     EXPECT_EQ(f.salaryPay, 2000.0f);
     EXPECT_EQ(f.regularPay, 0.0f);
     EXPECT_EQ(f.gross, 2000.0f);

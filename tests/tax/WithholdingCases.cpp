@@ -202,7 +202,7 @@ int main(int argc, char **argv)
         const QString ssn = company.addEmployee(c.text("case"), employeeOf(c));
         const DataTable::Row row = company.workingRow(
             ssn, CompanyFile::periodOf(checkDate, c.text("frequency"), {{PaycheckRow::S100, 1}}));
-        const PaycheckFigures figures = runPaycheck(row, checkDate, 0.6f);
+        const PaycheckFigures figures = runPaycheck(company, row, checkDate, 0.6f);
 
         if (const QString expected = c.text("expected_federal"); !expected.isEmpty())
             tally.check(c, "federal", expected, figures.federalIncomeTax);
