@@ -42,7 +42,7 @@ QString defaultCasesPath()
     const QByteArray named = qgetenv("BRINDLEWAY_CASES");
     if (!named.isEmpty())
         return QString::fromLocal8Bit(named);
-    return QStringLiteral(BRINDLEWAY_SOURCE_DIR "/../shared/reference/withholding-2023/cases.csv");
+    return QStringLiteral(BRINDLEWAY_SOURCE_DIR "/tests/tax/cases/cases.csv");
 }
 
 // One line of the cases file, read by the header's column names.
@@ -177,9 +177,9 @@ int main(int argc, char **argv)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Passing on nothing would hide that no case was checked.
         print(QStringLiteral("No cases file at %1").arg(path));
-        print(QStringLiteral("0 passed, 0 failed"));
-        return 0;
+        return 1;
     }
     CompanyFile company;
     if (!company.isReady()) {
@@ -194,10 +194,12 @@ int main(int argc, char **argv)
         columns.insert(header[i].trimmed(), i);
 
     Tally tally;
+    int casesRead = 0;
     for (int index = 0; !in.atEnd(); ++index) {
         const QString line = in.readLine();
         if (line.trimmed().isEmpty() || index % parts != part - 1)
             continue;
+        ++casesRead;
         const CaseLine c(columns, line.split(QLatin1Char(',')));
         const QString ssn = company.addEmployee(c.text("case"), employeeOf(c));
         const DataTable::Row row = company.workingRow(
@@ -214,5 +216,9 @@ int main(int argc, char **argv)
         }
     }
     print(QStringLiteral("%1 passed, %2 failed, %3 skipped").arg(tally.passed).arg(tally.failed).arg(tally.skipped));
+    if (casesRead == 0) {
+        print(QStringLiteral("No case in %1").arg(path));
+        return 1;
+    }
     return tally.failed == 0 ? 0 : 1;
 }
