@@ -1,6 +1,7 @@
 #include "PaycheckRefreshBench.h"
 
 #include "paycheck/AddPayCheck.h"
+#include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
@@ -15,9 +16,7 @@ PaycheckRefreshTiming timePaycheckRefresh(const QDateTime &checkDate,
                                           const std::function<double(const std::function<void()> &)> &median)
 {
     Clock::set(checkDate);
-    lastEndDate.clear();
-    lastStartDate.clear();
-    lastPayrollDate.clear();
+    LastPaycheckDates::reset();
 
     AddPayCheck window;
     window.findChild<QLineEdit *>(QStringLiteral("txtHrsRegular"))->setText(QStringLiteral("40"));

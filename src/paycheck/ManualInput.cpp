@@ -104,8 +104,8 @@ void ManualInput::buildForm()
     txtSSN = m_outlets.addField(this, QStringLiteral("txtSSN"));
     txtSSN->setReadOnly(true);
     head->addWidget(txtSSN, 0, 3);
-    auto makePicker = [this](const char *name) {
-        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(name));
+    auto makePicker = [this](const char *pickerName) {
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickerName));
         picker->setCalendarPopup(true);
         return picker;
     };
@@ -126,13 +126,13 @@ void ManualInput::buildForm()
     for (int line = 0; line < int(PaycheckFields::optionalRows.size()); ++line) {
         for (const int position : manualPositions(line)) {
             const char *outlet = PaycheckFields::optionalRows[size_t(line)][size_t(position)];
-            const QString name = outletName(outlet);
+            const QString outletText = outletName(outlet);
             QWidget *widget = nullptr;
-            if (name.startsWith(QLatin1String("txt"))) {
-                widget = m_outlets.addField(linesBox, name);
+            if (outletText.startsWith(QLatin1String("txt"))) {
+                widget = m_outlets.addField(linesBox, outletText);
             } else {
                 const QString caption = line == PaycheckFields::SalaryLine ? tr("Salary") : QString();
-                widget = m_outlets.add(new QLabel(caption, linesBox), name);
+                widget = m_outlets.add(new QLabel(caption, linesBox), outletText);
             }
             lines->addWidget(widget, line, position);
         }

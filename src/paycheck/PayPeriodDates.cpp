@@ -1,9 +1,9 @@
 #include "paycheck/PayPeriodDates.h"
 
+#include "paycheck/LastPaycheckDates.h"
 #include "platform/DatePattern.h"
 #include "store/CompanyColumns.h"
 #include "store/DataTable.h"
-#include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 
 namespace {
@@ -60,20 +60,21 @@ PayPeriodPreset preset(const DataTable &company, const QDateTime &pickerEnd,
 
     result.endDate = pickerEnd;
     result.endText = DatePattern::formatStored(pickerEnd);
-    if (!lastEndDate.isEmpty()) {
-        result.endText = lastEndDate;
-        result.endDate = readBack(lastEndDate, pickerEnd);
+    if (!LastPaycheckDates::lastEndDate.isEmpty()) {
+        result.endText = LastPaycheckDates::lastEndDate;
+        result.endDate = readBack(LastPaycheckDates::lastEndDate, pickerEnd);
     }
 
     result.payrollDate = pickerPayroll;
     result.payrollText = DatePattern::formatStored(pickerPayroll);
 
-    result.startText = lastStartDate.isEmpty() ? defaultPeriodStart(result.frequency, now) : lastStartDate;
+    result.startText = LastPaycheckDates::lastStartDate.isEmpty() ? defaultPeriodStart(result.frequency, now)
+                                                                  : LastPaycheckDates::lastStartDate;
     result.startDate = readBack(result.startText, now);
 
-    if (!lastPayrollDate.isEmpty()) {
-        result.payrollText = lastPayrollDate;
-        result.payrollDate = readBack(lastPayrollDate, pickerPayroll);
+    if (!LastPaycheckDates::lastPayrollDate.isEmpty()) {
+        result.payrollText = LastPaycheckDates::lastPayrollDate;
+        result.payrollDate = readBack(LastPaycheckDates::lastPayrollDate, pickerPayroll);
     }
     result.editText = DatePattern::formatStored(now);
     return result;

@@ -1,8 +1,8 @@
 #include "paycheck/PaycheckForm.h"
 
+#include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PaycheckFields.h"
 #include "platform/DatePattern.h"
-#include "store/Globals.h"
 
 QString PaycheckForm::text(const char *outlet) const
 {
@@ -14,9 +14,9 @@ void PaycheckForm::copyToRow(DataTable::Row &row) const
     const QString endText = DatePattern::formatStored(endDate);
     const QString startText = DatePattern::formatStored(startDate);
     const QString payrollText = DatePattern::formatStored(payrollDate);
-    lastEndDate = endText;
-    lastStartDate = startText;
-    lastPayrollDate = payrollText;
+    LastPaycheckDates::lastEndDate = endText;
+    LastPaycheckDates::lastStartDate = startText;
+    LastPaycheckDates::lastPayrollDate = payrollText;
 
     if (row.size() < size_t(PaycheckRow::Count))
         row.resize(PaycheckRow::Count);

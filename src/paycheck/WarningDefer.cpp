@@ -1,7 +1,6 @@
 #include "paycheck/WarningDefer.h"
 
 #include "platform/WebPages.h"
-#include "store/Globals.h"
 #include "widgets/OutletControls.h"
 
 #include <QButtonGroup>

@@ -7,14 +7,17 @@ class LinkLabel;
 class QCheckBox;
 class QRadioButton;
 
-// The choice lives in the globals applyDefer and noAskDefer for the run of the
-// program; only the dialog's button stores it.
+// The choice lives in applyDefer and noAskDefer for the run of the program
+// (never saved); only the dialog's button stores it, and only the dialog reads it.
 class WarningDefer : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit WarningDefer(QWidget *parent = nullptr);
+
+    static inline bool applyDefer = false;   // the deferral was chosen
+    static inline bool noAskDefer = false;   // the user asked not to be asked again
 
 public Q_SLOTS:
     void cancelClicked();

@@ -20,9 +20,9 @@ using Installed = ServiceSlot<AlertPresenter, ConsolePresenter>;
 
 } // namespace
 
-Alert::Alert(const QString &messageText, const QString &informativeText)
-    : messageText(messageText)
-    , informativeText(informativeText)
+Alert::Alert(const QString &message, const QString &information)
+    : messageText(message)
+    , informativeText(information)
 {
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -16,9 +18,22 @@ QString nameFilter(const QStringList &fileTypes)
     return patterns.join(QLatin1Char(' '));
 }
 
+// The dialog asks before replacing the name it was given; a name that only got
+// its type afterwards may name another existing file.
+bool mayReplace(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Save"),
+                                 QStringLiteral("%1 already exists. Do you want to replace it?")
+                                     .arg(QFileInfo(path).fileName()))
+           == QMessageBox::Yes;
+}
+
 QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), options.title, options.directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -33,10 +48,25 @@ QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString selected = dialog.selectedFiles().constFirst();
+    if (mode == QFileDialog::AcceptOpen)
+        return selected;
+    const QString typed = FileDialogChooser::withFileType(selected, options.fileTypes);
+    return typed == selected || mayReplace(typed) ? typed : QString();
 }
 
 } // namespace
+
+QString FileDialogChooser::withFileType(const QString &chosen, const QStringList &fileTypes)
+{
+    if (fileTypes.isEmpty() || chosen.isEmpty())
+        return chosen;
+    for (const QString &type : fileTypes) {
+        if (chosen.endsWith(QLatin1Char('.') + type, Qt::CaseInsensitive))
+            return chosen;
+    }
+    return chosen + QLatin1Char('.') + fileTypes.constFirst();
+}
 
 QString FileDialogChooser::chooseFileToOpen(const FilePanelOptions &options)
 {

@@ -14,17 +14,8 @@ inline QString reportDateColumn = QStringLiteral("DateEndPeriod");
 // The tax year the program's tables are built for.
 inline constexpr int taxTableYear = 2023;
 
-// The program's version text (the bundle's short version at start).
-inline QString appVersion = QStringLiteral("1.0.0");
-
-// The end, start and pay dates last copied from the paycheck form in this run.
-inline QString lastEndDate;
-inline QString lastStartDate;
-inline QString lastPayrollDate;
-
-// The choices of the social security deferral window.
-inline bool applyDefer = false;
-inline bool noAskDefer = false;
+// The program's version text (the bundle's short version, set again at start).
+inline QString appVersion = QStringLiteral(BRINDLEWAY_VERSION);
 
 // The current company database: databaseDir + "/" + defaultDatabase.
 inline QString currentDatabasePath()
@@ -37,4 +28,13 @@ inline void setReportDateColumn(const QString &column)
 {
     if (column == QLatin1String("DateEndPeriod") || column == QLatin1String("DateSubmitted"))
         reportDateColumn = column;
+}
+
+// Every global back to its value at program start (for tests).
+inline void resetGlobals()
+{
+    databaseDir.clear();
+    defaultDatabase.clear();
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+    appVersion = QStringLiteral(BRINDLEWAY_VERSION);
 }

@@ -197,12 +197,12 @@ float StateTaxCalcs::weeklyTaxableWage()
 
 float StateTaxCalcs::indianaTaxableWage()
 {
-    const auto row = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("IN"), mstrMStatus);
-    const auto p = Tables::parameters(row);
+    const auto parameterRow = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("IN"), mstrMStatus);
+    const auto p = Tables::parameters(parameterRow);
     const float w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     // Each adopted dependent is a further 3,000 a year (Departmental Notice 1).
-    const float adopted = row ? 3000.0f : 0.0f;
+    const float adopted = parameterRow ? 3000.0f : 0.0f;
     return Arithmetic::indianaTaxableWage(p, w, d, msngNumOfAllow1, msngNumOfAllow2, msngNumOfAllow3, adopted);
 }
 
@@ -264,11 +264,11 @@ float StateTaxCalcs::oregonTax(float x)
     const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
     const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0f ? QStringLiteral("M")
                                                                                        : mstrMStatus;
-    const auto row = Tables::bracketRow(m_taxDatabase, table, letter, x);
-    if (!row)
+    const auto bracket = Tables::bracketRow(m_taxDatabase, table, letter, x);
+    if (!bracket)
         return 0.0f;
     msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, msngNumOfAllow1);
-    return Arithmetic::oregonTax(oregonBracket(*row), p, x, msngNumOfAllow1, mWeeklyConvFactor);
+    return Arithmetic::oregonTax(oregonBracket(*bracket), p, x, msngNumOfAllow1, mWeeklyConvFactor);
 }
 
 float StateTaxCalcs::genericStateTax()

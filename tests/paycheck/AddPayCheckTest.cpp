@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddPayCheckTest::field(w, "txtCheckNo")->clear();
                 },
                 "Duplicate check number error", "txtHrsRegular", "50"}),
-    [](const ::testing::TestParamInfo<Refusal> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal> &param) { return std::string(param.param.name); });
 
 TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
 {

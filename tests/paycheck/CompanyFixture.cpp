@@ -1,5 +1,7 @@
 #include "CompanyFixture.h"
 
+#include "paycheck/LastPaycheckDates.h"
+#include "paycheck/WarningDefer.h"
 #include "platform/Clock.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -27,14 +29,12 @@ QString preparedCompanyFile()
 
 void CompanyFixture::SetUp()
 {
+    resetGlobals();
     databaseDir = home.documents();
     defaultDatabase = QStringLiteral("Paychecks.dat");
-    reportDateColumn = QStringLiteral("DateEndPeriod");
-    lastEndDate.clear();
-    lastStartDate.clear();
-    lastPayrollDate.clear();
-    applyDefer = false;
-    noAskDefer = false;
+    LastPaycheckDates::reset();
+    WarningDefer::applyDefer = false;
+    WarningDefer::noAskDefer = false;
     Clock::set(QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
     ASSERT_FALSE(preparedCompanyFile().isEmpty());
     ASSERT_TRUE(QFile::copy(preparedCompanyFile(), path()));

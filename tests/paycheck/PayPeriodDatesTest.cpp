@@ -1,9 +1,9 @@
 #include "CompanyFixture.h"
 
+#include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
-#include "store/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -101,18 +101,16 @@ TEST(PayPeriodPreset, EmptyCompanySettingsBecomeWeeklyAndZero)
 
 TEST(PayPeriodPreset, LaterOpeningsOfferTheLastEnteredDatesWhateverTheFrequency)
 {
-    lastEndDate = QStringLiteral("2023-02-28 09:00:00");
-    lastStartDate = QStringLiteral("2023-02-01 09:00:00");
-    lastPayrollDate = QStringLiteral("2023-03-01 09:00:00");
+    LastPaycheckDates::lastEndDate = QStringLiteral("2023-02-28 09:00:00");
+    LastPaycheckDates::lastStartDate = QStringLiteral("2023-02-01 09:00:00");
+    LastPaycheckDates::lastPayrollDate = QStringLiteral("2023-03-01 09:00:00");
     DataTable company;
     DataTable::Row row(T101::Count);
     row[T101::PayFrequency] = Cell("Monthly");
     company.addRow(row);
     const QDateTime now = at(2023, 3, 15);
     const PayPeriodPreset preset = PayPeriodDates::preset(company, now, now, now);
-    lastEndDate.clear();
-    lastStartDate.clear();
-    lastPayrollDate.clear();
+    LastPaycheckDates::reset();
 
     EXPECT_EQ(preset.endText, "2023-02-28 09:00:00");
     EXPECT_EQ(preset.startText, "2023-02-01 09:00:00");

@@ -1,6 +1,7 @@
 #include "paycheck/PaycheckForm.h"
+
+#include "paycheck/LastPaycheckDates.h"
 #include "store/CompanyColumns.h"
-#include "store/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,10 @@ TEST(PaycheckForm, CopiesDatesOnTheTwentyFourHourClockAndTextsAsTyped)
     EXPECT_EQ(row[Row::Memo].text(), "before");
     EXPECT_EQ(row[Row::S118].text(), "before");
 
-    EXPECT_EQ(lastEndDate, "2023-01-05 15:30:00");
-    EXPECT_EQ(lastStartDate, "2023-01-01 03:30:00");
-    EXPECT_EQ(lastPayrollDate, "2023-01-06 00:00:00");
-    lastEndDate.clear();
-    lastStartDate.clear();
-    lastPayrollDate.clear();
+    EXPECT_EQ(LastPaycheckDates::lastEndDate, "2023-01-05 15:30:00");
+    EXPECT_EQ(LastPaycheckDates::lastStartDate, "2023-01-01 03:30:00");
+    EXPECT_EQ(LastPaycheckDates::lastPayrollDate, "2023-01-06 00:00:00");
+    LastPaycheckDates::reset();
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "paycheck/WarningDefer.h"
-#include "store/Globals.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,8 +17,8 @@ void tick(QCheckBox *box)
 
 TEST(WarningDefer, TheButtonStoresTheChoiceAndEachShowingStartsFromIt)
 {
-    applyDefer = false;
-    noAskDefer = false;
+    WarningDefer::applyDefer = false;
+    WarningDefer::noAskDefer = false;
     {
         WarningDefer dialog;
         EXPECT_TRUE(dialog.findChild<QRadioButton *>("rdoNoDefer")->isChecked());
@@ -31,8 +30,8 @@ TEST(WarningDefer, TheButtonStoresTheChoiceAndEachShowingStartsFromIt)
         QTest::mouseClick(dialog.findChild<QPushButton *>("btnOK"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
-    EXPECT_TRUE(applyDefer);
-    EXPECT_TRUE(noAskDefer);
+    EXPECT_TRUE(WarningDefer::applyDefer);
+    EXPECT_TRUE(WarningDefer::noAskDefer);
 
     WarningDefer again;
     EXPECT_TRUE(again.findChild<QRadioButton *>("rdoApplyDefer")->isChecked());
@@ -40,9 +39,9 @@ TEST(WarningDefer, TheButtonStoresTheChoiceAndEachShowingStartsFromIt)
     again.show();
     QTest::mouseClick(again.findChild<QRadioButton *>("rdoNoDefer"), Qt::LeftButton);
     again.close(); // closing otherwise stores nothing
-    EXPECT_TRUE(applyDefer);
-    applyDefer = false;
-    noAskDefer = false;
+    EXPECT_TRUE(WarningDefer::applyDefer);
+    WarningDefer::applyDefer = false;
+    WarningDefer::noAskDefer = false;
 }
 
 } // namespace
