@@ -102,11 +102,12 @@ QString Preferences::getValue(const QString &key) const
     return setting ? setting->stringValue() : QString();
 }
 
-void Preferences::setValue(int position, const QString &key, const QString &value)
+bool Preferences::setValue(int position, const QString &key, const QString &value)
 {
     Q_UNUSED(position)
-    if (settingsXML.replaceChild(XmlElement(key, value)))
-        save();
+    if (!settingsXML.replaceChild(XmlElement(key, value)))
+        return true;
+    return save();
 }
 
 void Preferences::reload()
@@ -120,14 +121,18 @@ void Preferences::reload()
         settingsXML = std::move(*root);
 }
 
-void Preferences::save() const
+bool Preferences::save() const
 {
-    if (settingsFolder().isEmpty())
-        return;
+    if (settingsFolder().isEmpty()) {
+        Console::print(QStringLiteral("Sync from preferences error: there is no documents folder"));
+        return false;
+    }
     QSaveFile file(settingsFilePath());
     const QByteArray bytes = settingsXML.toXml().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Console::print(QStringLiteral("Sync from preferences error: ") + file.errorString());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    Console::print(QStringLiteral("Sync from preferences error: ") + file.errorString());
+    return false;
 }
 
 QString Preferences::documentsDirectory()

@@ -23,14 +23,16 @@ public:
 
     // Replaces the setting in its place and saves at once; does nothing when the
     // file holds no such setting. `position` is the caller's index of the key;
-    // it does not decide which setting is replaced.
-    void setValue(int position, const QString &key, const QString &value);
+    // it does not decide which setting is replaced. False when the file could not
+    // be written: the change is then held in memory only.
+    bool setValue(int position, const QString &key, const QString &value);
 
     // Reads the file again; a missing or unreadable file keeps what is held.
     void reload();
 
-    // Writes every setting to the file (replacing it whole, never half-written).
-    void save() const;
+    // Writes every setting to the file (replacing it whole, never half-written);
+    // false, with a console line, when it could not be written.
+    bool save() const;
 
     // The user's documents folder; empty when there is none.
     static QString documentsDirectory();

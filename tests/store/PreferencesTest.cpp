@@ -88,7 +88,7 @@ TEST_F(PreferencesTest, LaterInstanceReadsTheFileAndMakesNothing)
 TEST_F(PreferencesTest, SetValueReplacesTheSettingInPlaceAndSavesAtOnce)
 {
     Preferences prefs;
-    prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("Acme & Sons.dat"));
+    EXPECT_TRUE(prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("Acme & Sons.dat")));
     EXPECT_EQ(readBytes(file()), defaultBytes(QStringLiteral("Acme &amp; Sons.dat")));
     EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Acme & Sons.dat"));
     EXPECT_EQ(Preferences().getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Acme & Sons.dat"));
@@ -102,7 +102,8 @@ TEST_F(PreferencesTest, SetValueOfAnUnknownKeyLeavesTheFileAlone)
 {
     Preferences prefs;
     const QByteArray before = readBytes(file());
-    prefs.setValue(2, QStringLiteral("NoSuchKey"), QStringLiteral("x"));
+    // Nothing to write is no failure.
+    EXPECT_TRUE(prefs.setValue(2, QStringLiteral("NoSuchKey"), QStringLiteral("x")));
     prefs.setValue(2, QStringLiteral("defaultdatabase"), QStringLiteral("x"));   // names compare exactly
     EXPECT_EQ(readBytes(file()), before);
     EXPECT_EQ(prefs.getValue(QStringLiteral("NoSuchKey")), QString());
@@ -165,8 +166,9 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndTheChangeStaysInMemory)
     QFile::remove(file());
     ASSERT_TRUE(QDir().mkpath(file()));
     CapturedConsole console;
-    prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("Kept.dat"));
-    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_FALSE(prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("Kept.dat")));
+    EXPECT_FALSE(prefs.save());
+    ASSERT_EQ(console.lines.size(), 2);
     EXPECT_TRUE(console.lines.first().startsWith(QStringLiteral("Sync from preferences error: ")));
     EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Kept.dat"));
 }

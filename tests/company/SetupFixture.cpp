@@ -1,0 +1,108 @@
+#include "SetupFixture.h"
+
+#include "platform/Bundle.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+#include "store/Preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Creating and upgrading a company file takes a while; each test copies one made once.
+QString preparedCompanyFile()
+{
+    static QTemporaryDir preparedFolder;
+    static const QString prepared = [] {
+        const QString name = QStringLiteral("Prepared.dat");
+        const QString file = preparedFolder.path() + QLatin1Char('/') + name;
+        if (!createCompanyDatabase(preparedFolder.path(), name).ok || !upgradeCompanyDatabase(file).ok)
+            return QString();
+        return file;
+    }();
+    return prepared;
+}
+
+// A trigger that makes the updates of the column fail (where the condition holds).
+void addFailureTrigger(const QString &file, const QString &table, const QString &column, const QString &condition = {})
+{
+    // The names come from the tests themselves.
+    SQLiteDatabase::open(file)->execute(QStringLiteral("CREATE TRIGGER injectedFailure BEFORE UPDATE OF %1 ON %2%3 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
+                                            .arg(column, table, condition));
+}
+
+} // namespace
+
+void SetupFixture::SetUp()
+{
+    const Preferences prefs;
+    databaseDir = prefs.getValue(QStringLiteral("DatabaseDir"));
+    defaultDatabase = prefs.getValue(QStringLiteral("DefaultDatabase"));
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+    addCompanyFile(defaultDatabase);
+}
+
+void SetupFixture::TearDown()
+{
+    Bundle::setResourcesDir(testResourcesDir());
+    databaseDir.clear();
+    defaultDatabase.clear();
+}
+
+QString SetupFixture::folder() const
+{
+    return databaseDir;
+}
+
+QString SetupFixture::path(const QString &fileName) const
+{
+    return folder() + QLatin1Char('/') + fileName;
+}
+
+void SetupFixture::addCompanyFile(const QString &fileName) const
+{
+    ASSERT_FALSE(preparedCompanyFile().isEmpty());
+    const QString target = path(fileName);
+    ASSERT_TRUE(QFile::copy(preparedCompanyFile(), target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void SetupFixture::run(const QString &sql, const SqlParams &values) const
+{
+    SQLiteDatabase::open(currentDatabasePath())->execute(sql, values);
+}
+
+DataTable SetupFixture::query(const QString &sql, const SqlParams &values) const
+{
+    return SQLiteDatabase::open(currentDatabasePath())->query(sql, values);
+}
+
+DataTable SetupFixture::queryFile(const QString &filePath, const QString &sql)
+{
+    return SQLiteDatabase::open(filePath)->query(sql);
+}
+
+QString SetupFixture::companyCell(const QString &column) const
+{
+    // The column name comes from the test itself.
+    return query(QStringLiteral("SELECT %1 FROM T101").arg(column)).cell(0, 0).text();
+}
+
+void SetupFixture::failUpdatesOf(const QString &table, const QString &column, int id) const
+{
+    addFailureTrigger(currentDatabasePath(), table, column, id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());
+}
+
+void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &column)
+{
+    m_resources = std::make_unique<QTemporaryDir>();
+    const QString resources = m_resources->path();
+    for (const char *name : {"Template.db", "tdb.png", "logo.png", "signature.png"})
+        ASSERT_TRUE(QFile::copy(Bundle::resourcePath(QLatin1String(name)), resources + QLatin1Char('/') + QLatin1String(name)));
+    const QString faultyTemplate = resources + QStringLiteral("/Template.db");
+    QFile::setPermissions(faultyTemplate, QFile::ReadOwner | QFile::WriteOwner);
+    addFailureTrigger(faultyTemplate, table, column);
+    Bundle::setResourcesDir(resources);
+}

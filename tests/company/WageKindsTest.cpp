@@ -1,0 +1,48 @@
+#include "SetupFixture.h"
+
+#include "company/SetupFile.h"
+#include "company/WageKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WageKindsTest : public SetupFixture
+{
+protected:
+    QString enabledStates() const
+    {
+        QString states;
+        for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM T201 ORDER BY ID")).array)
+            states += row[0].text();
+        return states;
+    }
+};
+
+TEST_F(WageKindsTest, SavingNeverWritesRegularPayAndIsAllOrNone)
+{
+    std::array<bool, 9> states{};
+    states[1] = true;
+    states[8] = true;
+    WageKinds::saveEnabled(*SetupFile::openCurrent(), states);
+    EXPECT_EQ(enabledStates(), "110000001");
+
+    failUpdatesOf(QStringLiteral("T201"), QStringLiteral("Enabled"), 5);
+    states.fill(true);
+    EXPECT_THROW(WageKinds::saveEnabled(*SetupFile::openCurrent(), states), SQLiteError);
+    EXPECT_EQ(enabledStates(), "110000001");
+}
+
+TEST_F(WageKindsTest, ANameIsStoredWithBlanksForQuotesAndAnEmptyOneIsRefused)
+{
+    const auto db = SetupFile::openCurrent();
+    WageKinds::saveName(*db, 8, QStringLiteral("Mileage 'car'"));
+    EXPECT_EQ(WageKinds::loadName(*db, 8), "Mileage  car ");
+    EXPECT_EQ(WageKinds::load(*db)[7].description, "Mileage  car ");
+    EXPECT_FALSE(WageKinds::nameProblem(QStringLiteral(" ")));
+    ASSERT_TRUE(WageKinds::nameProblem(QString()));
+    EXPECT_EQ(WageKinds::nameProblem(QString())->message, "Failed!");
+    EXPECT_THROW(WageKinds::saveName(*db, 10, QStringLiteral("x")), SQLiteError);
+}
+
+} // namespace
