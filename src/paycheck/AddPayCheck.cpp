@@ -23,6 +23,7 @@
 #include "widgets/LinkLabel.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
+#include "widgets/ReadOnlyField.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -83,7 +84,8 @@ QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
     if (outlet.startsWith(QLatin1String("txt"))) {
         QLineEdit *field = m_outlets.addField(this, outlet);
         field->setText(text);
-        field->setReadOnly(!isEntryField(outlet));
+        if (!isEntryField(outlet))
+            makeReadOnlyField(field);
         return field;
     }
     return m_outlets.add(new QLabel(text, this), outlet);
@@ -92,9 +94,7 @@ QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
 // A field outside the entry list that the user types into all the same.
 QLineEdit *AddPayCheck::makeTypedField(const char *name)
 {
-    auto *field = qobject_cast<QLineEdit *>(makeOutlet(name));
-    field->setReadOnly(false);
-    return field;
+    return m_outlets.addField(this, outletName(name));
 }
 
 void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets)
@@ -118,9 +118,10 @@ QGroupBox *AddPayCheck::makeLinesBox(const QString &title, const QStringList &he
     auto *grid = new QGridLayout(box);
     for (int column = 0; column < heads.size(); ++column)
         grid->addWidget(caption(heads[column], box), 0, column);
+    // Made before the lines, so that Tab reaches it where it stands: beside the heads.
+    grid->addWidget(EntryWindow::button(this, outletName(help), QStringLiteral("?"), helpAction), 0, int(heads.size()));
     for (int line = firstLine; line < endLine; ++line)
         addLine(grid, line - firstLine + 1, PaycheckFields::optionalRows[size_t(line)]);
-    grid->addWidget(EntryWindow::button(this, outletName(help), QStringLiteral("?"), helpAction), 0, int(heads.size()));
     return box;
 }
 
@@ -143,22 +144,19 @@ void AddPayCheck::buildForm()
     head->addWidget(txtCheckNo, 0, 5);
     head->addWidget(EntryWindow::button(this, QStringLiteral("H1"), QStringLiteral("?"), &AddPayCheck::H1), 0, 6);
 
-    auto makePicker = [this](const char *name) {
-        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(name));
-        connect(picker, &QDateTimeEdit::editingFinished, this, &AddPayCheck::dataChange);
-        return picker;
-    };
-    dtpPayrollDate = makePicker("dtpPayrollDate");
-    dtpStartDate = makePicker("dtpStartDate");
-    dtpEndDate = makePicker("dtpEndDate");
-    const std::array<std::pair<QString, QDateTimeEdit *>, 3> pickers{
-        {{tr("Pay Date"), dtpPayrollDate}, {tr("Period Start"), dtpStartDate}, {tr("Period End"), dtpEndDate}}};
-    const std::array<const char *, 3> buttonNames{"calendarButton1", "calendarButton2", "calendarButton3"};
+    // Each picker with its calendar button beside it, made in that order so that Tab follows them.
+    struct Picker { QString caption; const char *outlet; const char *button; QDateTimeEdit **picker; };
+    const std::array<Picker, 3> pickers{{{tr("Pay Date"), "dtpPayrollDate", "calendarButton1", &dtpPayrollDate},
+                                         {tr("Period Start"), "dtpStartDate", "calendarButton2", &dtpStartDate},
+                                         {tr("Period End"), "dtpEndDate", "calendarButton3", &dtpEndDate}}};
     for (int i = 0; i < 3; ++i) {
-        head->addWidget(caption(pickers[i].first, this), 1, i * 2);
+        head->addWidget(caption(pickers[i].caption, this), 1, i * 2);
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickers[i].outlet));
+        connect(picker, &QDateTimeEdit::editingFinished, this, &AddPayCheck::dataChange);
+        *pickers[i].picker = picker;
         auto *box = new QHBoxLayout;
-        box->addWidget(pickers[i].second);
-        box->addWidget(makeCalendarButton(buttonNames[i], i));
+        box->addWidget(picker);
+        box->addWidget(makeCalendarButton(pickers[i].button, i));
         head->addLayout(box, 1, i * 2 + 1);
     }
     connect(calendarButtons[0], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked1);
@@ -172,6 +170,7 @@ void AddPayCheck::buildForm()
     // Earnings: salary, the hourly kinds and the five pay items.
     layout->addWidget(makeLinesBox(tr("Earnings"), {QString(), tr("Rate"), tr("Hours"), tr("Amount"), tr("YTD")}, 0,
                                    PaycheckFields::FirstDeductionLine, "H3", &AddPayCheck::H3));
+    m_outlets.setText(QStringLiteral("lbSalary"), tr("Salary")); // as the manual window captions it
     // Deductions 1 to 7.
     layout->addWidget(makeLinesBox(tr("Deductions"),
                                    {QString(), tr("Input"), tr("Annual Limit"), tr("Amount"), tr("YTD")},
@@ -204,23 +203,22 @@ void AddPayCheck::buildForm()
         {tr("PTO Hours Accrued"), "txtAccurePTO", "txtPTOYTD"},
         {tr("Vacation Hours Accrued"), "txtAccureVac", "txtVacYTD"},
     };
-    // Caption, period and year to date, from the first column given.
-    const auto addLines = [this, figures, figuresBox](const auto &lines, int column) {
-        int row = 0;
-        for (const Line &line : lines) {
+    const std::array<std::pair<const char *, void (AddPayCheck::*)()>, 3> taxHelp{
+        {{"H4", &AddPayCheck::H4}, {"H5", &AddPayCheck::H5}, {"H7", &AddPayCheck::H7}}};
+    // Caption, period and year to date of the employee's line and of the
+    // employer's, then the row's help button: made row by row, as Tab goes.
+    static_assert(std::size(employeeLines) == std::size(employerLines));
+    for (int row = 0; row < int(std::size(employeeLines)); ++row) {
+        for (const auto &[line, column] : {std::pair{employeeLines[row], 0}, std::pair{employerLines[row], 3}}) {
             figures->addWidget(caption(line.caption, figuresBox), row, column);
             figures->addWidget(makeOutlet(line.period), row, column + 1);
             figures->addWidget(makeOutlet(line.yearToDate), row, column + 2);
-            ++row;
         }
-    };
-    addLines(employeeLines, 0);
-    addLines(employerLines, 3);
-    const std::array<std::pair<const char *, void (AddPayCheck::*)()>, 3> taxHelp{
-        {{"H4", &AddPayCheck::H4}, {"H5", &AddPayCheck::H5}, {"H7", &AddPayCheck::H7}}};
-    for (int i = 0; i < int(taxHelp.size()); ++i) {
-        figures->addWidget(
-            EntryWindow::button(this, outletName(taxHelp[i].first), QStringLiteral("?"), taxHelp[i].second), i, 6);
+        if (row < int(taxHelp.size())) {
+            figures->addWidget(EntryWindow::button(this, outletName(taxHelp[size_t(row)].first), QStringLiteral("?"),
+                                                   taxHelp[size_t(row)].second),
+                               row, 6);
+        }
     }
     layout->addWidget(figuresBox);
 
@@ -378,7 +376,6 @@ bool AddPayCheck::refresh(bool copyForm)
         return false;
     if (copyForm)
         copyFormToRow();
-    m_outlets.hideOptionalRows();
     try {
         calculatePaycheck();
         showPaycheck();

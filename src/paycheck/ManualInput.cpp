@@ -16,6 +16,7 @@
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
+#include "widgets/ReadOnlyField.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ void ManualInput::buildForm()
     head->addWidget(lbEmployeeName, 0, 0, 1, 2);
     head->addWidget(new QLabel(tr("SSN"), this), 0, 2);
     txtSSN = m_outlets.addField(this, QStringLiteral("txtSSN"));
-    txtSSN->setReadOnly(true);
+    makeReadOnlyField(txtSSN);
     head->addWidget(txtSSN, 0, 3);
     auto makePicker = [this](const char *pickerName) {
         QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickerName));
@@ -165,8 +166,8 @@ void ManualInput::buildForm()
     }
     txtGrossIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtGrossIncome")));
     txtNetIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtNetIncome")));
-    txtGrossIncome->setReadOnly(true);
-    txtNetIncome->setReadOnly(true);
+    makeReadOnlyField(txtGrossIncome);
+    makeReadOnlyField(txtNetIncome);
 
     // Every typed field takes numbers only, shown in the formatter's form when editing ends.
     auto *numbers = new OnlyDoubleFormatter(this);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 QLineEdit *PaycheckOutlets::addField(QWidget *parent, const QString &outlet)
 {
     return add(new QLineEdit(parent), outlet);
@@ -22,8 +24,14 @@ void PaycheckOutlets::setText(const QString &outlet, const QString &text) const
 {
     QWidget *widget = m_outlets.value(outlet);
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        if (field->text() == text)
+            return;
+        // The field the user is in keeps its cursor: a refresh must not move it.
+        const int cursor = field->cursorPosition();
         field->setText(text);
-        if (m_view == FieldView::FromStart)
+        if (field->hasFocus())
+            field->setCursorPosition(std::min(cursor, int(text.size())));
+        else if (m_view == FieldView::FromStart)
             field->setCursorPosition(0);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(text);
@@ -56,10 +64,13 @@ void PaycheckOutlets::hideOptionalRows() const
 
 void PaycheckOutlets::showRowLayout(const RowLayout &layout) const
 {
-    hideOptionalRows();
-    for (const int line : layout.shownLines) {
+    // Each control is hidden or shown once: hiding the field that has the focus
+    // and showing it again would send the focus to another control.
+    for (int line = 0; line < int(PaycheckFields::optionalRows.size()); ++line) {
+        const bool shown = std::find(layout.shownLines.cbegin(), layout.shownLines.cend(), line)
+                           != layout.shownLines.cend();
         for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
-            setVisible(PaycheckFields::outletName(outlet), true);
+            setVisible(PaycheckFields::outletName(outlet), shown);
     }
     for (const auto &[outlet, text] : layout.captions)
         setText(outlet, text);

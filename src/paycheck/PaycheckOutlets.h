@@ -38,7 +38,8 @@ public:
     QWidget *value(const QString &outlet) const { return m_outlets.value(outlet); }
     const QHash<QString, QWidget *> &all() const { return m_outlets; }
 
-    // Sets the text of a line edit or a label; other outlets are passed over.
+    // Sets the text of a line edit or a label; other outlets are passed over. A
+    // line edit that has the focus keeps its cursor.
     void setText(const QString &outlet, const QString &text) const;
     void setVisible(const QString &outlet, bool visible) const;
 
@@ -47,7 +48,8 @@ public:
 
     // Hides every optional line of the form.
     void hideOptionalRows() const;
-    // Hides every optional line, then shows the lines of the layout and sets its captions.
+    // Shows the lines of the layout, hides the other optional lines and sets the
+    // captions; a control already as it should be is left alone.
     void showRowLayout(const RowLayout &layout) const;
 
 private:

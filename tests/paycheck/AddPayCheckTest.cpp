@@ -9,6 +9,7 @@
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
@@ -417,3 +418,88 @@ TEST_F(AddPayCheckTest, ManualTaxModeTakesTheTypedTaxes)
 }
 
 } // namespace
+
+// What the clerk does after typing the overtime rate, before clicking the hours.
+struct Between {
+    const char *name;
+    std::function<void(AddPayCheck &)> act;
+};
+
+void PrintTo(const Between &between, std::ostream *out)
+{
+    *out << between.name;
+}
+
+class AddPayCheckFocus : public AddPayCheckTest, public ::testing::WithParamInterface<Between> {};
+
+// Clicks the field (which the window, being active, gives the focus), selects
+// what it holds with the keyboard and types, as a user does.
+void clickAndType(AddPayCheck &window, const char *name, const QString &typed)
+{
+    auto *target = window.findChild<QLineEdit *>(QLatin1String(name));
+    ASSERT_NE(target, nullptr) << name;
+    QTest::mouseClick(target, Qt::LeftButton);
+    ASSERT_TRUE(target->hasFocus()) << name;
+    QTest::keySequence(target, QKeySequence::SelectAll);
+    QTest::keyClicks(target, typed);
+}
+
+TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheRefresh)
+{
+    hourlyCompany();
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    type(*window, "txtHrsRegular", "10");
+    const float before = text(*window, "txtTotalIncome").toFloat();
+
+    clickAndType(*window, "txtOTMultiplier", "40");
+    GetParam().act(*window);
+    clickAndType(*window, "txtHrsOT", "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_EQ(QApplication::focusWidget(), field(*window, "txtHrsOT"));
+    EXPECT_EQ(text(*window, "txtHrsOT"), "5");
+    EXPECT_FLOAT_EQ(text(*window, "txtTotalIncome").toFloat(), before + 200.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clerk, AddPayCheckFocus,
+    ::testing::Values(
+        Between{"NothingElse", [](AddPayCheck &) {}},
+        Between{"ReturnInTheRate",
+                [](AddPayCheck &w) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    EXPECT_EQ(QApplication::focusWidget(), AddPayCheckTest::field(w, "txtOTMultiplier"));
+                }},
+        Between{"ADateFieldVisited",
+                [](AddPayCheck &w) {
+                    auto *date = w.findChild<QDateTimeEdit *>("dtpEndDate");
+                    QTest::mouseClick(date, Qt::LeftButton);
+                    EXPECT_TRUE(date->hasFocus());
+                }}),
+    [](const ::testing::TestParamInfo<Between> &info) { return std::string(info.param.name); });
+
+TEST_F(AddPayCheckTest, TabGoesAlongTheRowsAndPassesTheComputedFiguresBy)
+{
+    hourlyCompany();
+    auto window = open();
+    QWidget *from = field(*window, "txtPayHourly");
+    EXPECT_EQ(from->nextInFocusChain(), field(*window, "txtHrsRegular"));
+    EXPECT_EQ(field(*window, "txtPayRegular")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_FALSE(field(*window, "txtPayRegular")->hasFrame());
+    EXPECT_TRUE(field(*window, "txtHrsRegular")->hasFrame());
+}
+
+TEST_F(AddPayCheckTest, ASalariedEmployeeSeesTheSalaryCaption)
+{
+    EmployeeRecord salaried;
+    salaried.salaried = true;
+    salaried.annualSalary = QStringLiteral("50000");
+    addEmployee(salaried);
+    auto window = open();
+    auto *salary = window->findChild<QLabel *>("lbSalary");
+    ASSERT_NE(salary, nullptr);
+    EXPECT_TRUE(salary->isVisible());
+    EXPECT_EQ(salary->text(), "Salary");
+}
