@@ -478,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QTest::mouseClick(date, Qt::LeftButton);
                     EXPECT_TRUE(date->hasFocus());
                 }}),
-    [](const ::testing::TestParamInfo<Between> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Between> &param) { return std::string(param.param.name); });
 
 TEST_F(AddPayCheckTest, TabGoesAlongTheRowsAndPassesTheComputedFiguresBy)
 {
