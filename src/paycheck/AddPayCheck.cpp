@@ -16,8 +16,7 @@
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
-#include "store/TaxDatabase.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "widgets/Alerts.h"
 #include "widgets/LinkLabel.h"
@@ -68,8 +67,8 @@ AddPayCheck::AddPayCheck(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Window_AddPayCheck"));
     setWindowTitle(QStringLiteral("Add Paycheck"));
-    db = openDatabase(currentDatabasePath());
-    taxDb = openTaxDatabase();
+    db = CompanyConnections::company();
+    taxDb = CompanyConnections::taxTables();
     buildForm();
     viewDidLoad();
 }

@@ -123,6 +123,6 @@ private:
     std::optional<YearToDateCaches> m_caches;    // summary1 ... summaryDefer of the employee shown
     std::optional<DataTable> mdtReadDB;          // the working rows as read at load
     std::optional<DataTable> tT101;              // the company row
-    std::unique_ptr<SQLiteDatabase> db;          // the company that was current at creation
-    std::unique_ptr<SQLiteDatabase> taxDb;       // the tax tables, read by every calculation
+    std::shared_ptr<const SQLiteDatabase> db;    // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> taxDb; // the tax tables, read by every calculation
 };

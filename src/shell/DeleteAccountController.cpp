@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "shell/CompanyFolder.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -48,6 +49,8 @@ void DeleteAccountController::confirmDelete()
 void DeleteAccountController::deleteSelectedAccount(const QString &name)
 {
     const FileOutcome outcome = CompanyFolder::remove(prefs.getValue(QStringLiteral("DatabaseDir")), name);
+    // No kept connection may read the removed file.
+    CompanyConnections::reset();
     if (!outcome.ok) {
         Console::print(QStringLiteral("Error: ") + outcome.problem);
         showAlert(QStringLiteral("The account was not deleted"), outcome.problem);

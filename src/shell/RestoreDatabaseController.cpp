@@ -6,6 +6,7 @@
 #include "shell/CompanyFileCopy.h"
 #include "shell/CompanyRestore.h"
 #include "shell/CompanySwitcher.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -90,6 +91,8 @@ void RestoreDatabaseController::restoreFromBackup()
         showAlert(QStringLiteral("The database was not restored"), copied.problem);
         return;
     }
+    // No kept connection may read the folder's files as they were before the copy.
+    CompanyConnections::reset();
 
     if (!confirmAlert(QStringLiteral("Your database has been successfully restored. Would you like to switch "
                                      "accounts to that database right now?"),

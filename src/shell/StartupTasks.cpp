@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -125,6 +126,8 @@ void StartupTasks::readReportDateColumn()
 
 bool StartupTasks::switchAccount(Preferences &prefs)
 {
+    // Whatever the settings now name is read through connections opened anew.
+    CompanyConnections::reset();
     prefs.reload();
     const QString path = companyPath(prefs);
     if (!QFile::exists(path))

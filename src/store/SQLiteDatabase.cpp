@@ -2,7 +2,11 @@
 
 #include "platform/Console.h"
 
+#include <QHash>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,7 +72,77 @@ Cell readColumn(sqlite3_stmt *statement, int column)
     }
 }
 
+// Leaves a kept statement reset with its bindings cleared, whatever happened
+// in the run, so that no read stays open between runs.
+struct StatementReset {
+    sqlite3_stmt *statement;
+    ~StatementReset()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
 } // namespace
+
+// The prepared query statements of one connection, by their text. When it is
+// full, the statement used least recently is finalized to make room.
+class SQLiteDatabase::StatementCache
+{
+public:
+    explicit StatementCache(sqlite3 *handle) : m_handle(handle) {}
+    ~StatementCache()
+    {
+        for (const Entry &entry : std::as_const(m_entries))
+            sqlite3_finalize(entry.statement);
+    }
+    StatementCache(const StatementCache &) = delete;
+    StatementCache &operator=(const StatementCache &) = delete;
+
+    // The statement of `sql`, reset and ready to be bound: kept from an earlier
+    // run, or prepared now and kept. Null with the result code when it cannot be
+    // prepared; null with SQLITE_OK for a text that holds no statement.
+    sqlite3_stmt *statement(const QString &sql, int *result)
+    {
+        *result = SQLITE_OK;
+        if (const auto found = m_entries.find(sql); found != m_entries.end()) {
+            found->lastUse = ++m_uses;
+            return found->statement;
+        }
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt *statement = nullptr;
+        *result = sqlite3_prepare_v3(m_handle, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                     &statement, nullptr);
+        if (*result != SQLITE_OK || !statement)
+            return nullptr;
+        if (m_entries.size() >= statementCacheSize)
+            finalizeLeastRecent();
+        m_entries.insert(sql, Entry{statement, ++m_uses});
+        return statement;
+    }
+
+private:
+    struct Entry {
+        sqlite3_stmt *statement = nullptr;
+        quint64 lastUse = 0;
+    };
+
+    void finalizeLeastRecent()
+    {
+        const auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
+                                             [](const Entry &a, const Entry &b) { return a.lastUse < b.lastUse; });
+        sqlite3_finalize(oldest->statement);
+        m_entries.erase(oldest);
+    }
+
+    sqlite3 *m_handle;
+    quint64 m_uses = 0;
+    QHash<QString, Entry> m_entries;
+};
+
+SQLiteDatabase::SQLiteDatabase(sqlite3 *handle) : dbPointer(handle), m_statements(std::make_unique<StatementCache>(handle))
+{
+}
 
 std::unique_ptr<SQLiteDatabase> SQLiteDatabase::open(const QString &path)
 {
@@ -82,6 +156,7 @@ std::unique_ptr<SQLiteDatabase> SQLiteDatabase::open(const QString &path)
 
 SQLiteDatabase::~SQLiteDatabase()
 {
+    m_statements.reset(); // a connection with statements left would not close
     sqlite3_close(dbPointer);
 }
 
@@ -101,22 +176,25 @@ DataTable SQLiteDatabase::query(const QString &sql, const SqlParams &parameters)
 {
     DataTable table;
     int result = SQLITE_OK;
-    const Statement statement = prepare(dbPointer, sql, &result);
+    sqlite3_stmt *const statement = m_statements->statement(sql, &result);
     if (result != SQLITE_OK)
         fail(SQLiteError::Kind::Prepare, sql);
     if (!statement)
         return table; // only white space or a comment: no rows
-    if (bindAll(statement.get(), parameters) != SQLITE_OK)
+    const StatementReset reset{statement};
+    if (bindAll(statement, parameters) != SQLITE_OK)
         fail(SQLiteError::Kind::Bind, sql);
-    const int columnCount = sqlite3_column_count(statement.get());
     for (;;) {
-        result = sqlite3_step(statement.get());
+        result = sqlite3_step(statement);
         if (result != SQLITE_ROW)
             break;
+        // Counted after the step: a kept statement is prepared anew within it when
+        // the schema has changed since, and "SELECT *" may then have more columns.
+        const int columnCount = sqlite3_column_count(statement);
         DataTable::Row row;
         row.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column)
-            row.push_back(readColumn(statement.get(), column));
+            row.push_back(readColumn(statement, column));
         table.addRow(row);
     }
     if (result != SQLITE_DONE)
@@ -146,4 +224,12 @@ bool SQLiteDatabase::inTransaction() const
 int SQLiteDatabase::changes() const
 {
     return sqlite3_changes(dbPointer);
+}
+
+bool SQLiteDatabase::fileHasMoved() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(dbPointer, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
 }

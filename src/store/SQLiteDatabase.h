@@ -23,8 +23,14 @@ public:
 
     // Runs a statement that returns rows; throws Prepare, Bind or Step, after a
     // console line naming the statement, so that a failed read is never taken
-    // for an empty one.
+    // for an empty one. Each text is prepared once and kept on the connection
+    // (the most recent statementCacheSize of them), then reset and rebound for
+    // every later run; callers keep their statement texts fixed and put every
+    // value into the parameters.
     DataTable query(const QString &sql, const SqlParams &parameters = {}) const;
+
+    // How many prepared query statements a connection keeps.
+    static constexpr int statementCacheSize = 64;
 
     // Runs a statement that returns no rows, in one step; throws Prepare, Bind or
     // Step (a statement that yields a row is a Step failure).
@@ -39,11 +45,18 @@ public:
     // The rows that the last insert, update or delete on this connection changed.
     int changes() const;
 
+    // True when the file at the path this connection opened is no longer the
+    // file it reads: deleted, or replaced by another file of that name.
+    bool fileHasMoved() const;
+
 private:
-    explicit SQLiteDatabase(sqlite3 *handle) : dbPointer(handle) {}
+    class StatementCache;
+
+    explicit SQLiteDatabase(sqlite3 *handle);
     QString errorMessage() const;
     // Prints the failed statement and throws the connection's error.
     [[noreturn]] void fail(SQLiteError::Kind kind, const QString &sql) const;
 
     sqlite3 *dbPointer = nullptr;
+    std::unique_ptr<StatementCache> m_statements; // finalized before the connection closes
 };

@@ -1,9 +1,16 @@
 #include "shell/RestoreDatabaseController.h"
 
 #include "ShellWindowFixtures.h"
+#include "paycheck/AddPayCheck.h"
+#include "shell/CompanyFileTable.h"
+#include "shell/CompanySwitcher.h"
+#include "shell/DeleteAccountController.h"
+#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/Preferences.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +20,7 @@ namespace {
 
 constexpr int noAnswer = 0;
 constexpr int yesAnswer = 1;
+constexpr int deleteAnswer = 1;
 
 const QString restoredQuestion =
     "Your database has been successfully restored. Would you like to switch accounts to that database right now?";
@@ -116,6 +124,68 @@ TEST_F(RestoreDatabaseControllerTest, CancelledPanelDoesNothing)
     EXPECT_TRUE(alerts.alerts().empty());
     EXPECT_FALSE(QFile::exists(home.path("AcmeBK12-20-2026.dat")));
     EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A company file of the template whose one employee, salaried, earns `salary`
+// a year and is paid weekly.
+void makeSalariedCompany(const QString &folder, const QString &fileName, int salary)
+{
+    ASSERT_TRUE(createCompanyDatabase(folder, fileName).ok);
+    const QString path = folder + QLatin1Char('/') + fileName;
+    ASSERT_TRUE(upgradeCompanyDatabase(path).ok);
+    openDatabase(path)->execute(QStringLiteral("INSERT INTO T103 (LName, FName, SSN, F102, F106, F114, F115, F116, "
+                                               "F117, F118, F119, F124, F125, WHState) "
+                                               "VALUES ('Baker', 'Ann', '111-11-1111', ?, 'Single', 1, 1, 1, 1, 1, "
+                                               "1, 0, 1, 'TX')"),
+                                {salary});
+}
+
+// The salary pay of the current company's first employee, as the paycheck window works it out.
+QString salaryPayShown()
+{
+    AddPayCheck paycheck;
+    auto *field = paycheck.findChild<QLineEdit *>(QStringLiteral("txtPaySalary"));
+    return field ? field->text() : QString();
+}
+
+// The company file a calculation has read is deleted and its back-up restored
+// under the same name: the next calculation reads the restored file, never the
+// deleted one through a connection kept from before.
+TEST(RestoreThenCalculateTest, TheNextCalculationReadsTheRestoredFile)
+{
+    CompanyHome home;
+    RecordedAlerts alerts;
+    ScriptedFileChooser chooser;
+    Preferences prefs;
+    makeSalariedCompany(home.folder(), QStringLiteral("Acme.dat"), 52000);
+    makeSalariedCompany(home.documents(), QStringLiteral("Acme.dat"), 78000);
+    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Acme.dat")));
+    EXPECT_EQ(salaryPayShown(), QStringLiteral("1000.0"));
+
+    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Company.dat")));
+    DeleteAccountController deleting;
+    deleting.show();
+    auto *accounts = deleting.findChild<CompanyFileTable *>(QStringLiteral("accountsTable"));
+    ASSERT_NE(accounts, nullptr);
+    const QList<QTableWidgetItem *> acme = accounts->findItems(QStringLiteral("Acme"), Qt::MatchExactly);
+    ASSERT_EQ(acme.size(), 1);
+    accounts->selectRow(acme.front()->row());
+    alerts.answer(deleteAnswer);
+    clickOutlet<QPushButton>(deleting, QStringLiteral("deleteButton"));
+    ASSERT_FALSE(QFile::exists(home.path(QStringLiteral("Acme.dat"))));
+
+    RestoreDatabaseController restoring;
+    restoring.show();
+    chooser.answer(home.documents() + QStringLiteral("/Acme.dat"));
+    alerts.answer(yesAnswer);
+    clickOutlet<QPushButton>(restoring, QStringLiteral("findFileButton"));
+    ASSERT_EQ(defaultDatabase, QStringLiteral("Acme.dat"));
+
+    EXPECT_EQ(salaryPayShown(), QStringLiteral("1500.0"));
 }
 
 } // namespace

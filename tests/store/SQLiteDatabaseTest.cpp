@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,49 @@ TEST_F(SQLiteDatabaseTest, FailedQueryThrowsAndNamesTheStatement)
         }
         ASSERT_EQ(console.lines.size(), 1) << c.sql;
         EXPECT_TRUE(console.lines.front().contains(QString::fromLatin1(c.sql))) << c.sql;
+    }
+}
+
+// A query's statement is kept prepared on the connection and run again: each
+// run must see only its own values and the table as it is now, and leave no
+// read open that would hold off a writer on another connection.
+TEST_F(SQLiteDatabaseTest, KeptStatementRunsAgainOnItsOwnValuesAndTheTableAsItIs)
+{
+    const QString select = QStringLiteral("SELECT ?, ?");
+    EXPECT_EQ(db->query(select, {1, 2}).cell(0, 1).text(), QStringLiteral("2"));
+    EXPECT_EQ(db->query(select, {3}).cell(0, 1).text(), QString()); // no value left from the run before
+
+    const QString count = QStringLiteral("SELECT count(*) FROM t");
+    EXPECT_EQ(db->query(count).cell(0, 0).text(), QStringLiteral("0"));
+    const auto writer = SQLiteDatabase::open(dir.filePath(QStringLiteral("test.db")));
+    writer->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    writer->execute(QStringLiteral("INSERT INTO t (i) VALUES (1)"));
+    writer->execute(QStringLiteral("COMMIT"));
+    EXPECT_EQ(db->query(count).cell(0, 0).text(), QStringLiteral("1"));
+
+    const QString all = QStringLiteral("SELECT * FROM t");
+    EXPECT_EQ(db->query(all).columns, 5);
+    writer->execute(QStringLiteral("ALTER TABLE t ADD COLUMN added TEXT DEFAULT 'new'"));
+    EXPECT_EQ(db->query(all).cell(0, 5).text(), QStringLiteral("new"));
+}
+
+// A run that fails leaves its statement fit for the next run.
+TEST_F(SQLiteDatabaseTest, KeptStatementRunsAgainAfterAFailedRun)
+{
+    const QString magnitude = QStringLiteral("SELECT abs(?)");
+    CapturedConsole console;
+    EXPECT_THROW(db->query(magnitude, {std::numeric_limits<qint64>::min()}), SQLiteError);
+    EXPECT_THROW(db->query(magnitude, {1, 2}), SQLiteError);
+    EXPECT_EQ(db->query(magnitude, {-5}).cell(0, 0).text(), QStringLiteral("5"));
+}
+
+// More texts than the connection keeps: the least recently used make room.
+TEST_F(SQLiteDatabaseTest, MoreStatementsThanTheConnectionKeepsAllRun)
+{
+    const QString often = QStringLiteral("SELECT 'often'");
+    for (int n = 0; n < 3 * SQLiteDatabase::statementCacheSize; ++n) {
+        EXPECT_EQ(db->query(QStringLiteral("SELECT %1").arg(n)).cell(0, 0).text(), QString::number(n));
+        EXPECT_EQ(db->query(often).cell(0, 0).text(), QStringLiteral("often"));
     }
 }
 

@@ -1,0 +1,64 @@
+#include "store/CompanyConnections.h"
+
+#include "platform/Bundle.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+#include "store/TaxDatabase.h"
+
+namespace {
+
+// One kept connection and the path it was opened on.
+struct KeptConnection {
+    QString path;
+    std::shared_ptr<const SQLiteDatabase> connection;
+
+    // The connection to the file at `path`, opened with `open` when none is kept
+    // for that path or the kept one no longer reads the file there.
+    template <typename Open>
+    std::shared_ptr<const SQLiteDatabase> to(const QString &filePath, Open open)
+    {
+        if (connection && (path != filePath || connection->fileHasMoved()))
+            connection.reset();
+        if (!connection) {
+            connection = open();
+            path = filePath;
+        }
+        return connection;
+    }
+};
+
+KeptConnection &keptCompany()
+{
+    static KeptConnection kept;
+    return kept;
+}
+
+KeptConnection &keptTaxTables()
+{
+    static KeptConnection kept;
+    return kept;
+}
+
+} // namespace
+
+namespace CompanyConnections {
+
+std::shared_ptr<const SQLiteDatabase> company()
+{
+    const QString path = currentDatabasePath();
+    return keptCompany().to(path, [&] { return std::shared_ptr<const SQLiteDatabase>(openDatabase(path)); });
+}
+
+std::shared_ptr<const SQLiteDatabase> taxTables()
+{
+    return keptTaxTables().to(Bundle::resourcePath(QStringLiteral("tdb.png")),
+                              [] { return std::shared_ptr<const SQLiteDatabase>(openTaxDatabase()); });
+}
+
+void reset()
+{
+    keptCompany() = {};
+    keptTaxTables() = {};
+}
+
+} // namespace CompanyConnections

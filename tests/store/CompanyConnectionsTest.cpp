@@ -1,0 +1,91 @@
+#include "store/CompanyConnections.h"
+#include "store/Globals.h"
+#include "support/CoreTestEnvironment.h"
+
+#include "platform/Bundle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Company files of one table naming the company, in a folder made current.
+class CompanyConnectionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CompanyConnections::reset();
+        databaseDir = folder.path();
+        defaultDatabase = QStringLiteral("Acme.dat");
+        makeCompany(QStringLiteral("Acme.dat"), QStringLiteral("Acme"));
+    }
+    void TearDown() override { CompanyConnections::reset(); }
+
+    void makeCompany(const QString &fileName, const QString &name) const
+    {
+        const auto db = SQLiteDatabase::open(folder.filePath(fileName));
+        db->execute(QStringLiteral("CREATE TABLE Company (Name TEXT)"));
+        db->execute(QStringLiteral("INSERT INTO Company VALUES (?)"), {name});
+    }
+
+    static QString companyName()
+    {
+        const auto db = CompanyConnections::company();
+        return db ? db->query(QStringLiteral("SELECT Name FROM Company")).cell(0, 0).text() : QString();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(CompanyConnectionsTest, OneConnectionServesWhileTheCompanyIsCurrent)
+{
+    const auto first = CompanyConnections::company();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CompanyConnections::company(), first);
+
+    CompanyConnections::reset();
+    const auto afterReset = CompanyConnections::company();
+    EXPECT_NE(afterReset, first);
+    // The holder of the old connection still reads through it.
+    EXPECT_EQ(first->query(QStringLiteral("SELECT Name FROM Company")).cell(0, 0).text(), QStringLiteral("Acme"));
+}
+
+TEST_F(CompanyConnectionsTest, AnotherCurrentCompanyIsReadThroughItsOwnConnection)
+{
+    makeCompany(QStringLiteral("Beta.dat"), QStringLiteral("Beta"));
+    EXPECT_EQ(companyName(), QStringLiteral("Acme"));
+    defaultDatabase = QStringLiteral("Beta.dat");
+    EXPECT_EQ(companyName(), QStringLiteral("Beta"));
+}
+
+// A company file replaced by another under its name (a back-up restored after
+// the account was deleted) is never read through the connection to the old one.
+TEST_F(CompanyConnectionsTest, ReplacedOrDeletedFileIsNeverReadThroughTheOldConnection)
+{
+    EXPECT_EQ(companyName(), QStringLiteral("Acme"));
+    makeCompany(QStringLiteral("Restored.dat"), QStringLiteral("Acme as restored"));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));
+    ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("Restored.dat")), folder.filePath(QStringLiteral("Acme.dat"))));
+    EXPECT_EQ(companyName(), QStringLiteral("Acme as restored"));
+
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));
+    EXPECT_EQ(CompanyConnections::company(), nullptr);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Acme.dat")))); // nothing created in its place
+}
+
+TEST_F(CompanyConnectionsTest, TaxTablesAreOpenedOnceAndMissingOnesGiveNone)
+{
+    const auto tables = CompanyConnections::taxTables();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(CompanyConnections::taxTables(), tables);
+
+    const QString shipped = Bundle::resourcesDir();
+    Bundle::setResourcesDir(folder.path());
+    EXPECT_EQ(CompanyConnections::taxTables(), nullptr);
+    Bundle::setResourcesDir(shipped);
+}
+
+} // namespace
