@@ -1,0 +1,58 @@
+#include "reports/ReportPeriod.h"
+
+#include "store/Globals.h"
+
+namespace {
+
+const QString dayPattern = QStringLiteral("yyyy-MM-dd");
+const QString midnight = QStringLiteral(" 00:00:00");
+
+} // namespace
+
+ReportPeriod ReportPeriod::monthUpTo(const QDate &today)
+{
+    return {today.addMonths(-1), today};
+}
+
+ReportPeriod ReportPeriod::ofChoice(const PeriodChoice &choice)
+{
+    if (choice.quarterOn) {
+        const QDate first(choice.year, 3 * choice.quarter - 2, 1);
+        return {first, first.addMonths(3).addDays(-1)};
+    }
+    if (choice.monthOn) {
+        const QDate first(choice.year, choice.month, 1);
+        return {first, first.addMonths(1).addDays(-1)};
+    }
+    return {QDate(taxTableYear, 1, 1), QDate(taxTableYear, 12, 31)};
+}
+
+QString ReportPeriod::fromText() const
+{
+    return from.toString(dayPattern) + midnight;
+}
+
+QString ReportPeriod::toText() const
+{
+    return to.addDays(1).toString(dayPattern) + midnight;
+}
+
+QString ReportPeriod::caption() const
+{
+    return from.toString(dayPattern) + QStringLiteral(" - ") + to.toString(dayPattern);
+}
+
+QString ReportPeriod::condition() const
+{
+    const QString column = periodDateColumn();
+    return column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
+}
+
+QString periodDateColumn()
+{
+    static const QString dateColumns[] = {QStringLiteral("DateEndPeriod"), QStringLiteral("DateSubmitted")};
+    for (const QString &column : dateColumns)
+        if (reportDateColumn == column)
+            return column;
+    return dateColumns[0];
+}
