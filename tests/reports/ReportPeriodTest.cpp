@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"BothBoxesTheQuarterDecides", {2023, true, 2, true, 11}, QDate(2023, 4, 1), QDate(2023, 6, 30)},
         ChoiceCase{"NeitherBoxTheTaxYearWhateverTheList", {2021, false, 3, false, 5}, QDate(taxTableYear, 1, 1),
                    QDate(taxTableYear, 12, 31)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(ReportPeriod, RunsUpToTheMidnightAfterItsLastDay)
 {
