@@ -331,8 +331,10 @@ void AddPayCheck::applyNumberFormats()
     for (const PaycheckFields::EntryField &entry : PaycheckFields::entries) {
         auto *field = qobject_cast<QLineEdit *>(m_outlets.value(outletName(entry.outlet)));
         attachFormatter(field, amounts);
+        markRefusedEntryAtOnce(field);
         connect(field, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
     }
+    markRefusedEntryAtOnce(txtSSPayback);
     connect(txtSSPayback, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
 }
 

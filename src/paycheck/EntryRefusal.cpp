@@ -2,22 +2,26 @@
 
 #include "paycheck/EntryCheck.h"
 #include "widgets/Alerts.h"
-#include "widgets/InvalidFieldColor.h"
+#include "widgets/InvalidFieldMark.h"
 
-#include <QWidget>
+#include <QLineEdit>
 
 bool refuseInvalidEntry(const QHash<QString, QWidget *> &outlets, const QHash<QString, QString> &texts,
                         const std::vector<std::pair<QString, QString>> &fieldsWithCaptions)
 {
     for (const auto &[outlet, caption] : fieldsWithCaptions) {
         if (QWidget *field = outlets.value(outlet))
-            field->setStyleSheet(QString());
+            markInvalidField(field, !EntryCheck::isAcceptable(texts.value(outlet)));
     }
     const std::optional<EntryProblem> problem = EntryCheck::firstProblem(texts, fieldsWithCaptions);
     if (!problem)
         return false;
-    if (QWidget *field = outlets.value(problem->outlet))
-        field->setStyleSheet(QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
     showAlert(problem->message, problem->information);
     return true;
+}
+
+void markRefusedEntryAtOnce(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field,
+                     [field] { markInvalidField(field, !EntryCheck::isAcceptable(field->text())); });
 }

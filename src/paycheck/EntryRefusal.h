@@ -7,9 +7,15 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
-// Clears the marks of the fields checked, then marks the first field whose text
-// EntryCheck refuses with invalidFieldColor and shows why. True when refused.
+// Marks every field checked whose text EntryCheck refuses (and unmarks the
+// others), then shows why the first of them is refused. True when refused.
 bool refuseInvalidEntry(const QHash<QString, QWidget *> &outlets, const QHash<QString, QString> &texts,
                         const std::vector<std::pair<QString, QString>> &fieldsWithCaptions);
+
+// From now on, the field is marked as soon as its editing ends with a text that
+// EntryCheck refuses, and unmarked when it ends with one it takes. Attach the
+// formatter first: the check sees the committed text.
+void markRefusedEntryAtOnce(QLineEdit *field);

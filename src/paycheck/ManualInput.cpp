@@ -175,8 +175,10 @@ void ManualInput::buildForm()
     numbers->setMinimumIntegerDigits(1);
     for (QWidget *widget : m_outlets.all()) {
         auto *field = qobject_cast<QLineEdit *>(widget);
-        if (field && !field->isReadOnly())
+        if (field && !field->isReadOnly()) {
             attachFormatter(field, numbers);
+            markRefusedEntryAtOnce(field);
+        }
     }
     layout->addWidget(taxesBox);
 

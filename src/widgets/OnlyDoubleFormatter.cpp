@@ -21,6 +21,20 @@ bool isWhiteSpace(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
+// How many characters the edit from `before` to `after` put in: what lies
+// between their common start and their common end.
+qsizetype insertedLength(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return after.size() - start - end;
+}
+
 } // namespace
 
 OnlyDoubleFormatter::OnlyDoubleFormatter(QObject *parent)
@@ -42,6 +56,16 @@ bool OnlyDoubleFormatter::isPartialStringValid(const QString &text)
     // An embedded NUL would end the conversion early; requiring the end of all
     // bytes refuses it too.
     return end != bytes.constData() && end == bytes.constData() + bytes.size();
+}
+
+bool OnlyDoubleFormatter::isEditValid(const QString &before, const QString &after)
+{
+    if (!isPartialStringValid(after))
+        return false;
+    if (insertedLength(before, after) <= 1)
+        return true;
+    static const QRegularExpression plainDecimal(QStringLiteral("^([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+))?$"));
+    return plainDecimal.match(after).hasMatch();
 }
 
 QValidator::State OnlyDoubleFormatter::validate(QString &input, int &) const

@@ -17,6 +17,13 @@ public:
     // The check of one whole text after an edit.
     static bool isPartialStringValid(const QString &text);
 
+    // The check of one edit from `before` to `after`. A keystroke (at most one
+    // character put in) passes the partial-string check. An edit that puts in
+    // more at once (a paste, a drop) passes it too, and must give a plain
+    // decimal number or the empty text: a paste of "1e9", "nan", "inf" or
+    // "0x1A" is refused whole, as typing them from the left is.
+    static bool isEditValid(const QString &before, const QString &after);
+
     State validate(QString &input, int &pos) const override;
 
     int maximumFractionDigits() const { return m_maximumFractionDigits; }

@@ -65,15 +65,21 @@ public:
         typeInto(window, QLatin1String(name), typed);
     }
 
-    // Pastes into the field (a minus sign alone cannot be typed) and presses Return.
-    static void paste(AddPayCheck &window, const char *name, const QString &pasted)
+    // Pastes over the field's text (a minus sign alone cannot be typed).
+    static void pasteOver(AddPayCheck &window, const char *name, const QString &pasted)
     {
         QLineEdit *target = field(window, name);
         QGuiApplication::clipboard()->setText(pasted);
         target->setFocus();
         target->selectAll();
         QTest::keySequence(target, QKeySequence::Paste);
-        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    // Pastes over the field's text and presses Return.
+    static void paste(AddPayCheck &window, const char *name, const QString &pasted)
+    {
+        pasteOver(window, name, pasted);
+        QTest::keyClick(field(window, name), Qt::Key_Return);
     }
 
     static void click(AddPayCheck &window, const char *name) { clickOutlet<QPushButton>(window, QLatin1String(name)); }
@@ -503,3 +509,45 @@ TEST_F(AddPayCheckTest, ASalariedEmployeeSeesTheSalaryCaption)
     EXPECT_TRUE(salary->isVisible());
     EXPECT_EQ(salary->text(), "Salary");
 }
+
+struct Pasted {
+    const char *name;
+    const char *text;
+    const char *shown;         // the hours field after the paste and Return
+    bool markedAfterReturn;
+};
+
+void PrintTo(const Pasted &pasted, std::ostream *out)
+{
+    *out << pasted.name;
+}
+
+class AddPayCheckPaste : public AddPayCheckTest, public ::testing::WithParamInterface<Pasted> {};
+
+// A paste refused whole leaves 40 hours and marks the field until Return
+// calculates them; a number out of range is taken and stays marked.
+TEST_P(AddPayCheckPaste, PastedHoursMeetTheTypedRuleAndARefusedOneIsMarkedAtOnce)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "40");
+    pasteOver(*window, "txtHrsRegular", QLatin1String(GetParam().text));
+    QLineEdit *hours = field(*window, "txtHrsRegular");
+    const bool refusedWhole = hours->text() == QLatin1String("40");
+    EXPECT_EQ(refusedWhole, QLatin1String(GetParam().shown) == QLatin1String("40"));
+    EXPECT_EQ(hours->styleSheet().contains(invalidFieldColor().name()), refusedWhole);
+    QTest::keyClick(hours, Qt::Key_Return);
+
+    EXPECT_EQ(hours->text(), QLatin1String(GetParam().shown));
+    EXPECT_EQ(hours->styleSheet().contains(invalidFieldColor().name()), GetParam().markedAfterReturn);
+    EXPECT_TRUE(alerts.messages().isEmpty());
+    EXPECT_EQ(text(*window, "txtTotalIncome") == QLatin1String("768.8"), refusedWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clerk, AddPayCheckPaste,
+    ::testing::Values(Pasted{"Exponent", "1e9", "40", false}, Pasted{"NotANumber", "nan", "40", false},
+                      Pasted{"Infinity", "inf", "40", false}, Pasted{"Hexadecimal", "0x1A", "40", false},
+                      Pasted{"Negative", "-5", "-5", true}, Pasted{"TooMany", "5000000", "5000000", true},
+                      Pasted{"Plain", "12.50", "12.5", false}),
+    [](const ::testing::TestParamInfo<Pasted> &param) { return std::string(param.param.name); });

@@ -1,7 +1,10 @@
 #include "widgets/OnlyDoubleFormatter.h"
 
+#include "widgets/InvalidFieldColor.h"
 #include "widgets/NumberField.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -115,4 +118,47 @@ TEST(OnlyDoubleFormatterTest, AnAttachedFieldShowsTheCommittedFormWhenEditingEnd
     EXPECT_EQ(field.text(), QStringLiteral("007.50"));
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_EQ(field.text(), QStringLiteral("7.5"));
+}
+
+TEST(OnlyDoubleFormatterTest, APasteMustGiveAPlainDecimalNumber)
+{
+    const struct {
+        const char *before;
+        const char *after;
+        bool accepted;
+    } cases[] = {
+        {"40", "1e9", false},   // pasted over the whole text
+        {"", "nan", false},
+        {"", "inf", false},
+        {"", "0x1A", false},
+        {"4", "41e9", false},   // pasted after the 4
+        {"", "-5", true},       // a number, refused later as out of range
+        {"", "12.50", true},
+        {"40", "", true},       // the text cut
+        {"15", "1e5", true},    // one letter typed between two digits
+        {"1", "1e", false},     // one letter typed that ends in an exponent
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(OnlyDoubleFormatter::isEditValid(QString::fromLatin1(c.before), QString::fromLatin1(c.after)),
+                  c.accepted)
+            << c.before << " -> " << c.after;
+    }
+}
+
+TEST(OnlyDoubleFormatterTest, ARefusedPasteKeepsTheTextAndMarksTheFieldUntilTheNextEdit)
+{
+    QLineEdit field;
+    OnlyDoubleFormatter formatter;
+    attachFormatter(&field, &formatter);
+    QTest::keyClicks(&field, QStringLiteral("40"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1e9"));
+    field.selectAll();
+    QTest::keySequence(&field, QKeySequence::Paste);
+    EXPECT_EQ(field.text(), QStringLiteral("40"));
+    EXPECT_TRUE(field.styleSheet().contains(invalidFieldColor().name()));
+
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClicks(&field, QStringLiteral("5"));
+    EXPECT_EQ(field.text(), QStringLiteral("405"));
+    EXPECT_TRUE(field.styleSheet().isEmpty());
 }
