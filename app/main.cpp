@@ -3,6 +3,8 @@
 #include "platform/Bundle.h"
 #include "platform/FileDialogChooser.h"
 #include "platform/MessageBoxPresenter.h"
+#include "print/PrintDialogPanel.h"
+#include "print/PrintFonts.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellScenes.h"
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Bundle::version());
     AlertPresenter::install(std::make_unique<MessageBoxPresenter>());
     FileChooser::install(std::make_unique<FileDialogChooser>());
+    PrintPanel::install(std::make_unique<PrintDialogPanel>());
+    PrintFonts::registerApplicationFonts();
     Preferences::setDefaultPrinterNameSource([] { return QPrinterInfo::defaultPrinterName(); });
     registerScenes();
 

@@ -1,38 +1,15 @@
 #include "print/DrawLine.h"
 
-#include <QPainter>
-#include <QPen>
+#include <QStringList>
 
-DrawLine::DrawLine(QWidget *parent)
-    : QWidget(parent)
+QString DrawLine::details() const
 {
-}
-
-void DrawLine::drawLines(QPainter &painter, const QList<Line> &lines)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    QStringList segments;
     for (const Line &line : lines) {
-        QPen pen(Qt::black);
-        pen.setWidthF(line.strokeWidth);
-        pen.setCapStyle(Qt::RoundCap);
-        if (line.isDash) {
-            // Qt's dash pattern counts in line widths; the segment's is in points.
-            const qreal unit = line.strokeWidth > 0 ? line.strokeWidth : 1.0;
-            pen.setDashPattern({1.0 / unit, 2.0 / unit});
-            pen.setDashOffset(0);
-        }
-        painter.setPen(pen);
-        painter.drawLine(line.pointS, line.pointE);
+        segments.append(QStringLiteral("(%1,%2)-(%3,%4) %5%6")
+                            .arg(dumpNumber(line.pointS.x()), dumpNumber(line.pointS.y()), dumpNumber(line.pointE.x()),
+                                dumpNumber(line.pointE.y()), dumpNumber(line.strokeWidth),
+                                line.isDash ? QStringLiteral(" dash") : QString()));
     }
-    painter.restore();
-}
-
-void DrawLine::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.translate(0, height());
-    painter.scale(1, -1);
-    drawLines(painter, lines);
+    return segments.join(QStringLiteral("; "));
 }

@@ -1,30 +1,27 @@
-// DrawLine: a view that strokes a list of line segments (the rules of a form page).
+// DrawLine: an item of a page scene that strokes a list of line segments (the rules of a form page).
 #pragma once
 
 #include "print/Line.h"
+#include "print/PageItem.h"
 
 #include <QList>
-#include <QWidget>
 
-class QPainter;
-
-// Segment points are in the page's own coordinates: points, origin at the view's
-// bottom-left corner, y growing upwards; painting turns them into widget space.
-class DrawLine : public QWidget
+// Segment points are in the item's own coordinates: points from the bottom-left
+// corner of its frame, y growing upwards. Every segment is stroked black with
+// round caps, its own width and, when dashed, 1 point painted and 2 blank from
+// phase 0. Segments may reach outside the frame; only a clipping group cuts them.
+class DrawLine : public PageItem
 {
-    Q_OBJECT
-
 public:
-    explicit DrawLine(QWidget *parent = nullptr);
+    DrawLine()
+        : PageItem(Kind::Lines)
+    { }
 
-    qreal lineWidth = 1.0;   // for the whole view; drawing does not read it
-    bool isDash = false;     // for the whole view; drawing does not read it
-    QList<Line> lines;       // drawn in this order
-
-    // Strokes every segment, in the painter's current coordinates: black, round
-    // caps, each its own width and dash.
-    static void drawLines(QPainter &painter, const QList<Line> &lines);
+    qreal lineWidth = 1.0; // for the whole item; drawing does not read it
+    bool isDash = false; // for the whole item; drawing does not read it
+    QList<Line> lines; // drawn in this order
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QString kindName() const override { return QStringLiteral("lines"); }
+    QString details() const override;
 };

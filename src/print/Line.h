@@ -1,4 +1,4 @@
-// Line: one straight segment to stroke, in points of the view that draws it.
+// Line: one straight segment to stroke, in points of the item that draws it.
 #pragma once
 
 #include <QPointF>

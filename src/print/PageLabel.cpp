@@ -1,0 +1,78 @@
+#include "print/PageLabel.h"
+
+#include "print/TextMeasure.h"
+
+#include <QStringList>
+
+namespace {
+
+QString alignmentName(Qt::Alignment alignment)
+{
+    const QString horizontal = alignment.testFlag(Qt::AlignRight) ? QStringLiteral("right")
+        : alignment.testFlag(Qt::AlignHCenter)                    ? QStringLiteral("center")
+                                                                  : QStringLiteral("left");
+    const QString vertical = alignment.testFlag(Qt::AlignBottom) ? QStringLiteral("bottom")
+        : alignment.testFlag(Qt::AlignVCenter)                   ? QStringLiteral("middle")
+                                                                 : QStringLiteral("top");
+    return horizontal + QLatin1Char('-') + vertical;
+}
+
+}  // namespace
+
+PageLabel::PageLabel(const QString &labelText, const QFont &labelFont)
+    : PageItem(Kind::Label)
+    , text(labelText)
+    , font(labelFont)
+{ }
+
+QSizeF PageLabel::fittedSize() const
+{
+    const QSizeF textSize = TextMeasure::fittedSize(font, text, wrapWidth);
+    const qreal insets = boxed ? 2 * boxInset : 0;
+    return { textSize.width() + insets, textSize.height() + insets };
+}
+
+void PageLabel::sizeToFit()
+{
+    frame.setSize(fittedSize());
+}
+
+QStringList PageLabel::lines() const
+{
+    return TextMeasure::lines(font, text, wrapWidth);
+}
+
+QString PageLabel::details() const
+{
+    QString result = QStringLiteral("font ") + dumpFont(font) + QStringLiteral(" align ") + alignmentName(alignment);
+    if (wrapWidth > 0)
+        result += QStringLiteral(" wrap ") + dumpNumber(wrapWidth);
+    if (boxed)
+        result += QStringLiteral(" boxed");
+    if (background == Background::White)
+        result += QStringLiteral(" white");
+    if (textColor != QColor(Qt::black))
+        result += QStringLiteral(" color ") + textColor.name();
+    return result + QStringLiteral(" text ") + dumpText(text);
+}
+
+void fitText(PageLabel &label, const QString &text, qreal width, qreal x)
+{
+    label.text = text;
+    label.wrapWidth = width;
+    label.boxed = false;
+    label.background = PageLabel::Background::White;
+    label.textColor = Qt::black;
+    label.sizeToFit();
+    label.setOrigin(x, 0);
+}
+
+QString dumpFont(const QFont &font)
+{
+    QString result = dumpText(font.family()) + QLatin1Char(' ') + QString::number(font.pointSizeF(), 'g', 6);
+    if (font.bold())
+        result += QStringLiteral(" bold");
+    if (font.italic())
+        result += QStringLiteral(" italic");
+    return result;
+}

@@ -1,0 +1,52 @@
+// PageLabel: a text item of a page: one line, several lines, word-wrapped or boxed.
+#pragma once
+
+#include "print/PageItem.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class PageLabel : public PageItem
+{
+public:
+    enum class Background { Clear, White };
+
+    // The inset of a boxed label's text from its border, on every side.
+    static constexpr qreal boxInset = 2.0;
+
+    PageLabel()
+        : PageItem(Kind::Label)
+    { }
+    PageLabel(const QString &text, const QFont &font);
+
+    QString text;
+    QFont font;                                              // from PrintFonts::font
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;  // of the text in the frame
+    Background background = Background::Clear;
+    QColor textColor = Qt::black;
+    bool boxed = false;   // a black 1-point border on the frame, the text inset by boxInset
+    qreal wrapWidth = 0;  // > 0: word-wrapped to this width of text
+
+    // The size the text needs: its lines by TextMeasure (the wrap width when
+    // wrapped), plus the insets of a boxed label.
+    QSizeF fittedSize() const;
+
+    // The frame takes the fitted size; its origin (bottom-left) stays.
+    void sizeToFit();
+
+    // The lines as drawn, wrapped when wrapWidth > 0.
+    QStringList lines() const;
+
+protected:
+    QString kindName() const override { return QStringLiteral("label"); }
+    QString details() const override;
+};
+
+// A report label: sets the text, word-wrapped at `width`, and fits the label's
+// height to the wrapped lines; the label then sits at (x, 0), so callers read
+// its height to place their next row.
+void fitText(PageLabel &label, const QString &text, qreal width, qreal x);
+
+// The dump's form of a font: "Arial" 12 bold italic.
+QString dumpFont(const QFont &font);

@@ -1,0 +1,20 @@
+#include "print/PrintRun.h"
+
+#include "print/PrintPanel.h"
+
+#include <QPrinter>
+
+bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    if (!PrintPanel::current().choose(printer, window))
+        return false;
+    const PrintInfo info = PrintInfo::of(printer);
+    const std::vector<PageScene> pages = makePages(info);
+    std::vector<const PageScene *> scenes;
+    scenes.reserve(pages.size());
+    for (const PageScene &page : pages)
+        scenes.push_back(&page);
+    return SheetPrinter::print(printer, info, scenes, fit);
+}

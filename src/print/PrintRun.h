@@ -1,0 +1,26 @@
+// PrintRun: one print request: the print panel, then the pages on the chosen printer's paper.
+#pragma once
+
+#include "print/PageScene.h"
+#include "print/PrintInfo.h"
+#include "print/SheetPrinter.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+class PrintRun
+{
+public:
+    // Makes the pages of a run for the paper and printable area of the printer.
+    using PageMaker = std::function<std::vector<PageScene>(const PrintInfo &info)>;
+
+    // Shows the print panel modal for `window`. When the user prints, the paper
+    // size and printable area come from the chosen printer (never assumed),
+    // `makePages` lays the pages out for them and each page goes on a sheet of
+    // its own (a taller page on several, see SheetPrinter). Cancel prints
+    // nothing and makes no pages. Returns whether the last page printed; callers
+    // count a print only then.
+    static bool run(QWidget *window, const PageMaker &makePages, SheetFit fit = SheetFit::ActualSize);
+};

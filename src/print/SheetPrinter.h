@@ -1,0 +1,30 @@
+// SheetPrinter: prints page scenes on the sheets of a printer or PDF, slicing pages taller than a sheet.
+#pragma once
+
+#include "print/PrintInfo.h"
+
+#include <vector>
+
+class PageScene;
+class QPagedPaintDevice;
+
+enum class SheetFit {
+    ActualSize,  // one point of the scene is one point of paper
+    FitToWidth,  // the scene is scaled to the width of the printable area (reports)
+};
+
+class SheetPrinter
+{
+public:
+    // How many sheets the scene takes: its height (after scaling) in printable
+    // heights, rounded up; at least one.
+    static int sheetCount(const PageScene &scene, const PrintInfo &info, SheetFit fit);
+
+    // Prints the scenes in order, each from a new sheet: its top-left corner at the
+    // printable area's, clipped to that area, full page with zero margins. A
+    // scene taller than the area continues on the next sheets, cut every
+    // printable height from its top. Returns whether every sheet went out (false
+    // when there was nothing to print or the device failed).
+    static bool print(QPagedPaintDevice &device, const PrintInfo &info, const std::vector<const PageScene *> &scenes,
+        SheetFit fit = SheetFit::ActualSize);
+};

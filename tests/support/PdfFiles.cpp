@@ -1,0 +1,67 @@
+#include "support/PdfFiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+// The standard output of a poppler tool; empty when it cannot run or fails.
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString &path)
+{
+    return runTool(QStringLiteral("pdfinfo"), { path });
+}
+
+}  // namespace
+
+QString testOutputPath(const QString &fileName)
+{
+    const QString folder = QStringLiteral(BRINDLEWAY_TEST_OUTPUT);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}
+
+QString pdfText(const QString &path)
+{
+    return runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+}
+
+QString pdfFonts(const QString &path)
+{
+    return runTool(QStringLiteral("pdffonts"), { path });
+}
+
+int pdfPageCount(const QString &path)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(path));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QSizeF pdfPageSize(const QString &path)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(pdfInfo(path));
+    if (!match.hasMatch())
+        return {};
+    return { match.captured(1).toDouble(), match.captured(2).toDouble() };
+}
+
+bool renderPdfPages(const QString &path)
+{
+    QString stem = path;
+    if (stem.endsWith(QLatin1String(".pdf")))
+        stem.chop(4);
+    QProcess process;
+    process.start(
+        QStringLiteral("pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), path, stem });
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
