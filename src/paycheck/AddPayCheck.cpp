@@ -23,6 +23,7 @@
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/ReadOnlyField.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -38,6 +39,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,8 @@ AddPayCheck::AddPayCheck(QWidget *parent)
     taxDb = CompanyConnections::taxTables();
     buildForm();
     viewDidLoad();
+    m_edits = new UnsavedEdits(this);
+    m_edits->watch();
 }
 
 AddPayCheck::~AddPayCheck() = default;
@@ -480,6 +485,7 @@ void AddPayCheck::saveData()
     if (!savePaycheckWithDialogs(saver, PaycheckSaver::Entry{*selectedRow(), m_outlets.fieldTexts(), Clock::now()}))
         return;
     btnSave->setEnabled(false);
+    m_edits->markSaved();
     try {
         txtCheckNo->setText(saver.currentCheckNumber());
     } catch (const SQLiteError &error) {
@@ -565,6 +571,16 @@ void AddPayCheck::openDeferredSSReport()
 void AddPayCheck::close_clicked()
 {
     close();
+}
+
+void AddPayCheck::reject()
+{
+    if (std::find(calendarDisplayed.cbegin(), calendarDisplayed.cend(), true) != calendarDisplayed.cend()) {
+        closeOpenCalendars();
+        return;
+    }
+    if (m_edits->confirmClose())
+        QDialog::reject();
 }
 
 // --- Popup calendars ------------------------------------------------------------

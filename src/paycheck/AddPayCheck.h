@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class SQLiteDatabase;
+class UnsavedEdits;
 struct PaycheckForm;
 
 // Works on the working rows (T108) of the company that is current when it is
@@ -61,6 +62,10 @@ public Q_SLOTS:
     void popupCalendarChanged3();
     void editInstruction_Clicked();
     void close_clicked();
+
+    // Escape and the title-bar close: an open calendar closes first; unsaved
+    // entries are lost only when the user agrees.
+    void reject() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override; // mouseDown: closes the open calendars
@@ -119,6 +124,7 @@ private:
     std::array<QToolButton *, 3> calendarButtons{};   // calendarButton1 to 3
     std::array<QCalendarWidget *, 3> popupCalendars{}; // popupCalendar1 to 3, shown on demand
     std::array<bool, 3> calendarDisplayed{};          // calendarDisplayed1 to 3
+    UnsavedEdits *m_edits = nullptr;             // entries typed since the last save
 
     std::optional<YearToDateCaches> m_caches;    // summary1 ... summaryDefer of the employee shown
     std::optional<DataTable> mdtReadDB;          // the working rows as read at load

@@ -17,6 +17,7 @@
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/ReadOnlyField.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -84,6 +85,7 @@ ManualInput::ManualInput(QWidget *parent)
     setWindowTitle(QStringLiteral("Manually add YTD"));
     db = openDatabase(currentDatabasePath());
     buildForm();
+    m_edits = new UnsavedEdits(this);
     const QDateTime now = Clock::now();
     dtpStartDate->setDateTime(now);
     dtpEndDate->setDateTime(now);
@@ -196,6 +198,13 @@ void ManualInput::showEvent(QShowEvent *event)
         return;
     m_appeared = true;
     viewWillAppear();
+    m_edits->watch();
+}
+
+void ManualInput::reject()
+{
+    if (m_edits->confirmClose())
+        QDialog::reject();
 }
 
 void ManualInput::viewWillAppear()
@@ -314,5 +323,6 @@ void ManualInput::save()
                                  "no longer exists. Close this window and add it again."));
         return;
     }
+    m_edits->markSaved();
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The manual payroll data is saved."));
 }

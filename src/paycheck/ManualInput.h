@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SQLiteDatabase;
+class UnsavedEdits;
 
 // The opener sets SSN (and, for a new entry, name and blnAdd = true) after
 // instantiating the scene and before running it; the window reads them when
@@ -35,6 +36,8 @@ public:
 public Q_SLOTS:
     void save();
     void Total();
+    // Escape and the title-bar close: unsaved entries are lost only when the user agrees.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,6 +62,7 @@ private:
     QPushButton *btnSave = nullptr;             // save
 
     bool m_appeared = false;                    // viewWillAppear ran
+    UnsavedEdits *m_edits = nullptr;            // entries typed since the last save
     std::optional<DataTable> mdtReadDB;         // row 0 is the row shown
     std::unique_ptr<ManualYearToDate> m_record; // the manual row's load and save
     std::unique_ptr<SQLiteDatabase> db;         // the company that was current at creation

@@ -551,3 +551,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Pasted{"Negative", "-5", "-5", true}, Pasted{"TooMany", "5000000", "5000000", true},
                       Pasted{"Plain", "12.50", "12.5", false}),
     [](const ::testing::TestParamInfo<Pasted> &param) { return std::string(param.param.name); });
+
+const QString closeQuestion = QStringLiteral("Are you sure you want to close without saving?");
+
+TEST_F(AddPayCheckTest, EscapeAfterTypingAsksAndCancelKeepsTheEntries)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "40");
+
+    QTest::keyClick(window.get(), Qt::Key_Escape); // "Cancel"
+    ASSERT_EQ(alerts.messages(), QStringList{closeQuestion});
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "Clicking \"Don't Save\" will cause current inputed data to be lost.");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text(*window, "txtHrsRegular"), "40");
+
+    alerts.answer(1); // "Don't Save"
+    window->close();  // the title-bar close
+    EXPECT_EQ(alerts.messages(), (QStringList{closeQuestion, closeQuestion}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(history().rowCount(), 0);
+}
+
+TEST_F(AddPayCheckTest, EscapeWithNothingTypedOrAllSavedClosesWithoutAsking)
+{
+    hourlyCompany();
+    auto untouched = open();
+    QTest::keyClick(untouched.get(), Qt::Key_Escape);
+    EXPECT_FALSE(untouched->isVisible());
+
+    auto saved = open();
+    type(*saved, "txtHrsRegular", "40");
+    click(*saved, "btnSave");
+    QTest::keyClick(saved.get(), Qt::Key_Escape);
+    EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
+    EXPECT_FALSE(saved->isVisible());
+}
+
+TEST_F(AddPayCheckTest, EscapeClosesAnOpenCalendarFirst)
+{
+    addEmployee({});
+    auto window = open();
+    clickOutlet<QToolButton>(*window, QStringLiteral("calendarButton1"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->findChild<QCalendarWidget *>("popupCalendar1")->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(alerts.messages().isEmpty());
+}

@@ -84,4 +84,22 @@ TEST_F(ManualInputTest, ASaveThatFindsNoManualRowSaysItFailed)
     EXPECT_EQ(manualRows().rowCount(), 0);
 }
 
+
+TEST_F(ManualInputTest, ClosingAsksOnlyWhenSomethingTypedIsNotSaved)
+{
+    auto untouched = open(true);
+    QTest::keyClick(untouched.get(), Qt::Key_Escape);
+    EXPECT_FALSE(untouched->isVisible());
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    auto typed = open(true);
+    type(*typed, "txtPayRegular", "1000");
+    typed->close(); // "Cancel"
+    EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to close without saving?"});
+    EXPECT_TRUE(typed->isVisible());
+    save(*typed);
+    QTest::keyClick(typed.get(), Qt::Key_Escape);
+    EXPECT_FALSE(typed->isVisible());
+}
+
 } // namespace
