@@ -1,0 +1,203 @@
+#include "forms/940/Form940Figures.h"
+
+#include "forms/940/Form940Lines.h"
+#include "platform/DatePattern.h"
+#include "store/Globals.h"
+#include "store/Helpers.h"
+#include "store/NumberReading.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace L = Form940Lines;
+
+// The date basis column, from this fixed list only: it is placed into the statement.
+QString dateColumn()
+{
+    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
+                                                              : QStringLiteral("DateEndPeriod");
+}
+
+int quarterOf(const QDate &date)
+{
+    return (date.month() - 1) / 3;
+}
+
+// Whole cents, half a cent away from zero.
+qint64 cents(double amount)
+{
+    return std::llround(amount * 100.0);
+}
+
+QString amountText(double amount)
+{
+    const qint64 whole = cents(amount);
+    return QString::asprintf("%.2f", double(whole) / 100.0);
+}
+
+} // namespace
+
+double Form940Figures::creditReductionRate(const QString &state)
+{
+    // Schedule A (Form 940) for 2023: California and New York 0.6%, the U.S. Virgin Islands 3.6%.
+    if (state == QLatin1String("CA") || state == QLatin1String("NY"))
+        return 0.006;
+    if (state == QLatin1String("VI"))
+        return 0.036;
+    return 0.0;
+}
+
+std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase &db, int year)
+{
+    const QString column = dateColumn();
+    const DataTable rows = db.query(QStringLiteral("SELECT Eid, %1, S118, Id, F115, WHState FROM T105 "
+                                                   "WHERE strftime('%Y', %1) = ? ORDER BY %1, Id")
+                                        .arg(column),
+                                    {QString::number(year)});
+    std::vector<Form940Paycheck> paychecks;
+    paychecks.reserve(size_t(rows.rowCount()));
+    for (const DataTable::Row &row : rows.array) {
+        const QDate date = DatePattern::parseStored(row[1].text()).date();
+        if (!date.isValid() || date.year() != year)
+            continue;
+        paychecks.push_back({row[0].text(), row[3].text(), date, NumberReading::lenient(row[2].text()),
+                             parseBool(row[4].text()), row[5].text()});
+    }
+    return paychecks;
+}
+
+double Form940Figures::value(const char *line) const
+{
+    return NumberReading::lenient(lines.value(QLatin1String(line)));
+}
+
+void Form940Figures::set(const char *line, double amount)
+{
+    setText(line, amountText(amount));
+}
+
+void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks, const QString &companyState)
+{
+    setText(L::stateLetter1, companyState.left(1));
+    setText(L::stateLetter2, companyState.mid(1, 1));
+
+    m_incomes = {};
+    m_exemptions = {};
+    m_over7000 = {};
+    m_creditReduction = 0;
+
+    // Per employee, in order of date: the 7,000 base is used up by the earliest
+    // non-exempt pay of the year; exempt pay never uses it up.
+    QMap<QString, double> baseUsed;
+    for (const Form940Paycheck &paycheck : paychecks) {
+        const int q = quarterOf(paycheck.date);
+        m_incomes[size_t(q)] += paycheck.gross;
+        if (!paycheck.payFuta) {
+            m_exemptions[size_t(q)] += paycheck.gross;
+            continue;
+        }
+        double &used = baseUsed[paycheck.employeeId];
+        const double taxable = std::clamp(wageBase - used, 0.0, std::max(paycheck.gross, 0.0));
+        used += paycheck.gross;
+        m_over7000[size_t(q)] += paycheck.gross - taxable;
+        m_creditReduction += taxable * creditReductionRate(paycheck.state);
+    }
+
+    const double line3 = m_incomes[0] + m_incomes[1] + m_incomes[2] + m_incomes[3];
+    const double line4 = m_exemptions[0] + m_exemptions[1] + m_exemptions[2] + m_exemptions[3];
+    const double line5 = m_over7000[0] + m_over7000[1] + m_over7000[2] + m_over7000[3];
+    const double line6 = line4 + line5;
+    const double line7 = line3 - line6;
+    set(L::line3, line3);
+    set(L::line4, line4);
+    set(L::line5, line5);
+    set(L::line6, line6);
+    set(L::line7, line7);
+    set(L::line8, line7 * futaRate);
+    setPart3Lines(false);
+    set(L::line11, m_creditReduction);
+    calculatePart4And5();
+}
+
+void Form940Figures::setPart3Lines(bool proposeLine10)
+{
+    const double line7 = value(L::line7);
+    if (line9Box) {
+        set(L::line9, line7 * creditRate);
+        setText(L::line10, QStringLiteral("0.00"));
+    } else if (proposeLine10 && line10Box) {
+        setText(L::line9, QStringLiteral("0.00"));
+        set(L::line10, line7 * creditRate);
+    } else {
+        setText(L::line9, QStringLiteral("0.00"));
+        setText(L::line10, QStringLiteral("0.00"));
+    }
+}
+
+void Form940Figures::recalculateFromLine4()
+{
+    const double line6 = value(L::line4) + value(L::line5);
+    const double line7 = value(L::line3) - line6;
+    set(L::line6, line6);
+    set(L::line7, line7);
+    set(L::line8, line7 * futaRate);
+    setPart3Lines(false);
+    // Line 11 goes back to the proposal (none: "0.00").
+    set(L::line11, m_creditReduction);
+    calculatePart4And5();
+}
+
+void Form940Figures::applyPart3Boxes()
+{
+    setPart3Lines(true);
+    calculatePart4And5();
+}
+
+void Form940Figures::calculatePart4And5()
+{
+    set(L::line12, value(L::line8) + value(L::line9) + value(L::line10) + value(L::line11));
+    const double line12 = value(L::line12);
+    const double line13 = value(L::line13);
+    if (cents(line12 - line13) >= 0) {
+        set(L::line14, line12 - line13);
+        setText(L::line15, QString());
+    } else {
+        setText(L::line14, QString());
+        set(L::line15, line13 - line12);
+    }
+
+    if (cents(line12) <= cents(partFiveThreshold)) {
+        for (const char *line : L::quarterLines)
+            setText(line, QString());
+        setText(L::line17, QString());
+        return;
+    }
+    const double rate = line9Box ? futaRate + creditRate : futaRate;
+    for (size_t q = 0; q < 4; ++q) {
+        double liability = (m_incomes[q] - m_exemptions[q] - m_over7000[q]) * rate;
+        // The credit reduction is due with the fourth quarter's liability.
+        if (q == 3)
+            liability += value(L::line11);
+        set(L::quarterLines[q], liability);
+    }
+    sumLine17();
+    const double difference = line12 - value(L::line17);
+    if (cents(difference) != 0) {
+        // Corrections and rounding land in the first quarter, so that line 17 equals line 12.
+        set(L::line16a, value(L::line16a) + difference);
+        set(L::line17, value(L::line17) + difference);
+    }
+}
+
+void Form940Figures::sumLine17()
+{
+    double total = 0;
+    for (const char *line : L::quarterLines)
+        total += value(line);
+    set(L::line17, total);
+}

@@ -1,0 +1,76 @@
+// Form940Figures: the year's federal unemployment figures of Form 940 (lines 1a and 3 to 17) from the saved paychecks.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class SQLiteDatabase;
+
+// One saved paycheck of the year, as the return counts it.
+struct Form940Paycheck {
+    QString employeeId;   // T105 Eid: the employee key
+    QString id;           // T105 Id: each paycheck counts once
+    QDate date;           // by the company's date basis
+    double gross = 0;     // S118
+    bool payFuta = false; // F115: false makes the whole paycheck FUTA-exempt
+    QString state;        // WHState: the state the wages were paid in
+};
+
+// The lines are texts, as the window shows them and the printing prints them:
+// amounts "%.2f", a zero set directly "0.00", a blank line the empty text. A
+// step that needs an earlier line reads its text (the leading number), so the
+// user's corrections count. Sums over paychecks are taken in double precision
+// and rounded to cents once.
+class Form940Figures
+{
+public:
+    // The 2023 figures (Form 940 instructions, 2023).
+    static constexpr double wageBase = 7000.0;     // per employee and year
+    static constexpr double futaRate = 0.006;      // line 8 and the quarterly liabilities
+    static constexpr double creditRate = 0.054;    // line 9, the line 10 proposal
+    static constexpr double partFiveThreshold = 500.0;
+
+    // 2023 credit reduction of a state's FUTA wages (Schedule A, 2023): 0 for
+    // a state without one.
+    static double creditReductionRate(const QString &state);
+
+    // The paychecks of the year on the company's date basis; throws SQLiteError.
+    // A paycheck whose date cannot be read is left out.
+    static std::vector<Form940Paycheck> yearPaychecks(const SQLiteDatabase &db, int year);
+
+    QHash<QString, QString> lines;   // by outlet name (Form940Lines)
+    bool line9Box = false;           // all taxable FUTA wages excluded from state unemployment tax
+    bool line10Box = false;          // some excluded, or state tax paid late
+
+    // Full recalculation: line 1a from the company's state, lines 3 to 17 from
+    // the paychecks; line 11 proposes the year's credit reduction.
+    void calculateForm(const std::vector<Form940Paycheck> &paychecks, const QString &companyState);
+    // Lines 6 to 17 after a correction of line 4 or 5.
+    void recalculateFromLine4();
+    // Lines 9 to 17 after a change of the Part 3 boxes.
+    void applyPart3Boxes();
+    // Lines 12 to 17 from lines 8 to 11 and 13.
+    void calculatePart4And5();
+    // Line 17 after a correction of lines 16a to 16d.
+    void sumLine17();
+
+    // The number at the start of a line's text (0 when none).
+    double value(const char *line) const;
+
+    // True when line 11 proposes a credit reduction (line 2's box).
+    bool paidInCreditReductionState() const { return m_creditReduction > 0; }
+
+private:
+    void set(const char *line, double amount);
+    void setText(const char *line, const QString &text) { lines.insert(QLatin1String(line), text); }
+    void setPart3Lines(bool proposeLine10);
+
+    std::array<double, 4> m_incomes{};     // gross pay of each quarter
+    std::array<double, 4> m_exemptions{};  // FUTA-exempt pay of each quarter
+    std::array<double, 4> m_over7000{};    // pay above each employee's base, by quarter
+    double m_creditReduction = 0;          // the proposal of line 11, a fourth-quarter liability
+};
