@@ -1,4 +1,5 @@
 // Brindleway: payroll for small employers.
+#include "forms/940/Form940Scenes.h"
 #include "paycheck/PaycheckScenes.h"
 #include "platform/Bundle.h"
 #include "platform/FileDialogChooser.h"
@@ -21,6 +22,7 @@ void registerScenes()
 {
     registerShellScenes();
     registerPaycheckScenes();
+    registerForm940Scenes();
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+// Form940Scenes: registers the Form 940 window with the storyboard.
+#pragma once
+
+void registerForm940Scenes();
