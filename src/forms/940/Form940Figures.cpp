@@ -4,13 +4,11 @@
 #include "platform/DatePattern.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
-#include "store/NumberReading.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QMap>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -28,28 +26,18 @@ int quarterOf(const QDate &date)
     return (date.month() - 1) / 3;
 }
 
-// Whole cents, half a cent away from zero.
-qint64 cents(double amount)
-{
-    return std::llround(amount * 100.0);
-}
-
-QString amountText(double amount)
-{
-    const qint64 whole = cents(amount);
-    return QString::asprintf("%.2f", double(whole) / 100.0);
-}
+using FormCents::Cents;
 
 } // namespace
 
-double Form940Figures::creditReductionRate(const QString &state)
+int Form940Figures::creditReductionRate(const QString &state)
 {
     // Schedule A (Form 940) for 2023: California and New York 0.6%, the U.S. Virgin Islands 3.6%.
     if (state == QLatin1String("CA") || state == QLatin1String("NY"))
-        return 0.006;
+        return 60;
     if (state == QLatin1String("VI"))
-        return 0.036;
-    return 0.0;
+        return 360;
+    return 0;
 }
 
 std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase &db, int year)
@@ -65,20 +53,20 @@ std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase 
         const QDate date = DatePattern::parseStored(row[1].text()).date();
         if (!date.isValid() || date.year() != year)
             continue;
-        paychecks.push_back({row[0].text(), row[3].text(), date, NumberReading::lenient(row[2].text()),
+        paychecks.push_back({row[0].text(), row[3].text(), date, FormCents::fromCell(row[2]),
                              parseBool(row[4].text()), row[5].text()});
     }
     return paychecks;
 }
 
-double Form940Figures::value(const char *line) const
+Cents Form940Figures::value(const char *line) const
 {
-    return NumberReading::lenient(lines.value(QLatin1String(line)));
+    return FormCents::fromText(lines.value(QLatin1String(line)));
 }
 
-void Form940Figures::set(const char *line, double amount)
+void Form940Figures::set(const char *line, Cents amount)
 {
-    setText(line, amountText(amount));
+    setText(line, FormCents::text(amount));
 }
 
 void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks, const QString &companyState)
@@ -93,32 +81,35 @@ void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks
 
     // Per employee, in order of date: the 7,000 base is used up by the earliest
     // non-exempt pay of the year; exempt pay never uses it up.
-    QMap<QString, double> baseUsed;
+    QMap<QString, Cents> baseUsed;
+    QMap<QString, Cents> taxableByState;
     for (const Form940Paycheck &paycheck : paychecks) {
-        const int q = quarterOf(paycheck.date);
-        m_incomes[size_t(q)] += paycheck.gross;
+        const size_t q = size_t(quarterOf(paycheck.date));
+        m_incomes[q] += paycheck.gross;
         if (!paycheck.payFuta) {
-            m_exemptions[size_t(q)] += paycheck.gross;
+            m_exemptions[q] += paycheck.gross;
             continue;
         }
-        double &used = baseUsed[paycheck.employeeId];
-        const double taxable = std::clamp(wageBase - used, 0.0, std::max(paycheck.gross, 0.0));
+        Cents &used = baseUsed[paycheck.employeeId];
+        const Cents taxable = std::clamp(wageBase - used, Cents(0), std::max(paycheck.gross, Cents(0)));
         used += paycheck.gross;
-        m_over7000[size_t(q)] += paycheck.gross - taxable;
-        m_creditReduction += taxable * creditReductionRate(paycheck.state);
+        m_over7000[q] += paycheck.gross - taxable;
+        taxableByState[paycheck.state] += taxable;
     }
+    for (auto it = taxableByState.cbegin(); it != taxableByState.cend(); ++it)
+        m_creditReduction += FormCents::times(it.value(), creditReductionRate(it.key()));
 
-    const double line3 = m_incomes[0] + m_incomes[1] + m_incomes[2] + m_incomes[3];
-    const double line4 = m_exemptions[0] + m_exemptions[1] + m_exemptions[2] + m_exemptions[3];
-    const double line5 = m_over7000[0] + m_over7000[1] + m_over7000[2] + m_over7000[3];
-    const double line6 = line4 + line5;
-    const double line7 = line3 - line6;
+    const Cents line3 = m_incomes[0] + m_incomes[1] + m_incomes[2] + m_incomes[3];
+    const Cents line4 = m_exemptions[0] + m_exemptions[1] + m_exemptions[2] + m_exemptions[3];
+    const Cents line5 = m_over7000[0] + m_over7000[1] + m_over7000[2] + m_over7000[3];
+    const Cents line6 = line4 + line5;
+    const Cents line7 = line3 - line6;
     set(L::line3, line3);
     set(L::line4, line4);
     set(L::line5, line5);
     set(L::line6, line6);
     set(L::line7, line7);
-    set(L::line8, line7 * futaRate);
+    set(L::line8, FormCents::times(line7, futaRate));
     setPart3Lines(false);
     set(L::line11, m_creditReduction);
     calculatePart4And5();
@@ -126,13 +117,13 @@ void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks
 
 void Form940Figures::setPart3Lines(bool proposeLine10)
 {
-    const double line7 = value(L::line7);
+    const Cents line7 = value(L::line7);
     if (line9Box) {
-        set(L::line9, line7 * creditRate);
+        set(L::line9, FormCents::times(line7, creditRate));
         setText(L::line10, QStringLiteral("0.00"));
     } else if (proposeLine10 && line10Box) {
         setText(L::line9, QStringLiteral("0.00"));
-        set(L::line10, line7 * creditRate);
+        set(L::line10, FormCents::times(line7, creditRate));
     } else {
         setText(L::line9, QStringLiteral("0.00"));
         setText(L::line10, QStringLiteral("0.00"));
@@ -141,11 +132,11 @@ void Form940Figures::setPart3Lines(bool proposeLine10)
 
 void Form940Figures::recalculateFromLine4()
 {
-    const double line6 = value(L::line4) + value(L::line5);
-    const double line7 = value(L::line3) - line6;
+    const Cents line6 = value(L::line4) + value(L::line5);
+    const Cents line7 = value(L::line3) - line6;
     set(L::line6, line6);
     set(L::line7, line7);
-    set(L::line8, line7 * futaRate);
+    set(L::line8, FormCents::times(line7, futaRate));
     setPart3Lines(false);
     // Line 11 goes back to the proposal (none: "0.00").
     set(L::line11, m_creditReduction);
@@ -161,9 +152,9 @@ void Form940Figures::applyPart3Boxes()
 void Form940Figures::calculatePart4And5()
 {
     set(L::line12, value(L::line8) + value(L::line9) + value(L::line10) + value(L::line11));
-    const double line12 = value(L::line12);
-    const double line13 = value(L::line13);
-    if (cents(line12 - line13) >= 0) {
+    const Cents line12 = value(L::line12);
+    const Cents line13 = value(L::line13);
+    if (line12 - line13 >= 0) {
         set(L::line14, line12 - line13);
         setText(L::line15, QString());
     } else {
@@ -171,23 +162,23 @@ void Form940Figures::calculatePart4And5()
         set(L::line15, line13 - line12);
     }
 
-    if (cents(line12) <= cents(partFiveThreshold)) {
+    if (line12 <= partFiveThreshold) {
         for (const char *line : L::quarterLines)
             setText(line, QString());
         setText(L::line17, QString());
         return;
     }
-    const double rate = line9Box ? futaRate + creditRate : futaRate;
+    const int rate = line9Box ? futaRate + creditRate : futaRate;
     for (size_t q = 0; q < 4; ++q) {
-        double liability = (m_incomes[q] - m_exemptions[q] - m_over7000[q]) * rate;
+        Cents liability = FormCents::times(m_incomes[q] - m_exemptions[q] - m_over7000[q], rate);
         // The credit reduction is due with the fourth quarter's liability.
         if (q == 3)
             liability += value(L::line11);
         set(L::quarterLines[q], liability);
     }
     sumLine17();
-    const double difference = line12 - value(L::line17);
-    if (cents(difference) != 0) {
+    const Cents difference = line12 - value(L::line17);
+    if (difference != 0) {
         // Corrections and rounding land in the first quarter, so that line 17 equals line 12.
         set(L::line16a, value(L::line16a) + difference);
         set(L::line17, value(L::line17) + difference);
@@ -196,7 +187,7 @@ void Form940Figures::calculatePart4And5()
 
 void Form940Figures::sumLine17()
 {
-    double total = 0;
+    Cents total = 0;
     for (const char *line : L::quarterLines)
         total += value(line);
     set(L::line17, total);

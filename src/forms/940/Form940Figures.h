@@ -1,6 +1,8 @@
 // Form940Figures: the year's federal unemployment figures of Form 940 (lines 1a and 3 to 17) from the saved paychecks.
 #pragma once
 
+#include "forms/FormCents.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -15,7 +17,7 @@ struct Form940Paycheck {
     QString employeeId;   // T105 Eid: the employee key
     QString id;           // T105 Id: each paycheck counts once
     QDate date;           // by the company's date basis
-    double gross = 0;     // S118
+    FormCents::Cents gross = 0; // S118
     bool payFuta = false; // F115: false makes the whole paycheck FUTA-exempt
     QString state;        // WHState: the state the wages were paid in
 };
@@ -23,20 +25,22 @@ struct Form940Paycheck {
 // The lines are texts, as the window shows them and the printing prints them:
 // amounts "%.2f", a zero set directly "0.00", a blank line the empty text. A
 // step that needs an earlier line reads its text (the leading number), so the
-// user's corrections count. Sums over paychecks are taken in double precision
-// and rounded to cents once.
+// user's corrections count. Amounts are whole cents, so sums over paychecks
+// are exact and every product is rounded to cents once, half away from zero.
 class Form940Figures
 {
 public:
-    // The 2023 figures (Form 940 instructions, 2023).
-    static constexpr double wageBase = 7000.0;     // per employee and year
-    static constexpr double futaRate = 0.006;      // line 8 and the quarterly liabilities
-    static constexpr double creditRate = 0.054;    // line 9, the line 10 proposal
-    static constexpr double partFiveThreshold = 500.0;
+    using Cents = FormCents::Cents;
 
-    // 2023 credit reduction of a state's FUTA wages (Schedule A, 2023): 0 for
-    // a state without one.
-    static double creditReductionRate(const QString &state);
+    // The 2023 figures (Form 940 instructions, 2023); rates in ten-thousandths.
+    static constexpr Cents wageBase = 700000;        // 7,000 per employee and year
+    static constexpr int futaRate = 60;              // 0.6%: line 8 and the quarterly liabilities
+    static constexpr int creditRate = 540;           // 5.4%: line 9, the line 10 proposal
+    static constexpr Cents partFiveThreshold = 50000; // Part 5 only when line 12 is above 500
+
+    // 2023 credit reduction of a state's FUTA wages (Schedule A, 2023), in
+    // ten-thousandths: 0 for a state without one.
+    static int creditReductionRate(const QString &state);
 
     // The paychecks of the year on the company's date basis; throws SQLiteError.
     // A paycheck whose date cannot be read is left out.
@@ -58,19 +62,19 @@ public:
     // Line 17 after a correction of lines 16a to 16d.
     void sumLine17();
 
-    // The number at the start of a line's text (0 when none).
-    double value(const char *line) const;
+    // The number at the start of a line's text in cents (0 when none).
+    Cents value(const char *line) const;
 
     // True when line 11 proposes a credit reduction (line 2's box).
     bool paidInCreditReductionState() const { return m_creditReduction > 0; }
 
 private:
-    void set(const char *line, double amount);
+    void set(const char *line, Cents amount);
     void setText(const char *line, const QString &text) { lines.insert(QLatin1String(line), text); }
     void setPart3Lines(bool proposeLine10);
 
-    std::array<double, 4> m_incomes{};     // gross pay of each quarter
-    std::array<double, 4> m_exemptions{};  // FUTA-exempt pay of each quarter
-    std::array<double, 4> m_over7000{};    // pay above each employee's base, by quarter
-    double m_creditReduction = 0;          // the proposal of line 11, a fourth-quarter liability
+    std::array<Cents, 4> m_incomes{};     // gross pay of each quarter
+    std::array<Cents, 4> m_exemptions{};  // FUTA-exempt pay of each quarter
+    std::array<Cents, 4> m_over7000{};    // pay above each employee's base, by quarter
+    Cents m_creditReduction = 0;          // the proposal of line 11, a fourth-quarter liability
 };

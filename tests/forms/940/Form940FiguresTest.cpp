@@ -14,7 +14,8 @@ namespace L = Form940Lines;
 Form940Paycheck paid(const char *employee, int month, double gross, bool payFuta = true, const char *state = "TX")
 {
     static int serial = 0;
-    return {QString::fromLatin1(employee), QString::number(++serial), QDate(2023, month, 15), gross, payFuta,
+    return {QString::fromLatin1(employee), QString::number(++serial), QDate(2023, month, 15),
+            FormCents::Cents(gross * 100), payFuta,
             QString::fromLatin1(state)};
 }
 
@@ -199,11 +200,19 @@ TEST(Form940FiguresTest, YearPaychecksCountEveryHourAndTheFutaFlag)
                              {QString::fromLatin1(s.date), QString::fromLatin1(s.date), s.gross, QString::fromLatin1(s.flag)});
     const std::vector<Form940Paycheck> paychecks = Form940Figures::yearPaychecks(company.db(), 2023);
     ASSERT_EQ(paychecks.size(), 6u);
-    double futa = 0;
-    double exempt = 0;
+    FormCents::Cents futa = 0;
+    FormCents::Cents exempt = 0;
     for (const Form940Paycheck &p : paychecks)
         (p.payFuta ? futa : exempt) += p.gross;
-    EXPECT_EQ(futa, 10000.0);
-    EXPECT_EQ(exempt, 1100.0);
+    EXPECT_EQ(futa, 1000000);
+    EXPECT_EQ(exempt, 110000);
     EXPECT_EQ(paychecks.front().date, QDate(2023, 3, 15));
+}
+
+// 2.50 × 0.6% is exactly 0.015: a binary product would give 0.01.
+TEST(Form940FiguresTest, AnExactHalfCentRoundsAwayFromZero)
+{
+    Form940Figures figures;
+    figures.calculateForm({paid("1", 2, 2.50)}, QStringLiteral("TX"));
+    EXPECT_EQ(line(figures, L::line8), "0.02");
 }
