@@ -1,11 +1,11 @@
 // EmployeeDetail: one or all employees' pay, deductions and taxes over a period, and the period's paychecks.
 #pragma once
 
+#include "reports/EmployeeTotals.h"
 #include "reports/ReportPeriod.h"
 
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,13 +13,6 @@ class SQLiteDatabase;
 
 struct EmployeeDetail
 {
-    // A caption and its amount in one of the summary block's slots.
-    struct Slot
-    {
-        QString caption;
-        double amount = 0;
-    };
-
     struct Paycheck
     {
         QString checkNo;
@@ -30,13 +23,7 @@ struct EmployeeDetail
         QString payDate;
     };
 
-    double salary = 0;
-    double hourlyPay = 0;
-    std::vector<Slot> wageSlots;       // the enabled wage kinds, then "Total" (gross pay)
-    std::vector<Slot> deductionSlots;  // the enabled deductions
-    double deductionTotal = 0;
-    std::array<double, 5> taxes{};     // federal income, social security, Medicare, state, local
-    double taxTotal = 0;
+    EmployeeTotals totals;
     std::vector<Paycheck> paychecks;
     double netPayTotal = 0;
 

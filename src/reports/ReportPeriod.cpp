@@ -56,3 +56,8 @@ QString periodDateColumn()
             return column;
     return dateColumns[0];
 }
+
+QString yearCondition()
+{
+    return QStringLiteral("strftime('%Y', ") + periodDateColumn() + QStringLiteral(") = ?");
+}

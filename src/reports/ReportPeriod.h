@@ -47,3 +47,7 @@ struct ReportPeriod
 // one of the two date columns, else "DateEndPeriod". Only these fixed names
 // are ever placed into a statement.
 QString periodDateColumn();
+
+// The paycheck condition of a calendar year on the period's date column; its
+// one bound value is the four-digit year as text.
+QString yearCondition();

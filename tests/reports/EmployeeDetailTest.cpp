@@ -9,10 +9,10 @@ const ReportPeriod firstQuarter{QDate(2023, 1, 1), QDate(2023, 3, 31)};
 class EmployeeDetailTest : public ReportFixture
 {
 protected:
-    static QStringList captions(const std::vector<EmployeeDetail::Slot> &filled)
+    static QStringList captions(const std::vector<EmployeeTotals::Slot> &filled)
     {
         QStringList texts;
-        for (const EmployeeDetail::Slot &slot : filled)
+        for (const EmployeeTotals::Slot &slot : filled)
             texts << slot.caption;
         return texts;
     }
@@ -21,23 +21,23 @@ protected:
 TEST_F(EmployeeDetailTest, SumsEveryEmployeesQuarterAndListsTheirPaychecks)
 {
     const EmployeeDetail detail = EmployeeDetail::read(*db, firstQuarter, std::nullopt);
-    EXPECT_DOUBLE_EQ(detail.salary, 15000.00);   // Carl: 6 x 2,500
-    EXPECT_DOUBLE_EQ(detail.hourlyPay, 9600.00); // Ann: 6 x 1,600
+    EXPECT_DOUBLE_EQ(detail.totals.salary, 15000.00);   // Carl: 6 x 2,500
+    EXPECT_DOUBLE_EQ(detail.totals.hourlyPay, 9600.00); // Ann: 6 x 1,600
     // The template enables overtime, sick and vacation; "Total" is the gross pay.
-    EXPECT_EQ(captions(detail.wageSlots),
+    EXPECT_EQ(captions(detail.totals.wageSlots),
               (QStringList{QStringLiteral("Overtime"), QStringLiteral("Sick"), QStringLiteral("Vacation"),
                            QStringLiteral("Total")}));
-    EXPECT_DOUBLE_EQ(detail.wageSlots.back().amount, 24600.00);
-    EXPECT_TRUE(detail.deductionSlots.empty());
-    EXPECT_EQ(detail.deductionTotal, 0.0);
+    EXPECT_DOUBLE_EQ(detail.totals.wageSlots.back().amount, 24600.00);
+    EXPECT_TRUE(detail.totals.deductionSlots.empty());
+    EXPECT_EQ(detail.totals.deductionTotal, 0.0);
     // Federal 6 x (120 + 250), social security 6 x (99.20 + 155), Medicare 6 x (23.20 + 36.25),
     // state 6 x (40 + 75), local 0.
-    EXPECT_DOUBLE_EQ(detail.taxes[0], 2220.00);
-    EXPECT_DOUBLE_EQ(detail.taxes[1], 1525.20);
-    EXPECT_DOUBLE_EQ(detail.taxes[2], 356.70);
-    EXPECT_DOUBLE_EQ(detail.taxes[3], 690.00);
-    EXPECT_DOUBLE_EQ(detail.taxes[4], 0.00);
-    EXPECT_DOUBLE_EQ(detail.taxTotal, 4791.90);
+    EXPECT_DOUBLE_EQ(detail.totals.taxes[0], 2220.00);
+    EXPECT_DOUBLE_EQ(detail.totals.taxes[1], 1525.20);
+    EXPECT_DOUBLE_EQ(detail.totals.taxes[2], 356.70);
+    EXPECT_DOUBLE_EQ(detail.totals.taxes[3], 690.00);
+    EXPECT_DOUBLE_EQ(detail.totals.taxes[4], 0.00);
+    EXPECT_DOUBLE_EQ(detail.totals.taxTotal, 4791.90);
     ASSERT_EQ(detail.paychecks.size(), 12u);
     EXPECT_EQ(detail.paychecks[0].checkNo, QStringLiteral("1001"));
     EXPECT_EQ(detail.paychecks[0].name, QStringLiteral("Ann Baker"));
@@ -54,7 +54,7 @@ TEST_F(EmployeeDetailTest, SelectsOneEmployeeBySsn)
     ASSERT_EQ(detail.paychecks.size(), 6u);
     for (const EmployeeDetail::Paycheck &paycheck : detail.paychecks)
         EXPECT_EQ(paycheck.name, QStringLiteral("Carl Diaz"));
-    EXPECT_EQ(detail.hourlyPay, 0.0);
+    EXPECT_EQ(detail.totals.hourlyPay, 0.0);
     EXPECT_DOUBLE_EQ(detail.netPayTotal, 11902.50);
 }
 
@@ -66,12 +66,12 @@ TEST_F(EmployeeDetailTest, ShowsSickAndVacationPayUnderTheirOwnCaptions)
     paidLeave.sickPay = 40;
     addPaycheck(paidLeave);
     const EmployeeDetail detail = EmployeeDetail::read(*db, firstQuarter, QStringLiteral("111-11-1111"));
-    ASSERT_EQ(detail.wageSlots.size(), 4u);
-    EXPECT_EQ(detail.wageSlots[1].caption, QStringLiteral("Sick"));
-    EXPECT_DOUBLE_EQ(detail.wageSlots[1].amount, 40.00);
-    EXPECT_EQ(detail.wageSlots[2].caption, QStringLiteral("Vacation"));
-    EXPECT_DOUBLE_EQ(detail.wageSlots[2].amount, 100.00);
-    EXPECT_DOUBLE_EQ(detail.wageSlots[3].amount, 9740.00);
+    ASSERT_EQ(detail.totals.wageSlots.size(), 4u);
+    EXPECT_EQ(detail.totals.wageSlots[1].caption, QStringLiteral("Sick"));
+    EXPECT_DOUBLE_EQ(detail.totals.wageSlots[1].amount, 40.00);
+    EXPECT_EQ(detail.totals.wageSlots[2].caption, QStringLiteral("Vacation"));
+    EXPECT_DOUBLE_EQ(detail.totals.wageSlots[2].amount, 100.00);
+    EXPECT_DOUBLE_EQ(detail.totals.wageSlots[3].amount, 9740.00);
 }
 
 TEST_F(EmployeeDetailTest, TotalsOnlyTheEnabledDeductions)
@@ -83,11 +83,11 @@ TEST_F(EmployeeDetailTest, TotalsOnlyTheEnabledDeductions)
     deducted.deductions[2] = 20;
     addPaycheck(deducted);
     const EmployeeDetail detail = EmployeeDetail::read(*db, firstQuarter, std::nullopt);
-    ASSERT_EQ(detail.deductionSlots.size(), 2u);
-    EXPECT_EQ(detail.deductionSlots[0].caption, QStringLiteral("Health Insurance"));
-    EXPECT_DOUBLE_EQ(detail.deductionSlots[0].amount, 50.00);
-    EXPECT_EQ(detail.deductionSlots[1].caption, QStringLiteral("Dental Insurance"));
-    EXPECT_DOUBLE_EQ(detail.deductionTotal, 70.00);
+    ASSERT_EQ(detail.totals.deductionSlots.size(), 2u);
+    EXPECT_EQ(detail.totals.deductionSlots[0].caption, QStringLiteral("Health Insurance"));
+    EXPECT_DOUBLE_EQ(detail.totals.deductionSlots[0].amount, 50.00);
+    EXPECT_EQ(detail.totals.deductionSlots[1].caption, QStringLiteral("Dental Insurance"));
+    EXPECT_DOUBLE_EQ(detail.totals.deductionTotal, 70.00);
 }
 
 TEST_F(EmployeeDetailTest, MissingSetupRowsCountAsDisabled)
@@ -95,17 +95,17 @@ TEST_F(EmployeeDetailTest, MissingSetupRowsCountAsDisabled)
     run(QStringLiteral("DELETE FROM T201 WHERE ID >= 4"));
     run(QStringLiteral("DELETE FROM T102"));
     const EmployeeDetail detail = EmployeeDetail::read(*db, firstQuarter, std::nullopt);
-    EXPECT_EQ(captions(detail.wageSlots),
+    EXPECT_EQ(captions(detail.totals.wageSlots),
               (QStringList{QStringLiteral("Overtime"), QStringLiteral("Sick"), QStringLiteral("Total")}));
-    EXPECT_TRUE(detail.deductionSlots.empty());
+    EXPECT_TRUE(detail.totals.deductionSlots.empty());
 }
 
 TEST_F(EmployeeDetailTest, AnEmptyPeriodShowsZeroes)
 {
     const EmployeeDetail detail = EmployeeDetail::read(*db, {QDate(2022, 1, 1), QDate(2022, 3, 31)}, std::nullopt);
     EXPECT_TRUE(detail.paychecks.empty());
-    EXPECT_EQ(detail.wageSlots.back().amount, 0.0);
-    EXPECT_EQ(detail.taxTotal, 0.0);
+    EXPECT_EQ(detail.totals.wageSlots.back().amount, 0.0);
+    EXPECT_EQ(detail.totals.taxTotal, 0.0);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// EmployerTotals: the employer's wage and tax totals over a set of paychecks, with the tips counted as social security tips.
+#pragma once
+
+#include "store/SqlValue.h"
+
+#include <QString>
+
+#include <array>
+
+class SQLiteDatabase;
+
+struct EmployerTotals
+{
+    int employeeCount = 0;           // distinct SSNs
+    double taxableIncome = 0;        // wages, tips and other compensation
+    double socialSecurityWages = 0;  // social security wages less the tips
+    double socialSecurityTips = 0;   // pay item 3 of the paychecks with social security wages
+    double medicareWages = 0;
+    double federalTax = 0;
+    double employeeSocialSecurity = 0;
+    double employeeMedicare = 0;
+    double stateTax = 0;
+    double localTax = 0;
+    double employerSocialSecurity = 0;
+    double employerMedicare = 0;
+    double futa = 0;
+    double suta = 0;
+    std::array<double, 7> deductions{};   // deductions 1 to 7
+
+    // The totals over the T105 rows that meet `condition` (a fixed text whose
+    // "?" take `values`). Throws SQLiteError when they cannot be read.
+    static EmployerTotals read(const SQLiteDatabase &db, const QString &condition, const SqlParams &values);
+};

@@ -1,0 +1,51 @@
+#include "reports/PaidTimeOff.h"
+
+#include "platform/Clock.h"
+#include "reports/ReportAmounts.h"
+#include "reports/ReportPeriod.h"
+#include "store/SQLiteDatabase.h"
+#include "tax/PayrollCalcs.h"
+
+namespace {
+
+// Two equal rows are two real movements: the parts are joined with UNION ALL.
+QString movementsSelect(PaidTimeOff::Kind kind)
+{
+    const QString hoursColumn =
+        kind == PaidTimeOff::Kind::PaidTimeOff ? QStringLiteral("PTOAccHours") : QStringLiteral("VacAccHours");
+    return QStringLiteral("SELECT Date, SSN, EmployeeName, Hours, 'Manual Adjustment' AS Desc FROM AccrualTimeJournal "
+                          "WHERE SSN = ? AND strftime('%Y', Date) = ? AND Type = ? "
+                          "UNION ALL SELECT ")
+           + periodDateColumn() + QStringLiteral(" AS Date, SSN, ifnull(FName, '') || ' ' || ifnull(LName, ''), ") + hoursColumn
+           + QStringLiteral(" AS Hours, 'Accrual' AS Desc FROM T105 WHERE SSN = ? AND ") + yearCondition()
+           + QStringLiteral(" ORDER BY Date");
+}
+
+} // namespace
+
+PaidTimeOff PaidTimeOff::read(const SQLiteDatabase &db, const QString &ssn, int year, Kind kind)
+{
+    const QString yearText = QString::number(year);
+    const int journalType = kind == Kind::PaidTimeOff ? 1 : 2;
+    const DataTable movements = db.query(movementsSelect(kind), {ssn, yearText, journalType, ssn, yearText});
+    PaidTimeOff report;
+    for (const DataTable::Row &row : movements.array) {
+        report.lines.push_back({row[2].text(), row[0].text(), row[4].text(), ReportAmounts::amount(row[3])});
+        report.totalHours += report.lines.back().hours;
+    }
+    report.totalHours = ReportAmounts::cents(report.totalHours);
+
+    // The year-to-date hours need no tax tables.
+    PayrollCalcs calcs(&db, nullptr);
+    calcs.mstrSSN = ssn;
+    calcs.mYTDDate = Clock::now().addDays(1);
+    calcs.mYTDYear = year;
+    calcs.mdtPayrollSumsYTD = calcs.queryPayrollSumsYTD();
+    calcs.mdtAccuraHoursYTD = calcs.queryAccrualHoursAddedYTD();
+    calcs.mdtAccuraHoursUsedYTD = calcs.queryAccrualHoursUsedYTD();
+    report.ptoAccrued = calcs.ptoHoursAccruedYTD();
+    report.ptoBalance = report.ptoAccrued + calcs.ptoHoursUsedYTD();
+    report.vacationAccrued = calcs.vacationHoursAccruedYTD();
+    report.vacationBalance = report.vacationAccrued + calcs.vacationHoursUsedYTD();
+    return report;
+}
