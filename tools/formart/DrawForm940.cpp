@@ -177,9 +177,9 @@ void drawPage1(FormArtCanvas &page)
 
 void drawPage2(FormArtCanvas &page)
 {
-    page.text(left, 712, QStringLiteral("Name (not your trade name)"), caption);
+    page.text(left, 716, QStringLiteral("Name (not your trade name)"), caption);
     page.entryBox(35.10, 697.93, 340);
-    page.text(392, 712, QStringLiteral("Employer identification number (EIN)"), caption);
+    page.text(392, 716, QStringLiteral("Employer identification number (EIN)"), caption);
     page.entryBox(396.54, 697.93, 34);
     page.line(434, 703, 446, 703, 1.0);
     page.entryBox(456.30, 697.93, 104);
@@ -187,9 +187,9 @@ void drawPage2(FormArtCanvas &page)
 
     page.partHeading(665, QStringLiteral("Part 5:"),
                      QStringLiteral("Report your FUTA tax liability by quarter only if line 12 is more than $500. If not, go to Part 6."));
-    page.text(left + 2, 650, QStringLiteral("16"), lineText, true);
-    page.text(left + 18, 650, QStringLiteral("Report the amount of your FUTA tax liability for each quarter; do NOT enter the amount"), lineText);
-    page.text(left + 18, 641, QStringLiteral("you deposited. If you had no liability for a quarter, leave the line blank."), lineText);
+    page.text(left + 2, 654, QStringLiteral("16"), lineText, true);
+    page.text(left + 18, 654, QStringLiteral("Report the amount of your FUTA tax liability for each quarter; do NOT enter the amount"), lineText);
+    page.text(left + 18, 645, QStringLiteral("you deposited. If you had no liability for a quarter, leave the line blank."), lineText);
     const std::pair<qreal, const char *> quarters[] = {{632.41, "16a  1st quarter (January 1 \u2013 March 31)"},
                                                        {608.65, "16b  2nd quarter (April 1 \u2013 June 30)"},
                                                        {584.17, "16c  3rd quarter (July 1 \u2013 September 30)"},
@@ -289,40 +289,40 @@ void drawPage3(FormArtCanvas &page)
                                   "or your payment to Form 940 (or to each other)."),
                    7.5);
 
-    page.dottedLine(left, 176, right, 176);
-    page.textCentred(300, 168, QStringLiteral("\u2702   Detach Here and Mail With Your Payment and Form 940.   \u2702"), 7.5, true);
-    page.box(left, 40, right - left, 122, 1.0);
-    page.text(left + 4, 150, QStringLiteral("Form 940-V"), 11, true);
-    page.text(left + 4, 142, QStringLiteral("Department of the Treasury"), 6);
-    page.text(left + 4, 135, QStringLiteral("Internal Revenue Service"), 6);
-    page.textCentred(320, 152, QStringLiteral("Payment Voucher"), 11, true);
-    page.textCentred(320, 143, QStringLiteral("Don't staple or attach this voucher to your payment."), 7);
-    page.textRight(right - 4, 152, QStringLiteral("2023"), 12, true);
-    page.textRight(right - 4, 143, QStringLiteral("OMB No. 1545-0029"), 6);
-    page.line(left, 132 + 16, 212, 132 + 16, 0.6);
+    page.dottedLine(left, 190, right, 190);
+    page.textCentred(300, 181, QStringLiteral("\u2702   Detach Here and Mail With Your Payment and Form 940.   \u2702"), 7.5, true);
+    page.box(left, 40, right - left, 134, 1.0);
+    page.text(left + 4, 162, QStringLiteral("Form 940-V"), 11, true);
+    page.textCentred(320, 164, QStringLiteral("Payment Voucher"), 11, true);
+    page.textCentred(320, 157, QStringLiteral("Don't staple or attach this voucher to your payment."), 6.5);
+    page.textRight(right - 4, 163, QStringLiteral("2023"), 12, true);
+    page.line(left, 154, right, 154, 0.6);
+    page.line(212, 40, 212, 154, 0.6);
 
-    page.text(left + 2, 118, QStringLiteral("1"), 9, true);
-    page.text(left + 12, 118, QStringLiteral("Enter your employer identification"), 6.5);
-    page.text(left + 12, 111, QStringLiteral("number (EIN)."), 6.5);
-    page.box(41.58 - 3, 129.85 - 14 - 2, 34, 14);
-    page.box(101.34 - 3, 129.85 - 14 - 2, 106, 14);
-    page.line(78, 120.85, 92, 120.85, 1.0);
-    page.text(222, 130, QStringLiteral("2"), 9, true);
-    page.text(232, 132, QStringLiteral("Enter the amount of your payment."), 7.5, true);
-    page.text(232, 124, QStringLiteral("Make your check or money order payable to \u201cUnited States Treasury.\u201d"), 6);
-    page.box(430, 134, 106, 16);
-    page.box(536, 134, 26, 16);
-    page.text(424, 138, QStringLiteral("$"), 8);
-    page.text(222, 114, QStringLiteral("3"), 9, true);
-    page.text(232, 114, QStringLiteral("Enter your business name (individual name if sole proprietor)."), 6.5);
+    page.text(left + 2, 145, QStringLiteral("1"), 9, true);
+    page.text(left + 12, 145, QStringLiteral("Enter your employer identification number (EIN)."), 6);
+    page.box(41.58 - 4, 127.85, 36, 16);
+    page.line(80, 135.85, 95, 135.85, 1.0);
+    page.box(101.34 - 4, 127.85, 108, 16);
+    page.text(left + 4, 50, QStringLiteral("Department of the Treasury \u2014 Internal Revenue Service"), 5.5);
+
+    page.text(222, 145, QStringLiteral("2"), 9, true);
+    page.text(232, 145, QStringLiteral("Enter the amount of your payment."), 7, true);
+    page.text(232, 138, QStringLiteral("Payable to \u201cUnited States Treasury.\u201d"), 5.5);
+    page.text(428, 140, QStringLiteral("$"), 8);
+    page.box(436, 135, 100, 16);
+    page.box(536, 135, 26, 16);
+    page.dot(536, 138, 0.9);
+    page.line(212, 128, right, 128, 0.6);
+    page.text(222, 119, QStringLiteral("3"), 9, true);
+    page.text(232, 119, QStringLiteral("Enter your business name (individual name if sole proprietor)."), 6);
     page.line(230, 102, 562, 102, 0.5);
-    page.text(232, 94, QStringLiteral("Enter your address."), 6.5);
+    page.text(232, 96, QStringLiteral("Enter your address."), 6);
     page.line(230, 81, 562, 81, 0.5);
-    page.text(232, 73, QStringLiteral("Enter your city, state, and ZIP code; or your city, foreign country name, "
+    page.text(232, 75, QStringLiteral("Enter your city, state, and ZIP code; or your city, foreign country name, "
                                       "foreign province/county, and foreign postal code."),
-              6);
+              5.5);
     page.line(230, 59, 562, 59, 0.5);
-    page.line(212, 40, 212, 162, 0.6);
 }
 
 void drawPage4(FormArtCanvas &page)

@@ -1,8 +1,11 @@
 #include "forms/940/Form940.h"
 
 #include "forms/940/Form940Lines.h"
-#include "platform/Console.h"
+#include "forms/940/Form940Pages.h"
+#include "forms/FormPrint.h"
+#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
+#include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/NumberReading.h"
@@ -310,7 +313,33 @@ QString Form940::printRefusal() const
         return QStringLiteral("Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
     if (AllChecks.empty())
         return QStringLiteral("There is no paycheck in %1, so there is no return to print.").arg(strYear);
+    if (FormPrint::einDigits(mdtCompany.cell(0, 1).text()).isEmpty())
+        return QStringLiteral("The company's employer identification number (EIN) must have nine digits. Enter it on "
+                              "the company page, then print again.");
     return {};
+}
+
+Form940PrintData Form940::printData() const
+{
+    Form940PrintData form;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        form.lines.insert(it.key(), it.value()->text());
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+        if (it.value()->checkState() == Qt::Checked)
+            form.marks.insert(it.key());
+    }
+    const auto company = [this](int column) { return mdtCompany.cell(0, column).text(); };
+    form.companyName = company(0);
+    form.ein = company(1);
+    form.tradeName = company(2);
+    form.address1 = company(3);
+    form.address2 = company(4);
+    form.city = company(5);
+    form.state = company(6);
+    form.zipCode = company(7);
+    for (const char *key : {"PName", "FName", "Address", "City", "State", "PTIN", "EIN", "Phone", "Zip"})
+        form.preparer.insert(QLatin1String(key), prefs.getValue(QLatin1String(key)));
+    return form;
 }
 
 void Form940::printForm940()
@@ -319,4 +348,14 @@ void Form940::printForm940()
         showAlert(QStringLiteral("Warning"), refusal);
         return;
     }
+    const Form940PrintData form = printData();
+    const bool printed = PrintRun::run(this, [&form](const PrintInfo &info) { return Form940Pages::make(form, info); });
+    printRanWithSender(printed);
+}
+
+// Counts a print run that reached its last page; a cancelled one counts nothing.
+void Form940::printRanWithSender(bool lastPagePrinted)
+{
+    if (lastPagePrinted)
+        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/940/Form940Figures.h"
+#include "forms/940/Form940Pages.h"
 #include "store/DataTable.h"
 #include "store/Preferences.h"
 
@@ -34,6 +35,7 @@ public Q_SLOTS:
     void payOrRefund();
     void printForm940();
     void help_clicked();
+    void printRanWithSender(bool lastPagePrinted);
 
 private:
     // Each action copies the window into the figures, runs one step and shows the lines.
@@ -51,6 +53,7 @@ private:
 
     // Why the return cannot be printed now; empty when it can.
     QString printRefusal() const;
+    Form940PrintData printData() const;
 
     QComboBox *cboYear = nullptr;                 // the tax year, "2023" only
     QHash<QString, QLineEdit *> m_fields;         // every line and letter field by outlet name

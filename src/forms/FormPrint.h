@@ -1,0 +1,53 @@
+// FormPrint: what the printed tax forms share: the form page on its sheet, amounts split into dollars and cents, form labels.
+#pragma once
+
+#include "print/PageScene.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class PageImage;
+class PageLabel;
+struct PrintInfo;
+
+namespace FormPrint {
+
+// A form page is 576 x 734 points, placed 18 points in from the sheet's left
+// and top edges whatever the printer's printable area.
+inline constexpr qreal pageWidth = 576;
+inline constexpr qreal pageHeight = 734;
+inline constexpr qreal sheetInset = 18;
+
+// A sheet of the printable area holding one form page group, identified as
+// given; the group is the scene's first item (formPage).
+PageScene formSheet(const PrintInfo &info, const QString &identifier);
+PageGroup &formPage(PageScene &sheet);
+
+// The page art: the image cut at `crop` (pixels) and shrunk into `frame`,
+// centred. A missing file draws nothing and says so on the console.
+PageImage &addArt(PageGroup &page, const QString &path, const QRectF &crop, const QRectF &frame);
+
+// The dollars and cents of an amount as the form's boxes take them, from its
+// "%.2f" text: "1234.5" gives "1234" and "50", "-12.3" gives "-12" and "30".
+// An empty text, no number, or anything that rounds to 0.00 gives two empty parts.
+struct DollarsCents {
+    QString dollars;
+    QString cents;
+};
+DollarsCents splitDollarsCents(const QString &amount);
+
+// The forms' label font: "Arial" 11.
+QFont labelFont();
+
+// A one-line label sized to its text, its bottom-left corner at (x, y).
+PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qreal x, qreal y);
+// A label of the frame (x, y, width, height), its text right- or left-aligned.
+PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
+PageLabel &makeLeftAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
+
+// The nine digits of an EIN written with or without its hyphen; empty when the
+// text does not hold exactly nine digits (such an EIN is never printed).
+QString einDigits(const QString &ein);
+
+} // namespace FormPrint

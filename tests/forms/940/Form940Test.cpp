@@ -1,0 +1,164 @@
+#include "CompanyFile.h"
+
+#include "forms/940/Form940.h"
+#include "forms/940/Form940Lines.h"
+#include "platform/UserDefaults.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace L = Form940Lines;
+
+// pdftotext of one page.
+QString pageText(const QString &path, int page)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
+    tool.waitForFinished();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// A company in California whose employees were paid in 2023, one paycheck in the afternoon.
+class Form940Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(company.isReady());
+        company.db().execute(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme Tools', EIN = '12-3456789', "
+                                            "TradeName = 'Acme', Address1 = '1 Main St', Address2 = 'Suite 2', "
+                                            "City = 'Fresno', State = 'CA', ZipCode = '93650'"));
+        UserDefaults::setValue(QStringLiteral("PrintCount"), 0);
+    }
+
+    void pay(int employee, const char *date, double gross, const char *state = "CA") const
+    {
+        company.db().execute(QStringLiteral("INSERT INTO T105 (EID, SSN, DateEndPeriod, DateSubmitted, S118, F115, "
+                                            "WHState) VALUES (?, ?, ?, ?, ?, 'True', ?)"),
+                             {employee, QStringLiteral("111-11-%1").arg(employee, 4, 10, QLatin1Char('0')),
+                              QString::fromLatin1(date), QString::fromLatin1(date), gross, QString::fromLatin1(state)});
+    }
+
+    std::unique_ptr<Form940> open() const { return std::make_unique<Form940>(); }
+
+    static QString text(const Form940 &window, const char *outlet)
+    {
+        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
+    }
+
+    TemporaryHome home;
+    RecordedAlerts alerts;
+    CompanyFile company;
+};
+
+} // namespace
+
+TEST_F(Form940Test, OpensOnTheYearsPaychecksWhateverTheHour)
+{
+    pay(1, "2023-03-15 14:30:00", 5000);
+    pay(1, "2023-06-15 09:00:00", 4000);
+    auto window = open();
+    EXPECT_EQ(text(*window, L::line3), "9000.00");
+    EXPECT_EQ(text(*window, L::line5), "2000.00");
+    EXPECT_EQ(text(*window, L::line8), "42.00");
+    EXPECT_EQ(text(*window, L::line11), "42.00");   // California's 0.6% credit reduction of 7,000
+    EXPECT_EQ(text(*window, L::stateLetter1), "C");
+    EXPECT_TRUE(window->findChild<QCheckBox *>(QStringLiteral("checkBox_part1_2"))->isChecked());
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(Form940Test, RaisingLineSixteenAWarnsAndPrintsNothing)
+{
+    for (int employee = 1; employee <= 20; ++employee)
+        pay(employee, "2023-02-15 12:00:00", 10000, "TX");
+    auto window = open();
+    ASSERT_EQ(text(*window, L::line16a), "840.00");
+    PrintToPdf pdf(testOutputPath(QStringLiteral("form940-refused.pdf")));
+    typeInto(*window, QLatin1String(L::line16a), QStringLiteral("841"));
+    EXPECT_EQ(text(*window, L::line17), "841.00");
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
+    ASSERT_EQ(alerts.messages(), QStringList{"Warning"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
+    EXPECT_EQ(pdf.panelsShown(), 0);
+}
+
+TEST_F(Form940Test, NoPaycheckOrABadEinPrintsNothing)
+{
+    {
+        auto window = open();
+        PrintToPdf pdf(testOutputPath(QStringLiteral("form940-empty.pdf")));
+        clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
+        EXPECT_EQ(pdf.panelsShown(), 0);
+    }
+    pay(1, "2023-02-15 12:00:00", 1000);
+    company.db().execute(QStringLiteral("UPDATE T101 SET EIN = '12-34567'"));
+    auto window = open();
+    PrintToPdf pdf(testOutputPath(QStringLiteral("form940-bad-ein.pdf")));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
+    EXPECT_EQ(pdf.panelsShown(), 0);
+    ASSERT_EQ(alerts.alerts().size(), 2u);
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("no paycheck in 2023"));
+    EXPECT_TRUE(alerts.alerts()[1].informativeText.contains("nine digits"));
+}
+
+// The return printed through the print panel: four sheets, the EIN as nine
+// digits and split in two, typed cents split from the shown text, California's
+// credit reduction in the fourth quarter.
+TEST_F(Form940Test, PrintsTheFourPagesWithTheirValues)
+{
+    for (int employee = 1; employee <= 10; ++employee)
+        pay(employee, "2023-03-15 14:30:00", 9000);
+    auto window = open();
+    typeInto(*window, QLatin1String(L::line13), QStringLiteral("12.5"));
+    window->findChild<QCheckBox *>(QStringLiteral("checkBox_TypeOfReturn_Final"))->setChecked(true);
+    PrintToPdf pdf(testOutputPath(QStringLiteral("form940.pdf")));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
+    ASSERT_TRUE(alerts.alerts().empty()) << alerts.messages().join(',').toStdString();
+    ASSERT_EQ(pdfPageCount(pdf.path()), 4);
+    EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(612, 792));
+    EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 1);
+    renderPdfPages(pdf.path());
+
+    const QString page1 = pageText(pdf.path(), 1);
+    for (const char *digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        EXPECT_TRUE(page1.contains(QLatin1String(digit)));
+    EXPECT_TRUE(page1.contains("Acme Tools"));
+    EXPECT_TRUE(page1.contains("90000"));        // line 3
+    EXPECT_TRUE(page1.contains("420"));          // line 8 and line 11: 70,000 × 0.6%
+    EXPECT_TRUE(page1.contains("12"));           // line 13 as typed, "12.5": 12 and 50
+    EXPECT_TRUE(page1.contains("50"));
+    EXPECT_TRUE(page1.contains("X"));
+    const QString page2 = pageText(pdf.path(), 2);
+    EXPECT_TRUE(page2.contains("3456789"));
+    EXPECT_TRUE(page2.contains("840"));          // line 17 = line 12
+    const QString page3 = pageText(pdf.path(), 3);
+    EXPECT_TRUE(page3.contains("3456789"));
+    EXPECT_TRUE(page3.contains("1 Main St Suite 2"));
+    EXPECT_TRUE(page3.contains("Fresno CA 93650"));
+    EXPECT_TRUE(pdfFonts(pdf.path()).contains("LiberationSans"));
+}
+
+TEST_F(Form940Test, CancelledPrintCountsNothing)
+{
+    pay(1, "2023-02-15 12:00:00", 1000);
+    auto window = open();
+    PrintToPdf pdf(testOutputPath(QStringLiteral("form940-cancelled.pdf")));
+    pdf.cancelNext();
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
+    EXPECT_EQ(pdf.panelsShown(), 1);
+    EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 0);
+    EXPECT_FALSE(QFile::exists(pdf.path()));
+}
