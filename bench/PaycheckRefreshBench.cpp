@@ -5,9 +5,7 @@
 #include "paycheck/PaycheckCalculation.h"
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
-#include "store/TaxDatabase.h"
+#include "store/CompanyConnections.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -30,8 +28,8 @@ PaycheckRefreshTiming timePaycheckRefresh(const QDateTime &checkDate,
     inputs.now = checkDate;
     inputs.futaRateText = QStringLiteral("0.6");
     const DataTable::Row row = *window.selectedRow();
-    const auto company = openDatabase(currentDatabasePath());
-    const auto taxTables = openTaxDatabase();
+    const auto company = CompanyConnections::company();
+    const auto taxTables = CompanyConnections::taxTables();
     timing.calculation = median([&] {
         DataTable::Row calculated = row;
         PaycheckCalculation::calculate(company.get(), taxTables.get(), calculated, inputs);

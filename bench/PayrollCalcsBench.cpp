@@ -1,15 +1,15 @@
 // payroll_calcs_bench: the cost of one paycheck calculation against the cost of its SQL alone.
 //
-// A company of 1,000 employees with 52 saved paychecks each. It times the full
-// calculation of one new paycheck (loading, year-to-date sums and every tax,
-// on the two connections the calculation opens and every statement compiled
-// anew) and then the very statements that calculation ran, captured from those
+// A company of 1,000 employees with 52 saved paychecks each. It times the
+// program's full calculation of one new paycheck (PaycheckCalculation:
+// loading, year-to-date sums, earnings, every tax and accrual, written into
+// the working row) on the company's and the tax tables' kept connections, and
+// then the very statements that calculation ran, captured from those
 // connections, prepared once and run directly. The last line is "ratio R",
 // the median of the first over the median of the second.
 
 #include "CompanyFile.h"
 #include "PaycheckRefreshBench.h"
-#include "PaycheckRun.h"
 
 #include "platform/Bundle.h"
 #include "store/SQLiteTransaction.h"
@@ -143,14 +143,11 @@ CompanyFile::EmployeeValues benchEmployee()
 void fillCompany(const CompanyFile &company)
 {
     SQLiteTransaction transaction(company.db());
-    PaycheckFigures figures;
     for (int e = 0; e < employeeCount; ++e) {
         const QString ssn = company.addEmployee(ssnOf(e), benchEmployee());
-        const DataTable::Row row =
-            company.workingRow(ssn, CompanyFile::periodOf(firstCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
-        if (e == 0)
-            figures = runPaycheck(company, row, firstCheck, 0.6f);
-        DataTable::Row saved = withFigures(row, figures);
+        DataTable::Row saved = company.calculate(
+            company.workingRow(ssn, CompanyFile::periodOf(firstCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}})),
+            firstCheck);
         for (int p = 0; p < paychecksPerEmployee; ++p) {
             const QString date = firstCheck.addDays(7 * p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             saved[PaycheckRow::DateEndPeriod] = Cell(date);
@@ -184,14 +181,21 @@ int main(int argc, char **argv)
     const DataTable::Row row = company.workingRow(
         ssnOf(employeeCount / 2), CompanyFile::periodOf(newCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
 
+    const PaycheckCalculationInputs inputs = company.inputsAt(newCheck);
+    const auto calculate = [&] {
+        DataTable::Row calculated = row;
+        PaycheckCalculation::calculate(&company.db(), company.taxTables(), calculated, inputs);
+        return calculated;
+    };
     capturing = true;
-    const PaycheckFigures figures = runPaycheck(company, row, newCheck, 0.6f);
+    const DataTable::Row calculated = calculate();
     capturing = false;
+    const auto shown = [&](PaycheckRow::Column column) { return double(CompanyFile::figure(calculated, column)); };
     std::printf("new paycheck: gross %.2f, federal %.2f, social security %.2f, state %.2f, net %.2f\n",
-                double(figures.gross), double(figures.federalIncomeTax), double(figures.socialSecurityTax),
-                double(figures.stateIncomeTax), double(figures.net));
+                shown(PaycheckRow::GrossPay), shown(PaycheckRow::FederalIncomeTax),
+                shown(PaycheckRow::SocialSecurityTax), shown(PaycheckRow::StateIncomeTax), shown(PaycheckRow::NetPay));
 
-    const double full = medianMicroseconds([&] { runPaycheck(company, row, newCheck, 0.6f); });
+    const double full = medianMicroseconds([&] { calculate(); });
     const PreparedStatements prepared(captured);
     const double direct = medianMicroseconds([&] { prepared.runAll(); });
 

@@ -1,12 +1,17 @@
+#include "CompanyFile.h"
 #include "CompanyFixture.h"
 
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/StagingTables.h"
+#include "platform/NumberText.h"
 #include "store/CompanyColumns.h"
+#include "store/Globals.h"
 #include "store/TaxDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -125,6 +130,183 @@ TEST_F(PaycheckCalculationTest, TheSavedPaycheckOfTheSamePeriodEndIsLeftOutOfThe
     const YearToDateCaches caches = calculate(row, inputs());
     EXPECT_EQ(caches.summary27, 500.0f);
     EXPECT_EQ(caches.summary26, 500.0f);
+}
+
+// --- The whole paycheck: a company file of the template and the shipped tax tables ---
+
+using CellText = std::pair<Row::Column, const char *>;
+
+// One employee's paychecks, each worked out and saved in turn as the paycheck
+// window does; the cells of the last one are checked, with two decimals.
+struct WholePaycheckCase {
+    const char *name;
+    const char *companySetup;             // a statement on the company file first, or none
+    CompanyFile::EmployeeValues employee;
+    const char *frequency;
+    CompanyFile::PaycheckValues entries;  // the form's entries of every check
+    std::vector<QDate> periodEnds;        // in order; the last one is checked
+    std::vector<CellText> expected;
+};
+
+void PrintTo(const WholePaycheckCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class WholePaycheck : public ::testing::TestWithParam<WholePaycheckCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(company.isReady()); }
+
+    // The employee's check for the period ending `end`, calculated.
+    DataTable::Row calculated(const QString &ssn, const QDate &end) const
+    {
+        const QDateTime date(end, QTime(12, 0));
+        const WholePaycheckCase &c = GetParam();
+        return company.calculate(
+            company.workingRow(ssn, CompanyFile::periodOf(date, QLatin1String(c.frequency), c.entries)), date);
+    }
+
+    static QString shown(const DataTable::Row &row, Row::Column column)
+    {
+        return NumberText::twoDecimals(CompanyFile::figure(row, column));
+    }
+
+    CompanyFile company;
+};
+
+TEST_P(WholePaycheck, EveryCellIsTheFigureOfThe2023Rules)
+{
+    const WholePaycheckCase &c = GetParam();
+    if (c.companySetup)
+        company.db().execute(QLatin1String(c.companySetup));
+    const QString ssn = company.addEmployee(QStringLiteral("whole"), c.employee);
+    DataTable::Row row;
+    for (const QDate &end : c.periodEnds) {
+        row = calculated(ssn, end);
+        company.savePaycheck(row);
+    }
+    for (const auto &[column, text] : c.expected)
+        EXPECT_EQ(shown(row, column), QLatin1String(text)) << PaycheckRow::columnNames[column];
+}
+
+// Expected figures worked by hand from Pub 15 and Pub 15-T (2023), the Georgia
+// employer's tax guide (2023) and the template's FUTA rate of 0.6%.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholePaycheck,
+    ::testing::Values(
+        // 5% of gross before every tax; 1,900 x 26 - 8,600 = 40,800: 1,100 + 12% x 24,550 = 4,046, / 26.
+        WholePaycheckCase{
+            "SalariedWithAPercentageDeductionBeforeTaxes",
+            "UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, PctofIncome = 1, AnnualLimit = 0 WHERE ID = 2",
+            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}},
+            "Biweekly",
+            {{PaycheckRow::S100, 30}},
+            {QDate(2023, 12, 15)},
+            {{Row::SalaryPay, "2000.00"}, {Row::RegularPay, "0.00"}, {Row::GrossPay, "2000.00"},
+             {Row::S1242, "100.00"}, {Row::FederalTaxableWages, "1900.00"}, {Row::MedicareTaxableWages, "1900.00"},
+             {Row::SocialSecurityTaxableWages, "1900.00"}, {Row::SocialSecurityTax, "117.80"},
+             {Row::EmployerSocialSecurity, "117.80"}, {Row::MedicareTax, "27.55"}, {Row::EmployerMedicare, "27.55"},
+             {Row::Futa, "12.00"}, {Row::Suta, "0.00"}, {Row::FederalIncomeTax, "155.62"},
+             {Row::StateIncomeTax, "0.00"}, {Row::NetPay, "1599.03"}}},
+        // Married: 52,000 - 12,900 = 39,100: 2,200 + 12% x 2,300 = 2,476, / 52. Georgia single:
+        // 52,000 - 5,400 = 46,600: 230 + 5.75% x 39,600 = 2,507, / 52. SUTA 2.7% below its limit;
+        // accruals per hour worked.
+        WholePaycheckCase{
+            "HourlyWithStateTaxUnemploymentTaxesAndAccruals",
+            nullptr,
+            {{T103::F100, 25}, {T103::F106, "Married"}, {T103::WHState, "GA"}, {T103::F110, "Single"},
+             {T103::PTOAccRate, 0.02}, {T103::PTOCapHours, 80}, {T103::VacAccRate, 0.05}, {T103::VacCapHours, 80}},
+            "Weekly",
+            {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 2.7}, {PaycheckRow::S117, 9500}},
+            {QDate(2023, 12, 15)},
+            {{Row::RegularPay, "1000.00"}, {Row::GrossPay, "1000.00"}, {Row::FederalIncomeTax, "47.62"},
+             {Row::StateIncomeTax, "48.21"}, {Row::SocialSecurityTax, "62.00"}, {Row::MedicareTax, "14.50"},
+             {Row::Futa, "6.00"}, {Row::Suta, "27.00"}, {Row::NetPay, "827.67"}, {Row::PtoHoursEarned, "0.80"},
+             {Row::VacationHoursEarned, "2.00"}}},
+        // 1,250,000 a year, monthly: the second check crosses the social security wage base of
+        // 160,200 (6.2%) and the 200,000 above which 0.9% more Medicare is withheld.
+        WholePaycheckCase{
+            "CrossesTheSocialSecurityWageBaseAndTheAdditionalMedicareThreshold",
+            nullptr,
+            {{T103::F125, 1}, {T103::F102, 1250000}},
+            "Monthly",
+            {},
+            {QDate(2023, 1, 31), QDate(2023, 2, 28)},
+            {{Row::SalaryPay, "104166.66"}, {Row::SocialSecurityTax, "3474.07"}, {Row::EmployerSocialSecurity, "3474.07"},
+             {Row::MedicareTax, "1585.42"}, {Row::EmployerMedicare, "1510.42"}, {Row::Futa, "0.00"}}},
+        WholePaycheckCase{
+            "AboveBothTheWholeCheckPaysTheAdditionalMedicareTax",
+            nullptr,
+            {{T103::F125, 1}, {T103::F102, 1250000}},
+            "Monthly",
+            {},
+            {QDate(2023, 1, 31), QDate(2023, 2, 28), QDate(2023, 3, 31)},
+            {{Row::SocialSecurityTaxableWages, "0.00"}, {Row::SocialSecurityTax, "0.00"},
+             {Row::MedicareTax, "2447.92"}, {Row::EmployerMedicare, "1510.42"}}}),
+    [](const ::testing::TestParamInfo<WholePaycheckCase> &param) { return std::string(param.param.name); });
+
+class WholePaycheckFaults : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(company.isReady()); }
+    const QDateTime midDecember{QDate(2023, 12, 15), QTime(12, 0)};
+    CompanyFile company;
+};
+
+TEST_F(WholePaycheckFaults, BadEntriesGiveFiniteFiguresAndNoCrash)
+{
+    const QString ssn = company.addEmployee(
+        QStringLiteral("bad"), {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
+    const DataTable::Row row = company.calculate(
+        company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"),
+                                                      {{Row::S100, "1e39"}, {Row::S101, "-8"}})),
+        midDecember);
+    const Row::Column figures[] = {
+        Row::GrossPay, Row::Futa, Row::Suta, Row::FederalTaxableWages, Row::MedicareTaxableWages,
+        Row::SocialSecurityTaxableWages, Row::SocialSecurityTax, Row::MedicareTax, Row::FederalIncomeTax,
+        Row::StateIncomeTax, Row::EmployerSocialSecurity, Row::EmployerMedicare, Row::NetPay,
+        Row::PtoHoursEarned, Row::VacationHoursEarned, Row::S1241};
+    for (const Row::Column column : figures) {
+        const float figure = CompanyFile::figure(row, column);
+        EXPECT_TRUE(std::isfinite(figure)) << PaycheckRow::columnNames[column];
+        EXPECT_GE(figure, 0.0f) << PaycheckRow::columnNames[column];
+    }
+}
+
+// Without its company file (a null connection) a calculation counts no saved
+// paycheck and no deduction setting; the tax tables still apply.
+TEST_F(WholePaycheckFaults, MissingCompanyFileGivesTheNoRowFigures)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("no-file"),
+                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
+    DataTable::Row saved(Row::Count);
+    saved[Row::SSN] = Cell(ssn);
+    saved[Row::DateEndPeriod] = Cell("2023-06-30 12:00:00");
+    saved[Row::SocialSecurityTaxableWages] = Cell(160200.0f);
+    saved[Row::SocialSecurityTax] = Cell(9932.40f);
+    saved[Row::S1242] = Cell(1000.0f);
+    company.savePaycheck(saved);
+    DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly")));
+    PaycheckCalculation::calculate(nullptr, company.taxTables(), row, company.inputsAt(midDecember));
+    EXPECT_EQ(CompanyFile::figure(row, Row::GrossPay), 2000.0f);
+    EXPECT_EQ(CompanyFile::figure(row, Row::S1242), 5.0f); // as entered: no setting, no total so far
+    EXPECT_EQ(CompanyFile::figure(row, Row::FederalTaxableWages), 2000.0f);
+    EXPECT_EQ(CompanyFile::figure(row, Row::SocialSecurityTax), 124.0f); // the saved wages are not counted
+    // 2,000 x 26 - 8,600 = 43,400: 1,100 + 12% x 27,150 = 4,358; / 26.
+    EXPECT_EQ(CompanyFile::figure(row, Row::FederalIncomeTax), 167.62f);
+}
+
+// A year-to-date read that fails (the file held by another program) stops the
+// calculation, so no cap or wage base is applied to sums that were not read.
+TEST_F(WholePaycheckFaults, FailedYearToDateReadStopsTheCalculation)
+{
+    const QString ssn = company.addEmployee(QStringLiteral("locked"));
+    const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
+    const auto other = SQLiteDatabase::open(currentDatabasePath());
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_THROW(company.calculate(row, midDecember), SQLiteError);
+    other->execute(QStringLiteral("ROLLBACK"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/NumberReading.h"
 #include "store/TaxDatabase.h"
 #include "tax/PayrollQueries.h"
 
@@ -117,6 +118,30 @@ void CompanyFile::savePaycheck(const DataTable::Row &row) const
     m_db->execute(QStringLiteral("INSERT INTO T105 (%1) VALUES (%2)")
                       .arg(names.join(QStringLiteral(", ")), placeholders(parameters.size())),
                   parameters);
+}
+
+DataTable::Row CompanyFile::calculate(DataTable::Row row, const QDateTime &date, YearToDateCaches *caches) const
+{
+    const YearToDateCaches figures = PaycheckCalculation::calculate(m_db.get(), taxTables(), row, inputsAt(date));
+    if (caches)
+        *caches = figures;
+    return row;
+}
+
+PaycheckCalculationInputs CompanyFile::inputsAt(const QDateTime &date) const
+{
+    PaycheckCalculationInputs inputs;
+    inputs.endDate = date;
+    inputs.payrollDate = date;
+    inputs.now = date;
+    const DataTable company = m_db->query(QStringLiteral("SELECT * FROM T101"));
+    inputs.futaRateText = company.cell(0, T101::FutaRate).text();
+    return inputs;
+}
+
+float CompanyFile::figure(const DataTable::Row &row, PaycheckRow::Column column)
+{
+    return column < int(row.size()) ? NumberReading::lenient(row[column].text()) : 0.0f;
 }
 
 CompanyFile::PaycheckValues CompanyFile::periodOf(const QDateTime &end, const QString &payFrequency,

@@ -1,6 +1,7 @@
 // CompanyFile: a company database made from the template in a temporary folder, current while it lives.
 #pragma once
 
+#include "paycheck/PaycheckCalculation.h"
 #include "store/CompanyColumns.h"
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
@@ -43,6 +44,18 @@ public:
 
     // Stores a paycheck row (125 cells) into the history T105, by column name.
     void savePaycheck(const DataTable::Row &row) const;
+
+    // The program's own paycheck calculation (PaycheckCalculation::calculate) of
+    // the working row, for a check whose period ends and which is paid at
+    // `date`, at the FUTA rate of the company row, on this file and its tax
+    // tables; the row comes back with every computed cell, and the year-to-date
+    // figures go to `caches` when given.
+    DataTable::Row calculate(DataTable::Row row, const QDateTime &date, YearToDateCaches *caches = nullptr) const;
+    // What that calculation is given besides the row and the connections.
+    PaycheckCalculationInputs inputsAt(const QDateTime &date) const;
+
+    // A computed cell of a calculated row as its single-precision figure.
+    static float figure(const DataTable::Row &row, PaycheckRow::Column column);
 
     // The period cells of a check dated `end` (DateEndPeriod and DateSubmitted)
     // at frequency `payFrequency`, appended to `values`.

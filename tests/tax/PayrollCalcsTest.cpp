@@ -1,5 +1,4 @@
 #include "CompanyFile.h"
-#include "PaycheckRun.h"
 #include "TaxTables.h"
 
 #include "store/Globals.h"
@@ -7,11 +6,7 @@
 #include "tax/PayrollCalcs.h"
 #include "tax/PayrollQueries.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -448,24 +443,7 @@ TEST_F(PayrollCalcsTest, DeferredTotalAndTips)
     EXPECT_EQ(calcs->ytdUDPay3(), 25.5f);
 }
 
-// --- Bad input ---
-
-TEST_F(PayrollCalcsTest, BadInputGivesFiniteFiguresAndNoCrash)
-{
-    const QString ssn = company.addEmployee(
-        QStringLiteral("bad"), {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
-    const DataTable::Row row = company.workingRow(
-        ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"), {{S100, "1e39"}, {S101, "-8"}}));
-    const PaycheckFigures f = runPaycheck(company, row, midDecember, 0.6f);
-    const float figures[] = {f.gross, f.futa, f.suta, f.federalWages, f.stateWages, f.ficaWages,
-                             f.socialSecurityWages, f.socialSecurityTax, f.medicareTax, f.additionalMedicareTax,
-                             f.federalIncomeTax, f.stateIncomeTax, f.employerSocialSecurityTax, f.net,
-                             f.ptoHours, f.vacationHours, f.deductions[0]};
-    for (const float figure : figures) {
-        EXPECT_TRUE(std::isfinite(figure));
-        EXPECT_GE(figure, 0.0f);
-    }
-}
+// --- Missing and unreadable tax tables ---
 
 TEST_F(PayrollCalcsTest, MissingTaxTablesGiveNoTax)
 {
@@ -494,60 +472,6 @@ TEST_F(PayrollCalcsTest, UnreadableTaxTablesStopTheCalculation)
     onBroken.loadEmployeeData();
     EXPECT_THROW(onBroken.socialSecurityTax(2023, 1000.0f), SQLiteError);
     EXPECT_THROW(onBroken.federalIncomeTax(2023, 1000.0f), SQLiteError);
-}
-
-// Without its company file (a null connection) a calculation counts no saved
-// paycheck and no deduction setting; the tax tables still apply.
-TEST_F(PayrollCalcsTest, MissingCompanyFileGivesTheNoRowFigures)
-{
-    const QString ssn = company.addEmployee(QStringLiteral("no-file"),
-                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
-    save(ssn, at(2023, 6, 30), {{S121, 160200.0f}, {S109, 9932.40f}, {S1242, 1000.0f}});
-    const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly")));
-    const PaycheckFigures f = runPaycheck(nullptr, company.taxTables(), row, midDecember, 0.6f);
-    EXPECT_EQ(f.gross, 2000.0f);
-    EXPECT_EQ(f.deductions[1], 5.0f);        // as entered: no setting, no total so far
-    EXPECT_EQ(f.federalWages, 2000.0f);
-    EXPECT_EQ(f.socialSecurityTax, 124.0f);  // the saved wages are not counted
-    // 2,000 × 26 − 8,600 = 43,400: 1,100 + 12% × 27,150 = 4,358; / 26.
-    EXPECT_EQ(f.federalIncomeTax, 167.62f);
-}
-
-// A year-to-date read that fails (the file held by another program) stops the
-// calculation, so no cap or wage base is applied to sums that were not read.
-TEST_F(PayrollCalcsTest, FailedYearToDateReadStopsTheCalculation)
-{
-    const QString ssn = company.addEmployee(QStringLiteral("locked"));
-    const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
-    const auto other = SQLiteDatabase::open(currentDatabasePath());
-    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    EXPECT_THROW(runPaycheck(company, row, midDecember, 0.6f), SQLiteError);
-    other->execute(QStringLiteral("ROLLBACK"));
-}
-
-// --- The whole check ---
-
-TEST_F(PayrollCalcsTest, WholeCheckOfASalariedEmployee)
-{
-    company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, "
-                                        "PctofIncome = 1, AnnualLimit = 0 WHERE ID = 2"));
-    const QString ssn = company.addEmployee(QStringLiteral("salary"),
-                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
-    const DataTable::Row row =
-        company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly"), {{S100, 30}}));
-    const PaycheckFigures f = runPaycheck(company, row, midDecember, 0.6f);
-    EXPECT_EQ(f.salaryPay, 2000.0f);
-    EXPECT_EQ(f.regularPay, 0.0f);
-    EXPECT_EQ(f.gross, 2000.0f);
-    EXPECT_EQ(f.deductions[1], 100.0f);
-    EXPECT_EQ(f.federalWages, 1900.0f);
-    EXPECT_EQ(f.ficaWages, 1900.0f);
-    EXPECT_EQ(f.socialSecurityTax, 117.8f);
-    EXPECT_EQ(f.medicareTax, 27.55f);
-    EXPECT_EQ(f.futa, 12.0f);
-    // 1,900 × 26 − 8,600 = 40,800: 1,100 + 12% × 24,550 = 4,046; / 26.
-    EXPECT_EQ(f.federalIncomeTax, 155.62f);
-    EXPECT_EQ(f.net, 1599.03f);
 }
 
 } // namespace

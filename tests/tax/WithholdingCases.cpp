@@ -1,22 +1,21 @@
-// withholding_cases: runs every case of a withholding cases file through the payroll tax engine.
+// withholding_cases: runs every case of a withholding cases file through the program's paycheck calculation.
 //
 // Usage: withholding_cases [cases.csv] [--part K/N]. Without a file the one
-// named by BRINDLEWAY_CASES is read, else the 2023 reference cases beside the
-// source tree. With --part only every N-th case from the K-th on is run, so
-// that ctest can run the parts side by side (each case opens the company file
-// a dozen times, which adds up over thousands of cases). Each case is one paycheck of a new employee in an otherwise empty year,
-// worked out through a company file made from the template, the employee's
-// T103 row, the working row and the real tax-table database. Every mismatch is
+// named by BRINDLEWAY_CASES is read, else the 2023 cases kept with the tests.
+// With --part only every N-th case from the K-th on is run, so that ctest can
+// run the parts side by side. Each case is one paycheck of a new employee in
+// an otherwise empty year: the employee's T103 row in a company file made from
+// the template, the working row built from it as the paycheck window builds
+// it, PaycheckCalculation::calculate on that row with the real tax-table
+// database, and the withholding cells it writes read back. Every mismatch is
 // printed; the last line counts the figures: "N passed, M failed, K skipped".
 // The exit status is 1 when a checked figure differs.
 
 #include "CompanyFile.h"
-#include "PaycheckRun.h"
 
 #include "platform/Bundle.h"
 #include "platform/NumberText.h"
 #include "store/Helpers.h"
-#include "store/TaxDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,12 +90,11 @@ CompanyFile::EmployeeValues employeeOf(const CaseLine &c)
 // (Alabama's married filing separately shares the married key, so it is not
 // offered): such a case cannot be entered. States that ask no status, and the
 // lettered codes of CT and NJ, take any.
-bool statusOffered(const QString &state, const QString &status)
+bool statusOffered(const SQLiteDatabase *tax, const QString &state, const QString &status)
 {
     static const char *const titles[] = {"Single", "Married", "Married (Dual Incomes)", "Married (Filing Seperates)",
                                          "Married (Filing Joint)", "Head of Household", "Zero Exemptions"};
     constexpr int firstStatusFlag = 6;
-    const auto tax = openTaxDatabase();
     if (!tax)
         return true;
     const DataTable st = tax->query(QStringLiteral("SELECT * FROM St WHERE ST100 = ?"), {state});
@@ -133,9 +131,10 @@ struct Tally {
     int failed = 0;
     int skipped = 0;
 
-    void check(const CaseLine &c, const char *what, const QString &expected, float computed)
+    void check(const CaseLine &c, const char *what, const QString &expected, const DataTable::Row &row,
+               PaycheckRow::Column cell)
     {
-        const QString got = NumberText::twoDecimals(computed);
+        const QString got = NumberText::twoDecimals(CompanyFile::figure(row, cell));
         if (got == expected) {
             ++passed;
             return;
@@ -202,15 +201,15 @@ int main(int argc, char **argv)
         ++casesRead;
         const CaseLine c(columns, line.split(QLatin1Char(',')));
         const QString ssn = company.addEmployee(c.text("case"), employeeOf(c));
-        const DataTable::Row row = company.workingRow(
-            ssn, CompanyFile::periodOf(checkDate, c.text("frequency"), {{PaycheckRow::S100, 1}}));
-        const PaycheckFigures figures = runPaycheck(company, row, checkDate, 0.6f);
+        const DataTable::Row row = company.calculate(
+            company.workingRow(ssn, CompanyFile::periodOf(checkDate, c.text("frequency"), {{PaycheckRow::S100, 1}})),
+            checkDate);
 
         if (const QString expected = c.text("expected_federal"); !expected.isEmpty())
-            tally.check(c, "federal", expected, figures.federalIncomeTax);
+            tally.check(c, "federal", expected, row, PaycheckRow::FederalIncomeTax);
         if (const QString expected = c.text("expected_state"); !expected.isEmpty()) {
-            if (statusOffered(c.text("state"), c.text("state_status")))
-                tally.check(c, "state", expected, figures.stateIncomeTax);
+            if (statusOffered(company.taxTables(), c.text("state"), c.text("state_status")))
+                tally.check(c, "state", expected, row, PaycheckRow::StateIncomeTax);
             else
                 ++tally.skipped;
         }
