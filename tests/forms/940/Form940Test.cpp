@@ -2,12 +2,16 @@
 
 #include "forms/940/Form940.h"
 #include "forms/940/Form940Lines.h"
+#include "forms/940/Form940Scenes.h"
+#include "platform/Storyboard.h"
+#include "shell/Forms.h"
 #include "platform/UserDefaults.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -161,4 +165,29 @@ TEST_F(Form940Test, CancelledPrintCountsNothing)
     EXPECT_EQ(pdf.panelsShown(), 1);
     EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 0);
     EXPECT_FALSE(QFile::exists(pdf.path()));
+}
+
+// As a user does it: the Forms page's 940 button opens the return for 2023;
+// a line is changed and the return printed through the print panel.
+TEST_F(Form940Test, FromTheFormsPageALineIsChangedAndTheReturnPrinted)
+{
+    pay(1, "2023-05-15 16:00:00", 6000);
+    registerForm940Scenes();
+    Forms page;
+    PrintToPdf pdf(testOutputPath(QStringLiteral("form940-from-forms-page.pdf")));
+    QString yearShown;
+    QString balanceDue;
+    ModalRunner::install([&](QDialog &dialog) {
+        yearShown = dialog.findChild<QComboBox *>(QStringLiteral("cboYear"))->currentText();
+        typeInto(dialog, QLatin1String(L::line13), QStringLiteral("10"));
+        balanceDue = dialog.findChild<QLineEdit *>(QLatin1String(L::line14))->text();
+        clickOutlet<QPushButton>(dialog, QStringLiteral("btnPrint"));
+        return 0;
+    });
+    clickOutlet<QPushButton>(page, QStringLiteral("f940forms"));
+    ModalRunner::install({});
+    EXPECT_EQ(yearShown, "2023");
+    EXPECT_EQ(balanceDue, "62.00");   // 36.00 of FUTA tax and 36.00 of credit reduction, less 10.00
+    EXPECT_EQ(pdfPageCount(pdf.path()), 4);
+    EXPECT_TRUE(pageText(pdf.path(), 1).contains("62"));
 }
