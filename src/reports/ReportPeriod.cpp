@@ -4,8 +4,16 @@
 
 namespace {
 
-const QString dayPattern = QStringLiteral("yyyy-MM-dd");
-const QString midnight = QStringLiteral(" 00:00:00");
+// Functions rather than constants: periods are also made while statics start.
+QString dayPattern()
+{
+    return QStringLiteral("yyyy-MM-dd");
+}
+
+QString midnight()
+{
+    return QStringLiteral(" 00:00:00");
+}
 
 } // namespace
 
@@ -29,17 +37,17 @@ ReportPeriod ReportPeriod::ofChoice(const PeriodChoice &choice)
 
 QString ReportPeriod::fromText() const
 {
-    return from.toString(dayPattern) + midnight;
+    return from.toString(dayPattern()) + midnight();
 }
 
 QString ReportPeriod::toText() const
 {
-    return to.addDays(1).toString(dayPattern) + midnight;
+    return to.addDays(1).toString(dayPattern()) + midnight();
 }
 
 QString ReportPeriod::caption() const
 {
-    return from.toString(dayPattern) + QStringLiteral(" - ") + to.toString(dayPattern);
+    return from.toString(dayPattern()) + QStringLiteral(" - ") + to.toString(dayPattern());
 }
 
 QString ReportPeriod::condition() const

@@ -1,0 +1,133 @@
+#include "reports/EmployeeDetailPage.h"
+
+#include "print/PageLabel.h"
+#include "reports/ReportAmounts.h"
+
+using ReportAmounts::dollars;
+using ReportAmounts::plainDollars;
+
+namespace {
+
+constexpr qreal lineStep = 18;
+constexpr int wageSlotCount = 10;
+constexpr int deductionSlotCount = 7;
+
+struct BlockColumn
+{
+    const char *title;
+    qreal captionX;
+    qreal amountX;
+};
+constexpr BlockColumn earnings{"Earnings", 8, 160};
+constexpr BlockColumn deductions{"Deductions", 280, 432};
+constexpr BlockColumn taxes{"Taxes", 552, 704};
+
+QString tagName(int tag)
+{
+    return QString::number(tag);
+}
+
+PageLabel &tagged(PageScene &scene, int tag)
+{
+    return *scene.find<PageLabel>(tagName(tag));
+}
+
+// One line of the block: a caption (tagged or fixed) and a tagged amount.
+void addBlockLine(ReportPage &page, const BlockColumn &column, int line, qreal top, int captionTag,
+                  const QString &caption, int amountTag)
+{
+    const qreal distance = top + line * lineStep;
+    page.addLabel(captionTag ? tagName(captionTag) : QString(), caption, column.captionX, distance);
+    page.addLabel(tagName(amountTag), dollars(0), column.amountX, distance);
+}
+
+void setTagged(PageScene &scene, int tag, const QString &text)
+{
+    PageLabel &label = tagged(scene, tag);
+    label.text = text;
+    label.hidden = false;
+    // Re-measured in the font it is drawn in, keeping its top.
+    const qreal top = label.top();
+    label.sizeToFit();
+    label.setOrigin(label.left(), top - label.height());
+}
+
+void fillSlots(PageScene &scene, const std::vector<EmployeeTotals::Slot> &filled, int firstCaptionTag,
+               int firstAmountTag)
+{
+    for (std::size_t slot = 0; slot < filled.size(); ++slot) {
+        setTagged(scene, firstCaptionTag + int(slot), filled[slot].caption);
+        setTagged(scene, firstAmountTag + int(slot), dollars(filled[slot].amount));
+    }
+}
+
+} // namespace
+
+void addEmployeeTotalsBlock(ReportPage &page, qreal distance)
+{
+    for (const BlockColumn &column : {earnings, deductions, taxes}) {
+        page.addLabel(QString(), QString::fromLatin1(column.title), column.captionX, distance, ReportFrame::boldFont());
+        page.addRule(QString(), column.captionX, distance + lineStep, 230, 1);
+    }
+    const qreal top = distance + lineStep + 6;
+    addBlockLine(page, earnings, 0, top, 0, QStringLiteral("Salary"), 201);
+    addBlockLine(page, earnings, 1, top, 0, QStringLiteral("Hourly Pay"), 202);
+    for (int slot = 1; slot <= wageSlotCount; ++slot)
+        addBlockLine(page, earnings, slot + 1, top, 102 + slot, QString(), 202 + slot);
+    for (int slot = 1; slot <= deductionSlotCount; ++slot)
+        addBlockLine(page, deductions, slot - 1, top, 300 + slot, QString(), 400 + slot);
+    addBlockLine(page, deductions, deductionSlotCount, top, 0, QStringLiteral("Total Deductions"), 408);
+    const char *taxCaptions[] = {"Federal Income Tax", "Social Security", "Medicare", "State Income Tax", "Local Tax",
+                                 "Total Tax"};
+    for (int tax = 0; tax < 6; ++tax)
+        addBlockLine(page, taxes, tax, top, 0, QString::fromLatin1(taxCaptions[tax]), 601 + tax);
+    for (int slot = 1; slot <= wageSlotCount; ++slot)
+        tagged(page.scene(), 102 + slot).hidden = tagged(page.scene(), 202 + slot).hidden = true;
+    for (int slot = 1; slot <= deductionSlotCount; ++slot)
+        tagged(page.scene(), 300 + slot).hidden = tagged(page.scene(), 400 + slot).hidden = true;
+}
+
+void fillEmployeeTotals(PageScene &scene, const EmployeeTotals &totals)
+{
+    setTagged(scene, 201, dollars(totals.salary));
+    setTagged(scene, 202, dollars(totals.hourlyPay));
+    fillSlots(scene, totals.wageSlots, 103, 203);
+    fillSlots(scene, totals.deductionSlots, 301, 401);
+    setTagged(scene, 408, dollars(totals.deductionTotal));
+    for (int tax = 0; tax < int(totals.taxes.size()); ++tax)
+        setTagged(scene, 601 + tax, dollars(totals.taxes[tax]));
+    setTagged(scene, 606, dollars(totals.taxTotal));
+}
+
+PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee, const EmployeeDetail &detail,
+                             qreal sheetHeight)
+{
+    constexpr qreal firstLine = 544;
+    ReportPage page(firstLine, sheetHeight);
+    page.addHeading(heading);
+    page.addLabel(QString(), QStringLiteral("Employee:"), ReportFrame::rowX, 96, ReportFrame::boldFont());
+    page.addLabel(QStringLiteral("EmployeeName"), employee.title, 100, 96);
+    page.addLabel(QString(), QStringLiteral("SSN:"), ReportFrame::rowX, 114, ReportFrame::boldFont());
+    page.addLabel(QStringLiteral("EIN"), employee.ssn, 100, 114);
+    page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, 140, ReportFrame::rowWidth, 1);
+    addEmployeeTotalsBlock(page, 150);
+    fillEmployeeTotals(page.scene(), detail.totals);
+
+    page.addColumnHeadings({{QStringLiteral("Check No"), 66, 7},
+                            {QStringLiteral("Employee"), 107, 98},
+                            {QStringLiteral("Net Pay"), 96, 253},
+                            {QStringLiteral("Period Start"), 93, 371},
+                            {QStringLiteral("Period End"), 93, 490},
+                            {QStringLiteral("Pay Date"), 93, 613}},
+                           firstLine - 24);
+    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
+    for (const EmployeeDetail::Paycheck &paycheck : detail.paychecks)
+        page.addRow({{paycheck.checkNo, 66, 7},
+                     {paycheck.name, 107, 98},
+                     {dollars(paycheck.netPay), 96, 253},
+                     {paycheck.periodStart, 93, 371},
+                     {paycheck.periodEnd, 93, 490},
+                     {paycheck.payDate, 93, 613}});
+    page.addTotals({{QStringLiteral("Sub Total: "), ReportFrame::rowX}, {plainDollars(detail.netPayTotal), 253}});
+    return page.take();
+}
