@@ -82,51 +82,57 @@ AddPayCheck::~AddPayCheck() = default;
 
 // --- Building the window -------------------------------------------------------
 
-QWidget *AddPayCheck::makeOutlet(const char *name, const QString &text)
+QWidget *AddPayCheck::makeOutlet(const char *name, const QString &accessibleName)
 {
     const QString outlet = outletName(name);
     if (outlet.startsWith(QLatin1String("txt"))) {
-        QLineEdit *field = m_outlets.addField(this, outlet);
-        field->setText(text);
+        QLineEdit *field = m_outlets.addField(this, outlet, accessibleName);
         if (!isEntryField(outlet))
             makeReadOnlyField(field);
         return field;
     }
-    return m_outlets.add(new QLabel(text, this), outlet);
+    return m_outlets.add(new QLabel(this), outlet);
 }
 
 // A field outside the entry list that the user types into all the same.
-QLineEdit *AddPayCheck::makeTypedField(const char *name)
+QLineEdit *AddPayCheck::makeTypedField(const char *name, const QString &accessibleName)
 {
-    return m_outlets.addField(this, outletName(name));
+    return m_outlets.addField(this, outletName(name), accessibleName);
 }
 
-void AddPayCheck::addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets)
+void AddPayCheck::addLine(QGridLayout *grid, int row, int line)
 {
+    const PaycheckFields::OptionalRow &outlets = PaycheckFields::optionalRows[size_t(line)];
     for (int column = 0; column < int(outlets.size()); ++column)
-        grid->addWidget(makeOutlet(outlets[column]), row, column);
+        grid->addWidget(makeOutlet(outlets[size_t(column)], PaycheckOutlets::lineFieldName(line, column)), row, column);
 }
 
-QToolButton *AddPayCheck::makeCalendarButton(const char *name, int calendar)
+QToolButton *AddPayCheck::makeCalendarButton(const char *name, int calendar, const QString &accessibleName)
 {
     auto *button = m_outlets.add(new QToolButton(this), outletName(name));
     button->setIcon(QIcon(Bundle::resourcePath(QStringLiteral("Calendar.png"))));
+    button->setAccessibleName(accessibleName);
     calendarButtons[calendar] = button;
     return button;
 }
 
-QGroupBox *AddPayCheck::makeLinesBox(const QString &title, const QStringList &heads, int firstLine, int endLine,
-                                      const char *help, void (AddPayCheck::*helpAction)())
+QGroupBox *AddPayCheck::makeLinesBox(const QString &title, const std::array<const char *, 5> &heads, int firstLine,
+                                      int endLine, const HelpButton &help)
 {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
-    for (int column = 0; column < heads.size(); ++column)
-        grid->addWidget(caption(heads[column], box), 0, column);
+    for (int column = 0; column < int(heads.size()); ++column)
+        grid->addWidget(caption(tr(heads[size_t(column)]), box), 0, column);
     // Made before the lines, so that Tab reaches it where it stands: beside the heads.
-    grid->addWidget(EntryWindow::button(this, outletName(help), QStringLiteral("?"), helpAction), 0, int(heads.size()));
+    grid->addWidget(makeHelpButton(help), 0, int(heads.size()));
     for (int line = firstLine; line < endLine; ++line)
-        addLine(grid, line - firstLine + 1, PaycheckFields::optionalRows[size_t(line)]);
+        addLine(grid, line - firstLine + 1, line);
     return box;
+}
+
+QPushButton *AddPayCheck::makeHelpButton(const HelpButton &help)
+{
+    return EntryWindow::helpButton(this, outletName(help.outlet), help.accessibleName, help.action);
 }
 
 void AddPayCheck::buildForm()
@@ -142,44 +148,44 @@ void AddPayCheck::buildForm()
     head->addWidget(caption(tr("Employee"), this), 0, 0);
     head->addWidget(cboEmployees, 0, 1);
     head->addWidget(caption(tr("SSN"), this), 0, 2);
-    head->addWidget(makeOutlet("txtSSN"), 0, 3);
+    head->addWidget(makeOutlet("txtSSN", tr("SSN")), 0, 3);
     head->addWidget(caption(tr("Check No"), this), 0, 4);
-    txtCheckNo = makeTypedField("txtCheckNo");
+    txtCheckNo = makeTypedField("txtCheckNo", tr("Check No"));
     head->addWidget(txtCheckNo, 0, 5);
-    head->addWidget(EntryWindow::button(this, QStringLiteral("H1"), QStringLiteral("?"), &AddPayCheck::H1), 0, 6);
+    head->addWidget(makeHelpButton({"H1", tr("Check number help"), &AddPayCheck::H1}), 0, 6);
 
     // Each picker with its calendar button beside it, made in that order so that Tab follows them.
-    struct Picker { QString caption; const char *outlet; const char *button; QDateTimeEdit **picker; };
-    const std::array<Picker, 3> pickers{{{tr("Pay Date"), "dtpPayrollDate", "calendarButton1", &dtpPayrollDate},
-                                         {tr("Period Start"), "dtpStartDate", "calendarButton2", &dtpStartDate},
-                                         {tr("Period End"), "dtpEndDate", "calendarButton3", &dtpEndDate}}};
+    struct Picker { QString caption; const char *outlet; const char *button; QString calendar; QDateTimeEdit **picker; };
+    const std::array<Picker, 3> pickers{
+        {{tr("Pay Date"), "dtpPayrollDate", "calendarButton1", tr("Pay date calendar"), &dtpPayrollDate},
+         {tr("Period Start"), "dtpStartDate", "calendarButton2", tr("Period start calendar"), &dtpStartDate},
+         {tr("Period End"), "dtpEndDate", "calendarButton3", tr("Period end calendar"), &dtpEndDate}}};
     for (int i = 0; i < 3; ++i) {
         head->addWidget(caption(pickers[i].caption, this), 1, i * 2);
-        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickers[i].outlet));
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickers[i].outlet), pickers[i].caption);
         connect(picker, &QDateTimeEdit::editingFinished, this, &AddPayCheck::dataChange);
         *pickers[i].picker = picker;
         auto *box = new QHBoxLayout;
         box->addWidget(picker);
-        box->addWidget(makeCalendarButton(pickers[i].button, i));
+        box->addWidget(makeCalendarButton(pickers[i].button, i, pickers[i].calendar));
         head->addLayout(box, 1, i * 2 + 1);
     }
     connect(calendarButtons[0], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked1);
     connect(calendarButtons[1], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked2);
     connect(calendarButtons[2], &QToolButton::clicked, this, &AddPayCheck::calendarButtonClicked3);
     head->addWidget(caption(tr("Pay Period"), this), 2, 0);
-    head->addWidget(makeOutlet("txtPayperiodDesc"), 2, 1);
-    head->addWidget(EntryWindow::button(this, QStringLiteral("H2"), QStringLiteral("?"), &AddPayCheck::H2), 2, 2);
+    head->addWidget(makeOutlet("txtPayperiodDesc", tr("Pay Period")), 2, 1);
+    head->addWidget(makeHelpButton({"H2", tr("Pay period help"), &AddPayCheck::H2}), 2, 2);
     layout->addLayout(head);
 
     // Earnings: salary, the hourly kinds and the five pay items.
-    layout->addWidget(makeLinesBox(tr("Earnings"), {QString(), tr("Rate"), tr("Hours"), tr("Amount"), tr("YTD")}, 0,
-                                   PaycheckFields::FirstDeductionLine, "H3", &AddPayCheck::H3));
+    layout->addWidget(makeLinesBox(tr("Earnings"), PaycheckFields::earningsHeads, 0, PaycheckFields::FirstDeductionLine,
+                                   {"H3", tr("Earnings help"), &AddPayCheck::H3}));
     m_outlets.setText(QStringLiteral("lbSalary"), tr("Salary")); // as the manual window captions it
     // Deductions 1 to 7.
-    layout->addWidget(makeLinesBox(tr("Deductions"),
-                                   {QString(), tr("Input"), tr("Annual Limit"), tr("Amount"), tr("YTD")},
-                                   PaycheckFields::FirstDeductionLine, int(PaycheckFields::optionalRows.size()), "H6",
-                                   &AddPayCheck::H6));
+    layout->addWidget(makeLinesBox(tr("Deductions"), PaycheckFields::deductionHeads, PaycheckFields::FirstDeductionLine,
+                                   int(PaycheckFields::optionalRows.size()),
+                                   {"H6", tr("Deductions help"), &AddPayCheck::H6}));
 
     // Taxes of the employee and of the employer, totals, accruals.
     auto *figuresBox = new QGroupBox(tr("Taxes and Totals"), this);
@@ -207,22 +213,20 @@ void AddPayCheck::buildForm()
         {tr("PTO Hours Accrued"), "txtAccurePTO", "txtPTOYTD"},
         {tr("Vacation Hours Accrued"), "txtAccureVac", "txtVacYTD"},
     };
-    const std::array<std::pair<const char *, void (AddPayCheck::*)()>, 3> taxHelp{
-        {{"H4", &AddPayCheck::H4}, {"H5", &AddPayCheck::H5}, {"H7", &AddPayCheck::H7}}};
+    const std::array<HelpButton, 3> taxHelp{{{"H4", tr("Taxes help"), &AddPayCheck::H4},
+                                             {"H5", tr("Unemployment tax help"), &AddPayCheck::H5},
+                                             {"H7", tr("Manual tax help"), &AddPayCheck::H7}}};
     // Caption, period and year to date of the employee's line and of the
     // employer's, then the row's help button: made row by row, as Tab goes.
     static_assert(std::size(employeeLines) == std::size(employerLines));
     for (int row = 0; row < int(std::size(employeeLines)); ++row) {
         for (const auto &[line, column] : {std::pair{employeeLines[row], 0}, std::pair{employerLines[row], 3}}) {
             figures->addWidget(caption(line.caption, figuresBox), row, column);
-            figures->addWidget(makeOutlet(line.period), row, column + 1);
-            figures->addWidget(makeOutlet(line.yearToDate), row, column + 2);
+            figures->addWidget(makeOutlet(line.period, line.caption), row, column + 1);
+            figures->addWidget(makeOutlet(line.yearToDate, line.caption + tr(" YTD")), row, column + 2);
         }
-        if (row < int(taxHelp.size())) {
-            figures->addWidget(EntryWindow::button(this, outletName(taxHelp[size_t(row)].first), QStringLiteral("?"),
-                                                   taxHelp[size_t(row)].second),
-                               row, 6);
-        }
+        if (row < int(taxHelp.size()))
+            figures->addWidget(makeHelpButton(taxHelp[size_t(row)]), row, 6);
     }
     layout->addWidget(figuresBox);
 
@@ -233,15 +237,15 @@ void AddPayCheck::buildForm()
     connect(lbDeferredSSTax, &LinkLabel::clicked, this, &AddPayCheck::editInstruction_Clicked);
     deferral->addWidget(lbDeferredSSTax);
     deferral->addWidget(caption(tr("Payback"), this));
-    txtSSPayback = makeTypedField("txtSSPayback");
+    txtSSPayback = makeTypedField("txtSSPayback", tr("Payback"));
     deferral->addWidget(txtSSPayback);
     deferral->addWidget(caption(tr("Total Deferred"), this));
-    deferral->addWidget(makeOutlet("txtSSDeferTotal"));
+    deferral->addWidget(makeOutlet("txtSSDeferTotal", tr("Total Deferred")));
     layout->addLayout(deferral);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(caption(tr("Memo"), this));
-    txtMemo = makeTypedField("txtMemo");
+    txtMemo = makeTypedField("txtMemo", tr("Memo"));
     bottom->addWidget(txtMemo);
     ckManualInput = m_outlets.add(new QCheckBox(tr("Enable Tax Manual Input"), this), QStringLiteral("ckManualInput"));
     connect(ckManualInput, &QCheckBox::clicked, this, &AddPayCheck::ckManualInput_Clicked);
@@ -264,8 +268,11 @@ void AddPayCheck::buildForm()
     for (int i = 0; i < 3; ++i) {
         auto *popup = new QCalendarWidget(this);
         popup->setObjectName(QStringLiteral("popupCalendar%1").arg(i + 1));
+        popup->setAccessibleName(calendarButtons[size_t(i)]->accessibleName());
         popup->hide();
+        // A click on a day, or Return on the day chosen with the arrow keys.
         connect(popup, &QCalendarWidget::clicked, this, popupActions[i]);
+        connect(popup, &QCalendarWidget::activated, this, popupActions[i]);
         popupCalendars[i] = popup;
     }
     applyNumberFormats();
@@ -639,6 +646,7 @@ void AddPayCheck::showPopupCalendar(int calendar)
     popup->move(below);
     popup->show();
     popup->raise();
+    popup->setFocus(); // the arrow keys move the day at once
     button->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     calendarDisplayed[size_t(calendar)] = true;
 }

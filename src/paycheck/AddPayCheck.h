@@ -73,14 +73,23 @@ protected:
 private:
     // Building the window.
     void buildForm();
-    QWidget *makeOutlet(const char *name, const QString &text = {});
-    QLineEdit *makeTypedField(const char *name);
-    void addLine(QGridLayout *grid, int row, const std::array<const char *, 5> &outlets);
+    // A "?" button: its outlet, what a screen reader calls it, its note.
+    struct HelpButton {
+        const char *outlet;
+        QString accessibleName;
+        void (AddPayCheck::*action)();
+    };
+    // A field (read-only unless an entry) or a label; a screen reader calls the field `accessibleName`.
+    QWidget *makeOutlet(const char *name, const QString &accessibleName);
+    QLineEdit *makeTypedField(const char *name, const QString &accessibleName);
+    // Optional line `line` in grid row `row`.
+    void addLine(QGridLayout *grid, int row, int line);
     // The optional lines from firstLine up to endLine under their column heads,
-    // with the help button `help` beside the heads.
-    QGroupBox *makeLinesBox(const QString &title, const QStringList &heads, int firstLine, int endLine,
-                            const char *help, void (AddPayCheck::*helpAction)());
-    QToolButton *makeCalendarButton(const char *name, int calendar);
+    // with the help button beside the heads.
+    QGroupBox *makeLinesBox(const QString &title, const std::array<const char *, 5> &heads, int firstLine,
+                            int endLine, const HelpButton &help);
+    QPushButton *makeHelpButton(const HelpButton &help);
+    QToolButton *makeCalendarButton(const char *name, int calendar, const QString &accessibleName);
     void applyNumberFormats();
 
     // Loading.

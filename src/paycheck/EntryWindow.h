@@ -19,6 +19,16 @@ QPushButton *button(Window *window, const QString &outlet, const QString &captio
     return control;
 }
 
+// A "?" button of `window` that opens a help note; the note's subject is in its
+// accessible name ("Earnings help"), since the face does not say it.
+template <typename Window, typename Action>
+QPushButton *helpButton(Window *window, const QString &outlet, const QString &accessibleName, Action action)
+{
+    QPushButton *control = OutletControls::symbolButton(window, outlet, QStringLiteral("?"), accessibleName, action);
+    control->setAutoDefault(false);
+    return control;
+}
+
 // Shows the alert, then closes the window once the event that opened it is done.
 void closeWithMessage(QWidget *window, const QString &message, const QString &information);
 

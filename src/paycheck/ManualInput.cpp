@@ -104,17 +104,17 @@ void ManualInput::buildForm()
     lbEmployeeName->setObjectName(QStringLiteral("lbEmployeeName"));
     head->addWidget(lbEmployeeName, 0, 0, 1, 2);
     head->addWidget(new QLabel(tr("SSN"), this), 0, 2);
-    txtSSN = m_outlets.addField(this, QStringLiteral("txtSSN"));
+    txtSSN = m_outlets.addField(this, QStringLiteral("txtSSN"), tr("SSN"));
     makeReadOnlyField(txtSSN);
     head->addWidget(txtSSN, 0, 3);
-    auto makePicker = [this](const char *pickerName) {
-        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickerName));
+    auto makePicker = [this](const char *pickerName, const QString &accessibleName) {
+        QDateTimeEdit *picker = m_outlets.addDatePicker(this, outletName(pickerName), accessibleName);
         picker->setCalendarPopup(true);
         return picker;
     };
-    dtpStartDate = makePicker("dtpStartDate");
-    dtpEndDate = makePicker("dtpEndDate");
-    dtpPayrollDate = makePicker("dtpPayrollDate");
+    dtpStartDate = makePicker("dtpStartDate", tr("Period Start"));
+    dtpEndDate = makePicker("dtpEndDate", tr("Period End"));
+    dtpPayrollDate = makePicker("dtpPayrollDate", tr("Pay Date"));
     head->addWidget(new QLabel(tr("Period Start"), this), 1, 0);
     head->addWidget(dtpStartDate, 1, 1);
     head->addWidget(new QLabel(tr("Period End"), this), 1, 2);
@@ -132,7 +132,7 @@ void ManualInput::buildForm()
             const QString outletText = outletName(outlet);
             QWidget *widget = nullptr;
             if (outletText.startsWith(QLatin1String("txt"))) {
-                widget = m_outlets.addField(linesBox, outletText);
+                widget = m_outlets.addField(linesBox, outletText, PaycheckOutlets::lineFieldName(line, position));
             } else {
                 const QString caption = line == PaycheckFields::SalaryLine ? tr("Salary") : QString();
                 widget = m_outlets.add(new QLabel(caption, linesBox), outletText);
@@ -163,7 +163,7 @@ void ManualInput::buildForm()
     int row = 0;
     for (const auto &[outlet, text] : taxFields) {
         taxes->addWidget(new QLabel(text, taxesBox), row / 2, (row % 2) * 2);
-        taxes->addWidget(m_outlets.addField(taxesBox, outletName(outlet)), row / 2, (row % 2) * 2 + 1);
+        taxes->addWidget(m_outlets.addField(taxesBox, outletName(outlet), text), row / 2, (row % 2) * 2 + 1);
         ++row;
     }
     txtGrossIncome = qobject_cast<QLineEdit *>(m_outlets.value(QStringLiteral("txtGrossIncome")));

@@ -141,6 +141,16 @@ inline constexpr std::array<OptionalRow, 17> optionalRows{{
     {"lbUD7", "txtUD7Input", "label47", "txtUD7Val", "lbUD7ValYTD"},
 }};
 
+// What each optional line is called where a screen reader names its fields.
+inline constexpr std::array<const char *, 17> lineNames{
+    "Salary",      "Regular",     "Overtime",    "Vacation",    "Sick",        "Pay Item 1",
+    "Pay Item 2",  "Pay Item 3",  "Pay Item 4",  "Pay Item 5",  "Deduction 1", "Deduction 2",
+    "Deduction 3", "Deduction 4", "Deduction 5", "Deduction 6", "Deduction 7"};
+
+// The column heads over the earnings lines and over the deduction lines.
+inline constexpr std::array<const char *, 5> earningsHeads{"", "Rate", "Hours", "Amount", "YTD"};
+inline constexpr std::array<const char *, 5> deductionHeads{"", "Input", "Annual Limit", "Amount", "YTD"};
+
 // Positions in optionalRows.
 inline constexpr int SalaryLine = 0;
 inline constexpr int RegularLine = 1;

@@ -8,16 +8,27 @@
 
 #include <algorithm>
 
-QLineEdit *PaycheckOutlets::addField(QWidget *parent, const QString &outlet)
+QLineEdit *PaycheckOutlets::addField(QWidget *parent, const QString &outlet, const QString &accessibleName)
 {
-    return add(new QLineEdit(parent), outlet);
+    auto *field = add(new QLineEdit(parent), outlet);
+    field->setAccessibleName(accessibleName);
+    return field;
 }
 
-QDateTimeEdit *PaycheckOutlets::addDatePicker(QWidget *parent, const QString &outlet)
+QDateTimeEdit *PaycheckOutlets::addDatePicker(QWidget *parent, const QString &outlet, const QString &accessibleName)
 {
     auto *picker = add(new QDateTimeEdit(parent), outlet);
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    picker->setAccessibleName(accessibleName);
     return picker;
+}
+
+QString PaycheckOutlets::lineFieldName(int line, int position)
+{
+    const auto &heads =
+        line < PaycheckFields::FirstDeductionLine ? PaycheckFields::earningsHeads : PaycheckFields::deductionHeads;
+    return QLatin1String(PaycheckFields::lineNames[size_t(line)]) + QLatin1Char(' ')
+           + QLatin1String(heads[size_t(position)]);
 }
 
 void PaycheckOutlets::setText(const QString &outlet, const QString &text) const

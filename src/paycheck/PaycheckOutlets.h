@@ -30,10 +30,15 @@ public:
         return widget;
     }
 
-    // A line edit of `parent` named `outlet`.
-    QLineEdit *addField(QWidget *parent, const QString &outlet);
-    // A date picker of `parent` named `outlet`, showing "MM/dd/yyyy".
-    QDateTimeEdit *addDatePicker(QWidget *parent, const QString &outlet);
+    // A line edit of `parent` named `outlet`; a screen reader calls it `accessibleName`.
+    QLineEdit *addField(QWidget *parent, const QString &outlet, const QString &accessibleName);
+    // A date picker of `parent` named `outlet`, showing "MM/dd/yyyy"; a screen
+    // reader calls it `accessibleName`.
+    QDateTimeEdit *addDatePicker(QWidget *parent, const QString &outlet, const QString &accessibleName);
+
+    // The accessible name of the field at `position` of optional line `line`:
+    // the line's name and its column head ("Overtime Hours").
+    static QString lineFieldName(int line, int position);
 
     QWidget *value(const QString &outlet) const { return m_outlets.value(outlet); }
     const QHash<QString, QWidget *> &all() const { return m_outlets; }

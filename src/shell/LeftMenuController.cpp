@@ -73,6 +73,9 @@ QTreeWidgetItem *LeftMenuController::addRow(QTreeWidgetItem *parentRow, const Me
     if (item.kind == MenuItem::Kind::Group)
         row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 
+    // The row's cell is a widget of its own, which a screen reader does not read: the row says its title.
+    row->setData(0, Qt::AccessibleTextRole,
+                 item.kind == MenuItem::Kind::Separator ? QStringLiteral("Separator") : item.title);
     auto *cell = new DrawOnTableCellView(leftoutlineView);
     cell->textField()->setText(item.title);
     if (item.kind == MenuItem::Kind::Separator) {

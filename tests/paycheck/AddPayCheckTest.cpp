@@ -598,3 +598,19 @@ TEST_F(AddPayCheckTest, EscapeClosesAnOpenCalendarFirst)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(alerts.messages().isEmpty());
 }
+
+TEST_F(AddPayCheckTest, AScreenReaderCanNameEveryControl)
+{
+    hourlyCompany();
+    auto window = open();
+    EXPECT_EQ(controlsWithoutAccessibleName(*window), QStringList{});
+    const std::pair<const char *, const char *> names[] = {
+        {"calendarButton1", "Pay date calendar"}, {"H3", "Earnings help"},  {"txtHrsOT", "Overtime Hours"},
+        {"txtUD2Input", "Deduction 2 Input"},      {"txtSSTaxYTD", "Social Security YTD"}, {"btnSave", "Save"},
+        {"dtpEndDate", "Period End"}};
+    for (const auto &[outlet, name] : names) {
+        auto *control = window->findChild<QWidget *>(QLatin1String(outlet));
+        ASSERT_NE(control, nullptr) << outlet;
+        EXPECT_EQ(control->accessibleName(), QLatin1String(name)) << outlet;
+    }
+}

@@ -102,4 +102,11 @@ TEST_F(ManualInputTest, ClosingAsksOnlyWhenSomethingTypedIsNotSaved)
     EXPECT_FALSE(typed->isVisible());
 }
 
+TEST_F(ManualInputTest, AScreenReaderCanNameEveryControl)
+{
+    auto window = open(true);
+    EXPECT_EQ(controlsWithoutAccessibleName(*window), QStringList{});
+    EXPECT_EQ(window->findChild<QLineEdit *>("txtPayRegular")->accessibleName(), "Regular Amount");
+}
+
 } // namespace

@@ -105,6 +105,12 @@ TEST_F(SplitviewControllerTest, FirstDisplayOpensEveryGroupAndShowsTheCheckList)
     EXPECT_FALSE(page->imageView()->pixmap().isNull());
 }
 
+TEST_F(SplitviewControllerTest, AScreenReaderCanNameEveryMenuRowAndControl)
+{
+    EXPECT_EQ(controlsWithoutAccessibleName(split), QStringList{});
+    EXPECT_EQ(row("New Check")->data(0, Qt::AccessibleTextRole).toString(), "New Check");
+}
+
 TEST_F(SplitviewControllerTest, EachTitleShowsItsPageAndAPageKeepsItsState)
 {
     QWidget *checkList = split.shownPage();

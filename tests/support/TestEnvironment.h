@@ -4,9 +4,18 @@
 
 #include "support/CoreTestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 // Clicks the window's control named `outlet` with the primary button; the test
 // fails when the window has no control of that name and kind.
@@ -28,4 +37,51 @@ inline void typeInto(const QWidget &window, const QString &outlet, const QString
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The controls of the window that a screen reader cannot name, by object name
+// (class name when unnamed): buttons, text fields, pickers, pop-ups, calendars
+// and the rows of lists and outlines with an empty accessible name. The parts
+// that a control is made of (a picker's own text field) go with the control.
+inline QStringList controlsWithoutAccessibleName(const QWidget &window)
+{
+    const auto nameOf = [](QObject *object) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    const auto partOfAControl = [](const QWidget *widget) {
+        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
+                || qobject_cast<const QCalendarWidget *>(up))
+                return true;
+        }
+        return false;
+    };
+    QStringList unnamed;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
+                             || qobject_cast<QCalendarWidget *>(widget);
+        const QString label = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                             : widget->objectName();
+        if (control && !partOfAControl(widget) && nameOf(widget).trimmed().isEmpty())
+            unnamed.append(label);
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || partOfAControl(widget) || !view->model())
+            continue;
+        // Every row of a list or outline, its children too.
+        std::vector<QModelIndex> rows;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            rows.push_back(view->model()->index(row, 0));
+        while (!rows.empty()) {
+            const QModelIndex index = rows.back();
+            rows.pop_back();
+            const QString spoken = index.data(Qt::AccessibleTextRole).toString() + index.data(Qt::DisplayRole).toString();
+            if (spoken.trimmed().isEmpty())
+                unnamed.append(QStringLiteral("%1 row %2").arg(label).arg(index.row()));
+            for (int row = 0; row < view->model()->rowCount(index); ++row)
+                rows.push_back(view->model()->index(row, 0, index));
+        }
+    }
+    return unnamed;
 }
