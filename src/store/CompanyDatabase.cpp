@@ -2,6 +2,8 @@
 
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "store/CompanyFileFault.h"
+#include "store/CompanyFileName.h"
 #include "store/NumberReading.h"
 #include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
@@ -153,6 +155,13 @@ CompanyFileResult upgradeFailure(const QString &reason)
     return CompanyFileResult::failure(reason);
 }
 
+// The error, and what the user can do about it when that is known.
+QString reasonOf(const SQLiteError &error, const QString &path)
+{
+    const QString advice = CompanyFileFault::advice(error, path);
+    return advice.isEmpty() ? error.describe() : error.describe() + QStringLiteral(". ") + advice;
+}
+
 } // namespace
 
 std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path)
@@ -175,10 +184,9 @@ std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path)
 
 CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    if (name.isEmpty())
-        return createFailure(QStringLiteral("No company file name was given."));
-    const QString target = folder + QLatin1Char('/') + name;
+    if (const QString refusal = CompanyFileName::refusal(fileName); !refusal.isEmpty())
+        return createFailure(refusal);
+    const QString target = folder + QLatin1Char('/') + fileName;
     if (QFileInfo::exists(target))
         return createFailure(QStringLiteral("The company file %1 already exists.").arg(target));
 
@@ -189,9 +197,16 @@ CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fi
     const QByteArray content = source.readAll();
 
     // Built under a temporary name beside the target, so a failure leaves nothing behind.
-    QTemporaryFile partial(folder + QStringLiteral("/.") + name + QStringLiteral(".XXXXXX"));
+    // The name is short whatever the company's: a temporary name too long for
+    // the folder gives a file without a name, on which SQLite would open an
+    // empty database of its own.
+    QTemporaryFile partial(folder + QStringLiteral("/.new-company.XXXXXX"));
     if (!partial.open() || partial.write(content) != content.size() || !partial.flush())
         return createFailure(QStringLiteral("The company file %1 cannot be written: %2").arg(target, partial.errorString()));
+    if (!QFileInfo(partial.fileName()).isFile())
+        return createFailure(QStringLiteral("The company file %1 cannot be written: the folder %2 gives no "
+                                            "temporary file to build it in.")
+                                 .arg(target, folder));
     partial.close();
     // As a plain copy would be made, not with the private mode of a temporary file.
     partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
@@ -223,7 +238,7 @@ CompanyFileResult upgradeCompanyDatabase(const QString &path)
     try {
         version = storedVersion(*database);
     } catch (const SQLiteError &error) {
-        return upgradeFailure(QStringLiteral("The schema version of %1 cannot be read: %2").arg(path, error.describe()));
+        return upgradeFailure(QStringLiteral("The schema version of %1 cannot be read: %2").arg(path, reasonOf(error, path)));
     }
     if (!version)
         return upgradeFailure(QStringLiteral("The company file %1 records no schema version.").arg(path));
@@ -235,7 +250,7 @@ CompanyFileResult upgradeCompanyDatabase(const QString &path)
             runStep(*database, step);
         } catch (const SQLiteError &error) {
             return upgradeFailure(QStringLiteral("The company file %1 could not be upgraded to version %2: %3")
-                                      .arg(path, versionText(step.newVersion), error.describe()));
+                                      .arg(path, versionText(step.newVersion), reasonOf(error, path)));
         }
     }
     return CompanyFileResult::success();

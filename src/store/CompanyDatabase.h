@@ -25,12 +25,13 @@ struct CompanyFileResult
 // is printed). A file that is not a database opens; its statements then fail.
 std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path);
 
-// Creates `folder` + "/" + the last path component of `fileName` as a copy of the
-// resource "Template.db", with T100's logo and signature set to the resources
-// "logo.png" and "signature.png". The file appears whole or not at all: it is
-// built under a temporary name and moved into place only when complete, and an
-// existing file of that name is never touched. On failure "Create Database
-// Error: " and the reason are printed and returned in the result.
+// Creates `folder` + "/" + `fileName` as a copy of the resource "Template.db",
+// with T100's logo and signature set to the resources "logo.png" and
+// "signature.png". A name that CompanyFileName refuses (a folder part, a
+// control character, too long) is refused. The file appears whole or not at
+// all: it is built under a temporary name and moved into place only when
+// complete, and an existing file of that name is never touched. On failure
+// "Create Database Error: " and the reason are printed and returned in the result.
 CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName);
 
 // The same in the company folder of the setting "DatabaseDir".

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
+#include "store/CompanyFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,31 @@ namespace {
 
 const QString rootName = QStringLiteral("settings");
 const QString fileName = QStringLiteral("settings.xml");
+const QString databaseDirKey = QStringLiteral("DatabaseDir");
+const QString defaultDatabaseKey = QStringLiteral("DefaultDatabase");
+const QString defaultCompanyFile = QStringLiteral("Company.dat");
+
+QString defaultCompanyFolder(const QString &settingsFolder)
+{
+    return QDir(settingsFolder).filePath(QStringLiteral("Databases"));
+}
+
+void makeCompanyFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        Console::print(QStringLiteral("Create directory from preferences error: cannot create ") + path);
+}
+
+// A name beside the settings file that nothing holds yet: "settings.xml.damaged",
+// then "settings.xml.damaged-2" and on, so an earlier damaged copy stays too.
+QString nameForDamagedCopy(const QString &path)
+{
+    const QString first = path + QStringLiteral(".damaged");
+    QString candidate = first;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = first + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
 
 Preferences::PrinterNameSource &printerNameSource()
 {
@@ -28,13 +54,17 @@ QString defaultPrinterName()
     return source ? source() : QString();
 }
 
-// The file's root element; none when it cannot be read or is no well-formed element.
+// The file's root element; none when it cannot be read, is no well-formed
+// element or its root is not "settings".
 std::optional<XmlElement> readSettingsFile(const QString &path)
 {
     Console::print(QStringLiteral("FILE AVAILABLE"));
     QFile file(path);
     const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    return XmlElement::parse(text);
+    std::optional<XmlElement> root = XmlElement::parse(text);
+    if (root && root->name() != rootName)
+        return std::nullopt;
+    return root;
 }
 
 } // namespace
@@ -54,24 +84,27 @@ Preferences::Preferences()
     const QString path = settingsFilePath();
     if (!QFileInfo::exists(path)) {
         Console::print(QStringLiteral("File unavailable"));
-        createDefaultFile(folder);
+        addDefaultSettings(folder);
+        save();
         return;
     }
     if (auto root = readSettingsFile(path))
         settingsXML = std::move(*root);
+    else
+        setAsideDamagedFile(folder, path);
+    keepCompanyInFolder(folder);
 }
 
-void Preferences::createDefaultFile(const QString &folder)
+void Preferences::addDefaultSettings(const QString &folder)
 {
     const QString year = DatePattern::format(Clock::now(), QStringLiteral("yyyy"));
-    const QString databases = QDir(folder).filePath(QStringLiteral("Databases"));
-    if (!QDir().mkpath(databases))
-        Console::print(QStringLiteral("Create directory from preferences error: cannot create ") + databases);
+    const QString databases = defaultCompanyFolder(folder);
+    makeCompanyFolder(databases);
 
     const std::pair<QString, QString> defaults[] = {
         {QStringLiteral("ExecutableDir"), databases},
-        {QStringLiteral("DatabaseDir"), databases},
-        {QStringLiteral("DefaultDatabase"), QStringLiteral("Company.dat")},
+        {databaseDirKey, databases},
+        {defaultDatabaseKey, defaultCompanyFile},
         {QStringLiteral("DefaultPrinter"), defaultPrinterName()},
         {QStringLiteral("PName"), {}},
         {QStringLiteral("FName"), {}},
@@ -93,7 +126,59 @@ void Preferences::createDefaultFile(const QString &folder)
     };
     for (const auto &[key, value] : defaults)
         settingsXML.addChild(XmlElement(key, value));
+}
+
+// An unreadable file would leave every setting empty, and the company folder
+// with it the root of the file system. It is kept under another name for the
+// user, and the default settings take its place.
+void Preferences::setAsideDamagedFile(const QString &folder, const QString &path)
+{
+    const QString copy = nameForDamagedCopy(path);
+    QFile damaged(path);
+    const bool setAside = damaged.rename(copy);
+    addDefaultSettings(folder);
+    if (!setAside) {
+        // Saving now would write over the only copy of the user's settings.
+        Console::print(QStringLiteral("The settings file cannot be read nor set aside: ") + damaged.errorString());
+        m_repairs.push_back({SettingsRepair::Kind::DamagedFileKept, damaged.errorString()});
+        return;
+    }
+    Console::print(QStringLiteral("The settings file cannot be read; it is kept as ") + copy);
     save();
+    m_repairs.push_back({SettingsRepair::Kind::DamagedFileReset, copy});
+}
+
+// The current company is one file inside a folder that exists; anything else
+// would build its paths from the root of the file system or elsewhere outside
+// the program's folder.
+void Preferences::keepCompanyInFolder(const QString &folder)
+{
+    bool changed = false;
+    const QString databases = defaultCompanyFolder(folder);
+    const QString companyFolder = getValue(databaseDirKey);
+    const QFileInfo companyFolderInfo(companyFolder);
+    const bool isDefault = companyFolderInfo.isAbsolute() && QDir::cleanPath(companyFolder) == QDir::cleanPath(databases);
+    if (isDefault && !companyFolderInfo.isDir()) {
+        makeCompanyFolder(databases);   // the program's own folder is made again
+    } else if (!isDefault && (companyFolder.isEmpty() || companyFolderInfo.isRelative() || !companyFolderInfo.isDir())) {
+        makeCompanyFolder(databases);
+        setOrAdd(databaseDirKey, databases);
+        m_repairs.push_back({SettingsRepair::Kind::CompanyFolderReplaced, companyFolder});
+        changed = true;
+    }
+    if (const QString refusal = CompanyFileName::refusal(getValue(defaultDatabaseKey)); !refusal.isEmpty()) {
+        setOrAdd(defaultDatabaseKey, defaultCompanyFile);
+        m_repairs.push_back({SettingsRepair::Kind::CompanyFileReplaced, refusal});
+        changed = true;
+    }
+    if (changed)
+        save();
+}
+
+void Preferences::setOrAdd(const QString &key, const QString &value)
+{
+    if (!settingsXML.replaceChild(XmlElement(key, value)))
+        settingsXML.addChild(XmlElement(key, value));
 }
 
 QString Preferences::getValue(const QString &key) const
@@ -112,13 +197,17 @@ bool Preferences::setValue(int position, const QString &key, const QString &valu
 
 void Preferences::reload()
 {
-    if (settingsFolder().isEmpty())
+    m_repairs.clear();
+    const QString folder = settingsFolder();
+    if (folder.isEmpty())
         return;
     const QString path = settingsFilePath();
     if (!QFileInfo::exists(path))
         return;
-    if (auto root = readSettingsFile(path))
+    if (auto root = readSettingsFile(path)) {
         settingsXML = std::move(*root);
+        keepCompanyInFolder(folder);
+    }
 }
 
 bool Preferences::save() const

@@ -6,6 +6,21 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
+
+// What a Preferences put right in the settings it read, for a window to tell the user.
+struct SettingsRepair
+{
+    enum class Kind {
+        DamagedFileReset,       // the file could not be read: it is kept as `detail`, the default settings were written
+        DamagedFileKept,        // the file could not be read nor set aside (`detail` says why): the default
+                                // settings hold in memory, the file is as it was
+        CompanyFolderReplaced,  // DatabaseDir named `detail`, no folder: it names the default company folder now
+        CompanyFileReplaced,    // DefaultDatabase was refused (`detail` says why): it names "Company.dat" now
+    };
+    Kind kind;
+    QString detail;
+};
 
 // Each window or routine that needs a setting makes its own instance; an instance
 // sees changes saved by others only when made or reloaded. Main thread only.
@@ -15,7 +30,13 @@ class Preferences
 {
 public:
     // Reads the settings file, or makes it (and the "Databases" folder) with the
-    // default settings when it does not exist.
+    // default settings when it does not exist. A file that cannot be read (not
+    // well-formed, empty, truncated, no "settings" root) is renamed
+    // "settings.xml.damaged" and the default settings are written in its place.
+    // Then the company must lie in a folder: a DatabaseDir that names no folder
+    // is replaced by the default company folder (made again when missing), and
+    // a DefaultDatabase that is no plain file name by "Company.dat"; each
+    // repair is saved and listed in repairs().
     Preferences();
 
     // The text of the setting; empty when the file holds no such setting.
@@ -28,7 +49,11 @@ public:
     bool setValue(int position, const QString &key, const QString &value);
 
     // Reads the file again; a missing or unreadable file keeps what is held.
+    // The company folder and file name read are checked as at creation.
     void reload();
+
+    // What the last creation or reload put right; empty when nothing was wrong.
+    const std::vector<SettingsRepair> &repairs() const { return m_repairs; }
 
     // Writes every setting to the file (replacing it whole, never half-written);
     // false, with a console line, when it could not be written.
@@ -47,7 +72,11 @@ public:
     static void setDefaultPrinterNameSource(PrinterNameSource source);
 
 private:
-    void createDefaultFile(const QString &folder);
+    void addDefaultSettings(const QString &folder);
+    void setAsideDamagedFile(const QString &folder, const QString &path);
+    void keepCompanyInFolder(const QString &folder);
+    void setOrAdd(const QString &key, const QString &value);
 
     XmlElement settingsXML;   // the root "settings"; each child is one setting
+    std::vector<SettingsRepair> m_repairs;   // what the last creation or reload put right
 };

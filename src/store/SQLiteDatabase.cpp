@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -16,6 +17,19 @@ QString messageOf(sqlite3 *handle)
 {
     const char *text = handle ? sqlite3_errmsg(handle) : nullptr;
     return text && *text ? QString::fromUtf8(text) : noMessage;
+}
+
+std::atomic<qint64> busyTimeoutMilliseconds{SQLiteDatabase::defaultBusyTimeout.count()};
+
+// SQLite's busy handler: waits for a lock in short pauses, as long as the busy
+// timeout in force while waiting allows.
+int waitForLock(void *, int pausesSoFar)
+{
+    constexpr int pauseMilliseconds = 10;
+    if (qint64(pausesSoFar) * pauseMilliseconds >= busyTimeoutMilliseconds.load())
+        return 0;
+    sqlite3_sleep(pauseMilliseconds);
+    return 1;
 }
 
 struct StatementDeleter {
@@ -147,11 +161,24 @@ SQLiteDatabase::SQLiteDatabase(sqlite3 *handle) : dbPointer(handle), m_statement
 std::unique_ptr<SQLiteDatabase> SQLiteDatabase::open(const QString &path)
 {
     sqlite3 *handle = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &handle) == SQLITE_OK)
+    if (sqlite3_open(path.toUtf8().constData(), &handle) == SQLITE_OK) {
+        sqlite3_busy_handler(handle, waitForLock, nullptr);
         return std::unique_ptr<SQLiteDatabase>(new SQLiteDatabase(handle));
+    }
     const QString message = messageOf(handle);
+    const int code = handle ? sqlite3_extended_errcode(handle) : SQLITE_NOMEM;
     sqlite3_close(handle);
-    throw SQLiteError(SQLiteError::Kind::OpenDatabase, message);
+    throw SQLiteError(SQLiteError::Kind::OpenDatabase, message, code);
+}
+
+void SQLiteDatabase::setBusyTimeout(std::chrono::milliseconds timeout)
+{
+    busyTimeoutMilliseconds.store(timeout.count());
+}
+
+std::chrono::milliseconds SQLiteDatabase::busyTimeout()
+{
+    return std::chrono::milliseconds(busyTimeoutMilliseconds.load());
 }
 
 SQLiteDatabase::~SQLiteDatabase()
@@ -165,11 +192,16 @@ QString SQLiteDatabase::errorMessage() const
     return messageOf(dbPointer);
 }
 
+SQLiteError SQLiteDatabase::error(SQLiteError::Kind kind) const
+{
+    return SQLiteError(kind, errorMessage(), sqlite3_extended_errcode(dbPointer));
+}
+
 void SQLiteDatabase::fail(SQLiteError::Kind kind, const QString &sql) const
 {
-    const SQLiteError error(kind, errorMessage());
-    Console::print(QStringLiteral("Query failed (%1): %2").arg(error.describe(), sql.simplified()));
-    throw error;
+    const SQLiteError failure = error(kind);
+    Console::print(QStringLiteral("Query failed (%1): %2").arg(failure.describe(), sql.simplified()));
+    throw failure;
 }
 
 DataTable SQLiteDatabase::query(const QString &sql, const SqlParams &parameters) const
@@ -207,13 +239,13 @@ void SQLiteDatabase::execute(const QString &sql, const SqlParams &parameters) co
     int result = SQLITE_OK;
     const Statement statement = prepare(dbPointer, sql, &result);
     if (result != SQLITE_OK)
-        throw SQLiteError(SQLiteError::Kind::Prepare, errorMessage());
+        throw error(SQLiteError::Kind::Prepare);
     if (!statement)
         return; // only white space or a comment: nothing to run
     if (bindAll(statement.get(), parameters) != SQLITE_OK)
-        throw SQLiteError(SQLiteError::Kind::Bind, errorMessage());
+        throw error(SQLiteError::Kind::Bind);
     if (sqlite3_step(statement.get()) != SQLITE_DONE)
-        throw SQLiteError(SQLiteError::Kind::Step, errorMessage());
+        throw error(SQLiteError::Kind::Step);
 }
 
 bool SQLiteDatabase::inTransaction() const

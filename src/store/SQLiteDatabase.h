@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 struct sqlite3;
@@ -16,6 +17,14 @@ class SQLiteDatabase
 public:
     // Opens (and, as SQLite does, creates) the file; throws OpenDatabase.
     static std::unique_ptr<SQLiteDatabase> open(const QString &path);
+
+    // How long a statement of any connection waits for a lock that another
+    // connection or program holds before it fails with "database is locked",
+    // so that a back-up tool or a second window holding the file for a moment
+    // is waited for. The setting in force while waiting counts.
+    static constexpr std::chrono::milliseconds defaultBusyTimeout{5000};
+    static void setBusyTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds busyTimeout();
 
     ~SQLiteDatabase();
     SQLiteDatabase(const SQLiteDatabase &) = delete;
@@ -54,6 +63,8 @@ private:
 
     explicit SQLiteDatabase(sqlite3 *handle);
     QString errorMessage() const;
+    // The connection's current error, of the given case.
+    SQLiteError error(SQLiteError::Kind kind) const;
     // Prints the failed statement and throws the connection's error.
     [[noreturn]] void fail(SQLiteError::Kind kind, const QString &sql) const;
 

@@ -1,9 +1,10 @@
 #include "store/SQLiteError.h"
 
-SQLiteError::SQLiteError(Kind kind, const QString &message)
+SQLiteError::SQLiteError(Kind kind, const QString &message, int code)
     : std::runtime_error(message.toStdString())
     , m_kind(kind)
     , m_message(message)
+    , m_code(code)
 {
 }
 

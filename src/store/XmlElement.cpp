@@ -6,11 +6,38 @@
 
 namespace {
 
+bool isXmlCharacter(char16_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+}
+
+// Calls `take` with each character of the text (a surrogate pair as one) and
+// whether XML 1.0 can hold it.
+template <typename Take>
+void scanCharacters(const QString &text, Take take)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            take(QStringView(text).mid(i, 2), true);
+            ++i;
+            continue;
+        }
+        take(QStringView(text).mid(i, 1), !c.isSurrogate() && isXmlCharacter(c.unicode()));
+    }
+}
+
 QString escaped(const QString &text, bool inAttribute)
 {
+    QString writable;
+    writable.reserve(text.size());
+    scanCharacters(text, [&writable](QStringView character, bool allowed) {
+        if (allowed)
+            writable += character;
+    });
     QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
+    result.reserve(writable.size());
+    for (const QChar c : writable) {
         if (c == QLatin1Char('&'))
             result += QStringLiteral("&amp;");
         else if (c == QLatin1Char('<'))
@@ -42,8 +69,8 @@ std::optional<XmlElement> XmlElement::parse(const QString &text)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (root)
-                return std::nullopt;   // a second root element
+            if (root || open.size() >= size_t(maximumDepth))
+                return std::nullopt;   // a second root element, or nested too deep
             XmlElement element(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 element.m_attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
@@ -70,6 +97,16 @@ std::optional<XmlElement> XmlElement::parse(const QString &text)
     if (reader.hasError() || !root)
         return std::nullopt;
     return root;
+}
+
+QList<char32_t> XmlElement::unwritableCharacters(const QString &text)
+{
+    QList<char32_t> found;
+    scanCharacters(text, [&found](QStringView character, bool allowed) {
+        if (!allowed)
+            found.append(char32_t(character.front().unicode()));
+    });
+    return found;
 }
 
 QString XmlElement::stringValue() const

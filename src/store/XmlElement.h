@@ -13,10 +13,21 @@
 class XmlElement
 {
 public:
+    // No settings document needs more levels than this; a deeper one is refused
+    // as malformed, which also keeps the tree's recursive copy, writing and
+    // destruction shallow.
+    static constexpr int maximumDepth = 16;
+
     explicit XmlElement(const QString &name, const QString &text = {});
 
-    // The text's one root element; none when the text is not one well-formed element.
+    // The text's one root element; none when the text is not one well-formed
+    // element or is nested deeper than maximumDepth.
     static std::optional<XmlElement> parse(const QString &text);
+
+    // The characters of the text that XML 1.0 cannot hold (control characters
+    // other than tab, line feed and carriage return; U+FFFE, U+FFFF; halves of
+    // a surrogate pair standing alone), in order. toXml leaves them out.
+    static QList<char32_t> unwritableCharacters(const QString &text);
 
     QString name() const { return m_name; }
 

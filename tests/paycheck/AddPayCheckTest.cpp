@@ -6,6 +6,7 @@
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
+#include "support/FaultFixtures.h"
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -156,6 +157,7 @@ TEST_F(AddPayCheckTest, ACompanyFileLockedAtOpeningIsReportedAndTheLastRowsStay)
 {
     addEmployee({});
     run(QStringLiteral("INSERT INTO T108 (SSN, FName) VALUES ('999-99-9999', 'Last opening')"));
+    const ShortBusyTimeout shortWait;
     std::unique_ptr<SQLiteDatabase> other = openDatabase(path());
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     auto window = open();
@@ -370,6 +372,7 @@ TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramStopsTheCalculationAnd
     hourlyCompany();
     auto window = open();
     type(*window, "txtHrsRegular", "50");
+    const ShortBusyTimeout shortWait;
     std::unique_ptr<SQLiteDatabase> other = openDatabase(path());
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     click(*window, "btnSave");

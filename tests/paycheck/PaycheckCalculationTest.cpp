@@ -8,6 +8,7 @@
 #include "store/CompanyColumns.h"
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
+#include "support/FaultFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,7 @@ TEST_F(WholePaycheckFaults, FailedYearToDateReadStopsTheCalculation)
 {
     const QString ssn = company.addEmployee(QStringLiteral("locked"));
     const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
+    const ShortBusyTimeout shortWait;
     const auto other = SQLiteDatabase::open(currentDatabasePath());
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_THROW(company.calculate(row, midDecember), SQLiteError);

@@ -5,6 +5,7 @@
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
+#include "support/FaultFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,7 @@ TEST_F(PaycheckSaverTest, AFailedCopyKeepsTheOverwrittenPaycheckAndTheNumber)
 TEST_F(PaycheckSaverTest, ACompanyFileLockedByAnotherProgramIsReportedAndNothingIsSaved)
 {
     const PaycheckSaver::Entry e = entry("2023-03-15", "1001");
+    const ShortBusyTimeout shortWait;
     std::unique_ptr<SQLiteDatabase> other = openDatabase(path());
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_FALSE(save(e));

@@ -4,6 +4,7 @@
 #include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/FaultFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,11 +277,47 @@ TEST_F(CompanyDatabaseTest, ColumnAffinityStoresTextNumbersAsNumbers)
 
 // ---- creating ----
 
-TEST_F(CompanyDatabaseTest, CreateUsesOnlyTheLastPartOfTheNameAndLeavesNoOtherFile)
+// A company is one file inside the company folder, under a name the settings
+// can hold; any other name is refused for its real cause, and nothing is made.
+TEST_F(CompanyDatabaseTest, CreateRefusesANameThatIsNoFileNameInTheFolder)
 {
-    EXPECT_TRUE(createCompanyDatabase(folder.path(), QStringLiteral("elsewhere/deeper/Acme.dat")).ok);
-    EXPECT_EQ(entries(), QStringList{"Acme.dat"});
-    EXPECT_EQ(storedVersion(folder.filePath("Acme.dat")), "3.0");
+    struct Case {
+        const char *what;
+        QString name;
+        const char *reason;   // part of the error
+    };
+    const Case cases[] = {
+        {"a folder part", QStringLiteral("elsewhere/deeper/Acme.dat"), "holds a folder part"},
+        {"the parent folder", QStringLiteral("../other.dat"), "holds a folder part"},
+        {"a control character", QStringLiteral("\u0001Acme.dat"), "U+0001"},
+        {"thousands of characters", QString(3000, QLatin1Char('a')) + QStringLiteral(".dat"), "at most 255 bytes"},
+    };
+    // The company folder inside the test's own, so that nothing may appear beside it.
+    const QString companies = folder.filePath(QStringLiteral("Companies"));
+    ASSERT_TRUE(QDir().mkpath(companies));
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        CapturedConsole console;
+        const CompanyFileResult result = createCompanyDatabase(companies, test.name);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QLatin1String(test.reason))) << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains(QLatin1String("no such table"))) << result.error.toStdString();
+        ASSERT_EQ(console.lines.size(), 1);
+        EXPECT_TRUE(console.lines[0].startsWith("Create Database Error: "));
+        EXPECT_EQ(entries(), QStringList{"Companies"});
+        EXPECT_TRUE(QDir(companies).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+// The temporary file is named apart from the company, so that the longest
+// name a file can have still gets a temporary file with a name of its own.
+TEST_F(CompanyDatabaseTest, CreateTakesANameAsLongAsAFileNameCanBe)
+{
+    const QString name = QString(251, QLatin1Char('a')) + QStringLiteral(".dat");
+    const CompanyFileResult result = createCompanyDatabase(folder.path(), name);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(entries(), QStringList{name});
+    EXPECT_EQ(storedVersion(folder.filePath(name)), "3.0");
 }
 
 TEST_F(CompanyDatabaseTest, CreateNeverTouchesAnExistingFile)
@@ -471,6 +508,7 @@ TEST_F(CompanyDatabaseTest, UpgradeBlockedByAnotherWriterChangesNothingAndSuccee
     const QByteArray before = readFile(path);
     CapturedConsole console;
     {
+        const ShortBusyTimeout shortWait;
         const auto other = SQLiteDatabase::open(path);
         SQLiteTransaction writer(*other);
         const CompanyFileResult blocked = upgradeCompanyDatabase(path);
@@ -497,7 +535,14 @@ TEST_F(CompanyDatabaseTest, UpgradeOfAnUnusableFileReportsItAndWritesNothing)
              writeFile(path, QByteArray("This is a letter, not a company file.\n").repeated(40));
              return path;
          },
-         "not a database"},
+         "Text.dat is not a company file"},
+        {"an empty file",
+         [](CompanyDatabaseTest &t) {
+             const QString path = t.folder.filePath("Empty.dat");
+             writeFile(path, {});
+             return path;
+         },
+         "Empty.dat is not a company file"},
         {"no version table",
          [](CompanyDatabaseTest &t) {
              const QString path = t.newCompany("NoVersion.dat");
@@ -540,17 +585,20 @@ TEST_F(CompanyDatabaseTest, UpgradeOfAMissingFileReportsItAndCreatesNoFile)
     EXPECT_TRUE(entries().isEmpty());
 }
 
-TEST_F(CompanyDatabaseTest, UpgradeOfAReadOnlyFileReportsItAndWritesNothing)
+TEST_F(CompanyDatabaseTest, UpgradeOfAReadOnlyFileOrFolderReportsWhichAndWritesNothing)
 {
     const QString path = newCompany();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (QFile(path).open(QIODevice::ReadWrite))
-        GTEST_SKIP() << "file permissions do not bind this user";
     const QByteArray before = readFile(path);
-    const CompanyFileResult result = upgradeCompanyDatabase(path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains("readonly")) << result.error.toStdString();
-    EXPECT_EQ(readFile(path), before);
+    for (const QString &readOnly : {path, folder.path()}) {
+        SCOPED_TRACE(readOnly.toStdString());
+        const FilePermissionsBind permissionsBind;
+        const ReadOnlyPath readOnlyPath(readOnly);
+        const CompanyFileResult result = upgradeCompanyDatabase(path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(readOnly + " is read-only")) << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains("Another program")) << result.error.toStdString();
+        EXPECT_EQ(readFile(path), before);
+    }
     EXPECT_EQ(storedVersion(path), "3.0");
 }
 

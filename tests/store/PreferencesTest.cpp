@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/FaultFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,15 +75,28 @@ TEST_F(PreferencesTest, FirstStartMakesTheFolderTheDefaultFileAndTheDatabasesFol
     EXPECT_EQ(prefs.getValue(QStringLiteral("NoSuchKey")), QString());
 }
 
-TEST_F(PreferencesTest, LaterInstanceReadsTheFileAndMakesNothing)
+TEST_F(PreferencesTest, LaterInstanceReadsTheFileAndChangesNothing)
 {
     Preferences first;
-    QDir(folder() + QStringLiteral("/Databases")).removeRecursively();
+    const QByteArray before = readBytes(file());
     CapturedConsole console;
     const Preferences second;
     EXPECT_EQ(console.lines, QStringList({QStringLiteral("Settings Location: ") + folder(), QStringLiteral("FILE AVAILABLE")}));
     EXPECT_EQ(second.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Company.dat"));
-    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/Databases")));
+    EXPECT_TRUE(second.repairs().empty());
+    EXPECT_EQ(readBytes(file()), before);
+}
+
+// Every open would fail in a company folder that is gone; the program's own is made again.
+TEST_F(PreferencesTest, AMissingDefaultCompanyFolderIsMadeAgain)
+{
+    Preferences{};
+    QDir(folder() + QStringLiteral("/Databases")).removeRecursively();
+    const QByteArray before = readBytes(file());
+    const Preferences prefs;
+    EXPECT_TRUE(QFileInfo(folder() + QStringLiteral("/Databases")).isDir());
+    EXPECT_TRUE(prefs.repairs().empty());
+    EXPECT_EQ(readBytes(file()), before);
 }
 
 TEST_F(PreferencesTest, SetValueReplacesTheSettingInPlaceAndSavesAtOnce)
@@ -109,15 +123,104 @@ TEST_F(PreferencesTest, SetValueOfAnUnknownKeyLeavesTheFileAlone)
     EXPECT_EQ(prefs.getValue(QStringLiteral("NoSuchKey")), QString());
 }
 
-TEST_F(PreferencesTest, AnEmptiedOrBrokenFileReadsEmptyAndIsNeverRewritten)
+// An unreadable file would leave every setting empty and the company folder
+// with it the root of the file system; it is kept aside for the user instead.
+TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheDefaultsAreWrittenAgain)
 {
     Preferences{};
-    for (const QByteArray &content : {QByteArray(), QByteArray("<settings><DefaultDatabase>A.dat"), QByteArray("garbage")}) {
-        writeBytes(file(), content);
-        Preferences prefs;
-        EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QString()) << content.constData();
-        prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("B.dat"));
-        EXPECT_EQ(readBytes(file()), content);
+    const QByteArray defaults = defaultBytes();
+    struct Case {
+        const char *what;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"emptied", QByteArray()},
+        {"truncated", defaults.left(defaults.size() / 2)},
+        {"not XML", QByteArray("garbage")},
+        {"another document", QByteArray("<preferences><DatabaseDir>/tmp</DatabaseDir></preferences>")},
+        {"nested 100,000 deep", QByteArray("<settings>") + QByteArray("<a>").repeated(100000)
+                                    + QByteArray("</a>").repeated(100000) + QByteArray("</settings>")},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        QFile::remove(file() + QStringLiteral(".damaged"));
+        writeBytes(file(), test.content);
+        const OutsideWrites outside;
+        CapturedConsole console;
+        const Preferences prefs;
+
+        ASSERT_EQ(prefs.repairs().size(), 1u);
+        EXPECT_EQ(prefs.repairs()[0].kind, SettingsRepair::Kind::DamagedFileReset);
+        EXPECT_EQ(prefs.repairs()[0].detail, file() + QStringLiteral(".damaged"));
+        EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged")), test.content);
+        EXPECT_EQ(readBytes(file()), defaults);
+        EXPECT_EQ(prefs.getValue(QStringLiteral("DatabaseDir")), folder() + QStringLiteral("/Databases"));
+        EXPECT_TRUE(console.lines.contains(QStringLiteral("The settings file cannot be read; it is kept as ") + file()
+                                           + QStringLiteral(".damaged")));
+        EXPECT_EQ(outside.changes(), QStringList());
+    }
+}
+
+TEST_F(PreferencesTest, AnEarlierDamagedCopyStaysWhenTheFileIsDamagedAgain)
+{
+    Preferences{};
+    writeBytes(file(), "first");
+    Preferences{};
+    writeBytes(file(), "second");
+    const Preferences prefs;
+    EXPECT_EQ(prefs.repairs()[0].detail, file() + QStringLiteral(".damaged-2"));
+    EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged")), "first");
+    EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged-2")), "second");
+}
+
+// The company is one file inside a folder that exists; a setting that says
+// otherwise is replaced and saved, and the user is told.
+TEST_F(PreferencesTest, ACompanyOutsideAFolderIsBroughtBackToTheDefaultOne)
+{
+    Preferences{};
+    const QByteArray defaults = defaultBytes();
+    const QString databases = folder() + QStringLiteral("/Databases");
+    writeBytes(home.path() + QStringLiteral("/notes.txt"), "not a folder");
+    struct Case {
+        const char *what;
+        QString from;   // the default setting as the file holds it
+        QString to;     // the setting the case puts in its place
+        SettingsRepair::Kind kind;
+        QString detail;   // part of the repair's detail
+    };
+    const QString folderSetting = QStringLiteral("<DatabaseDir>") + databases + QStringLiteral("</DatabaseDir>");
+    const QString nameSetting = QStringLiteral("<DefaultDatabase>Company.dat</DefaultDatabase>");
+    const QString gone = home.path() + QStringLiteral("/Shared/Payroll");
+    const Case cases[] = {
+        {"no company folder", folderSetting, QString(), SettingsRepair::Kind::CompanyFolderReplaced, QString()},
+        {"an empty one", folderSetting, QStringLiteral("<DatabaseDir></DatabaseDir>"),
+         SettingsRepair::Kind::CompanyFolderReplaced, QString()},
+        {"a relative one", folderSetting, QStringLiteral("<DatabaseDir>Databases</DatabaseDir>"),
+         SettingsRepair::Kind::CompanyFolderReplaced, QStringLiteral("Databases")},
+        {"a folder that is gone", folderSetting, QStringLiteral("<DatabaseDir>") + gone + QStringLiteral("</DatabaseDir>"),
+         SettingsRepair::Kind::CompanyFolderReplaced, gone},
+        {"a file", folderSetting,
+         QStringLiteral("<DatabaseDir>") + home.path() + QStringLiteral("/notes.txt</DatabaseDir>"),
+         SettingsRepair::Kind::CompanyFolderReplaced, home.path() + QStringLiteral("/notes.txt")},
+        {"no company file", nameSetting, QString(), SettingsRepair::Kind::CompanyFileReplaced,
+         QStringLiteral("No company file name was given.")},
+        {"a folder part", nameSetting, QStringLiteral("<DefaultDatabase>../other.dat</DefaultDatabase>"),
+         SettingsRepair::Kind::CompanyFileReplaced, QStringLiteral("\"../other.dat\" holds a folder part")},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        writeBytes(file(), QString::fromUtf8(defaults).replace(test.from, test.to).toUtf8());
+        const OutsideWrites outside;
+        const Preferences prefs;
+
+        ASSERT_EQ(prefs.repairs().size(), 1u);
+        EXPECT_EQ(prefs.repairs()[0].kind, test.kind);
+        EXPECT_TRUE(prefs.repairs()[0].detail.contains(test.detail)) << prefs.repairs()[0].detail.toStdString();
+        EXPECT_EQ(prefs.getValue(QStringLiteral("DatabaseDir")), databases);
+        EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Company.dat"));
+        EXPECT_EQ(Preferences().getValue(QStringLiteral("DatabaseDir")), databases);   // saved
+        EXPECT_EQ(outside.changes(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(gone));
     }
 }
 
@@ -176,10 +279,11 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndTheChangeStaysInMemory)
 TEST_F(PreferencesTest, AHandEditedFileKeepsItsOtherContentWhenASettingChanges)
 {
     Preferences{};
-    writeBytes(file(), "<settings>\n  <DefaultDatabase kind=\"x\">A.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
+    const QByteArray companyFolder = "<DatabaseDir>" + folder().toUtf8() + "/Databases</DatabaseDir>";
+    writeBytes(file(), "<settings>\n  " + companyFolder + "<DefaultDatabase kind=\"x\">A.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
     Preferences prefs;
     EXPECT_EQ(prefs.getValue(QStringLiteral("Extra")), QStringLiteral("v"));
     prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("B.dat"));
     EXPECT_EQ(readBytes(file()),
-              QByteArray("<settings>\n  <DefaultDatabase>B.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>"));
+              "<settings>\n  " + companyFolder + "<DefaultDatabase>B.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
 }

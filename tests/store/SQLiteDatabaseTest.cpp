@@ -1,12 +1,18 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/FaultFixtures.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -208,6 +214,38 @@ TEST_F(SQLiteDatabaseTest, TransactionRollsBackUnlessCommitted)
     db->execute(QStringLiteral("INSERT INTO t (i) VALUES (3)"));
     transaction.commit();
     EXPECT_EQ(db->query(QStringLiteral("SELECT * FROM t")).rowCount(), 1);
+}
+
+// A lock that another program holds for a moment is waited for; one held
+// past the busy timeout fails as a lock, which the caller can tell apart.
+TEST_F(SQLiteDatabaseTest, ALockHeldForAMomentIsWaitedForAndALongerOneFailsAsALock)
+{
+    const QString path = dir.filePath(QStringLiteral("test.db"));
+    std::promise<void> locked;
+    std::thread holder([&path, &locked] {
+        const auto other = SQLiteDatabase::open(path);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        locked.set_value();
+        QThread::msleep(200);
+        other->execute(QStringLiteral("COMMIT"));
+    });
+    locked.get_future().wait();
+    EXPECT_NO_THROW(db->execute(QStringLiteral("INSERT INTO t (i) VALUES (1)")));
+    holder.join();
+    EXPECT_EQ(db->query(QStringLiteral("SELECT COUNT(*) FROM t")).cell(0, 0).text(), QStringLiteral("1"));
+
+    const ShortBusyTimeout shortWait;
+    const auto other = SQLiteDatabase::open(path);
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    CapturedConsole console;
+    try {
+        db->query(QStringLiteral("SELECT COUNT(*) FROM t"));
+        ADD_FAILURE() << "read through an exclusive lock";
+    } catch (const SQLiteError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("database is locked"));
+        EXPECT_EQ(error.code(), SQLITE_BUSY);
+    }
+    other->execute(QStringLiteral("ROLLBACK"));
 }
 
 TEST(DataTableTest, FindRowComparesTextForms)
