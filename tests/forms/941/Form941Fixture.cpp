@@ -1,0 +1,110 @@
+#include "Form941Fixture.h"
+
+#include "paycheck/PaycheckQueries.h"
+#include "paycheck/PaycheckSaver.h"
+#include "paycheck/StagingTables.h"
+#include "platform/Clock.h"
+#include "platform/DatePattern.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyDatabase.h"
+#include "store/Globals.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace Row = PaycheckRow;
+
+// Making and upgrading a company file takes a while; each test copies one made once.
+QString templateCompany()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("Form941.dat"));
+        const bool made = createCompanyDatabase(folder.path(), QStringLiteral("Form941.dat")).ok
+                       && upgradeCompanyDatabase(file).ok;
+        return made ? file : QString();
+    }();
+    return path;
+}
+
+QString stored(const QDate &day, const QString &time)
+{
+    return day.toString(Qt::ISODate) + QLatin1Char(' ') + time;
+}
+
+QString orDefault(const QString &value, const QString &fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+} // namespace
+
+void Form941Fixture::SetUp()
+{
+    databaseDir = home.documents();
+    defaultDatabase = QStringLiteral("Quarter.dat");
+    reportDateColumn = QStringLiteral("DateSubmitted");
+    Clock::set(QDateTime(QDate(2023, 7, 10), QTime(9, 30)));
+    ASSERT_FALSE(templateCompany().isEmpty());
+    ASSERT_TRUE(QFile::copy(templateCompany(), currentDatabasePath()));
+    QFile::setPermissions(currentDatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    db = SQLiteDatabase::open(currentDatabasePath());
+    run(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Bakery', EIN = '12-3456789', State = 'TX'"));
+}
+
+void Form941Fixture::TearDown()
+{
+    db.reset();
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+    Clock::reset();
+}
+
+int Form941Fixture::count(const QString &table) const
+{
+    // Only the test's own fixed table names come here.
+    return int(query(QStringLiteral("SELECT count(*) FROM ") + table).cell(0, 0).toInteger());
+}
+
+void Form941Fixture::addEmployee(const QString &ssn, const QString &firstName, const QString &filingStatus) const
+{
+    run(QStringLiteral("INSERT INTO T103 (LName, FName, MInit, SSN, State, WHState, F106, F114, F115, F116, F117, "
+                       "F118, F119, F124, F125) VALUES ('Baker', ?, '', ?, 'TX', 'TX', ?, 1, 1, 1, 1, 1, 1, 0, 0)"),
+        {firstName, ssn, filingStatus});
+}
+
+void Form941Fixture::savePaycheck(const PaycheckFigures &p) const
+{
+    StagingTables::rebuildWorkingRows(*db);
+    const DataTable working = PaycheckQueries::workingRows(*db);
+    PaycheckSaver::Entry entry;
+    for (const DataTable::Row &row : working.array) {
+        if (row.at(Row::SSN).text() == p.ssn)
+            entry.row = row;
+    }
+    ASSERT_FALSE(entry.row.empty()) << p.ssn.toStdString();
+    entry.row[Row::DateStartPeriod] = Cell(stored(p.periodStart, QStringLiteral("00:00:00")));
+    entry.row[Row::DateEndPeriod] = Cell(stored(p.periodEnd, p.time));
+    entry.row[Row::DateSubmitted] = Cell(stored(p.payDate, p.time));
+    entry.row[Row::S118] = Cell(p.gross);
+    entry.row[Row::S119] = Cell(p.gross);
+    entry.row[Row::S120] = Cell(orDefault(p.medicareWages, p.gross));
+    entry.row[Row::S121] = Cell(orDefault(p.socialSecurityWages, p.gross));
+    entry.row[Row::S122] = Cell(QStringLiteral("0"));
+    const PaycheckSaver saver(*db);
+    entry.texts = {{"txtCheckNo", saver.currentCheckNumber()},
+                   {"txtPayRegular", p.gross},
+                   {"txtIncomeTax", p.incomeTax},
+                   {"txtSSTax", p.socialSecurity},
+                   {"txtMedicareTax", p.medicare},
+                   {"txtEmployerSocialSecurity", orDefault(p.employerSocialSecurity, p.socialSecurity)},
+                   {"txtEmployerMedicare", orDefault(p.employerMedicare, p.medicare)},
+                   {"txtUDPay3Val", orDefault(p.tips, QStringLiteral("0"))},
+                   {"txtMemo", QStringLiteral("Pay Check")}};
+    entry.now = Clock::now();
+    const PaycheckSaver::Plan plan = saver.prepare(entry);
+    ASSERT_FALSE(plan.refusal) << plan.refusal->information.toStdString();
+    const std::optional<PaycheckSaver::Notice> failure = saver.store(entry, plan.replacedId);
+    ASSERT_FALSE(failure) << failure->information.toStdString();
+}
