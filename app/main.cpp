@@ -1,5 +1,6 @@
 // Brindleway: payroll for small employers.
 #include "forms/940/Form940Scenes.h"
+#include "forms/941/Form941Scenes.h"
 #include "paycheck/PaycheckScenes.h"
 #include "platform/Bundle.h"
 #include "platform/FileDialogChooser.h"
@@ -23,6 +24,7 @@ void registerScenes()
     registerShellScenes();
     registerPaycheckScenes();
     registerForm940Scenes();
+    register941Scenes();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "forms/941/Form941Period.h"
 
+#include <algorithm>
+
 std::optional<Form941Period> Form941Period::from(const QString &yearText, const QString &quarterText)
 {
     bool yearOk = false;
@@ -9,6 +11,11 @@ std::optional<Form941Period> Form941Period::from(const QString &yearText, const 
     if (!yearOk || !quarterOk || quarter < 1 || quarter > 4 || year < 1900 || year > 9999)
         return std::nullopt;
     return Form941Period(year, quarter);
+}
+
+Form941Period Form941Period::ending(int year, int lastMonth)
+{
+    return Form941Period(year, std::clamp((lastMonth + 2) / 3, 1, 4));
 }
 
 Form941Period::Form941Period(int year, int quarter)

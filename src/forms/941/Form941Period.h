@@ -12,6 +12,8 @@ class Form941Period
 public:
     // Quarter 1 to 4 of the year; none for any other text.
     static std::optional<Form941Period> from(const QString &yearText, const QString &quarterText);
+    // The quarter whose last month is given (as the adjustment windows are handed it).
+    static Form941Period ending(int year, int lastMonth);
     Form941Period(int year, int quarter);
 
     int year() const { return m_year; }

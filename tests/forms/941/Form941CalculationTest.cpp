@@ -9,42 +9,11 @@ namespace {
 
 using FormCents::text;
 
-// The seven biweekly pay dates of the second quarter of 2023; each pays the two
-// weeks that end on it.
-const QDate payDates[] = {{2023, 4, 7}, {2023, 4, 21}, {2023, 5, 5}, {2023, 5, 19},
-                          {2023, 6, 2}, {2023, 6, 16}, {2023, 6, 30}};
-
-PaycheckFigures biweekly(const QString &ssn, const QDate &payDate, const QString &gross, const QString &incomeTax,
-                         const QString &socialSecurity, const QString &medicare)
-{
-    PaycheckFigures p;
-    p.ssn = ssn;
-    p.periodStart = payDate.addDays(-13);
-    p.periodEnd = payDate;
-    p.payDate = payDate;
-    p.gross = gross;
-    p.incomeTax = incomeTax;
-    p.socialSecurity = socialSecurity;
-    p.medicare = medicare;
-    return p;
-}
+const std::array<QDate, 7> &payDates = secondQuarterPayDates();
 
 class Form941CalculationTest : public Form941Fixture
 {
 protected:
-    // Three single employees paid biweekly all quarter.
-    void payThreeEmployees() const
-    {
-        addEmployee("111-11-1111", "Ann");
-        addEmployee("222-22-2222", "Ben");
-        addEmployee("333-33-3333", "Cara");
-        for (const QDate &day : payDates) {
-            savePaycheck(biweekly("111-11-1111", day, "2000.00", "180.00", "124.00", "29.00"));
-            savePaycheck(biweekly("222-22-2222", day, "1500.00", "120.00", "93.00", "21.75"));
-            savePaycheck(biweekly("333-33-3333", day, "1234.57", "98.76", "76.54", "17.90"));
-        }
-    }
-
     Form941Figures calculate(const Form941Period &period) const
     {
         const Form941Calculation::Result result = Form941Calculation::run(*db, period, QStringLiteral("TX"));
@@ -95,7 +64,7 @@ TEST_F(Form941CalculationTest, ThreeBiweeklyEmployeesGiveTheLinesWorkedOutByHand
     EXPECT_EQ(f.monthsTotal, f.line12);
     for (int slot = 0; slot < Form941Period::SlotCount; ++slot) {
         const QDate day = q2.dayOfSlot(slot);
-        const bool payDay = std::find(std::begin(payDates), std::end(payDates), day) != std::end(payDates);
+        const bool payDay = std::find(payDates.begin(), payDates.end(), day) != payDates.end();
         EXPECT_EQ(f.days[size_t(slot)].bIsEmpty, !payDay) << slot;
         if (payDay) {
             EXPECT_EQ(text(f.days[size_t(slot)].dValue), day == payDates[6] ? "1123.18" : "1123.14") << slot;

@@ -41,6 +41,41 @@ QString orDefault(const QString &value, const QString &fallback)
 
 } // namespace
 
+const std::array<QDate, 7> &secondQuarterPayDates()
+{
+    static const std::array<QDate, 7> days{QDate(2023, 4, 7),  QDate(2023, 4, 21), QDate(2023, 5, 5),
+                                           QDate(2023, 5, 19), QDate(2023, 6, 2),  QDate(2023, 6, 16),
+                                           QDate(2023, 6, 30)};
+    return days;
+}
+
+PaycheckFigures biweekly(const QString &ssn, const QDate &payDate, const QString &gross, const QString &incomeTax,
+                         const QString &socialSecurity, const QString &medicare)
+{
+    PaycheckFigures p;
+    p.ssn = ssn;
+    p.periodStart = payDate.addDays(-13);
+    p.periodEnd = payDate;
+    p.payDate = payDate;
+    p.gross = gross;
+    p.incomeTax = incomeTax;
+    p.socialSecurity = socialSecurity;
+    p.medicare = medicare;
+    return p;
+}
+
+void Form941Fixture::payThreeEmployees() const
+{
+    addEmployee("111-11-1111", "Ann");
+    addEmployee("222-22-2222", "Ben");
+    addEmployee("333-33-3333", "Cara");
+    for (const QDate &day : secondQuarterPayDates()) {
+        savePaycheck(biweekly("111-11-1111", day, "2000.00", "180.00", "124.00", "29.00"));
+        savePaycheck(biweekly("222-22-2222", day, "1500.00", "120.00", "93.00", "21.75"));
+        savePaycheck(biweekly("333-33-3333", day, "1234.57", "98.76", "76.54", "17.90"));
+    }
+}
+
 void Form941Fixture::SetUp()
 {
     databaseDir = home.documents();

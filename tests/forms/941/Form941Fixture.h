@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 // One paycheck as the paycheck window would save it: its dates and figures.
@@ -31,6 +32,13 @@ struct PaycheckFigures {
     QString time = QStringLiteral("15:00:00");
 };
 
+// The seven biweekly pay dates of the second quarter of 2023.
+const std::array<QDate, 7> &secondQuarterPayDates();
+
+// A paycheck for the two weeks that end on the pay date.
+PaycheckFigures biweekly(const QString &ssn, const QDate &payDate, const QString &gross, const QString &incomeTax,
+                         const QString &socialSecurity, const QString &medicare);
+
 class Form941Fixture : public ::testing::Test
 {
 protected:
@@ -42,6 +50,10 @@ protected:
     // Saves the paycheck through the paycheck saver (prepare, then store); the
     // working rows are made again first, so employees added since count.
     void savePaycheck(const PaycheckFigures &paycheck) const;
+    // Three single employees paid biweekly all the second quarter of 2023:
+    // Ann 2000.00 (income tax 180.00, social security 124.00, Medicare 29.00),
+    // Ben 1500.00 (120.00, 93.00, 21.75) and Cara 1234.57 (98.76, 76.54, 17.90).
+    void payThreeEmployees() const;
 
     void run(const QString &sql, const SqlParams &values = {}) const { db->execute(sql, values); }
     DataTable query(const QString &sql, const SqlParams &values = {}) const { return db->query(sql, values); }

@@ -1,0 +1,221 @@
+#include "Form941Fixture.h"
+#include "ScriptedWindows.h"
+
+#include "forms/941/Form941.h"
+#include "forms/941/Form941Scenes.h"
+#include "shell/Forms.h"
+#include "support/TestEnvironment.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form941Test : public Form941Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Form941Fixture::SetUp();
+        register941Scenes();
+    }
+
+    static QString shown(const QDialog &window, const char *outlet)
+    {
+        const auto *field = window.findChild<QLineEdit *>(QLatin1String(outlet));
+        EXPECT_NE(field, nullptr) << outlet;
+        return field ? field->text() : QString();
+    }
+
+    static void chooseQuarter(QDialog &window, int quarter)
+    {
+        window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(quarter - 1);
+    }
+
+    static QCheckBox *box(const QDialog &window, const char *outlet)
+    {
+        return window.findChild<QCheckBox *>(QLatin1String(outlet));
+    }
+
+    // Opens Form 941 on the second quarter and plays `script` in it.
+    void openSecondQuarter(const std::function<void(QDialog &)> &script)
+    {
+        windows.on("Id_Windows_941", [&](QDialog &window) {
+            chooseQuarter(window, 2);
+            script(window);
+        });
+        runModalWindow("Main", "Id_Windows_941");
+    }
+
+    ScriptedWindows windows;
+};
+
+TEST_F(Form941Test, EveryWindowIsMadeByItsSceneIdentifier)
+{
+    const std::pair<const char *, const char *> scenes[] = {
+        {"Main", "Id_Windows_941"},          {"Main", "Id_Windows_941Adjustments"},
+        {"Main", "Id_Windows_Add941Adjustment"}, {"Main", "Id_Windows_941_Credit"},
+        {"Main", "Id_Windows_941_Deposit"},  {"Main", "Id_Windows_Part3"},
+        {"Views", "Id_Windows_ThirdParty"},  {"Views", "Id_Windows_Sign"}};
+    for (const auto &[storyboard, identifier] : scenes) {
+        const std::unique_ptr<QWidget> window(Storyboard::instantiate(storyboard, identifier));
+        ASSERT_NE(qobject_cast<QDialog *>(window.get()), nullptr) << identifier;
+        EXPECT_EQ(window->objectName(), identifier);
+    }
+}
+
+TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
+{
+    payThreeEmployees();
+    windows.on("Id_Windows_941", [&](QDialog &window) {
+        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "0.00"); // quarter 1 first
+        chooseQuarter(window, 2);
+        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "3");
+        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "33141.99");
+        EXPECT_EQ(shown(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7862.02");
+        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "7862.02");
+        clickOutlet(window, "btnEditAdjustment");
+        EXPECT_EQ(shown(window, "numericTextBox_TotalAdjustments"), "14.97"); // -0.03 + 15.00
+        EXPECT_EQ(shown(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7877.02");
+        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "7877.02");
+        clickOutlet(window, "txt13Deposit");
+        EXPECT_EQ(shown(window, "numericTextBox_TotalDepositsForThisQuarter"), "5000.00");
+        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "2877.02");
+        EXPECT_EQ(shown(window, "numericTextBox_Overpayment"), "");
+    });
+    windows.on("Id_Windows_941Adjustments", [](QDialog &window) {
+        EXPECT_EQ(window.findChild<QTableWidget *>("adjustment")->rowCount(), 1); // the fractions of cents
+        clickOutlet(window, "btnAdd");
+        EXPECT_EQ(window.findChild<QTableWidget *>("adjustment")->rowCount(), 2);
+        EXPECT_EQ(window.findChild<QLineEdit *>("numericTextBox_7bTotal")->text(), "15.00");
+        clickOutlet(window, "btnClose");
+    });
+    windows.on("Id_Windows_Add941Adjustment", [](QDialog &window) {
+        window.findChild<QComboBox *>("flatCombox_AdjustmentType")->setCurrentIndex(1);
+        window.findChild<QDateEdit *>("dateTimePicker_AdjustmentDate")->setDate({2023, 5, 10});
+        typeInto(window, "numericTextBox_AdjustmentValue", "15");
+        clickOutlet(window, "btnAdd");
+    });
+    windows.on("Id_Windows_941_Deposit", [](QDialog &window) {
+        EXPECT_FALSE(window.findChild<QLineEdit *>("num_13b")->isEnabled());
+        EXPECT_TRUE(window.findChild<QLineEdit *>("num_13g")->isHidden());
+        typeInto(window, "num_13a", "5000");
+        clickOutlet(window, "btnSave");
+    });
+
+    Forms page;
+    clickOutlet(page, "f941forms");
+
+    EXPECT_EQ(windows.runs(), (QStringList{"Id_Windows_941", "Id_Windows_941Adjustments", "Id_Windows_Add941Adjustment",
+                                           "Id_Windows_941_Deposit"}));
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+}
+
+TEST_F(Form941Test, TypedLinesAreStoredAndTheReturnRecomputedAtOnce)
+{
+    payThreeEmployees();
+    openSecondQuarter([&](QDialog &window) {
+        typeInto(window, "num_5a1col1", "1000");
+        EXPECT_EQ(shown(window, "num_5a1"), "62.00");
+        EXPECT_EQ(shown(window, "numericTextBox_TaxableSocialSecurityWages"), "32141.99");
+        typeInto(window, "numericTextBox_5f", "12.5");
+        EXPECT_EQ(shown(window, "numericTextBox_5f"), "12.50");
+    });
+    const DataTable saved = query("SELECT i5a1, i5f, ERText3 FROM T117 WHERE F9098 = '2023' AND F9099 = '2'");
+    EXPECT_EQ(saved.cell(0, 0).text(), "1000.0");
+    EXPECT_EQ(saved.cell(0, 1).text(), "12.5");
+    EXPECT_EQ(saved.cell(0, 2).text(), "12.5");
+}
+
+TEST_F(Form941Test, AFailedSaveSaysSoAndKeepsWhatTheUserTyped)
+{
+    payThreeEmployees();
+    openSecondQuarter([&](QDialog &window) {
+        run("DROP TABLE T117");
+        typeInto(window, "numericTextBox_5f", "12.5");
+        EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
+        EXPECT_EQ(shown(window, "numericTextBox_5f"), "12.5");
+        EXPECT_TRUE(window.isVisible());
+    });
+}
+
+TEST_F(Form941Test, LineOneAndTheDepositBoxKeepTheUsersChoiceUntilTheQuarterChanges)
+{
+    payThreeEmployees();
+    openSecondQuarter([&](QDialog &window) {
+        EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isChecked());
+        typeInto(window, "numericTextBox_NumberOfEmployees", "4");
+        clickOutlet(window, "checkBox_YouWereSemiWeeklyDepositor");
+        clickOutlet(window, "txt11Credit"); // an editor closes: the return is recomputed
+        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "4");
+        EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
+        EXPECT_FALSE(box(window, "checkBox_YouWereMonthlyDepositor")->isChecked());
+        EXPECT_FALSE(box(window, "checkBox_Line10IsLessThan2500")->isChecked());
+        const Form941Return printed = static_cast<Form941 &>(window).printedReturn();
+        EXPECT_EQ(printed.employees, "4");
+        EXPECT_EQ(printed.depositSchedule, DepositSchedule::Semiweekly);
+
+        chooseQuarter(window, 3);
+        chooseQuarter(window, 2);
+        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "3");
+        EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isChecked());
+    });
+}
+
+TEST_F(Form941Test, ANextDayDepositSelectsScheduleBAndSaysWhy)
+{
+    addEmployee("555-55-5555", "Eve");
+    savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[2], "200000.00", "40000.00", "9932.40", "2900.00"));
+    savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[3], "200000.00", "40000.00", "0", "4700.00"));
+    openSecondQuarter([&](QDialog &window) {
+        EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
+        EXPECT_FALSE(box(window, "checkBox_YouWereMonthlyDepositor")->isEnabled());
+        EXPECT_TRUE(window.findChild<QLabel *>("lbDepositNote")->text().startsWith("On 5/19/2023 the month's taxes"));
+    });
+}
+
+TEST_F(Form941Test, OneRefundBoxAtMost)
+{
+    payThreeEmployees();
+    openSecondQuarter([&](QDialog &window) {
+        clickOutlet(window, "checkBox_ApplyToNextReturn");
+        clickOutlet(window, "checkBox_SendRefund");
+        EXPECT_FALSE(box(window, "checkBox_ApplyToNextReturn")->isChecked());
+        EXPECT_TRUE(box(window, "checkBox_SendRefund")->isChecked());
+    });
+    const DataTable saved = query("SELECT F9102, F9103 FROM T117 WHERE F9099 = '2'");
+    EXPECT_EQ(saved.cell(0, 0).text() + saved.cell(0, 1).text(), "01");
+}
+
+TEST_F(Form941Test, AWindowWithoutCompanyInformationSaysSoAndCloses)
+{
+    run("DELETE FROM T101");
+    windows.on("Id_Windows_941", [](QDialog &) { QApplication::processEvents(); });
+    runModalWindow("Main", "Id_Windows_941");
+    EXPECT_EQ(alerts.messages(), QStringList{"No Company Information"});
+    EXPECT_EQ(count("T117"), 0);
+}
+
+TEST_F(Form941Test, ClosingThePreparerDesigneeOrSignatureWindowRecomputesNothing)
+{
+    payThreeEmployees();
+    Storyboard::registerScene("Main", "Id_Windows_Preparer", [](QWidget *parent) { return new QDialog(parent); });
+    openSecondQuarter([&](QDialog &window) {
+        run("DELETE FROM T105");
+        for (const char *link : {"btnPaidPreparer", "btnThirdParty", "btnSign"})
+            clickOutlet(window, QLatin1String(link));
+        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "33141.99");
+    });
+    Storyboard::unregisterScene("Main", "Id_Windows_Preparer");
+    EXPECT_EQ(windows.runs(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",
+                                           "Id_Windows_Sign"}));
+}
+
+} // namespace

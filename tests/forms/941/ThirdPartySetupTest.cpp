@@ -1,0 +1,73 @@
+#include "ScriptedWindows.h"
+
+#include "forms/941/Form941Designee.h"
+#include "forms/941/Form941Scenes.h"
+#include "forms/941/Form941Signer.h"
+#include "store/Preferences.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThirdPartySetupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { register941Scenes(); }
+
+    TemporaryHome home;
+    ScriptedWindows windows;
+};
+
+TEST_F(ThirdPartySetupTest, SavedDesigneeIsShownAgainAndStoredAsTyped)
+{
+    windows.on("Id_Windows_ThirdParty", [](QDialog &window) {
+        typeInto(window, "txtPName", "Pat Lee");
+        typeInto(window, "txtEIN", "01234");
+        typeInto(window, "txtPhone", "555-0100");
+        clickOutlet(window, "ckYes");
+        clickOutlet(window, "btnSave");
+    });
+    runModalWindow("Views", "Id_Windows_ThirdParty");
+    const Preferences settings;
+    EXPECT_EQ(settings.getValue("DesigneeName"), "Pat Lee");
+    EXPECT_EQ(settings.getValue("DesigneeEIN"), "01234");
+    EXPECT_EQ(settings.getValue("DesigneeYes"), "1");
+
+    windows.on("Id_Windows_ThirdParty", [](QDialog &window) {
+        EXPECT_EQ(window.findChild<QLineEdit *>("txtPhone")->text(), "555-0100");
+        EXPECT_TRUE(window.findChild<QCheckBox *>("ckYes")->isChecked());
+        typeInto(window, "txtPName", "Someone Else");
+        clickOutlet(window, "btnClose");
+    });
+    runModalWindow("Views", "Id_Windows_ThirdParty");
+    EXPECT_EQ(Preferences().getValue("DesigneeName"), "Pat Lee");
+}
+
+TEST_F(ThirdPartySetupTest, OnlyTheWholeNumberOneTicksTheBox)
+{
+    Preferences settings;
+    for (const char *stored : {"yes", "", "2"}) {
+        settings.setValue(23, "DesigneeYes", QLatin1String(stored));
+        EXPECT_FALSE(Form941Designee::load(settings).allowed) << stored;
+    }
+    settings.setValue(23, "DesigneeYes", "1");
+    EXPECT_TRUE(Form941Designee::load(settings).allowed);
+}
+
+TEST_F(ThirdPartySetupTest, TheSignerIsKeptForTheNextReturn)
+{
+    windows.on("Id_Windows_Sign", [](QDialog &window) {
+        typeInto(window, "txtName", "Dana Brindle");
+        typeInto(window, "txtTitle", "Owner");
+        clickOutlet(window, "btnSave");
+    });
+    runModalWindow("Views", "Id_Windows_Sign");
+    EXPECT_EQ(Form941Signer::load().name, "Dana Brindle");
+    EXPECT_EQ(Form941Signer::load().title, "Owner");
+}
+
+} // namespace
