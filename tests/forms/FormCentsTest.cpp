@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, FormCentsReading,
                                            TextCase{"1071.5600000000002", 107156},
                                            TextCase{"  8641.99 dollars", 864199}, TextCase{".5", 50},
                                            TextCase{"1e3", 100000}, TextCase{"", 0}, TextCase{"abc", 0},
-                                           TextCase{"-", 0}, TextCase{"123456789.99", 12345678999}));
+                                           TextCase{"-", 0}, TextCase{"123456789.99", 12345678999}),
+                         [](const auto &row) { return "Text" + std::to_string(row.index); });
 
 TEST(FormCentsTest, WritesTwoDecimalsWithTheSign)
 {

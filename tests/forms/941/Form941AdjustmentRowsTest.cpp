@@ -71,6 +71,7 @@ TEST_F(Form941AdjustmentRowsTest, DeleteRemovesThatRowAndSaysWhenItIsGone)
 }
 
 struct TotalsCase {
+    const char *name;
     const char *date;
     const char *code;
     const char *month;
@@ -91,15 +92,16 @@ TEST_P(AdjustmentTotalsRule, EachCodeCountsOnItsLineWhenStoredAndDatedInTheQuart
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, AdjustmentTotalsRule,
-                         ::testing::Values(TotalsCase{"4/3/2023", "7a", "4", 125, 0, 0},
-                                           TotalsCase{"6/30/2023", "7a_Cents", "6", 125, 0, 0},
-                                           TotalsCase{"5/10/2023", "7b", "5", 0, 125, 0},
-                                           TotalsCase{"5/10/2023", "7b_SickPay", "5", 0, 125, 0},
-                                           TotalsCase{"5/10/2023", "7c", "5", 0, 0, 125},
-                                           TotalsCase{"5/10/2023", "7c_Tips", "5", 0, 0, 125},
-                                           TotalsCase{"5/10/2023", "", "5", 0, 0, 0},
+                         ::testing::Values(TotalsCase{"FractionsOfCents", "4/3/2023", "7a", "4", 125, 0, 0},
+                                           TotalsCase{"AutomaticFractions", "6/30/2023", "7a_Cents", "6", 125, 0, 0},
+                                           TotalsCase{"SickPay", "5/10/2023", "7b", "5", 0, 125, 0},
+                                           TotalsCase{"LongSickPay", "5/10/2023", "7b_SickPay", "5", 0, 125, 0},
+                                           TotalsCase{"Tips", "5/10/2023", "7c", "5", 0, 0, 125},
+                                           TotalsCase{"LongTips", "5/10/2023", "7c_Tips", "5", 0, 0, 125},
+                                           TotalsCase{"NoCode", "5/10/2023", "", "5", 0, 0, 0},
                                            // Stored in the quarter but dated outside it: no line.
-                                           TotalsCase{"7/10/2023", "7b", "5", 0, 0, 0},
-                                           TotalsCase{"not a date", "7b", "5", 0, 0, 0}));
+                                           TotalsCase{"DatedOutside", "7/10/2023", "7b", "5", 0, 0, 0},
+                                           TotalsCase{"NoDate", "not a date", "7b", "5", 0, 0, 0}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
