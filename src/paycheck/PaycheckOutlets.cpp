@@ -1,6 +1,7 @@
 #include "paycheck/PaycheckOutlets.h"
 
 #include "paycheck/PaycheckFields.h"
+#include "widgets/DateField.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -17,8 +18,7 @@ QLineEdit *PaycheckOutlets::addField(QWidget *parent, const QString &outlet, con
 
 QDateTimeEdit *PaycheckOutlets::addDatePicker(QWidget *parent, const QString &outlet, const QString &accessibleName)
 {
-    auto *picker = add(new QDateTimeEdit(parent), outlet);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    auto *picker = add(new DateField(parent), outlet);
     picker->setAccessibleName(accessibleName);
     return picker;
 }

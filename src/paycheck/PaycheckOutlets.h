@@ -32,7 +32,7 @@ public:
 
     // A line edit of `parent` named `outlet`; a screen reader calls it `accessibleName`.
     QLineEdit *addField(QWidget *parent, const QString &outlet, const QString &accessibleName);
-    // A date picker of `parent` named `outlet`, showing "MM/dd/yyyy"; a screen
+    // A DateField of `parent` named `outlet`, showing "MM/dd/yyyy"; a screen
     // reader calls it `accessibleName`.
     QDateTimeEdit *addDatePicker(QWidget *parent, const QString &outlet, const QString &accessibleName);
 

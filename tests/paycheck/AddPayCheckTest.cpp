@@ -617,3 +617,96 @@ TEST_F(AddPayCheckTest, AScreenReaderCanNameEveryControl)
         EXPECT_EQ(control->accessibleName(), QLatin1String(name)) << outlet;
     }
 }
+
+TEST_F(AddPayCheckTest, APopupCalendarTakesTheDayChosenWithTheKeyboardOnReturn)
+{
+    addEmployee({});
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    clickOutlet<QToolButton>(*window, QStringLiteral("calendarButton3"));
+    auto *popup = window->findChild<QCalendarWidget *>("popupCalendar3");
+    ASSERT_TRUE(popup->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->date(), QDate(2023, 3, 16));
+    EXPECT_TRUE(window->isVisible());
+}
+
+enum class DateStart { WholeDate, Month };
+
+struct TypedDate {
+    const char *name;
+    DateStart selected;
+    std::function<void(QDateTimeEdit *)> enter;
+    QDate expected;   // invalid: refused, the date stays 03/15/2023
+};
+
+void PrintTo(const TypedDate &typed, std::ostream *out)
+{
+    *out << typed.name;
+}
+
+class AddPayCheckDate : public AddPayCheckTest, public ::testing::WithParamInterface<TypedDate> {};
+
+TEST_P(AddPayCheckDate, AWholeDateTypedOrPastedIsTakenWholeOrRefusedVisibly)
+{
+    addEmployee({});
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *end = window->findChild<QDateTimeEdit *>("dtpEndDate");
+    end->setFocus();
+    if (GetParam().selected == DateStart::WholeDate)
+        end->selectAll();
+    else
+        end->setSelectedSection(QDateTimeEdit::MonthSection);
+    GetParam().enter(end);
+    QTest::keyClick(end, Qt::Key_Return);
+
+    const bool refused = !GetParam().expected.isValid();
+    EXPECT_EQ(end->date(), refused ? QDate(2023, 3, 15) : GetParam().expected);
+    EXPECT_EQ(end->time(), QTime(15, 20, 31));
+    EXPECT_EQ(end->styleSheet().contains(invalidFieldColor().name()), refused);
+    EXPECT_EQ(alerts.messages(), refused ? QStringList{"Invalid Date"} : QStringList{});
+    EXPECT_EQ(QApplication::focusWidget(), end);
+}
+
+void typeKeys(QDateTimeEdit *field, const char *keys)
+{
+    QTest::keyClicks(field, QLatin1String(keys));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clerk, AddPayCheckDate,
+    ::testing::Values(
+        TypedDate{"OverTheWholeDate", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "11/09/2026"); },
+                  QDate(2026, 11, 9)},
+        TypedDate{"AfterSelectingTheMonth", DateStart::Month, [](QDateTimeEdit *f) { typeKeys(f, "01/31/2027"); },
+                  QDate(2027, 1, 31)},
+        TypedDate{"WithoutSlashes", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "11092026"); },
+                  QDate(2026, 11, 9)},
+        TypedDate{"OneDigitMonthAndDay", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "1/9/2026"); },
+                  QDate(2026, 1, 9)},
+        TypedDate{"Pasted", DateStart::WholeDate,
+                  [](QDateTimeEdit *f) {
+                      QGuiApplication::clipboard()->setText(QStringLiteral("01/31/2027"));
+                      QTest::keySequence(f, QKeySequence::Paste);
+                  },
+                  QDate(2027, 1, 31)},
+        TypedDate{"TheMonthAlone", DateStart::Month, [](QDateTimeEdit *f) { typeKeys(f, "12"); },
+                  QDate(2023, 12, 15)},
+        TypedDate{"NoSuchMonthOrDay", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "13/45/2026"); },
+                  QDate()},
+        TypedDate{"UnfinishedYear", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "11/09/26"); }, QDate()},
+        TypedDate{"BeforeTheYear2000", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "01/15/1900"); },
+                  QDate()},
+        TypedDate{"PastedText", DateStart::WholeDate,
+                  [](QDateTimeEdit *f) {
+                      QGuiApplication::clipboard()->setText(QStringLiteral("next Friday"));
+                      QTest::keySequence(f, QKeySequence::Paste);
+                  },
+                  QDate()}),
+    [](const ::testing::TestParamInfo<TypedDate> &param) { return std::string(param.param.name); });

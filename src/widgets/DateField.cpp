@@ -1,0 +1,169 @@
+#include "widgets/DateField.h"
+
+#include "widgets/Alerts.h"
+#include "widgets/InvalidFieldMark.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+const QDate firstDate(2000, 1, 1);
+const QDate lastDate(2099, 12, 31);
+
+bool isDateCharacter(const QString &text)
+{
+    return text.size() == 1
+           && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('/')
+               || text[0] == QLatin1Char('-'));
+}
+
+const QRegularExpression &partedDate()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
+    return pattern;
+}
+
+const QRegularExpression &digitsDate()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    return pattern;
+}
+
+} // namespace
+
+DateField::DateField(QWidget *parent)
+    : QDateTimeEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    setDateRange(firstDate, lastDate);
+}
+
+QDate DateField::parseTyped(const QString &text)
+{
+    for (const QRegularExpression *pattern : {&partedDate(), &digitsDate()}) {
+        const QRegularExpressionMatch match = pattern->match(text.trimmed());
+        if (match.hasMatch())
+            return QDate(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return {};
+}
+
+QValidator::State DateField::validate(QString &input, int &pos) const
+{
+    // A whole date being typed is read when it ends, not part by part.
+    if (m_whole)
+        return QValidator::Intermediate;
+    return QDateTimeEdit::validate(input, pos);
+}
+
+bool DateField::startsAtTheBeginning() const
+{
+    const QLineEdit *edit = lineEdit();
+    return edit->hasSelectedText() ? edit->selectionStart() == 0 : edit->cursorPosition() == 0;
+}
+
+void DateField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        m_before = dateTime();
+        m_typed = QGuiApplication::clipboard()->text();
+        m_whole = true;
+        finishWholeDate();
+        return;
+    }
+    const QString text = event->text();
+    if (m_whole) {
+        if (isDateCharacter(text)) {
+            m_typed += text;
+            showTyped();
+            if (partedDate().match(m_typed).hasMatch() || digitsDate().match(m_typed).hasMatch())
+                finishWholeDate();
+            return;
+        }
+        if (event->key() == Qt::Key_Backspace) {
+            m_typed.chop(1);
+            showTyped();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            cancelWholeDate();
+            return;
+        }
+        finishWholeDate(); // Return, Tab or another key ends the date, then does its own work
+        QDateTimeEdit::keyPressEvent(event);
+        return;
+    }
+    if (isDateCharacter(text) && (m_recording || startsAtTheBeginning())) {
+        if (!m_recording) {
+            m_recording = true;
+            m_typed.clear();
+            m_before = dateTime();
+        }
+        m_typed += text;
+        // Up to two digits may be the month alone; a third key or a separator makes a whole date.
+        if (m_typed.size() > 2 || !text[0].isDigit()) {
+            m_whole = true;
+            showTyped();
+            return;
+        }
+        QDateTimeEdit::keyPressEvent(event);
+        return;
+    }
+    m_recording = false;
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent *event)
+{
+    if (m_whole)
+        finishWholeDate();
+    m_recording = false;
+    QDateTimeEdit::focusOutEvent(event);
+}
+
+void DateField::mousePressEvent(QMouseEvent *event)
+{
+    if (m_whole)
+        finishWholeDate();
+    m_recording = false;
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+void DateField::showTyped()
+{
+    lineEdit()->setText(m_typed);
+    lineEdit()->setCursorPosition(int(m_typed.size()));
+}
+
+void DateField::showDate(const QDateTime &shown)
+{
+    setDateTime(shown);
+    lineEdit()->setText(textFromDateTime(shown)); // also when the date did not change
+}
+
+void DateField::cancelWholeDate()
+{
+    m_whole = false;
+    m_recording = false;
+    showDate(m_before);
+}
+
+void DateField::finishWholeDate()
+{
+    const QString typed = m_typed.trimmed();
+    cancelWholeDate();
+    const QDate date = parseTyped(typed);
+    if (date.isValid() && date >= firstDate && date <= lastDate) {
+        markInvalidField(this, false);
+        showDate(QDateTime(date, m_before.time()));
+        return;
+    }
+    markInvalidField(this, true);
+    showAlert(QStringLiteral("Invalid Date"),
+              QStringLiteral("\"%1\" is not a date from 01/01/2000 to 12/31/2099. Please type the date as MM/DD/YYYY.")
+                  .arg(typed));
+}
