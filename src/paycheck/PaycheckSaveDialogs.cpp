@@ -11,6 +11,14 @@ bool tell(const std::optional<PaycheckSaver::Notice> &notice)
     return notice.has_value();
 }
 
+// True when there is no question, or the user agreed.
+bool agreed(const std::optional<PaycheckSaver::Question> &question)
+{
+    return !question
+           || confirmAlert(question->message, question->information, QStringLiteral("Cancel"),
+                           question->confirmButton);
+}
+
 } // namespace
 
 bool savePaycheckWithDialogs(const PaycheckSaver &saver, const PaycheckSaver::Entry &entry)
@@ -18,9 +26,7 @@ bool savePaycheckWithDialogs(const PaycheckSaver &saver, const PaycheckSaver::En
     const PaycheckSaver::Plan plan = saver.prepare(entry);
     if (tell(plan.refusal))
         return false;
-    if (plan.question
-        && !confirmAlert(plan.question->message, plan.question->information, QStringLiteral("Cancel"),
-                         plan.question->confirmButton))
+    if (!agreed(plan.taxYearQuestion) || !agreed(plan.question))
         return false;
     return !tell(saver.store(entry, plan.replacedId));
 }

@@ -3,7 +3,7 @@
 
 #include "paycheck/PaycheckSaver.h"
 
-// Prepares the save, shows a refusal, asks the overwrite or out-of-sequence
-// question when there is one, then stores and shows a failure. True only when
+// Prepares the save, shows a refusal, asks the tax-year question and the
+// overwrite or out-of-sequence question when there are, then stores and shows a failure. True only when
 // the paycheck was stored.
 bool savePaycheckWithDialogs(const PaycheckSaver &saver, const PaycheckSaver::Entry &entry);

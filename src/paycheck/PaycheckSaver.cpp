@@ -5,6 +5,7 @@
 #include "platform/DatePattern.h"
 #include "platform/NotificationCenter.h"
 #include "store/CompanyColumns.h"
+#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
@@ -14,6 +15,10 @@
 namespace {
 
 namespace Row = PaycheckRow;
+
+// The years a pay date may fall in; outside them a date is a typing mistake.
+constexpr int firstPayYear = 2000;
+constexpr int lastPayYear = 2099;
 
 QString columnName(int column)
 {
@@ -52,7 +57,7 @@ PaycheckSaver::Notice failure(const SQLiteError &error)
 
 PaycheckSaver::Plan refusal(const QString &message, const QString &information)
 {
-    return {PaycheckSaver::Notice{message, information}, std::nullopt, std::nullopt};
+    return {PaycheckSaver::Notice{message, information}, std::nullopt, std::nullopt, std::nullopt};
 }
 
 QString rowText(const DataTable::Row &row, int column)
@@ -116,9 +121,13 @@ PaycheckSaver::Plan PaycheckSaver::prepare(const Entry &entry) const
     try {
         // Storing after a failed write would copy a working row without these figures.
         updateWorkingRow(entry);
-        return checkPaycheck(entry);
+        Plan plan = checkPaycheck(entry);
+        if (!plan.refusal)
+            plan.taxYearQuestion =
+                taxYearQuestion(DatePattern::parseStored(rowText(entry.row, Row::DateSubmitted)).date());
+        return plan;
     } catch (const SQLiteError &error) {
-        return {failure(error), std::nullopt, std::nullopt};
+        return {failure(error), std::nullopt, std::nullopt, std::nullopt};
     }
 }
 
@@ -143,6 +152,12 @@ PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
     if (!end.isValid() || !start.isValid() || start > end)
         return refusal(QStringLiteral("Check Date Error"),
                        QStringLiteral("The check ending date is earlier than starting date. Please correct the date."));
+    const QDateTime paid = DatePattern::parseStored(rowText(entry.row, Row::DateSubmitted));
+    if (!paid.isValid() || paid.date().year() < firstPayYear || paid.date().year() > lastPayYear)
+        return refusal(QStringLiteral("Pay Date Error"),
+                       QStringLiteral("The pay date must be from 01/01/%1 to 12/31/%2. Please correct the date.")
+                           .arg(firstPayYear)
+                           .arg(lastPayYear));
     if (checkNumberExists(entry.texts.value(QStringLiteral("txtCheckNo"))))
         return refusal(QStringLiteral("Duplicate check number error"),
                        QStringLiteral("The check number you just added already exists in the check list. "
@@ -159,7 +174,7 @@ PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
                              + QStringLiteral(" exists. Do you want to overwrite the existing check?"),
                          QStringLiteral("Clicking \"Overwirte Check\" will overwrite existing check."),
                          QStringLiteral("Overwrite Check")},
-                saved->id};
+                saved->id, std::nullopt};
 
     const QString question = QStringLiteral("There are existing checks (Check No: ") + saved->checkNo
         + QStringLiteral(") with ending date after ") + endDay + QStringLiteral(". ") + QLatin1Char('\n')
@@ -169,7 +184,21 @@ PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
     return {std::nullopt,
             Question{question, QStringLiteral("Clicking \"Save Confirmation\" will overwrite existing check."),
                      QStringLiteral("Save Confirmation")},
-            std::nullopt};
+            std::nullopt, std::nullopt};
+}
+
+std::optional<PaycheckSaver::Question> PaycheckSaver::taxYearQuestion(const QDate &payDate)
+{
+    if (payDate.year() == taxTableYear)
+        return std::nullopt;
+    return Question{QStringLiteral("The pay date %1 is not in %2, the tax year of the tax tables.")
+                        .arg(payDate.toString(QStringLiteral("MM/dd/yyyy")))
+                        .arg(taxTableYear),
+                    QStringLiteral("The taxes of this paycheck are figured from the %1 tax tables and may not be right "
+                                   "for a paycheck paid in %2. Clicking \"Save Anyway\" will save it as shown.")
+                        .arg(taxTableYear)
+                        .arg(payDate.year()),
+                    QStringLiteral("Save Anyway")};
 }
 
 void PaycheckSaver::advanceCheckNumber(const QString &savedCheckNo) const

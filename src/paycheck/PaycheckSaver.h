@@ -38,17 +38,20 @@ public:
     };
 
     // The outcome of prepare(): a refusal, or the paycheck to store, perhaps
-    // after a question, and the saved paycheck it replaces.
+    // after one or two questions (the tax year first), and the saved paycheck it replaces.
     struct Plan {
         std::optional<Notice> refusal;
         std::optional<Question> question;
         std::optional<QString> replacedId;
+        std::optional<Question> taxYearQuestion;
     };
 
     // Writes the shown figures into the working row of T108, then tests the
     // dates and the check number, and says whether storing must first ask:
-    // before overwriting a saved paycheck of the same pay-period end day or
-    // saving before a later one. A failed write is a refusal.
+    // before saving a paycheck paid outside the tax year of the tax tables
+    // (its taxes come from those tables), and before overwriting a saved
+    // paycheck of the same pay-period end day or saving before a later one. A
+    // pay date before 2000 or after 2099 is refused. A failed write is a refusal.
     Plan prepare(const Entry &entry) const;
 
     // Stores the working row in T105 (in place of `replacedId`) with the next
@@ -77,6 +80,7 @@ private:
 
     void updateWorkingRow(const Entry &entry) const;
     Plan checkPaycheck(const Entry &entry) const;
+    static std::optional<Question> taxYearQuestion(const QDate &payDate);
     std::optional<SavedMatch> earliestSavedFrom(const QString &ssn, const QString &endText) const;
     void advanceCheckNumber(const QString &savedCheckNo) const;
 

@@ -710,3 +710,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   QDate()}),
     [](const ::testing::TestParamInfo<TypedDate> &param) { return std::string(param.param.name); });
+
+TEST_F(AddPayCheckTest, APayDateTypedInAnotherTaxYearAsksBeforeSaving)
+{
+    hourlyCompany();
+    auto window = open();
+    type(*window, "txtHrsRegular", "40");
+    auto *paid = window->findChild<QDateTimeEdit *>("dtpPayrollDate");
+    paid->setFocus();
+    paid->selectAll();
+    QTest::keyClicks(paid, QStringLiteral("03/14/2025"));
+    QTest::keyClick(paid, Qt::Key_Return);
+
+    click(*window, "btnSave"); // "Cancel"
+    ASSERT_EQ(alerts.messages(), QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
+    EXPECT_EQ(history().rowCount(), 0);
+    EXPECT_EQ(nextNumber(), "1001");
+}

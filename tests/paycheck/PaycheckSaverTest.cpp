@@ -180,4 +180,47 @@ TEST(PaycheckSaverNumbers, NextCheckNumberFollowsAWholeNumberElseStartsAt1001)
         EXPECT_EQ(PaycheckSaver::nextCheckNumber(QLatin1String(text)), next) << text;
 }
 
+struct PayDay {
+    const char *name;
+    const char *paid;        // DateSubmitted
+    const char *refusal;     // the refusal's message, or nullptr when the save asks
+};
+
+void PrintTo(const PayDay &day, std::ostream *out)
+{
+    *out << day.name;
+}
+
+class PaycheckSaverPayYear : public PaycheckSaverTest, public ::testing::WithParamInterface<PayDay> {};
+
+// The taxes come from the 2023 tables: a paycheck paid in another year is
+// saved only when the user agrees; a year out of all reason is refused.
+TEST_P(PaycheckSaverPayYear, APayDateOutsideTheTablesYearAsksAndAnUnlikelyOneIsRefused)
+{
+    PaycheckSaver::Entry e = entry("2023-03-15", "1050");
+    e.row[Row::DateSubmitted] = Cell(QLatin1String(GetParam().paid));
+    EXPECT_FALSE(save(e)); // "Cancel"
+    if (GetParam().refusal) {
+        EXPECT_EQ(alerts.messages(), QStringList{QLatin1String(GetParam().refusal)});
+        EXPECT_EQ(alerts.alerts()[0].informativeText,
+                  "The pay date must be from 01/01/2000 to 12/31/2099. Please correct the date.");
+        EXPECT_EQ(history().rowCount(), 0);
+        return;
+    }
+    ASSERT_EQ(alerts.messages(), QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
+    EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Save Anyway"}));
+    EXPECT_EQ(history().rowCount(), 0);
+
+    alerts.answer(1);
+    EXPECT_TRUE(save(e));
+    EXPECT_EQ(history().rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PayDates, PaycheckSaverPayYear,
+                         ::testing::Values(PayDay{"AnotherTaxYear", "2025-03-14 15:00:00", nullptr},
+                                           PayDay{"Year1900", "1900-03-14 15:00:00", "Pay Date Error"},
+                                           PayDay{"Year2100", "2100-01-01 15:00:00", "Pay Date Error"},
+                                           PayDay{"NoDate", "", "Pay Date Error"}),
+                         [](const ::testing::TestParamInfo<PayDay> &param) { return std::string(param.param.name); });
+
 } // namespace
