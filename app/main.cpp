@@ -7,6 +7,7 @@
 #include "platform/MessageBoxPresenter.h"
 #include "print/PrintDialogPanel.h"
 #include "print/PrintFonts.h"
+#include "reports/ReportScenes.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellScenes.h"
@@ -25,6 +26,7 @@ void registerScenes()
     registerPaycheckScenes();
     registerForm940Scenes();
     register941Scenes();
+    registerReportScenes();
 }
 
 } // namespace

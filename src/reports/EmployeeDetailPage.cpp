@@ -128,6 +128,6 @@ PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee 
                      {paycheck.periodStart, 93, 371},
                      {paycheck.periodEnd, 93, 490},
                      {paycheck.payDate, 93, 613}});
-    page.addTotals({{QStringLiteral("Sub Total: "), ReportFrame::rowX}, {plainDollars(detail.netPayTotal), 253}});
+    page.addTotals({{QStringLiteral("Sub Total: "), ReportFrame::rowX}, {plainDollars(detail.netPayTotal), ReportFrame::rowX + 253}});
     return page.take();
 }

@@ -17,11 +17,11 @@ PageScene employeeWorkHoursPage(const ReportHeading &heading, const ReportCompan
         {"Local ID:", "LocalID", company.localId},
         {"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)},
     };
-    qreal distance = 96;
+    qreal distance = 90;
     for (const auto &field : fields) {
         page.addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont());
         page.addLabel(QString::fromLatin1(field.outlet), field.text, 130, distance);
-        distance += 18;
+        distance += 16;
     }
     page.addColumnHeadings({{QStringLiteral("Employee"), 90, 0},
                             {QStringLiteral("SSN"), 80, 99},

@@ -147,3 +147,9 @@ PayrollExport PayrollExport::build(const SQLiteDatabase &db, const ReportPeriod 
     result.paycheckCount = paychecks.rowCount();
     return result;
 }
+
+QString PayrollExport::proposedFileName(const QString &companyFile, const QDate &today)
+{
+    const QString stem = companyFile.size() > 4 ? companyFile.left(companyFile.size() - 4) : QString();
+    return stem + QStringLiteral("Export") + today.toString(QStringLiteral("MM-dd-yyyy"));
+}

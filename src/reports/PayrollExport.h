@@ -4,6 +4,7 @@
 #include "reports/ReportPeriod.h"
 #include "store/CsvWriter.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -19,4 +20,9 @@ struct PayrollExport
     // last, first and middle name. Throws SQLiteError when they cannot be read.
     static PayrollExport build(const SQLiteDatabase &db, const ReportPeriod &period,
                                const std::optional<QString> &ssn);
+
+    // The name the save panel offers: the company file's name without its
+    // extension (its last four characters), "Export" and the day as MM-dd-yyyy:
+    // "CompanyExport12-20-2026".
+    static QString proposedFileName(const QString &companyFile, const QDate &today);
 };

@@ -1,0 +1,4 @@
+// ReportScenes: the report windows' scenes in storyboard "Report".
+#pragma once
+
+void registerReportScenes();

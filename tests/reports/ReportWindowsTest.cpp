@@ -1,0 +1,275 @@
+#include "ReportFixture.h"
+
+#include "platform/FileChooser.h"
+#include "platform/Storyboard.h"
+#include "print/PageLabel.h"
+#include "print/PageView.h"
+#include "reports/ReportScenes.h"
+#include "reports/rptExport.h"
+#include "shell/Reports.h"
+#include "store/CompanyConnections.h"
+#include "store/Preferences.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+// Answers every save panel with one path, and keeps the options it was given.
+class AnsweringChooser : public FileChooser
+{
+public:
+    AnsweringChooser(QString path, std::vector<FilePanelOptions> &panels) : m_path(std::move(path)), m_panels(panels) {}
+    QString chooseFileToOpen(const FilePanelOptions &) override { return {}; }
+    QString chooseFileToSave(const FilePanelOptions &options) override
+    {
+        m_panels.push_back(options);
+        return m_path;
+    }
+
+private:
+    QString m_path;
+    std::vector<FilePanelOptions> &m_panels;
+};
+
+class ReportWindowsTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        CompanyConnections::reset();
+        registerReportScenes();
+    }
+    void TearDown() override
+    {
+        ModalRunner::install({});
+        FileChooser::install({});
+        CompanyConnections::reset();
+        ReportFixture::TearDown();
+    }
+
+    // Clicks the Reports page's button and drives the window that opens; the
+    // test fails when none opens.
+    void openFromReportsPage(const QString &button, const std::function<void(QDialog &)> &drive)
+    {
+        int runs = 0;
+        ModalRunner::install([&](QDialog &dialog) {
+            ++runs;
+            drive(dialog);
+            return 0;
+        });
+        Reports page;
+        clickOutlet(page, button);
+        EXPECT_EQ(runs, 1);
+    }
+
+    static const PageScene &pageOf(const QDialog &window)
+    {
+        return window.findChild<PageView *>(QStringLiteral("scrollView"))->scene();
+    }
+    static QString labelText(const QDialog &window, const QString &identifier)
+    {
+        const auto *label = pageOf(window).find<PageLabel>(identifier);
+        return label ? label->text : QStringLiteral("<none>");
+    }
+    static int addedRows(const QDialog &window)
+    {
+        int rows = 0;
+        for (const auto &item : pageOf(window).root().children())
+            rows += item->identifier == QLatin1String("Added row") && item->kind() == PageItem::Kind::Group;
+        return rows;
+    }
+
+    RecordedAlerts alerts;
+};
+
+TEST_F(ReportWindowsTest, TheSummaryOpensOnTheMonthUpToTodayFollowsTheQuarterAndPrints)
+{
+    openFromReportsPage(QStringLiteral("btn5"), [&](QDialog &window) {
+        EXPECT_EQ(window.objectName(), QStringLiteral("Id_Windows_EmployeeSummary"));
+        // 20 March to 20 April 2023: the paychecks of 24 March.
+        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-03-20 - 2023-04-20"));
+        EXPECT_EQ(labelText(window, QStringLiteral("CompanyName")), QStringLiteral("Brindle Hardware"));
+        EXPECT_EQ(addedRows(window), 2);
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$4100.00\"")));
+
+        auto *quarter = window.findChild<QComboBox *>(QStringLiteral("cboQuarter"));
+        quarter->setCurrentIndex(1);
+        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-04-01 - 2023-06-30"));
+        EXPECT_EQ(addedRows(window), 0);
+        quarter->setCurrentIndex(0);
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$24600.00\"")));
+
+        PrintToPdf pdf(testOutputPath(QStringLiteral("employee-summary-window.pdf")));
+        clickOutlet(window, QStringLiteral("printButton"));
+        EXPECT_EQ(pdfPageCount(pdf.path()), 1);
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$24600.00")));
+        renderPdfPages(pdf.path());
+    });
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(ReportWindowsTest, TheMonthBoxAloneChoosesTheMonthAndNeitherBoxTheTaxYear)
+{
+    openFromReportsPage(QStringLiteral("btn8"), [&](QDialog &window) {
+        EXPECT_EQ(window.objectName(), QStringLiteral("Id_Windows_EmployeeWorkHours"));
+        clickOutlet(window, QStringLiteral("ckMonth"));
+        clickOutlet(window, QStringLiteral("ckQuarter"));
+        window.findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(1);
+        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-02-01 - 2023-02-28"));
+        EXPECT_EQ(labelText(window, QStringLiteral("EmployeeNumber")), QStringLiteral("2"));
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"160.00\"")));   // Ann: 2 x 80 hours
+        clickOutlet(window, QStringLiteral("ckMonth"));
+        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-01-01 - 2023-12-31"));
+        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("12-3456789"));
+
+        PrintToPdf pdf(testOutputPath(QStringLiteral("employee-work-hours.pdf")));
+        clickOutlet(window, QStringLiteral("printButton"));
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("480.00")));
+        renderPdfPages(pdf.path());
+    });
+}
+
+TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheirCaptions)
+{
+    StoredPaycheck paidLeave = ann(QStringLiteral("2023-03-30 00:00:00"), 2001);
+    paidLeave.hourlyPay = 0;
+    paidLeave.vacationPay = 100;
+    paidLeave.sickPay = 40;
+    paidLeave.federalTax = paidLeave.socialSecurity = paidLeave.medicare = paidLeave.stateTax = 0;
+    addPaycheck(paidLeave);
+    openFromReportsPage(QStringLiteral("btn6"), [&](QDialog &window) {
+        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("999-99-9999"));
+        auto *employees = window.findChild<QComboBox *>(QStringLiteral("cboEmployee"));
+        ASSERT_EQ(employees->count(), 3);
+        EXPECT_EQ(employees->itemText(1), QStringLiteral("Ann Baker (111-11-1111)"));
+        employees->setCurrentIndex(1);
+        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("111-11-1111"));
+        EXPECT_EQ(labelText(window, QStringLiteral("EmployeeName")), QStringLiteral("Ann Baker (111-11-1111)"));
+        // Slot 1 overtime, 2 sick, 3 vacation, 4 the total; slot 5 stays hidden.
+        EXPECT_EQ(labelText(window, QStringLiteral("104")), QStringLiteral("Sick"));
+        EXPECT_EQ(labelText(window, QStringLiteral("204")), QStringLiteral("$40.00"));
+        EXPECT_EQ(labelText(window, QStringLiteral("105")), QStringLiteral("Vacation"));
+        EXPECT_EQ(labelText(window, QStringLiteral("205")), QStringLiteral("$100.00"));
+        EXPECT_TRUE(pageOf(window).find(QStringLiteral("107"))->hidden);
+        EXPECT_EQ(addedRows(window), 2);   // the month up to today: the paychecks of 24 and 30 March
+        window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(1);
+        window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(0);
+        EXPECT_EQ(addedRows(window), 7);
+        EXPECT_EQ(labelText(window, QStringLiteral("606")), QStringLiteral("$1,694.40"));
+
+        PrintToPdf pdf(testOutputPath(QStringLiteral("employee-detail.pdf")));
+        clickOutlet(window, QStringLiteral("printButton"));
+        const QString text = pdfText(pdf.path());
+        EXPECT_TRUE(text.contains(QStringLiteral("Sub Total:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("$8045.60")));   // 6 x 1,317.60 + 140 untaxed
+        renderPdfPages(pdf.path());
+    });
+}
+
+TEST_F(ReportWindowsTest, AFailedReadSaysSoAndLeavesThePageEmpty)
+{
+    openFromReportsPage(QStringLiteral("btn5"), [&](QDialog &window) {
+        run(QStringLiteral("ALTER TABLE T105 RENAME TO T105Gone"));
+        clickOutlet(window, QStringLiteral("generateReport"));
+        ASSERT_EQ(alerts.alerts().size(), 1u);
+        EXPECT_EQ(alerts.alerts()[0].messageText, QStringLiteral("Report Error"));
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.startsWith(QStringLiteral("The report could not read")));
+        EXPECT_EQ(pageOf(window).find(QStringLiteral("Added row")), nullptr);
+        EXPECT_EQ(pageOf(window).find(QStringLiteral("CompanyName")), nullptr);
+    });
+}
+
+TEST_F(ReportWindowsTest, ACompanyFileWithoutItsCompanyRowSaysSo)
+{
+    run(QStringLiteral("DELETE FROM T101"));
+    openFromReportsPage(QStringLiteral("btn5"), [&](QDialog &window) {
+        EXPECT_EQ(labelText(window, QStringLiteral("CompanyName")), QString());
+        EXPECT_EQ(addedRows(window), 2);
+    });
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains(QStringLiteral("no company details")));
+}
+
+class ExportWindowTest : public ReportWindowsTest
+{
+protected:
+    // Opens the export from the Reports page, sets the first quarter and the
+    // employee item, and presses Export with the save panel answering `target`.
+    void exportQuarter(const QString &target, int employeeItem = 0, QDate from = QDate(2023, 1, 1),
+                       QDate to = QDate(2023, 3, 31))
+    {
+        FileChooser::install(std::make_unique<AnsweringChooser>(target, panels));
+        openFromReportsPage(QStringLiteral("btn12"), [&](QDialog &window) {
+            EXPECT_EQ(window.objectName(), QStringLiteral("Id_Windows_Export"));
+            window.findChild<QDateEdit *>(QStringLiteral("datePickerFrom"))->setDate(from);
+            window.findChild<QDateEdit *>(QStringLiteral("datePickerTo"))->setDate(to);
+            window.findChild<QComboBox *>(QStringLiteral("cboEmployee"))->setCurrentIndex(employeeItem);
+            clickOutlet(window, QStringLiteral("exportButton"));
+        });
+    }
+    QStringList exportedLines(const QString &path) const
+    {
+        QStringList lines = QString::fromUtf8(readFile(path)).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+
+    std::vector<FilePanelOptions> panels;
+};
+
+TEST_F(ExportWindowTest, WritesTheQuarterAndSaysSo)
+{
+    Preferences().setValue(0, QStringLiteral("DefaultDatabase"), QStringLiteral("Reports.dat"));
+    const QString target = home.documents() + QStringLiteral("/Quarter.csv");
+    exportQuarter(target);
+    EXPECT_EQ(exportedLines(target).size(), 13);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].proposedName, QStringLiteral("ReportsExport04-20-2023"));
+    EXPECT_EQ(panels[0].fileTypes, QStringList{QStringLiteral("csv")});
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Export File")});
+    EXPECT_EQ(alerts.alerts()[0].informativeText, QStringLiteral("Your exported file was successfully saved."));
+}
+
+TEST_F(ExportWindowTest, AnEmployeeWhoseSsnIsAllNinesExportsOnlyTheirOwnLines)
+{
+    StoredPaycheck nines = carl(QStringLiteral("2023-03-30 00:00:00"), 2001);
+    nines.firstName = QStringLiteral("Nina");
+    nines.lastName = QStringLiteral("Ames");
+    nines.ssn = QStringLiteral("999-99-9999");
+    addPaycheck(nines);
+    const QString target = home.documents() + QStringLiteral("/Nines.csv");
+    exportQuarter(target, 3);   // All, Ann, Carl, Nina in stored order
+    const QStringList lines = exportedLines(target);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Nina  Ames, 999-99-9999,")));
+}
+
+TEST_F(ExportWindowTest, AnEmptyPeriodWritesNoFile)
+{
+    const QString target = home.documents() + QStringLiteral("/Empty.csv");
+    exportQuarter(target, 0, QDate(2022, 1, 1), QDate(2022, 3, 31));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].informativeText, QStringLiteral("There is no data for the period selected."));
+}
+
+TEST_F(ExportWindowTest, AFileThatCannotBeWrittenSaysWhyAndNothingOfSuccess)
+{
+    writeFile(home.path() + QStringLiteral("/NotAFolder"), "plain");
+    exportQuarter(home.path() + QStringLiteral("/NotAFolder/Quarter.csv"));
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains(QStringLiteral("could not be written")));
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(QStringLiteral("No file was written.")));
+}
+
+} // namespace
