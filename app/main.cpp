@@ -1,4 +1,5 @@
 // Brindleway: payroll for small employers.
+#include "company/CompanyScenes.h"
 #include "forms/940/Form940Scenes.h"
 #include "forms/941/Form941Scenes.h"
 #include "paycheck/PaycheckScenes.h"
@@ -27,6 +28,7 @@ void registerScenes()
     registerForm940Scenes();
     register941Scenes();
     registerReportScenes();
+    registerCompanyScenes();
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "SetupFixture.h"
 
+#include "company/CompanyScenes.h"
 #include "platform/Bundle.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,6 +44,7 @@ void addFailureTrigger(const QString &file, const QString &table, const QString 
 
 void SetupFixture::SetUp()
 {
+    registerCompanyScenes();
     const Preferences prefs;
     databaseDir = prefs.getValue(QStringLiteral("DatabaseDir"));
     defaultDatabase = prefs.getValue(QStringLiteral("DefaultDatabase"));
@@ -105,4 +113,54 @@ void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &co
     QFile::setPermissions(faultyTemplate, QFile::ReadOwner | QFile::WriteOwner);
     addFailureTrigger(faultyTemplate, table, column);
     Bundle::setResourcesDir(resources);
+}
+
+DrivenWindows::DrivenWindows()
+{
+    m_previous = ModalRunner::install([shared = m_shared](QDialog &window) {
+        shared->identifiers.append(window.objectName());
+        window.show();
+        if (!shared->drivers.empty()) {
+            const Driver driver = std::move(shared->drivers.front());
+            shared->drivers.pop_front();
+            driver(window);
+        }
+        window.close();
+        return window.result();
+    });
+}
+
+DrivenWindows::~DrivenWindows()
+{
+    ModalRunner::install(std::move(m_previous));
+}
+
+void pasteInto(const QWidget &window, const QString &outlet, const QString &text)
+{
+    auto *field = window.findChild<QLineEdit *>(outlet);
+    ASSERT_NE(field, nullptr) << outlet.toStdString();
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString shownText(const QWidget &window, const QString &outlet)
+{
+    if (auto *field = window.findChild<QLineEdit *>(outlet))
+        return field->text();
+    if (auto *label = window.findChild<QLabel *>(outlet))
+        return label->text();
+    if (auto *list = window.findChild<QComboBox *>(outlet))
+        return list->currentText();
+    ADD_FAILURE() << "no field " << outlet.toStdString();
+    return {};
+}
+
+bool isOn(const QWidget &window, const QString &outlet)
+{
+    auto *button = window.findChild<QAbstractButton *>(outlet);
+    EXPECT_NE(button, nullptr) << outlet.toStdString();
+    return button && button->isChecked();
 }

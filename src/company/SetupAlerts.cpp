@@ -1,0 +1,50 @@
+#include "company/SetupAlerts.h"
+
+#include "company/SetupProblem.h"
+#include "platform/Console.h"
+#include "store/SQLiteError.h"
+#include "widgets/Alerts.h"
+#include "widgets/InvalidFieldColor.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace SetupAlerts {
+
+void clearMarks(QWidget &window)
+{
+    for (QWidget *field : window.findChildren<QWidget *>()) {
+        if (field->property("marked").toBool()) {
+            field->setStyleSheet(QString());
+            field->setProperty("marked", false);
+        }
+    }
+}
+
+void refuse(QWidget &window, const SetupProblem &problem)
+{
+    clearMarks(window);
+    if (QWidget *field = problem.outlet.isEmpty() ? nullptr : window.findChild<QWidget *>(problem.outlet)) {
+        field->setStyleSheet(QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
+        field->setProperty("marked", true);
+    }
+    showAlert(problem.message, problem.information);
+}
+
+void showSaveFailure(const QString &what, const SQLiteError &error)
+{
+    Console::print(error.describe());
+    showAlert(QStringLiteral("Failed!"),
+              QStringLiteral("%1 is not saved: %2. What you entered is kept; if another program is using the "
+                             "company file, close it and save again.")
+                  .arg(what, error.message()));
+}
+
+void closeForUnreadCompany(QWidget &window, const SQLiteError &error)
+{
+    Console::print(error.describe());
+    showAlert(QStringLiteral("Company File Error"), QStringLiteral("The company settings cannot be read: %1.").arg(error.message()));
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+}
+
+} // namespace SetupAlerts

@@ -1,0 +1,27 @@
+// SetupAlerts: how the company setup windows refuse an entry, report a failed save and give up a window they cannot fill.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SQLiteError;
+struct SetupProblem;
+
+namespace SetupAlerts {
+
+// Clears the marks of the window's fields, marks the problem's field with
+// invalidFieldColor and shows the problem's alert.
+void refuse(QWidget &window, const SetupProblem &problem);
+
+// Clears the marks of the window's fields.
+void clearMarks(QWidget &window);
+
+// "Failed!": `what` ("The company setting") is not saved, and why; the
+// entries stay as typed. The error goes to the console too.
+void showSaveFailure(const QString &what, const SQLiteError &error);
+
+// The window could not read what it shows: says why, then closes it once the
+// event that opened it is done.
+void closeForUnreadCompany(QWidget &window, const SQLiteError &error);
+
+} // namespace SetupAlerts

@@ -1,0 +1,71 @@
+#include "SetupFixture.h"
+
+#include "company/CheckReportDateViewController.h"
+#include "store/Globals.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CheckReportDateViewControllerTest : public SetupFixture
+{
+protected:
+    std::unique_ptr<CheckReportDateViewController> open()
+    {
+        auto window = std::make_unique<CheckReportDateViewController>();
+        window->show();
+        return window;
+    }
+};
+
+TEST_F(CheckReportDateViewControllerTest, AnythingButDateSubmittedOpensOnTheEndDateAndSavingItStoresDateEndPeriod)
+{
+    for (const char *stored : {"", "datesubmitted", "Other"}) {
+        run(QStringLiteral("UPDATE T101 SET ExtraText3 = ?"), {QString::fromLatin1(stored)});
+        auto window = open();
+        EXPECT_TRUE(isOn(*window, "rdPayEndingDate")) << stored;
+        EXPECT_FALSE(isOn(*window, "rdPayCheckDate")) << stored;
+        PostCounter refreshed("CompanySetup_Refresh");
+        clickOutlet<QPushButton>(*window, "btnSave");
+        EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod") << stored;
+        EXPECT_EQ(refreshed.count, 1);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(CheckReportDateViewControllerTest, SavingThePayDateLeavesThePeriodColumnOfThisRunAlone)
+{
+    auto window = open();
+    clickOutlet(*window, "rdPayCheckDate");
+    clickOutlet<QPushButton>(*window, "btnSave");
+    EXPECT_EQ(companyCell("ExtraText3"), "DateSubmitted");
+    EXPECT_EQ(reportDateColumn, "DateEndPeriod");
+}
+
+TEST_F(CheckReportDateViewControllerTest, AFailedSaveSaysSoAndKeepsTheWindowOpen)
+{
+    failUpdatesOf(QStringLiteral("T101"), QStringLiteral("ExtraText3"));
+    auto window = open();
+    clickOutlet(*window, "rdPayCheckDate");
+    PostCounter refreshed("CompanySetup_Refresh");
+    clickOutlet<QPushButton>(*window, "btnSave");
+    EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(isOn(*window, "rdPayCheckDate"));
+    EXPECT_EQ(refreshed.count, 0);
+    EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod");
+}
+
+TEST_F(CheckReportDateViewControllerTest, CloseWritesNothing)
+{
+    auto window = open();
+    clickOutlet(*window, "rdPayCheckDate");
+    clickOutlet<QPushButton>(*window, "btnClose");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod");
+    EXPECT_TRUE(alerts.messages().isEmpty());
+}
+
+} // namespace
