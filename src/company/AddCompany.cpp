@@ -4,6 +4,7 @@
 #include "company/CompanyPage2.h"
 #include "company/NewCompany.h"
 #include "company/SetupAlerts.h"
+#include "company/SetupControls.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "store/SQLiteError.h"
@@ -43,12 +44,10 @@ AddCompany::AddCompany(QWidget *parent)
     }
     layout->addWidget(customView);
 
-    QPushButton *closeButton = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &AddCompany::close_Clicked);
-    backBtn = OutletControls::button(this, QStringLiteral("backBtn"), tr("Back"), &AddCompany::backward);
-    forwardBtn = OutletControls::button(this, QStringLiteral("forwardBtn"), tr("Forward"), &AddCompany::forward);
-    btnSave = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &AddCompany::save_Clicked);
-    for (QPushButton *button : {closeButton, backBtn, forwardBtn, btnSave})
-        button->setAutoDefault(false);
+    QPushButton *closeButton = SetupControls::button(this, "btnClose", tr("Close"), &AddCompany::close_Clicked);
+    backBtn = SetupControls::button(this, "backBtn", tr("Back"), &AddCompany::backward);
+    forwardBtn = SetupControls::button(this, "forwardBtn", tr("Forward"), &AddCompany::forward);
+    btnSave = SetupControls::button(this, "btnSave", tr("Save"), &AddCompany::save_Clicked);
     layout->addLayout(OutletControls::buttonRow({closeButton}, {backBtn, forwardBtn, btnSave}));
 
     try {

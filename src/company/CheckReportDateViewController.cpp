@@ -2,6 +2,7 @@
 
 #include "company/DateBasis.h"
 #include "company/SetupAlerts.h"
+#include "company/SetupControls.h"
 #include "company/SetupFile.h"
 #include "platform/NotificationCenter.h"
 #include "widgets/Alerts.h"
@@ -26,10 +27,9 @@ CheckReportDateViewController::CheckReportDateViewController(QWidget *parent)
     layout->addWidget(rdPayEndingDate);
     layout->addWidget(rdPayCheckDate);
     QPushButton *closeButton =
-        OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &CheckReportDateViewController::close_clicked);
+        SetupControls::button(this, "btnClose", tr("Close"), &CheckReportDateViewController::close_clicked);
     QPushButton *save =
-        OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &CheckReportDateViewController::save_clicked);
-    save->setDefault(true);
+        SetupControls::button(this, "btnSave", tr("Save"), &CheckReportDateViewController::save_clicked);
     layout->addLayout(OutletControls::buttonRow({}, {closeButton, save}));
 }
 

@@ -3,6 +3,7 @@
 #include "company/CompanyFields.h"
 #include "company/DateBasis.h"
 #include "company/SetupAlerts.h"
+#include "company/SetupControls.h"
 #include "company/SetupFile.h"
 #include "platform/Console.h"
 #include "widgets/Alerts.h"
@@ -32,7 +33,7 @@ CompanySetupViewController::CompanySetupViewController(QWidget *parent)
     basis->addStretch();
     contentLayout()->addLayout(basis);
 
-    btnUpdate = OutletControls::button(this, QStringLiteral("btnUpdate"), tr("Save"),
+    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"),
                                        &CompanySetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({}, {btnUpdate}));
 

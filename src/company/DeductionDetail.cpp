@@ -54,10 +54,9 @@ void DeductionDetail::buildForm()
     form->addRow(ckBox14);
     layout->addLayout(form);
 
-    QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &DeductionDetail::help_Clicked);
-    QPushButton *closeButton = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::close);
-    QPushButton *save = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &DeductionDetail::save_Clicked);
-    save->setDefault(true);
+    QPushButton *help = SetupControls::button(this, "btnHelp", tr("Help"), &DeductionDetail::help_Clicked);
+    QPushButton *closeButton = SetupControls::button(this, "btnClose", tr("Close"), &QDialog::close);
+    QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &DeductionDetail::save_Clicked);
     layout->addLayout(OutletControls::buttonRow({help}, {closeButton, save}));
 }
 

@@ -69,10 +69,10 @@ void DeductionSetup::buildForm()
     }
     contentLayout()->addLayout(grid);
 
-    QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &DeductionSetup::help_clicked);
-    QPushButton *guide = OutletControls::button(this, QStringLiteral("hButton"), tr("Deductions Guide"),
+    QPushButton *help = SetupControls::button(this, "btnHelp", tr("Help"), &DeductionSetup::help_clicked);
+    QPushButton *guide = SetupControls::button(this, "hButton", tr("Deductions Guide"),
                                                 &DeductionSetup::hButton_Clicked);
-    QPushButton *save = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &DeductionSetup::save_Clicked);
+    QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &DeductionSetup::save_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({help, guide}, {save}));
 }
 

@@ -28,9 +28,8 @@ PreparerSetup::PreparerSetup(QWidget *parent)
     layout->addLayout(form);
 
     QPushButton *closeButton =
-        OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &PreparerSetup::close_clicked);
-    QPushButton *save = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &PreparerSetup::save_clicked);
-    save->setDefault(true);
+        SetupControls::button(this, "btnClose", tr("Close"), &PreparerSetup::close_clicked);
+    QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &PreparerSetup::save_clicked);
     layout->addLayout(OutletControls::buttonRow({}, {closeButton, save}));
 }
 

@@ -1,6 +1,7 @@
 #include "company/TaxSetupViewController.h"
 
 #include "company/SetupAlerts.h"
+#include "company/SetupControls.h"
 #include "company/SetupFile.h"
 #include "company/TaxFields.h"
 #include "platform/WebPages.h"
@@ -17,9 +18,9 @@ TaxSetupViewController::TaxSetupViewController(QWidget *parent)
     auto *grid = new QGridLayout;
     m_fields = std::make_unique<TaxFields>(content(), grid);
     contentLayout()->addLayout(grid);
-    hButton = OutletControls::button(this, QStringLiteral("hButton"), tr("FUTA and SUTA Help"),
+    hButton = SetupControls::button(this, "hButton", tr("FUTA and SUTA Help"),
                                      &TaxSetupViewController::hButton_Clicked);
-    btnUpdate = OutletControls::button(this, QStringLiteral("btnUpdate"), tr("Save"),
+    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"),
                                        &TaxSetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({hButton}, {btnUpdate}));
 

@@ -25,9 +25,8 @@ WageDescription::WageDescription(QWidget *parent)
     txtDesc->setMinimumWidth(240);
     form->addRow(tr("Name"), txtDesc);
     layout->addLayout(form);
-    QPushButton *closeButton = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::close);
-    QPushButton *save = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &WageDescription::save_Clicked);
-    save->setDefault(true);
+    QPushButton *closeButton = SetupControls::button(this, "btnClose", tr("Close"), &QDialog::close);
+    QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &WageDescription::save_Clicked);
     layout->addLayout(OutletControls::buttonRow({}, {closeButton, save}));
 }
 

@@ -74,13 +74,13 @@ void WageSetup::buildForm()
     }
     contentLayout()->addLayout(grid);
 
-    QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Regular Pay Help"),
+    QPushButton *help = SetupControls::button(this, "btnHelp", tr("Regular Pay Help"),
                                                &WageSetup::help_Clicked);
-    QPushButton *help2 = OutletControls::button(this, QStringLiteral("btnHelp2"), tr("Non-Regular Pay Help"),
+    QPushButton *help2 = SetupControls::button(this, "btnHelp2", tr("Non-Regular Pay Help"),
                                                 &WageSetup::help2_Clicked);
-    QPushButton *guide = OutletControls::button(this, QStringLiteral("hButton"), tr("Wage Setup Guide"),
+    QPushButton *guide = SetupControls::button(this, "hButton", tr("Wage Setup Guide"),
                                                 &WageSetup::hButton_Clicked);
-    QPushButton *save = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &WageSetup::save_Clicked);
+    QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &WageSetup::save_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({help, help2, guide}, {save}));
 }
 

@@ -42,6 +42,9 @@ private:
 // take key by key, "-5") and presses Return.
 void pasteInto(const QWidget &window, const QString &outlet, const QString &text);
 
+// Clicks the box of the window's named check box, as a user does.
+void clickBox(const QWidget &window, const QString &outlet);
+
 // The text of the window's named field, label or list.
 QString shownText(const QWidget &window, const QString &outlet);
 

@@ -1,0 +1,132 @@
+#include "SetupFixture.h"
+
+#include "company/TaxSetupViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UrlOpener.h"
+#include "widgets/InvalidFieldColor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
+    void open(const QUrl &url) override { m_opened.append(url); }
+
+private:
+    QList<QUrl> &m_opened;
+};
+
+class TaxSetupViewControllerTest : public SetupFixture
+{
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        run(QStringLiteral("UPDATE T101 SET EIN = '12-3456789', S116 = 2.7, S117 = 7000, ExtraText2 = 0.6, "
+                           "CompanyName = 'Acme'"));
+    }
+
+    std::unique_ptr<TaxSetupViewController> open()
+    {
+        auto page = std::make_unique<TaxSetupViewController>();
+        page->show();
+        return page;
+    }
+
+    static void save(const QWidget &page) { clickOutlet<QPushButton>(page, QStringLiteral("btnUpdate")); }
+};
+
+TEST_F(TaxSetupViewControllerTest, ThePageShowsTheStoredValuesAndSavesOnlyItsOwnColumns)
+{
+    auto page = open();
+    EXPECT_EQ(shownText(*page, "txtEIN"), "12-3456789");
+    EXPECT_EQ(shownText(*page, "txtStateUnemploymentTaxRate"), "2.7");
+    EXPECT_EQ(shownText(*page, "txtUmploymentWageLimit"), "7000.0");
+    EXPECT_EQ(shownText(*page, "txtFederalUnemploymentRate"), "0.6");
+
+    typeInto(*page, "txtStateId", "TX'99");
+    typeInto(*page, "txtUmploymentWageLimit", "9000");
+    save(*page);
+    EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
+    EXPECT_EQ(companyCell("StateID"), "TX 99");
+    EXPECT_EQ(companyCell("S117"), "9000.0");
+    EXPECT_EQ(companyCell("CompanyName"), "Acme");
+}
+
+TEST_F(TaxSetupViewControllerTest, RatesAndLimitsThatAreNoNumberOfZeroOrMoreAreMarkedAndNotSaved)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"txtStateUnemploymentTaxRate", "-5"},
+        {"txtFederalUnemploymentRate", "inf"},
+        {"txtUmploymentWageLimit", "nan"},
+    };
+    auto page = open();
+    for (const auto &[outlet, text] : cases) {
+        alerts.clear();
+        NotificationCenter::defaultCenter().post("Refresh");
+        pasteInto(*page, QLatin1String(outlet), QLatin1String(text));
+        ASSERT_EQ(shownText(*page, QLatin1String(outlet)), QLatin1String(text));
+        save(*page);
+        ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"}) << text;
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("must be a number of 0 or more")) << text;
+        EXPECT_EQ(page->findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet(),
+                  QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
+    }
+    EXPECT_EQ(companyCell("S116"), "2.7");
+    EXPECT_EQ(companyCell("ExtraText2"), "0.6");
+    EXPECT_EQ(companyCell("S117"), "7000.0");
+}
+
+TEST_F(TaxSetupViewControllerTest, AnEmptyEinIsRefusedAndAFailedSaveKeepsTheEntries)
+{
+    auto page = open();
+    page->findChild<QLineEdit *>("txtEIN")->clear();
+    save(*page);
+    ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "The company EIN can't be empty!");
+
+    alerts.clear();
+    failUpdatesOf(QStringLiteral("T101"), QStringLiteral("EIN"));
+    typeInto(*page, "txtEIN", "98-7654321");
+    save(*page);
+    ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.startsWith("The tax setting is not saved: "));
+    EXPECT_EQ(shownText(*page, "txtEIN"), "98-7654321");
+    EXPECT_EQ(companyCell("EIN"), "12-3456789");
+}
+
+TEST_F(TaxSetupViewControllerTest, EachHelpButtonExplainsItsFieldAndTheGuideOpensItsPage)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"btnW3ControlHelp", "W3 Control Number Help"},
+        {"btnW3EstablishmentHelp", "W3 Establishment Number Help"},
+        {"btnFutaHelp", "FUTA rate help"},
+        {"btnStateIdHelp", "State ID help"},
+        {"btnSutaHelp", "State Unemployment Tax Rate Help"},
+    };
+    auto page = open();
+    for (const auto &[button, title] : cases) {
+        alerts.clear();
+        clickOutlet<QPushButton>(*page, QLatin1String(button));
+        ASSERT_EQ(alerts.messages(), QStringList{QLatin1String(title)});
+    }
+    clickOutlet<QPushButton>(*page, "btnW3ControlHelp");
+    EXPECT_TRUE(alerts.alerts().back().informativeText.startsWith(
+        "This is an optional box that you may use for numbering the whole transmittal when you file forms W2 and W3. "
+        "\r\n\r\nFollowing document may be helpful.\r\n\r\nhttps://"));
+
+    QList<QUrl> opened;
+    std::unique_ptr<UrlOpener> previous = UrlOpener::install(std::make_unique<RecordingOpener>(opened));
+    clickOutlet<QPushButton>(*page, "hButton");
+    UrlOpener::install(std::move(previous));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toString().endsWith("/payroll-software/payroll-futa-suta.asp?s=BrindlewayMac"));
+}
+
+} // namespace
