@@ -82,7 +82,7 @@ protected:
     }
 
     CapturedConsole console;
-    StandInPages pages{"Id_View_Taxsetup"};
+    StandInPages pages{"Id_View_CheckSetup"};
     StandInScenes paycheckWindow{"Main", {"Id_Window_AddPayCheck"}};
     StandInScenes employeeWizard{"Wizard", {"Id_Wizard_addEmployee"}};
     RecordedModalRuns runs;
@@ -152,10 +152,10 @@ TEST_F(SplitviewControllerTest, NewCheckAndAddEmployeeRunTheirWindowsEachTimeAnd
 TEST_F(SplitviewControllerTest, APageNotYetRegisteredShowsAnEmptyPaneAndOneConsoleLine)
 {
     console.lines.clear();
-    post("Tax Information");
+    post("Check Setup");
     EXPECT_EQ(split.shownPage(), nullptr);
     ASSERT_EQ(console.lines.size(), 1);
-    EXPECT_TRUE(console.lines.front().contains("Id_View_Taxsetup"));
+    EXPECT_TRUE(console.lines.front().contains("Id_View_CheckSetup"));
 
     post("Deductions");
     EXPECT_EQ(shownScene(), "Id_View_Deduction");
