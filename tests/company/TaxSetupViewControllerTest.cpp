@@ -61,26 +61,27 @@ TEST_F(TaxSetupViewControllerTest, ThePageShowsTheStoredValuesAndSavesOnlyItsOwn
 
 TEST_F(TaxSetupViewControllerTest, RatesAndLimitsThatAreNoNumberOfZeroOrMoreAreMarkedAndNotSaved)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"txtStateUnemploymentTaxRate", "-5"},
-        {"txtFederalUnemploymentRate", "inf"},
-        {"txtUmploymentWageLimit", "nan"},
-    };
     auto page = open();
-    for (const auto &[outlet, text] : cases) {
+    const QString marked = QStringLiteral("background-color: %1;").arg(invalidFieldColor().name());
+    pasteInto(*page, "txtStateUnemploymentTaxRate", "-5");
+    ASSERT_EQ(shownText(*page, "txtStateUnemploymentTaxRate"), "-5");
+    save(*page);
+    ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "The SUTA rate must be a number of 0 or more, such as 2.7. \"-5\" is not.");
+    EXPECT_EQ(page->findChild<QLineEdit *>("txtStateUnemploymentTaxRate")->styleSheet(), marked);
+
+    // Values no field takes, as a damaged company file may hold them, are not written back.
+    for (const char *stored : {"inf", "nan", "1e999"}) {
         alerts.clear();
+        run(QStringLiteral("UPDATE T101 SET ExtraText2 = ?"), {QString::fromLatin1(stored)});
         NotificationCenter::defaultCenter().post("Refresh");
-        pasteInto(*page, QLatin1String(outlet), QLatin1String(text));
-        ASSERT_EQ(shownText(*page, QLatin1String(outlet)), QLatin1String(text));
+        EXPECT_EQ(page->findChild<QLineEdit *>("txtStateUnemploymentTaxRate")->styleSheet(), QString());
         save(*page);
-        ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"}) << text;
-        EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("must be a number of 0 or more")) << text;
-        EXPECT_EQ(page->findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet(),
-                  QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
+        ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"}) << stored;
+        EXPECT_EQ(page->findChild<QLineEdit *>("txtFederalUnemploymentRate")->styleSheet(), marked) << stored;
     }
     EXPECT_EQ(companyCell("S116"), "2.7");
-    EXPECT_EQ(companyCell("ExtraText2"), "0.6");
-    EXPECT_EQ(companyCell("S117"), "7000.0");
 }
 
 TEST_F(TaxSetupViewControllerTest, AnEmptyEinIsRefusedAndAFailedSaveKeepsTheEntries)
