@@ -1,10 +1,16 @@
 #include "reports/ReportScenes.h"
 
 #include "platform/Storyboard.h"
+#include "reports/rptDeferredSSTax.h"
 #include "reports/rptEmployeeDetail.h"
+#include "reports/rptEmployeePaidOff.h"
 #include "reports/rptEmployeeSummary.h"
 #include "reports/rptEmployeeWorkHours.h"
+#include "reports/rptEmployeeYearly.h"
+#include "reports/rptEmployerCustomized.h"
+#include "reports/rptEmployerYearly.h"
 #include "reports/rptExport.h"
+#include "reports/rptGeneralTaxCal.h"
 
 namespace {
 
@@ -23,4 +29,10 @@ void registerReportScenes()
     registerWindow<rptEmployeeDetail>("Id_Windows_EmployeeDetail");
     registerWindow<rptEmployeeWorkHours>("Id_Windows_EmployeeWorkHours");
     registerWindow<rptExport>("Id_Windows_Export");
+    registerWindow<rptEmployeeYearly>("Id_Windows_EmployeeYearlySummary");
+    registerWindow<rptEmployerCustomized>("Id_Windows_EmployerCustomized");
+    registerWindow<rptEmployerYearly>("Id_Windows_EmployerYearly");
+    registerWindow<rptEmployeePaidOff>("Id_Windows_EmployeePaidOff");
+    registerWindow<rptDeferredSSTax>("Id_Windows_DeferedSS");
+    registerWindow<rptGeneralTaxCal>("Id_Windows_GT");
 }

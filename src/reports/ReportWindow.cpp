@@ -56,9 +56,11 @@ void ReportWindow::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
     auto *periodRow = new QHBoxLayout;
-    periodRow->addWidget(new QLabel(tr("Year"), this));
-    cboYear = list(this, QStringLiteral("cboYear"));
-    periodRow->addWidget(cboYear);
+    if (m_features.yearList) {
+        periodRow->addWidget(new QLabel(tr("Year"), this));
+        cboYear = list(this, QStringLiteral("cboYear"));
+        periodRow->addWidget(cboYear);
+    }
     if (m_features.quarterAndMonth) {
         ckQuarter = new QCheckBox(tr("Quarter"), this);
         ckQuarter->setObjectName(QStringLiteral("ckQuarter"));
@@ -102,7 +104,8 @@ void ReportWindow::wireActions()
         setPeriodDates();
         buildReport();
     };
-    connect(cboYear, &QComboBox::currentIndexChanged, this, rebuildForPeriod);
+    if (cboYear)
+        connect(cboYear, &QComboBox::currentIndexChanged, this, rebuildForPeriod);
     if (m_features.quarterAndMonth) {
         connect(cboQuarter, &QComboBox::currentIndexChanged, this, rebuildForPeriod);
         connect(cboMonth, &QComboBox::currentIndexChanged, this, rebuildForPeriod);
@@ -120,7 +123,7 @@ void ReportWindow::start()
         datePickerFrom->setDate(opening.from);
         datePickerTo->setDate(opening.to);
     }
-    for (int year = taxTableYear; year > taxTableYear - 3; --year)
+    for (int year = taxTableYear; cboYear && year > taxTableYear - 3; --year)
         cboYear->addItem(QString::number(year));
     if (m_features.quarterAndMonth) {
         for (int quarter = 1; quarter <= 4; ++quarter)
@@ -154,17 +157,32 @@ std::vector<QString> ReportWindow::fillEmployees(QComboBox *box, bool withAll,
     if (withAll)
         box->addItem(QStringLiteral("All"));
     std::vector<QString> ssns;
-    if (!m_db)
-        return ssns;
-    try {
-        for (const EmployeeChoice &choice : ReportReading::employees(*m_db, order)) {
+    readChoices([&](const SQLiteDatabase &db) {
+        for (const EmployeeChoice &choice : ReportReading::employees(db, order)) {
             box->addItem(choice.title);
             ssns.push_back(choice.ssn);
         }
+    });
+    return ssns;
+}
+
+void ReportWindow::readChoices(const std::function<void(const SQLiteDatabase &db)> &read) const
+{
+    if (!m_db)
+        return;
+    try {
+        read(*m_db);
     } catch (const SQLiteError &error) {
         Console::print(error.describe());
     }
-    return ssns;
+}
+
+QComboBox *ReportWindow::addChoiceList(const QString &outlet, const QString &caption)
+{
+    auto *box = list(this, outlet);
+    m_choiceRow->addWidget(new QLabel(caption, this));
+    m_choiceRow->addWidget(box);
+    return box;
 }
 
 ReportPeriod ReportWindow::period() const
@@ -176,7 +194,7 @@ ReportPeriod ReportWindow::period() const
 
 QString ReportWindow::selectedYear() const
 {
-    return cboYear->currentText();
+    return cboYear ? cboYear->currentText() : QString();
 }
 
 ReportHeading ReportWindow::heading() const

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,7 @@ public:
     // What the window has of the frame.
     struct Features
     {
+        bool yearList = true;          // the year list
         bool quarterAndMonth = true;   // the quarter and month boxes and lists
         bool datePickers = true;       // the two date pickers and the generate button
         bool resizable = false;        // keeps its resizable style when shown
@@ -62,6 +64,13 @@ protected:
     // saved paychecks; returns the SSN of each item after "All". A list that
     // cannot be read keeps "All" alone (and says so on the console).
     std::vector<QString> fillEmployees(QComboBox *box, bool withAll, ReportReading::EmployeeOrder order) const;
+
+    // A list of the subclass's own under its outlet name, with its caption, in the choice row.
+    QComboBox *addChoiceList(const QString &outlet, const QString &caption);
+
+    // Runs a read of the window's own (a list of choices) on the company file;
+    // a read that fails is said on the console and leaves the choices as they are.
+    void readChoices(const std::function<void(const SQLiteDatabase &db)> &read) const;
 
     virtual void readReport(const SQLiteDatabase &db) = 0;
     virtual PageScene layoutReport(qreal sheetHeight) const = 0;

@@ -1,4 +1,8 @@
+#include "GoldenFile.h"
 #include "ReportFixture.h"
+
+#include "platform/Clock.h"
+#include "shell/Tools.h"
 
 #include "platform/FileChooser.h"
 #include "platform/Storyboard.h"
@@ -270,6 +274,129 @@ TEST_F(ExportWindowTest, AFileThatCannotBeWrittenSaysWhyAndNothingOfSuccess)
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_TRUE(alerts.alerts()[0].informativeText.contains(QStringLiteral("could not be written")));
     EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(QStringLiteral("No file was written.")));
+}
+
+struct PartTwoCase
+{
+    const char *name;
+    const char *page;     // "Reports" or "Tools"
+    const char *button;
+    const char *scene;
+    const char *golden;
+    std::vector<const char *> texts;   // shown on the first page and printed
+};
+
+class PartTwoWindowTest : public ReportWindowsTest, public ::testing::WithParamInterface<PartTwoCase>
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowsTest::SetUp();
+        // A paid-time-off journal and deferred amounts for the reports that read them.
+        run(QStringLiteral("UPDATE T105 SET PTOAccHours = 4 WHERE SSN = '111-11-1111'"));
+        run(QStringLiteral("INSERT INTO AccrualTimeJournal (SSN, EmployeeName, Type, TypeDesc, Hours, Date) "
+                           "VALUES ('111-11-1111', 'Ann Baker', '1', 'PTO', 8, '2023-02-01 00:00:00')"));
+        addPaycheck(carl(QStringLiteral("2020-10-09 00:00:00"), 502));
+        addPaycheck(carl(QStringLiteral("2021-02-05 00:00:00"), 503));
+        run(QStringLiteral("UPDATE T105 SET deferamt = 25 WHERE CheckNo = 502"));
+        run(QStringLiteral("UPDATE T105 SET deferamt = -25 WHERE CheckNo = 503"));
+        run(QStringLiteral("UPDATE T105 SET S1263 = 200 WHERE CheckNo = 1002"));
+        run(QStringLiteral("UPDATE T102 SET Enabled = 1"));
+    }
+};
+
+TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
+{
+    const PartTwoCase &c = GetParam();
+    int runs = 0;
+    ModalRunner::install([&](QDialog &window) {
+        ++runs;
+        EXPECT_EQ(window.objectName(), QLatin1String(c.scene));
+        window.show();
+        const QString dump = pageOf(window).dump();
+        expectMatchesGolden(QLatin1String(c.golden) + QStringLiteral(".txt"), dump);
+        for (const char *text : c.texts)
+            EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
+        PrintToPdf pdf(testOutputPath(QLatin1String(c.golden) + QStringLiteral(".pdf")));
+        clickOutlet(window, QStringLiteral("printButton"));
+        EXPECT_EQ(pdfPageCount(pdf.path()), 1);
+        renderPdfPages(pdf.path());
+        window.hide();
+        return 0;
+    });
+    if (QLatin1String(c.page) == QLatin1String("Tools")) {
+        Tools page;
+        clickOutlet(page, QLatin1String(c.button));
+    } else {
+        Reports page;
+        clickOutlet(page, QLatin1String(c.button));
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, PartTwoWindowTest,
+    ::testing::Values(
+        // Ann (first by last name) in 2023: 6 x 1,600 hourly, taxes 6 x 282.40.
+        PartTwoCase{"EmployeeYearly", "Reports", "btn7", "Id_Windows_EmployeeYearlySummary", "EmployeeYearly",
+                    {"\"$9,600.00\"", "\"$1,694.40\"", "\"Health Insurance\"", "\"Other 2\""}},
+        // The month up to 20 April: the paychecks of 24 March; all seven deductions in their slots.
+        PartTwoCase{"EmployerCustomized", "Reports", "btn3", "Id_Windows_EmployerCustomized", "EmployerCustomized",
+                    {"\"$4,100.00\"", "\"Other 2\"", "\"desc21\""}},
+        // 2023: tips of 200 on Carl's first paycheck leave 24,400 of social security wages.
+        PartTwoCase{"EmployerYearly", "Reports", "btn2", "Id_Windows_EmployerYearly", "EmployerYearly",
+                    {"\"$24,600.00\"", "\"$200.00\"", "\"$24,400.00\"", "\"2023\""}},
+        // Ann's six accruals of 4 hours and the journal's 8: 32 hours.
+        PartTwoCase{"PaidTimeOff", "Reports", "btn9", "Id_Windows_EmployeePaidOff", "PaidTimeOff",
+                    {"\"32.00\"", "\"Manual Adjustment\"", "\"32.00 Hours\""}},
+        PartTwoCase{"DeferredSocialSecurity", "Reports", "btn10", "Id_Windows_DeferedSS", "DeferredSocialSecurity",
+                    {"\"$25.00\"", "\"$-25.00\"", "\"Deferred SS Tax Pay Back\"", "\"$0.00\"",
+                     "\"Quarter 1 payback: $-25.00\""}},
+        PartTwoCase{"GeneralCalculator", "Tools", "GeneraltaxCal", "Id_Windows_GT", "GeneralCalculator",
+                    {"\"General Tax/Expense Calculator\"", "\"2023-03-20 - 2023-04-20\""}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmployeeOneLine)
+{
+    Clock::set(QDateTime(QDate(2023, 2, 28), QTime(17, 0)));
+    run(QStringLiteral("UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
+    int runs = 0;
+    ModalRunner::install([&](QDialog &window) {
+        ++runs;
+        window.show();
+        // The month up to 28 February: the paychecks of 10 and 24 February.
+        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-01-28 - 2023-02-28"));
+        EXPECT_EQ(labelText(window, QStringLiteral("rptTitle")), QStringLiteral("California ETT Calculator"));
+        EXPECT_EQ(labelText(window, QStringLiteral("rateValue")), QStringLiteral("0.1"));
+        EXPECT_EQ(addedRows(window), 2);
+        const QString dump = pageOf(window).dump();
+        EXPECT_EQ(dump.count(QStringLiteral("Carl Diaz-Moreno")), 1);
+        EXPECT_FALSE(dump.contains(QStringLiteral("\"Carl Diaz\"")));
+        // Carl: 5,000 of a year's 10,000, 3,000 above the 7,000 limit: tax 2.00, year 7.00.
+        for (const char *text : {"\"$3.20\"", "\"$6.40\"", "\"$2.00\"", "\"$3,000.00\"", "\"$7.00\""})
+            EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
+        PrintToPdf pdf(testOutputPath(QStringLiteral("ett-calculator.pdf")));
+        clickOutlet(window, QStringLiteral("printButton"));
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$7.00")));
+        renderPdfPages(pdf.path());
+        window.hide();
+        return 0;
+    });
+    Tools page;
+    clickOutlet(page, QStringLiteral("CalEtt"));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ReportWindowsTest, TheYearlyReportsOfACompanyWithoutPaychecksShowAnEmptyPage)
+{
+    run(QStringLiteral("DELETE FROM T105"));
+    for (const char *button : {"btn7", "btn9"})
+        openFromReportsPage(QLatin1String(button), [&](QDialog &window) {
+            EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("cboEmployee"))->count(), 0);
+            EXPECT_TRUE(pageOf(window).root().children().empty());
+        });
+    EXPECT_TRUE(alerts.alerts().empty());
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+// rptEmployeeYearly: the employee yearly window: one employee's totals of a year by pay kind, deduction and tax.
+#pragma once
+
+#include "reports/EmployeeTotals.h"
+#include "reports/ReportWindow.h"
+
+#include <vector>
+
+class rptEmployeeYearly : public ReportWindow
+{
+    Q_OBJECT
+
+public:
+    explicit rptEmployeeYearly(QWidget *parent = nullptr);
+
+    QComboBox *cboEmployee = nullptr;   // the employees with saved paychecks
+
+protected:
+    void readReport(const SQLiteDatabase &db) override;
+    PageScene layoutReport(qreal sheetHeight) const override;
+
+private:
+    std::vector<QString> SSNList;   // the SSN of each item
+    EmployeeTotals ReportSumary;    // the year's totals of the last build
+};
