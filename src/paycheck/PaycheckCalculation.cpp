@@ -4,17 +4,29 @@
 #include "store/CompanyColumns.h"
 #include "store/Globals.h"
 #include "store/NumberReading.h"
-#include "tax/Money.h"
+#include "tax/Exact.h"
 #include "tax/PayrollCalcs.h"
+#include "tax/TaxArithmetic.h"
 
 namespace {
 
-using Money::roundToCents;
 namespace Row = PaycheckRow;
 
 float lenientCell(const DataTable::Row &row, int column)
 {
     return NumberReading::lenient(row[column].text());
+}
+
+Exact exact(float value)
+{
+    return Exact::of(value);
+}
+
+// The product of two figures to the cent, worked out exactly: 19.225 an hour
+// for an hour is 19.23, as written.
+float centsOf(float a, float b)
+{
+    return (exact(a) * exact(b)).cents();
 }
 
 YearToDateCaches readCaches(const PayrollCalcs &calcs, int taxYear)
@@ -83,25 +95,22 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     calcs.loadEmployeeData();
 
     // Earnings; the overtime rate is a rate per hour, not a factor of the hourly rate.
-    const float salaryPay = calcs.mblnSalary
-        ? roundToCents(calcs.payPeriodFraction() * calcs.msngSalaryAnnual) : 0.0f;
-    const float regularPay = calcs.mblnSalary
-        ? 0.0f : roundToCents(calcs.msngHrsRegular * calcs.msngPayRatePerHr);
-    const float overtimePay = roundToCents(calcs.msngOTMultiplier * calcs.msngHrsOT);
-    const float sickPay = roundToCents(calcs.msngHrsSick * calcs.msngPayRateSickHr);
-    const float vacationPay = roundToCents(calcs.msngHrsVacation * calcs.msngPayRateVacationHr);
+    const float salaryPay = calcs.mblnSalary ? centsOf(calcs.payPeriodFraction(), calcs.msngSalaryAnnual) : 0.0f;
+    const float regularPay = calcs.mblnSalary ? 0.0f : centsOf(calcs.msngHrsRegular, calcs.msngPayRatePerHr);
+    const float overtimePay = centsOf(calcs.msngOTMultiplier, calcs.msngHrsOT);
+    const float sickPay = centsOf(calcs.msngHrsSick, calcs.msngPayRateSickHr);
+    const float vacationPay = centsOf(calcs.msngHrsVacation, calcs.msngPayRateVacationHr);
     row[Row::SalaryPay] = Cell(salaryPay);
     row[Row::RegularPay] = Cell(regularPay);
     row[Row::OvertimePay] = Cell(overtimePay);
     row[Row::SickPay] = Cell(sickPay);
     row[Row::VacationPay] = Cell(vacationPay);
 
-    std::array<float, 5> items{};
-    for (size_t i = 0; i < items.size(); ++i)
-        items[i] = lenientCell(row, Row::PayItemAmounts[i]);
-
-    const float gross = roundToCents(sickPay + (salaryPay + regularPay + overtimePay + vacationPay)
-                                     + items[0] + items[1] + items[2] + items[3] + items[4]);
+    // The pay items count as typed, unrounded.
+    Exact earnings = exact(sickPay) + exact(salaryPay) + exact(regularPay) + exact(overtimePay) + exact(vacationPay);
+    for (const Row::Column item : Row::PayItemAmounts)
+        earnings += Exact::ofText(row[item].text());
+    const float gross = earnings.cents();
     row[Row::GrossPay] = Cell(NumberText::shortest(gross));
 
     PayrollCalcs::Deductions deductions{};
@@ -110,8 +119,8 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
         row[Row::DeductionAmounts[i]] = Cell(deductions[i]);
     }
 
-    const float futa = calcs.federalUnemploymentTax(
-        gross, NumberReading::lenient(inputs.futaRateText) / 100.0f, 7000.0f);
+    const float futa = calcs.federalUnemploymentTax(gross, NumberReading::lenient(inputs.futaRateText) / 100.0f,
+                                                    TaxArithmetic::futaWageBase);
     const float suta = calcs.stateUnemploymentTax(gross);
 
     const float federalWages = calcs.federalTaxableIncome(gross, deductions);
@@ -126,40 +135,39 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     float federalTax = calcs.federalIncomeTax(taxYear, federalWages);
     float stateTax = calcs.stateIncomeTax(taxYear, stateWages, federalTax, socialSecurity, medicare);
 
-    float socialSecurityWithheld = 0.0f;
+    Exact socialSecurityWithheld;
     if (!inputs.manualTax) {
         const float repayment = NumberReading::lenient(inputs.repaymentText);
         row[Row::SocialSecurityTax] = Cell(socialSecurity);
         row[Row::DeferredSocialSecurity] = Cell(0.0f - repayment);
-        row[Row::MedicareTax] = Cell(medicare + additionalMedicare);
+        row[Row::MedicareTax] = Cell((exact(medicare) + exact(additionalMedicare)).cents());
         row[Row::FederalIncomeTax] = Cell(federalTax);
         row[Row::StateIncomeTax] = Cell(stateTax);
         row[Row::EmployerSocialSecurity] = Cell(calcs.employerSocialSecurityTax(taxYear, ficaWages));
         row[Row::EmployerMedicare] = Cell(medicare);
         row[Row::Futa] = Cell(futa);
         row[Row::Suta] = Cell(suta);
-        socialSecurityWithheld = socialSecurity + repayment;
+        socialSecurityWithheld = exact(socialSecurity) + exact(repayment);
     } else {
         // The typed taxes stand; the typed Medicare tax includes the additional tax.
         socialSecurity = lenientCell(row, Row::SocialSecurityTax);
         medicare = lenientCell(row, Row::MedicareTax);
         federalTax = lenientCell(row, Row::FederalIncomeTax);
         stateTax = lenientCell(row, Row::StateIncomeTax);
-        socialSecurityWithheld = socialSecurity;
+        socialSecurityWithheld = exact(socialSecurity);
     }
 
     row[Row::FederalTaxableWages] = Cell(federalWages);
     row[Row::MedicareTaxableWages] = Cell(ficaWages);
     row[Row::SocialSecurityTaxableWages] = Cell(socialSecurityWages);
 
-    const float local = roundToCents(localTax);
-    float net = gross + 0.0f - federalTax - stateTax - socialSecurityWithheld - medicare;
+    Exact net = exact(gross) - exact(federalTax) - exact(stateTax) - socialSecurityWithheld - exact(medicare);
     if (!inputs.manualTax)
-        net = net - additionalMedicare;
+        net -= exact(additionalMedicare);
     for (const float deduction : deductions)
-        net = net - deduction;
-    net = roundToCents(net - local);
-    row[Row::NetPay] = Cell(net);
+        net -= exact(deduction);
+    net -= exact(localTax).rounded(2);
+    row[Row::NetPay] = Cell(net.cents());
 
     row[Row::PtoHoursEarned] = Cell(calcs.ptoHoursAccruedThisCheck());
     row[Row::VacationHoursEarned] = Cell(calcs.vacationHoursAccruedThisCheck());

@@ -17,27 +17,10 @@ inline float roundToCents(float value)
     return std::round(scaled) / 100.0f;
 }
 
-// The same rule for an amount worked out in double precision (the federal
-// income tax withholding), rounded before it is narrowed to single precision:
-// a single-precision product × 100 has a step of 0.25 above 20,971.52, so
-// 25,432.8946 would otherwise come out as 25,432.90.
-inline float roundDoubleToCents(double value)
-{
-    const double scaled = value * 100.0;
-    if (!std::isfinite(scaled) || !std::isfinite(float(value)))
-        return 0.0f;
-    return float(std::round(scaled) / 100.0);
-}
-
 // A negative amount becomes 0; NaN becomes 0 as well.
 inline float atLeastZero(float value)
 {
     return value > 0.0f ? value : 0.0f;
-}
-
-inline double atLeastZero(double value)
-{
-    return value > 0.0 ? value : 0.0;
 }
 
 } // namespace Money

@@ -13,4 +13,8 @@ float fraction(const QString &payFrequency);
 // Working hours: 8, 40, 80, 86.6667, 173.3334; 0 for any other text.
 float hours(const QString &payFrequency);
 
+// Pay periods in a year: 365, 52, 26, 24, 12 (the periods the federal tables
+// are divided by); 0 for any other text.
+int periodsPerYear(const QString &payFrequency);
+
 } // namespace PayPeriod

@@ -24,6 +24,12 @@ float lenient(const Cell &cell)
     return NumberReading::lenient(cell.text());
 }
 
+// A single-precision figure as the exact decimal it stands for.
+Exact exact(float value)
+{
+    return Exact::of(value);
+}
+
 // "Single" gives S, "Married" M, any other text (also empty) H.
 QString federalStatusLetter(const QString &status)
 {
@@ -180,15 +186,19 @@ DataTable PayrollCalcs::queryAccrualHoursUsedYTD() const
 
 // --- Social security, Medicare, income taxes ---
 
+// The social security wages so far are read exactly: above 131,072 single
+// precision cannot hold their cents, and the wages left below the base would
+// be a cent off.
 float PayrollCalcs::socialSecurityTaxableIncome(int taxYear, float gross, const Deductions &deductions) const
 {
     const float fica = ficaTaxableIncome(gross, deductions);
-    return TaxArithmetic::socialSecurityWages(fica, ytdSocialSecurityTaxableIncome(), socialSecurityWageBase(taxYear));
+    const Exact wageBase = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase;
+    return TaxArithmetic::socialSecurityWages(exact(fica), exactSum(SGSI5), wageBase);
 }
 
 float PayrollCalcs::socialSecurityWageBase(int taxYear) const
 {
-    return TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase;
+    return TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase.toSingle();
 }
 
 float PayrollCalcs::socialSecurityTax(int taxYear, float wages) const
@@ -206,52 +216,58 @@ float PayrollCalcs::cappedSocialSecurityTax(int taxYear, const QString &kind, fl
     if (!mblnCollectSocialSecurityTax)
         return 0.0f;
     const TaxTableQueries::FicaRate fica = TaxTableQueries::ficaRate(taxDatabase(), kind, taxYear);
-    return TaxArithmetic::cappedTax(fica.rate, fica.wageBase, ytdTax, wages);
+    return TaxArithmetic::cappedTax(fica.rate, fica.wageBase, exact(ytdTax), exact(wages));
 }
 
 float PayrollCalcs::medicareTax(int taxYear, float wages) const
 {
     if (!mblnCollectMedicareTax)
         return 0.0f;
-    const float rate = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("M"), taxYear).rate;
-    return TaxArithmetic::medicareTax(rate, wages);
+    const Exact rate = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("M"), taxYear).rate;
+    return TaxArithmetic::medicareTax(rate, exact(wages));
 }
 
 float PayrollCalcs::additionalMedicareTax(float wages, float ytdMedicareWages) const
 {
     if (!mblnCollectMedicareTax)
         return 0.0f;
-    return TaxArithmetic::additionalMedicareTax(wages, ytdMedicareWages);
+    return TaxArithmetic::additionalMedicareTax(exact(wages), exact(ytdMedicareWages));
 }
 
-// Pub 15-T (2023), Worksheet 1A, percentage method for automated payroll systems.
+// Pub 15-T (2023), Worksheet 1A, percentage method for automated payroll
+// systems: on the Adjusted Annual Wage Amount, worked out exactly, so that a
+// withholding of an exact half cent rounds up as the worksheet rounds it.
 float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
 {
     if (!mblnCollectFedIncomeTax)
         return 0.0f;
-    const float extra = msngFedIncomeTaxAdd;
-    if (msngNumOfAllow == exemptAllowances)
-        return TaxArithmetic::extraOnly(extra);
+    const Exact extra = exact(msngFedIncomeTaxAdd);
     const QString frequency = payFrequency();
+    const int periods = PayPeriod::periodsPerYear(frequency);
+    if (msngNumOfAllow == exemptAllowances || periods == 0)
+        return TaxArithmetic::extraOnly(extra);
 
     if (mUsing2019W4) {
-        const float allowance = TaxTableQueries::allowanceValue(taxDatabase(), frequency, taxYear);
-        const double w = TaxArithmetic::allowanceAdjustedWage(wages, msngNumOfAllow, allowance);
-        if (!(w > 0.0))
+        const Exact allowance = TaxTableQueries::allowanceValue(taxDatabase(), frequency, taxYear);
+        const Exact annual =
+            TaxArithmetic::allowanceAdjustedAnnualWage(exact(wages), periods, exact(msngNumOfAllow), allowance);
+        if (!(annual > 0))
             return TaxArithmetic::extraOnly(extra);
         const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, false);
-        const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency, w);
-        return TaxArithmetic::allowanceMethodTax(extra, bracket, w);
+        const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency,
+                                                             TaxArithmetic::perPeriodWage(annual, periods));
+        return TaxArithmetic::allowanceMethodTax(extra, bracket, annual, periods);
     }
 
-    const float fraction = payPeriodFraction();
-    const float standard = TaxArithmetic::standardAmount(mstrMaritalStatus, mblnTwoJobs);
-    const double w = TaxArithmetic::w4AdjustedWage(fraction, mOtherIncome, wages, standard, mDeduction);
-    if (!(w > 0.0))
+    const Exact standard = TaxArithmetic::standardAmount(mstrMaritalStatus, mblnTwoJobs);
+    const Exact annual = TaxArithmetic::w4AdjustedAnnualWage(exact(wages), periods, exact(mOtherIncome), standard,
+                                                             exact(mDeduction));
+    if (!(annual > 0))
         return TaxArithmetic::extraOnly(extra);
     const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, mblnTwoJobs);
-    const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency, w);
-    return TaxArithmetic::w4MethodTax(extra, bracket, w, fraction, mClaimDependents);
+    const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency,
+                                                         TaxArithmetic::perPeriodWage(annual, periods));
+    return TaxArithmetic::w4MethodTax(extra, bracket, annual, periods, exact(mClaimDependents));
 }
 
 float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalTax, float socialSecurityTax,
@@ -285,18 +301,18 @@ float PayrollCalcs::deductionInput(int n) const
 float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gross) const
 {
     const int year = checkDate.date().year();
-    float input = deductionInput(n);
-    float annualLimit = 0.0f;
+    Exact input = exact(deductionInput(n));
+    Exact annualLimit;
     const DataTable setting = deductionSetting(companyDatabase(), n);
     if (setting.rowCount() > 0) {
         // A deduction the company has switched off withholds nothing.
         if (!parseBool(setting.cell(0, T102::Enabled).text()))
             return 0.0f;
-        annualLimit = lenient(setting.cell(0, T102::AnnualLimit));
+        annualLimit = Exact::ofText(setting.cell(0, T102::AnnualLimit).text());
         if (parseBool(setting.cell(0, T102::PctofIncome).text()))
-            input = TaxArithmetic::percentOfGross(input, gross);
+            input = TaxArithmetic::percentOfGross(input, exact(gross));
     }
-    return TaxArithmetic::limitedDeduction(input, annualLimit, ytdDeduction(n, year));
+    return TaxArithmetic::limitedDeduction(input, annualLimit, exact(ytdDeduction(n, year)));
 }
 
 float PayrollCalcs::ytdDeduction(int n, int taxYear) const
@@ -328,7 +344,7 @@ float PayrollCalcs::taxableIncome(float gross, const Deductions &deductions, Wag
         }
         reduces.push_back(!taxable && flag(T102::Enabled));
     }
-    return TaxArithmetic::taxableWages(gross, deductions, reduces);
+    return TaxArithmetic::taxableWages(exact(gross), deductions, reduces);
 }
 
 float PayrollCalcs::federalTaxableIncome(float gross, const Deductions &deductions) const
@@ -351,16 +367,16 @@ float PayrollCalcs::federalUnemploymentTax(float gross, float rate, float wageLi
     if (!mblnCollectFedUnempTax)
         return 0.0f;
     // Form 940 instructions (2023): 6.0% before the state credit.
-    const float futaRate = rate < 0.0f ? 0.06f : rate;
-    return TaxArithmetic::cappedTax(futaRate, wageLimit, ytdFederalUnemploymentTax(), gross);
+    const Exact futaRate = rate < 0.0f ? 0.06_exact : exact(rate);
+    return TaxArithmetic::cappedTax(futaRate, exact(wageLimit), exact(ytdFederalUnemploymentTax()), exact(gross));
 }
 
 float PayrollCalcs::stateUnemploymentTax(float gross) const
 {
     if (!mblnCollectStateUnempTax)
         return 0.0f;
-    return TaxArithmetic::cappedTax(msngStateUnempTaxRate / 100.0f, msngStateUnempWageLimit,
-                                    ytdStateUnemploymentTax(), gross);
+    return TaxArithmetic::cappedTax(exact(msngStateUnempTaxRate) / 100, exact(msngStateUnempWageLimit),
+                                    exact(ytdStateUnemploymentTax()), exact(gross));
 }
 
 float PayrollCalcs::payPeriodFraction() const
@@ -378,6 +394,11 @@ float PayrollCalcs::payPeriodHours() const
 float PayrollCalcs::sumsColumn(int position) const
 {
     return mdtPayrollSumsYTD.rowCount() == 0 ? 0.0f : lenient(mdtPayrollSumsYTD.cell(0, position));
+}
+
+Exact PayrollCalcs::exactSum(int position) const
+{
+    return mdtPayrollSumsYTD.rowCount() == 0 ? Exact() : Exact::ofText(mdtPayrollSumsYTD.cell(0, position).text());
 }
 
 float PayrollCalcs::ytdGrossIncome() const { return sumsColumn(SGI2); }
@@ -431,8 +452,8 @@ float PayrollCalcs::vacationHoursUsedYTD() const
 // regular and overtime hours (not sick or vacation hours).
 float PayrollCalcs::hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const
 {
-    const float worked = mblnSalary ? payPeriodHours() : msngHrsRegular + msngHrsOT;
-    return TaxArithmetic::hoursAccrued(rate, worked, accruedSoFar, cap);
+    const Exact worked = mblnSalary ? exact(payPeriodHours()) : exact(msngHrsRegular) + exact(msngHrsOT);
+    return TaxArithmetic::hoursAccrued(exact(rate), worked, exact(accruedSoFar), exact(cap));
 }
 
 float PayrollCalcs::ptoHoursAccruedThisCheck() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "tax/Exact.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,8 +25,9 @@ class SQLiteDatabase;
 // queryAccrualHoursUsedYTD() in mdtPayrollSumsYTD, mdtAccuraHoursYTD and
 // mdtAccuraHoursUsedYTD; then read the getters.
 //
-// Amounts, rates and hours are single precision. Results are "rounded to
-// cents" (Money::roundToCents) where noted. No operation changes a field and
+// Amounts, rates and hours are single precision. Each result is worked out
+// exactly from the decimals of its inputs and "rounded to cents" once, halves
+// away from zero (Exact, TaxArithmetic), where noted. No operation changes a field and
 // none writes to a database. A missing company file or tax-table database (a
 // null connection), a missing row or an unreadable cell gives the figures for
 // "no row" (0 rates, bases and amounts); a read that fails throws SQLiteError,
@@ -216,6 +218,7 @@ private:
     float rowNumber(int position) const;
     bool rowFlag(int position) const;
     float sumsColumn(int position) const;
+    Exact exactSum(int position) const; // the stored sum exactly; 0 without a row
     float hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const;
     float deductionInput(int n) const;
     float taxableIncome(float gross, const Deductions &deductions, Wages wages) const;

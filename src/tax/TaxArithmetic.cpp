@@ -1,81 +1,94 @@
 #include "tax/TaxArithmetic.h"
 
-#include "tax/Money.h"
-
 namespace {
 
 // The employer withholds the additional Medicare tax above this many wages in
 // the calendar year, whatever the employee's filing status.
-constexpr float additionalMedicareThreshold = 200000.0f;
-constexpr float additionalMedicareRate = 0.009f;
+const Exact additionalMedicareThreshold = 200000;
+const Exact additionalMedicareRate = 0.009_exact;
 
 // Pub 15-T (2023), Worksheet 1A, step 1g.
-constexpr float standardAmountJoint = 12900.0f;
-constexpr float standardAmountOther = 8600.0f;
+const Exact standardAmountJoint = 12900;
+const Exact standardAmountOther = 8600;
 
 // What is left of a yearly ceiling: x capped at ceiling − soFar, 0 once reached.
-float belowCeiling(float ceiling, float soFar, float x)
+Exact belowCeiling(const Exact &ceiling, const Exact &soFar, Exact x)
 {
     if (soFar >= ceiling)
-        return 0.0f;
+        return 0;
     if (ceiling <= x + soFar)
         x = ceiling - soFar;
-    return Money::roundToCents(Money::atLeastZero(x));
+    return x;
+}
+
+// At least 0, rounded to cents, as a figure of the check.
+float centsAtLeastZero(const Exact &amount)
+{
+    return larger(amount, 0).cents();
 }
 
 } // namespace
 
 namespace TaxArithmetic {
 
-float cappedTax(float rate, float ceilingWages, float taxSoFar, float wages)
+float cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages)
 {
-    const float most = ceilingWages * rate;
-    return belowCeiling(most, taxSoFar, rate * wages);
+    return centsAtLeastZero(belowCeiling(ceilingWages * rate, taxSoFar, rate * wages));
 }
 
-float socialSecurityWages(float ficaWages, float wagesSoFar, float wageBase)
+float socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase)
 {
     if (wagesSoFar > wageBase)
         return 0.0f;
-    float t = ficaWages;
+    Exact t = ficaWages;
     if (wageBase < wagesSoFar + t)
         t = wageBase - wagesSoFar;
-    return Money::roundToCents(Money::atLeastZero(t));
+    return centsAtLeastZero(t);
 }
 
-float medicareTax(float rate, float wages)
+float medicareTax(const Exact &rate, const Exact &wages)
 {
-    return Money::roundToCents(Money::atLeastZero(rate * wages));
+    return centsAtLeastZero(rate * wages);
 }
 
-float additionalMedicareTax(float wages, float wagesSoFar)
+float additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar)
 {
-    float base = 0.0f;
+    Exact base;
     if (wagesSoFar > additionalMedicareThreshold)
         base = wages;
     else if (wages + wagesSoFar > additionalMedicareThreshold)
         base = (wages + wagesSoFar) - additionalMedicareThreshold;
     else
         return 0.0f;
-    return Money::roundToCents(Money::atLeastZero(base * additionalMedicareRate));
+    return centsAtLeastZero(base * additionalMedicareRate);
 }
 
-double allowanceAdjustedWage(float wages, float allowances, float allowanceValue)
+Exact annualFigure(const Exact &perPeriod, int periods)
 {
-    return double(wages) - double(allowances) * double(allowanceValue);
+    return (perPeriod * periods).rounded(2);
 }
 
-double w4AdjustedWage(float fraction, float otherIncome, float wages, float standardAmount,
-                      float deductions)
+Exact allowanceAdjustedAnnualWage(const Exact &wages, int periods, const Exact &allowances,
+                                  const Exact &allowancePerPeriod)
 {
-    const double f = fraction;
-    return ((f * otherIncome) + wages) - (f * standardAmount) - (f * deductions);
+    return wages * periods - allowances * annualFigure(allowancePerPeriod, periods);
 }
 
-float standardAmount(const QString &statusLetter, bool twoJobs)
+Exact w4AdjustedAnnualWage(const Exact &wages, int periods, const Exact &otherIncome, const Exact &standardAmount,
+                           const Exact &deductions)
+{
+    return wages * periods + otherIncome - (standardAmount + deductions);
+}
+
+double perPeriodWage(const Exact &annualWage, int periods)
+{
+    return periods > 0 ? annualWage.toDouble() / periods : 0.0;
+}
+
+Exact standardAmount(const QString &statusLetter, bool twoJobs)
 {
     if (twoJobs)
-        return 0.0f;
+        return 0;
     return statusLetter == QLatin1String("M") ? standardAmountJoint : standardAmountOther;
 }
 
@@ -89,57 +102,63 @@ QString bracketKey(const QString &statusLetter, bool twoJobs)
     return QStringLiteral("WH");
 }
 
-float extraOnly(float extra)
+float extraOnly(const Exact &extra)
 {
-    return Money::roundToCents(Money::atLeastZero(extra));
+    return centsAtLeastZero(extra);
 }
 
-float allowanceMethodTax(float extra, const Bracket &bracket, double w)
+namespace {
+
+// Worksheet 1A, step 2: the tentative annual withholding of the bracket.
+Exact annualBracketTax(const Bracket &bracket, const Exact &annualWage, int periods)
 {
-    if (!bracket.found)
+    return annualFigure(bracket.baseTax, periods)
+           + bracket.ratePercent / 100 * (annualWage - annualFigure(bracket.lowerBound, periods));
+}
+
+} // namespace
+
+float allowanceMethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods)
+{
+    if (!bracket.found || periods <= 0)
         return extraOnly(extra);
-    const double tax =
-        extra + (double(bracket.baseTax) + (double(bracket.ratePercent) / 100.0) * (w - bracket.lowerBound));
-    return Money::roundDoubleToCents(Money::atLeastZero(tax));
+    return centsAtLeastZero(extra + annualBracketTax(bracket, annualWage, periods) / periods);
 }
 
-float w4MethodTax(float extra, const Bracket &bracket, double w, float fraction, float dependents)
+float w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods,
+                  const Exact &dependents)
 {
-    const double bracketTax = (double(bracket.ratePercent) / 100.0) * (w - bracket.lowerBound)
-                              + bracket.baseTax - double(fraction) * dependents;
-    return Money::roundDoubleToCents(Money::atLeastZero(Money::atLeastZero(bracketTax) + extra));
+    if (!bracket.found || periods <= 0)
+        return extraOnly(extra);
+    const Exact afterCredit = (annualBracketTax(bracket, annualWage, periods) - dependents) / periods;
+    return centsAtLeastZero(larger(afterCredit, 0) + extra);
 }
 
-float limitedDeduction(float input, float annualLimit, float takenSoFar)
+float limitedDeduction(const Exact &input, const Exact &annualLimit, const Exact &takenSoFar)
 {
-    if (annualLimit > 0.0f)
-        return belowCeiling(annualLimit, takenSoFar, input);
-    return Money::roundToCents(Money::atLeastZero(input));
+    if (annualLimit > 0)
+        return centsAtLeastZero(belowCeiling(annualLimit, takenSoFar, input));
+    return centsAtLeastZero(input);
 }
 
-float percentOfGross(float percent, float gross)
+Exact percentOfGross(const Exact &percent, const Exact &gross)
 {
-    return (percent * gross) / 100.0f;
+    return percent * gross / 100;
 }
 
-float taxableWages(float gross, const std::array<float, 7> &deductions, const std::vector<bool> &reduces)
+float taxableWages(const Exact &gross, const std::array<float, 7> &deductions, const std::vector<bool> &reduces)
 {
-    float t = gross;
+    Exact t = gross;
     for (std::size_t k = 0; k < reduces.size() && k < deductions.size(); ++k) {
         if (reduces[k])
-            t -= deductions[k];
+            t -= Exact::of(deductions[k]);
     }
-    return Money::roundToCents(Money::atLeastZero(t));
+    return centsAtLeastZero(t);
 }
 
-float hoursAccrued(float rate, float hoursWorked, float accruedSoFar, float cap)
+float hoursAccrued(const Exact &rate, const Exact &hoursWorked, const Exact &accruedSoFar, const Exact &cap)
 {
-    if (accruedSoFar >= cap)
-        return 0.0f;
-    float x = rate * hoursWorked;
-    if (cap < x + accruedSoFar)
-        x = cap - accruedSoFar;
-    return Money::roundToCents(Money::atLeastZero(x));
+    return centsAtLeastZero(belowCeiling(cap, accruedSoFar, rate * hoursWorked));
 }
 
 } // namespace TaxArithmetic

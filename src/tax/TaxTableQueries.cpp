@@ -1,6 +1,5 @@
 #include "tax/TaxTableQueries.h"
 
-#include "store/NumberReading.h"
 
 namespace {
 
@@ -9,9 +8,9 @@ DataTable taxTableQuery(const SQLiteDatabase *db, const QString &sql, const SqlP
     return db ? db->query(sql, parameters) : DataTable();
 }
 
-float number(const DataTable &table, int column)
+Exact number(const DataTable &table, int column)
 {
-    return NumberReading::lenient(table.cell(0, column).text());
+    return Exact::ofText(table.cell(0, column).text());
 }
 
 } // namespace
@@ -27,12 +26,12 @@ FicaRate ficaRate(const SQLiteDatabase *db, const QString &kind, int taxYear)
     return {number(table, 0), number(table, 1)};
 }
 
-float allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear)
+Exact allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear)
 {
     const DataTable table = taxTableQuery(
         db, QStringLiteral("SELECT TR101 FROM TR1 WHERE TR100 = ? AND Year <= ? ORDER BY Year DESC LIMIT 1"),
         {payFrequency, taxYear});
-    return table.rowCount() == 0 ? 0.0f : number(table, 0);
+    return table.rowCount() == 0 ? Exact() : number(table, 0);
 }
 
 TaxArithmetic::Bracket federalBracket(const SQLiteDatabase *db, const QString &statusKey, const QString &payFrequency,

@@ -8,12 +8,13 @@
 
 // Each function runs its one query on the tax-table database it is handed (the
 // caller opens it once for all its queries). A null database (none shipped) or
-// a missing row gives the values for "no row": 0.
+// a missing row gives the values for "no row": 0. Figures are read exactly, as
+// their cells hold them.
 namespace TaxTableQueries {
 
 struct FicaRate {
-    float rate = 0.0f;     // TR126, a fraction of wages
-    float wageBase = 0.0f; // TR127, annual (not used for Medicare)
+    Exact rate;     // TR126, a fraction of wages
+    Exact wageBase; // TR127, annual (not used for Medicare)
 };
 
 // TR6: the first stored row of the kind ("SS", "SSE", "M") whose TaxYear is
@@ -22,7 +23,7 @@ FicaRate ficaRate(const SQLiteDatabase *db, const QString &kind, int taxYear);
 
 // TR1: one allowance per pay period of the frequency, from the row with the
 // latest Year not after the tax year.
-float allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear);
+Exact allowanceValue(const SQLiteDatabase *db, const QString &payFrequency, int taxYear);
 
 // TR2: the first bracket of the status key and frequency that holds the
 // adjusted per-period wage (lower bound exclusive, upper inclusive, 0 = open).

@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Monthly",
             {},
             {QDate(2023, 1, 31), QDate(2023, 2, 28)},
-            {{Row::SalaryPay, "104166.66"}, {Row::SocialSecurityTax, "3474.07"}, {Row::EmployerSocialSecurity, "3474.07"},
+            {{Row::SalaryPay, "104166.66"}, {Row::SocialSecurityTaxableWages, "56033.34"},
+             {Row::SocialSecurityTax, "3474.07"}, {Row::EmployerSocialSecurity, "3474.07"},
              {Row::MedicareTax, "1585.42"}, {Row::EmployerMedicare, "1510.42"}, {Row::Futa, "0.00"}}},
         WholePaycheckCase{
             "AboveBothTheWholeCheckPaysTheAdditionalMedicareTax",

@@ -31,15 +31,7 @@ TEST(MoneyTest, NonFiniteAmountsBecomeZero)
 {
     EXPECT_EQ(Money::roundToCents(std::numeric_limits<float>::infinity()), 0.0f);
     EXPECT_EQ(Money::roundToCents(std::numeric_limits<float>::quiet_NaN()), 0.0f);
-    EXPECT_EQ(Money::roundDoubleToCents(1e300), 0.0f);
     EXPECT_EQ(Money::atLeastZero(std::numeric_limits<float>::quiet_NaN()), 0.0f);
-}
-
-TEST(MoneyTest, DoubleAmountsRoundBeforeNarrowing)
-{
-    // 661,255.26 / 26: in single precision the product × 100 lands on .5.
-    EXPECT_EQ(Money::roundDoubleToCents(661255.26 / 26.0), 25432.89f);
-    EXPECT_EQ(Money::roundDoubleToCents(-2.125), -2.13f);
 }
 
 } // namespace

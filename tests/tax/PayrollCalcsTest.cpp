@@ -285,7 +285,7 @@ struct FederalCase {
     bool before2020;
     int allowances;
     bool twoJobs;
-    double dependents, extra;
+    double dependents, extra, deductions;
     float wages;
     float expected;
 };
@@ -293,30 +293,37 @@ struct FederalCase {
 TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
 {
     const FederalCase cases[] = {
-        {"1: MFJ 2020", "Weekly", "Married", false, 0, false, 0, 0, 1925.0f, 158.62f},
-        {"2: married 2019, 0 allowances", "Weekly", "Married", true, 0, false, 0, 0, 1925.0f, 188.38f},
-        {"3: married 2019, 2 allowances", "Weekly", "Married", true, 2, false, 0, 0, 1925.0f, 168.54f},
-        {"4: single, Step 2 box", "Weekly", "Single", false, 0, true, 0, 0, 1925.0f, 369.85f},
-        {"5: head of household 2020", "Weekly", "Head of Household", false, 0, false, 0, 0, 1925.0f, 214.37f},
-        {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 2000.0f, 167.62f},
-        {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 400.0f, 10.0f},
-        {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 5000.0f, 455.04f},
-        {"semimonthly single 2020", "Semimonthly", "Single", false, 0, false, 0, 0, 3000.0f, 337.52f},
-        {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 300.0f, 44.81f},
-        {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 1925.0f, 25.0f},
-        {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 1925.0f, 25.0f},
-        {"2 million a year, one cent of single precision", "Biweekly", "Married", true, 2, false, 0, 0,
+        {"1: MFJ 2020", "Weekly", "Married", false, 0, false, 0, 0, 0, 1925.0f, 158.62f},
+        {"2: married 2019, 0 allowances", "Weekly", "Married", true, 0, false, 0, 0, 0, 1925.0f, 188.38f},
+        {"3: married 2019, 2 allowances", "Weekly", "Married", true, 2, false, 0, 0, 0, 1925.0f, 168.54f},
+        {"4: single, Step 2 box", "Weekly", "Single", false, 0, true, 0, 0, 0, 1925.0f, 369.85f},
+        {"5: head of household 2020", "Weekly", "Head of Household", false, 0, false, 0, 0, 0, 1925.0f, 214.37f},
+        {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 0, 2000.0f, 167.62f},
+        {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 0, 400.0f, 10.0f},
+        {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 0, 5000.0f, 455.04f},
+        {"semimonthly single 2020", "Semimonthly", "Single", false, 0, false, 0, 0, 0, 3000.0f, 337.52f},
+        {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 0, 300.0f, 44.81f},
+        {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 0, 1925.0f, 25.0f},
+        {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 0, 1925.0f, 25.0f},
+        {"2 million a year, worked out exactly", "Biweekly", "Married", true, 2, false, 0, 0, 0,
          76923.0f, 25432.89f},
-        {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 100.0f, 3.0f},
-        {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, -500.0f, 0.0f},
-        {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 1925.0f, 7.0f},
-        {"unknown frequency, 2019", "Manual", "Single", true, 1, false, 0, 7, 1925.0f, 7.0f},
+        {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 0, 100.0f, 3.0f},
+        {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, 0, -500.0f, 0.0f},
+        {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 0, 1925.0f, 7.0f},
+        {"unknown frequency, 2019", "Manual", "Single", true, 1, false, 0, 7, 0, 1925.0f, 7.0f},
+        // Exactly half a cent: 2,441 x 24 - 8,600 - 5 = 49,979: 5,147 + 22% x 4 = 5,147.88, / 24 = 214.495.
+        {"half a cent: semimonthly single, Step 4(b) 5", "Semimonthly", "Single", false, 0, false, 0, 0, 5, 2441.0f,
+         214.50f},
+        // 564 x 52 - 20 = 29,308 (Step 2 box): 2,573.50 + 22% x 20 = 2,577.90, / 52 = 49.575.
+        {"half a cent: weekly single, Step 2 box, Step 4(b) 20", "Weekly", "Single", false, 0, true, 0, 0, 20, 564.0f,
+         49.58f},
     };
     for (const FederalCase &c : cases) {
         const QString ssn = company.addEmployee(
             QString::fromLatin1(c.label),
             {{T103::F106, c.status}, {T103::pre2019w4, c.before2020 ? 1 : 0}, {T103::F107, c.allowances},
-             {T103::Step2c, c.twoJobs ? 1 : 0}, {T103::Step3, c.dependents}, {T103::F121, c.extra}});
+             {T103::Step2c, c.twoJobs ? 1 : 0}, {T103::Step3, c.dependents}, {T103::F121, c.extra},
+             {T103::Step4b, c.deductions}});
         const auto calcs = load(ssn, midDecember, QLatin1String(c.frequency));
         EXPECT_EQ(calcs->federalIncomeTax(2023, c.wages), c.expected) << c.label;
     }
