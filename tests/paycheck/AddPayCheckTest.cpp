@@ -260,6 +260,13 @@ TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
     EXPECT_EQ(nextNumber(), "1003");
 }
 
+// A table case's name, for test names.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case> &param)
+{
+    return param.param.name;
+}
+
 struct Refusal {
     const char *name;
     std::function<void(AddPayCheck &)> enter;
@@ -323,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddPayCheckTest::field(w, "txtCheckNo")->clear();
                 },
                 "Duplicate check number error", "txtHrsRegular", "50"}),
-    [](const ::testing::TestParamInfo<Refusal> &param) { return std::string(param.param.name); });
+    caseName<Refusal>);
 
 TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
 {
@@ -434,6 +441,7 @@ struct Between {
     std::function<void(AddPayCheck &)> act;
 };
 
+// The case's name, for readable test lines.
 void PrintTo(const Between &between, std::ostream *out)
 {
     *out << between.name;
@@ -487,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QTest::mouseClick(date, Qt::LeftButton);
                     EXPECT_TRUE(date->hasFocus());
                 }}),
-    [](const ::testing::TestParamInfo<Between> &param) { return std::string(param.param.name); });
+    caseName<Between>);
 
 TEST_F(AddPayCheckTest, TabGoesAlongTheRowsAndPassesTheComputedFiguresBy)
 {
@@ -520,6 +528,7 @@ struct Pasted {
     bool markedAfterReturn;
 };
 
+// The case's name, for readable test lines.
 void PrintTo(const Pasted &pasted, std::ostream *out)
 {
     *out << pasted.name;
@@ -553,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pasted{"Infinity", "inf", "40", false}, Pasted{"Hexadecimal", "0x1A", "40", false},
                       Pasted{"Negative", "-5", "-5", true}, Pasted{"TooMany", "5000000", "5000000", true},
                       Pasted{"Plain", "12.50", "12.5", false}),
-    [](const ::testing::TestParamInfo<Pasted> &param) { return std::string(param.param.name); });
+    caseName<Pasted>);
 
 const QString closeQuestion = QStringLiteral("Are you sure you want to close without saving?");
 
@@ -606,7 +615,7 @@ TEST_F(AddPayCheckTest, AScreenReaderCanNameEveryControl)
 {
     hourlyCompany();
     auto window = open();
-    EXPECT_EQ(controlsWithoutAccessibleName(*window), QStringList{});
+    EXPECT_EQ(controlsWithoutAccessibleName(*window), "");
     const std::pair<const char *, const char *> names[] = {
         {"calendarButton1", "Pay date calendar"}, {"H3", "Earnings help"},  {"txtHrsOT", "Overtime Hours"},
         {"txtUD2Input", "Deduction 2 Input"},      {"txtSSTaxYTD", "Social Security YTD"}, {"btnSave", "Save"},
@@ -644,6 +653,7 @@ struct TypedDate {
     QDate expected;   // invalid: refused, the date stays 03/15/2023
 };
 
+// The case's name, for readable test lines.
 void PrintTo(const TypedDate &typed, std::ostream *out)
 {
     *out << typed.name;
@@ -709,7 +719,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::keySequence(f, QKeySequence::Paste);
                   },
                   QDate()}),
-    [](const ::testing::TestParamInfo<TypedDate> &param) { return std::string(param.param.name); });
+    caseName<TypedDate>);
 
 TEST_F(AddPayCheckTest, APayDateTypedInAnotherTaxYearAsksBeforeSaving)
 {

@@ -105,7 +105,7 @@ TEST_F(ManualInputTest, ClosingAsksOnlyWhenSomethingTypedIsNotSaved)
 TEST_F(ManualInputTest, AScreenReaderCanNameEveryControl)
 {
     auto window = open(true);
-    EXPECT_EQ(controlsWithoutAccessibleName(*window), QStringList{});
+    EXPECT_EQ(controlsWithoutAccessibleName(*window), "");
     EXPECT_EQ(window->findChild<QLineEdit *>("txtPayRegular")->accessibleName(), "Regular Amount");
 }
 

@@ -97,6 +97,14 @@ TEST_F(MainViewControllerTest, SwitchDBToAMissingFileOnlyChangesTheTitle)
     EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Gone");
 }
 
+TEST_F(MainViewControllerTest, AScreenReaderCanNameEveryMenuRowAndControlOfTheMainWindow)
+{
+    AppDelegate delegate;
+    MainWindow window(delegate);
+    window.show();
+    EXPECT_EQ(controlsWithoutAccessibleName(window), "");
+}
+
 // The exit dialog's answer decides; quitting from the menu never asks.
 class MainWindowCloseTest : public MainViewControllerTest
 {

@@ -107,7 +107,7 @@ TEST_F(SplitviewControllerTest, FirstDisplayOpensEveryGroupAndShowsTheCheckList)
 
 TEST_F(SplitviewControllerTest, AScreenReaderCanNameEveryMenuRowAndControl)
 {
-    EXPECT_EQ(controlsWithoutAccessibleName(split), QStringList{});
+    EXPECT_EQ(controlsWithoutAccessibleName(split), "");
     EXPECT_EQ(row("New Check")->data(0, Qt::AccessibleTextRole).toString(), "New Check");
 }
 

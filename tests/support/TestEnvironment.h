@@ -10,11 +10,14 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 // Clicks the window's control named `outlet` with the primary button; the test
@@ -40,10 +43,11 @@ inline void typeInto(const QWidget &window, const QString &outlet, const QString
 }
 
 // The controls of the window that a screen reader cannot name, by object name
-// (class name when unnamed): buttons, text fields, pickers, pop-ups, calendars
+// (class name when unnamed), parted by commas: buttons, text fields, pickers, pop-ups, calendars
 // and the rows of lists and outlines with an empty accessible name. The parts
-// that a control is made of (a picker's own text field) go with the control.
-inline QStringList controlsWithoutAccessibleName(const QWidget &window)
+// that a control is made of (a picker's own text field, a menu bar's overflow
+// button) go with the control.
+inline std::string controlsWithoutAccessibleName(const QWidget &window)
 {
     const auto nameOf = [](QObject *object) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -52,7 +56,7 @@ inline QStringList controlsWithoutAccessibleName(const QWidget &window)
     const auto partOfAControl = [](const QWidget *widget) {
         for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
             if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
-                || qobject_cast<const QCalendarWidget *>(up))
+                || qobject_cast<const QCalendarWidget *>(up) || qobject_cast<const QMenuBar *>(up))
                 return true;
         }
         return false;
@@ -67,7 +71,7 @@ inline QStringList controlsWithoutAccessibleName(const QWidget &window)
         if (control && !partOfAControl(widget) && nameOf(widget).trimmed().isEmpty())
             unnamed.append(label);
         auto *view = qobject_cast<QAbstractItemView *>(widget);
-        if (!view || partOfAControl(widget) || !view->model())
+        if (!view || qobject_cast<QHeaderView *>(view) || partOfAControl(widget) || !view->model())
             continue;
         // Every row of a list or outline, its children too.
         std::vector<QModelIndex> rows;
@@ -83,5 +87,5 @@ inline QStringList controlsWithoutAccessibleName(const QWidget &window)
                 rows.push_back(view->model()->index(row, 0, index));
         }
     }
-    return unnamed;
+    return unnamed.join(QStringLiteral(", ")).toStdString();
 }
