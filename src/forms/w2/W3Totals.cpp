@@ -1,0 +1,75 @@
+#include "forms/w2/W3Totals.h"
+
+#include "forms/w2/W2Figures.h"
+#include "store/Globals.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QHash>
+
+namespace {
+
+using FormCents::Cents;
+
+// The date basis column, from this fixed list only: it is placed into the statement.
+QString dateColumn()
+{
+    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
+                                                              : QStringLiteral("DateEndPeriod");
+}
+
+Cents amount(const W2Boxes &boxes, const char *outlet)
+{
+    return FormCents::fromText(boxes.field(outlet));
+}
+
+void addW2(CalculatedInfoStruct &totals, const W2Boxes &w2)
+{
+    ++totals.nTotalW2Forms;
+    totals.dTotalWages += amount(w2, "ntb_WAGES");
+    totals.dTotalFederalIncomeTax += amount(w2, "ntb_FITW");
+    totals.dTotalSocialSecurityWages += amount(w2, "ntb_SoSW");
+    totals.dTotalSocialSecurityTax += amount(w2, "ntb_SoSTW");
+    totals.dTotalMedicareWages += amount(w2, "ntb_MW");
+    totals.dTotalMedicareTax += amount(w2, "ntb_MTW");
+    totals.dTotalSocialSecurityTips += amount(w2, "ntb_SST");
+    totals.dTotalDepedentCareBenefits += amount(w2, "ntb_DCB");
+    totals.dTotalStateWages += amount(w2, "nb_SW1");
+    totals.dToalStateIncomeTax += amount(w2, "nb_SIT1");
+    totals.dLocalWages += amount(w2, "nb_LW1");
+    totals.dLocalIncomeTax += amount(w2, "nb_LIT1");
+    for (const auto &[code, value] : {std::pair{"tb_CA", "ntb_AA"}, std::pair{"tb_CB", "ntb_AB"},
+                                      std::pair{"tb_CC", "ntb_AC"}, std::pair{"tb_CD", "ntb_AD"}}) {
+        if (W2Figures::isDeferredCompensationCode(w2.field(code)))
+            totals.dTotalDeferredCompensation += amount(w2, value);
+    }
+}
+
+} // namespace
+
+FormDataStruct W3Totals::loadFormData(const SQLiteDatabase &db, int year)
+{
+    FormDataStruct form;
+    const DataTable company = db.query(QStringLiteral(
+        "SELECT EIN, StateID, CompanyName, Address1, Address2, City, State, ZipCode, ContactNameFirst, Email, "
+        "PhoneNumber, FaxNumber, FedW3ControlNumber, FedW3EstablishNumber FROM T101 LIMIT 1"));
+    if (company.rowCount() > 0) {
+        const auto text = [&company](int column) { return company.cell(0, column).text(); };
+        form.EmployerInfo = {text(0), text(2), text(3), text(4), text(5), text(6), text(7), text(1), text(8), text(9),
+                             text(10), text(11)};
+        form.CompanyW3Info.strControlNumber = text(12);
+        form.CompanyW3Info.strEstablishmentNumber = text(13);
+    }
+
+    const DataTable paid = db.query(
+        QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE strftime('%Y', %1) = ? ORDER BY SSN").arg(dateColumn()),
+        {QString::number(year)});
+    QHash<QString, W2Employee> employees;
+    for (const W2Employee &employee : W2Figures::employees(db))
+        employees.insert(employee.ssn, employee);
+    for (const DataTable::Row &row : paid.array) {
+        W2Employee employee = employees.value(row[0].text());
+        employee.ssn = row[0].text();
+        addW2(form.CalculatedInfo, W2Figures::compute(db, employee, year));
+    }
+    return form;
+}
