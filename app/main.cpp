@@ -2,6 +2,7 @@
 #include "company/CompanyScenes.h"
 #include "forms/940/Form940Scenes.h"
 #include "forms/941/Form941Scenes.h"
+#include "forms/w2/W2Scenes.h"
 #include "paycheck/PaycheckScenes.h"
 #include "platform/Bundle.h"
 #include "platform/FileDialogChooser.h"
@@ -29,6 +30,7 @@ void registerScenes()
     register941Scenes();
     registerReportScenes();
     registerCompanyScenes();
+    registerW2Scenes();
 }
 
 } // namespace

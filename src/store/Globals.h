@@ -23,6 +23,14 @@ inline QString currentDatabasePath()
     return databaseDir + QLatin1Char('/') + defaultDatabase;
 }
 
+// reportDateColumn as a column name for statement text: always one of the two
+// fixed names, whatever the global holds.
+inline QString reportDateColumnName()
+{
+    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
+                                                              : QStringLiteral("DateEndPeriod");
+}
+
 // Sets reportDateColumn when the text is one of its two allowed names.
 inline void setReportDateColumn(const QString &column)
 {

@@ -4,13 +4,6 @@
 
 namespace {
 
-// The date column comes from this fixed list, never from other text.
-QString dateColumn()
-{
-    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
-                                                              : QStringLiteral("DateEndPeriod");
-}
-
 DataTable companyQuery(const SQLiteDatabase *db, const QString &sql, const SqlParams &parameters)
 {
     return db ? db->query(sql, parameters) : DataTable();
@@ -40,7 +33,7 @@ QString dateText(const QDateTime &moment)
 DataTable payrollSums(const SQLiteDatabase *db, const QString &ssn, const QDateTime &through, qint64 year,
                       const QString &leaveOutPeriodEnd)
 {
-    const QString column = dateColumn();
+    const QString column = reportDateColumnName();
     QString sql = QStringLiteral("SELECT strftime('%Y', %1) AS TaxYear0, %2 FROM T105 "
                                  "WHERE %1 <= ? AND strftime('%Y', %1) = ? AND SSN = ?")
                       .arg(column, sumsColumns);
@@ -77,7 +70,7 @@ DataTable deductionSetting(const SQLiteDatabase *db, int id)
 
 DataTable deferredTotal(const SQLiteDatabase *db, const QString &ssn)
 {
-    const QString column = dateColumn();
+    const QString column = reportDateColumnName();
     return companyQuery(db, QStringLiteral("SELECT SSN, Sum(deferamt) AS defertotal FROM T105 "
                                            "WHERE %1 >= ? AND %1 <= ? AND SSN = ?")
                             .arg(column),
@@ -86,7 +79,7 @@ DataTable deferredTotal(const SQLiteDatabase *db, const QString &ssn)
 
 DataTable tips(const SQLiteDatabase *db, const QString &ssn, qint64 year)
 {
-    const QString column = dateColumn();
+    const QString column = reportDateColumnName();
     return companyQuery(db, QStringLiteral("SELECT strftime('%Y', %1) AS TaxYear0, SSN, Sum(S121) AS SGSI, "
                                            "Sum(S1263) AS tips FROM T105 WHERE strftime('%Y', %1) = ? AND SSN = ?")
                             .arg(column),

@@ -14,13 +14,6 @@ namespace {
 
 namespace L = Form940Lines;
 
-// The date basis column, from this fixed list only: it is placed into the statement.
-QString dateColumn()
-{
-    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
-                                                              : QStringLiteral("DateEndPeriod");
-}
-
 int quarterOf(const QDate &date)
 {
     return (date.month() - 1) / 3;
@@ -42,7 +35,7 @@ int Form940Figures::creditReductionRate(const QString &state)
 
 std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase &db, int year)
 {
-    const QString column = dateColumn();
+    const QString column = reportDateColumnName();
     const DataTable rows = db.query(QStringLiteral("SELECT Eid, %1, S118, Id, F115, WHState FROM T105 "
                                                    "WHERE strftime('%Y', %1) = ? ORDER BY %1, Id")
                                         .arg(column),

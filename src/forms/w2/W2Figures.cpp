@@ -1,6 +1,7 @@
 #include "forms/w2/W2Figures.h"
 
 #include "forms/FormCents.h"
+#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/PayrollCalcs.h"
@@ -99,6 +100,12 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
         "SELECT CompanyName, Address1, Address2, City, State, ZipCode, EIN, StateID FROM T101 LIMIT 1"));
 
     W2Boxes boxes;
+    boxes.paychecks = db.query(QStringLiteral("SELECT COUNT(*) FROM T105 WHERE SSN = ? AND strftime('%Y', %1) = ?")
+                                   .arg(reportDateColumnName()),
+                               {employee.ssn, QString::number(year)})
+                          .cell(0, 0)
+                          .text()
+                          .toInt();
     Filler fill(boxes);
     const Cents wages = sum(FederalWages);
     const Cents tips = sum(Tips);

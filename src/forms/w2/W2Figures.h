@@ -22,6 +22,7 @@ struct W2Boxes {
     bool statutoryEmployee = false;
     bool retirementPlan = false;
     bool thirdPartySickPay = false;
+    int paychecks = 0;   // the employee's paychecks in the year: none, no form to print
 
     QString field(const char *outlet) const { return fields.value(QLatin1String(outlet)); }
 };

@@ -10,13 +10,6 @@ namespace {
 
 using FormCents::Cents;
 
-// The date basis column, from this fixed list only: it is placed into the statement.
-QString dateColumn()
-{
-    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
-                                                              : QStringLiteral("DateEndPeriod");
-}
-
 Cents amount(const W2Boxes &boxes, const char *outlet)
 {
     return FormCents::fromText(boxes.field(outlet));
@@ -61,7 +54,7 @@ FormDataStruct W3Totals::loadFormData(const SQLiteDatabase &db, int year)
     }
 
     const DataTable paid = db.query(
-        QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE strftime('%Y', %1) = ? ORDER BY SSN").arg(dateColumn()),
+        QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE strftime('%Y', %1) = ? ORDER BY SSN").arg(reportDateColumnName()),
         {QString::number(year)});
     QHash<QString, W2Employee> employees;
     for (const W2Employee &employee : W2Figures::employees(db))

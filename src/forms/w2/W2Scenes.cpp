@@ -1,0 +1,10 @@
+#include "forms/w2/W2Scenes.h"
+
+#include "forms/w2/FormsW2.h"
+#include "platform/Storyboard.h"
+
+void registerW2Scenes()
+{
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Windows_W2"),
+                              [](QWidget *parent) { return new FormsW2(parent); });
+}
