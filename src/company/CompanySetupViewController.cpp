@@ -5,7 +5,6 @@
 #include "company/SetupAlerts.h"
 #include "company/SetupControls.h"
 #include "company/SetupFile.h"
-#include "platform/Console.h"
 #include "widgets/Alerts.h"
 #include "widgets/MyTextField.h"
 #include "widgets/OutletControls.h"
@@ -65,25 +64,13 @@ void CompanySetupViewController::updateStateWithState(const QString &code)
 void CompanySetupViewController::update_Clicked()
 {
     const CompanyDetails details = m_fields->details();
-    if (const auto problem = CompanyInformation::problem(details)) {
-        SetupAlerts::refuse(*this, *problem);
+    if (!SetupAlerts::checkAndSave(*this, CompanyInformation::problem(details), QStringLiteral("The company setting"),
+                                   [&details](const SQLiteDatabase &db) { CompanyInformation::save(db, details); }))
         return;
-    }
-    SetupAlerts::clearMarks(*this);
-    try {
-        CompanyInformation::save(*SetupFile::openCurrent(), details);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The company setting"), error);
-        return;
-    }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The company setting is saved!"));
 }
 
 void CompanySetupViewController::updateLabel()
 {
-    try {
-        lbReportPeriod->setText(DateBasis::sentence(DateBasis::read(*SetupFile::openCurrent())));
-    } catch (const SQLiteError &error) {
-        Console::print(error.describe());
-    }
+    renew([this] { lbReportPeriod->setText(DateBasis::sentence(DateBasis::read(*SetupFile::openCurrent()))); });
 }

@@ -106,17 +106,11 @@ DeductionDetails DeductionDetail::entries() const
 void DeductionDetail::save_Clicked()
 {
     const DeductionDetails details = entries();
-    if (const auto problem = DeductionSettings::problem(details)) {
-        SetupAlerts::refuse(*this, *problem);
+    if (!SetupAlerts::checkAndSave(*this, DeductionSettings::problem(details), QStringLiteral("The deduction detail"),
+                                   [this, &details](const SQLiteDatabase &db) {
+                                       DeductionSettings::saveDetails(db, rid, details);
+                                   }))
         return;
-    }
-    SetupAlerts::clearMarks(*this);
-    try {
-        DeductionSettings::saveDetails(*SetupFile::openCurrent(), rid, details);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The deduction detail"), error);
-        return;
-    }
     NotificationCenter::defaultCenter().post(QStringLiteral("DeductionSetup_Refresh"));
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The deduciton detail is saved!"));
     close();

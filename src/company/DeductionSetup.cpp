@@ -5,6 +5,7 @@
 #include "company/SetupAlerts.h"
 #include "company/SetupControls.h"
 #include "company/SetupFile.h"
+#include "company/SwitchBoxes.h"
 #include "platform/Console.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
@@ -67,6 +68,7 @@ void DeductionSetup::buildForm()
         grid->addWidget(deduction, row, 0);
         grid->addWidget(change, row++, 1);
     }
+    grid->setColumnStretch(2, 1); // the buttons keep their size
     contentLayout()->addLayout(grid);
 
     QPushButton *help = SetupControls::button(this, "btnHelp", tr("Help"), &DeductionSetup::help_clicked);
@@ -80,24 +82,12 @@ void DeductionSetup::LoadContent()
 {
     for (QCheckBox *tax : {ckFedIncomeTax, ckStateTax, ckMed, ckSS})
         tax->setEnabled(false);
-    load([this] {
-        const std::vector<DeductionSettings::Deduction> deductions = DeductionSettings::load(*SetupFile::openCurrent());
-        for (size_t i = 0; i < m_deductions.size(); ++i) {
-            m_deductions[i]->setText(deductions[i].description);
-            m_deductions[i]->setChecked(deductions[i].enabled);
-        }
-    });
+    load([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*SetupFile::openCurrent()), true); });
 }
 
 void DeductionSetup::updateLabel()
 {
-    try {
-        const std::vector<DeductionSettings::Deduction> deductions = DeductionSettings::load(*SetupFile::openCurrent());
-        for (size_t i = 0; i < m_deductions.size(); ++i)
-            m_deductions[i]->setText(deductions[i].description);
-    } catch (const SQLiteError &error) {
-        Console::print(error.describe());
-    }
+    renew([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*SetupFile::openCurrent()), false); });
 }
 
 void DeductionSetup::ckBox_Clicked(int tag)
@@ -134,15 +124,10 @@ void DeductionSetup::change_Clicked(int tag)
 
 void DeductionSetup::save_Clicked()
 {
-    std::array<bool, DeductionSettings::count> enabled{};
-    for (size_t i = 0; i < m_deductions.size(); ++i)
-        enabled[i] = m_deductions[i]->isChecked();
-    try {
-        DeductionSettings::saveEnabled(*SetupFile::openCurrent(), enabled);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The deduction setting"), error);
+    const auto enabled = SwitchBoxes::states(m_deductions);
+    if (!SetupAlerts::checkAndSave(*this, std::nullopt, QStringLiteral("The deduction setting"),
+                                   [&enabled](const SQLiteDatabase &db) { DeductionSettings::saveEnabled(db, enabled); }))
         return;
-    }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The deduciton detail is saved!"));
 }
 

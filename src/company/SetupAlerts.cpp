@@ -1,5 +1,6 @@
 #include "company/SetupAlerts.h"
 
+#include "company/SetupFile.h"
 #include "company/SetupProblem.h"
 #include "platform/Console.h"
 #include "store/SQLiteError.h"
@@ -38,6 +39,23 @@ void showSaveFailure(const QString &what, const SQLiteError &error)
               QStringLiteral("%1 is not saved: %2. What you entered is kept; if another program is using the "
                              "company file, close it and save again.")
                   .arg(what, error.message()));
+}
+
+bool checkAndSave(QWidget &window, const std::optional<SetupProblem> &problem, const QString &what,
+                  const std::function<void(const SQLiteDatabase &db)> &save)
+{
+    if (problem) {
+        refuse(window, *problem);
+        return false;
+    }
+    clearMarks(window);
+    try {
+        save(*SetupFile::openCurrent());
+    } catch (const SQLiteError &error) {
+        showSaveFailure(what, error);
+        return false;
+    }
+    return true;
 }
 
 void closeForUnreadCompany(QWidget &window, const SQLiteError &error)

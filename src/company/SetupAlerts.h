@@ -3,7 +3,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
+class SQLiteDatabase;
 class SQLiteError;
 struct SetupProblem;
 
@@ -19,6 +23,12 @@ void clearMarks(QWidget &window);
 // "Failed!": `what` ("The company setting") is not saved, and why; the
 // entries stay as typed. The error goes to the console too.
 void showSaveFailure(const QString &what, const SQLiteError &error);
+
+// Refuses the entries with `problem` when there is one (see refuse); else
+// clears the marks and runs `save` on the current company file. True when it
+// saved; a failed save is shown as showSaveFailure does.
+bool checkAndSave(QWidget &window, const std::optional<SetupProblem> &problem, const QString &what,
+                  const std::function<void(const SQLiteDatabase &db)> &save);
 
 // The window could not read what it shows: says why, then closes it once the
 // event that opened it is done.

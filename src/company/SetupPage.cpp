@@ -51,3 +51,12 @@ void SetupPage::load(const std::function<void()> &read)
     lbLoadProblem->hide();
     m_content->setEnabled(true);
 }
+
+void SetupPage::renew(const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+    }
+}

@@ -28,6 +28,10 @@ protected:
     // entries until a later load succeeds.
     void load(const std::function<void()> &read);
 
+    // Runs a read that renews part of the page; a failure is only printed, and
+    // the page keeps what it shows.
+    static void renew(const std::function<void()> &read);
+
 private:
     QWidget *m_content = nullptr;
     QLabel *lbLoadProblem = nullptr;  // why the company could not be read

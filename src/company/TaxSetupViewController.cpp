@@ -51,17 +51,10 @@ void TaxSetupViewController::loadTaxSetup()
 void TaxSetupViewController::saveTaxSetup()
 {
     const TaxDetails details = m_fields->details();
-    if (const auto problem = TaxSettings::problem(details, QStringLiteral("Failed!"))) {
-        SetupAlerts::refuse(*this, *problem);
+    if (!SetupAlerts::checkAndSave(*this, TaxSettings::problem(details, QStringLiteral("Failed!")),
+                                   QStringLiteral("The tax setting"),
+                                   [&details](const SQLiteDatabase &db) { TaxSettings::save(db, details); }))
         return;
-    }
-    SetupAlerts::clearMarks(*this);
-    try {
-        TaxSettings::save(*SetupFile::openCurrent(), details);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The tax setting"), error);
-        return;
-    }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The company setting is saved!"));
 }
 

@@ -49,17 +49,9 @@ void WageDescription::viewWillAppear()
 void WageDescription::save_Clicked()
 {
     const QString name = txtDesc->text();
-    if (const auto problem = WageKinds::nameProblem(name)) {
-        SetupAlerts::refuse(*this, *problem);
+    if (!SetupAlerts::checkAndSave(*this, WageKinds::nameProblem(name), QStringLiteral("The wage name"),
+                                   [this, &name](const SQLiteDatabase &db) { WageKinds::saveName(db, rid, name); }))
         return;
-    }
-    SetupAlerts::clearMarks(*this);
-    try {
-        WageKinds::saveName(*SetupFile::openCurrent(), rid, name);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The wage name"), error);
-        return;
-    }
     NotificationCenter::defaultCenter().post(QStringLiteral("WageSetup_Refresh"));
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The wage detail is saved!"));
 }

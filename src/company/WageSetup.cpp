@@ -3,6 +3,7 @@
 #include "company/SetupAlerts.h"
 #include "company/SetupControls.h"
 #include "company/SetupFile.h"
+#include "company/SwitchBoxes.h"
 #include "company/WageDescription.h"
 #include "company/WageKinds.h"
 #include "platform/Console.h"
@@ -54,8 +55,8 @@ void WageSetup::buildForm()
     m_kinds = {ckRegular1, ckRegular2, ckRegular3, ckRegular4, ckBonus, ckCommission, ckTips, ckOther, ckOther2};
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Regular (hourly) pay"), content()), 0, 0);
-    grid->addWidget(checkBox1, 1, 0);
+    grid->addWidget(checkBox1, 0, 0);
+    grid->addWidget(new QLabel(tr("Regular (hourly) pay"), content()), 1, 0);
     int row = 2;
     for (int id = 1; id <= WageKinds::count; ++id) {
         if (id == T201::FirstPayItemId)
@@ -72,6 +73,7 @@ void WageSetup::buildForm()
         }
         ++row;
     }
+    grid->setColumnStretch(2, 1); // the buttons keep their size
     contentLayout()->addLayout(grid);
 
     QPushButton *help = SetupControls::button(this, "btnHelp", tr("Regular Pay Help"),
@@ -88,37 +90,20 @@ void WageSetup::LoadContent()
 {
     checkBox1->setEnabled(false);
     ckRegular1->setEnabled(false);
-    load([this] {
-        const std::vector<WageKinds::Kind> kinds = WageKinds::load(*SetupFile::openCurrent());
-        for (size_t i = 0; i < m_kinds.size(); ++i) {
-            m_kinds[i]->setText(kinds[i].description);
-            m_kinds[i]->setChecked(kinds[i].enabled);
-        }
-    });
+    load([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*SetupFile::openCurrent()), true); });
 }
 
 void WageSetup::updateLabel()
 {
-    try {
-        const std::vector<WageKinds::Kind> kinds = WageKinds::load(*SetupFile::openCurrent());
-        for (size_t i = 0; i < m_kinds.size(); ++i)
-            m_kinds[i]->setText(kinds[i].description);
-    } catch (const SQLiteError &error) {
-        Console::print(error.describe());
-    }
+    renew([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*SetupFile::openCurrent()), false); });
 }
 
 void WageSetup::save_Clicked()
 {
-    std::array<bool, WageKinds::count> enabled{};
-    for (size_t i = 0; i < m_kinds.size(); ++i)
-        enabled[i] = m_kinds[i]->isChecked();
-    try {
-        WageKinds::saveEnabled(*SetupFile::openCurrent(), enabled);
-    } catch (const SQLiteError &error) {
-        SetupAlerts::showSaveFailure(QStringLiteral("The wage setting"), error);
+    const auto enabled = SwitchBoxes::states(m_kinds);
+    if (!SetupAlerts::checkAndSave(*this, std::nullopt, QStringLiteral("The wage setting"),
+                                   [&enabled](const SQLiteDatabase &db) { WageKinds::saveEnabled(db, enabled); }))
         return;
-    }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The wage detail is saved!"));
 }
 

@@ -15,14 +15,6 @@ protected:
         // The column name comes from the test itself.
         run(QStringLiteral("INSERT INTO T103 (FName, LName, %1) VALUES (?, ?, ?)").arg(column), {first, last, amount});
     }
-
-    QString enabledStates() const
-    {
-        QString states;
-        for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM T102 ORDER BY ID")).array)
-            states += row[0].text();
-        return states;
-    }
 };
 
 TEST_F(DeductionSettingsTest, TheSevenDeductionsAreReadWithTheirNamesAndStates)
@@ -58,11 +50,11 @@ TEST_F(DeductionSettingsTest, TheStatesAreSavedAllOrNone)
 {
     const std::array<bool, 7> states{true, false, true, false, true, false, true};
     DeductionSettings::saveEnabled(*SetupFile::openCurrent(), states);
-    EXPECT_EQ(enabledStates(), "1010101");
+    EXPECT_EQ(enabledStates("T102"), "1010101");
 
     failUpdatesOf(QStringLiteral("T102"), QStringLiteral("Enabled"), 3);
     EXPECT_THROW(DeductionSettings::saveEnabled(*SetupFile::openCurrent(), {}), SQLiteError);
-    EXPECT_EQ(enabledStates(), "1010101");
+    EXPECT_EQ(enabledStates("T102"), "1010101");
 }
 
 TEST_F(DeductionSettingsTest, TheDetailShowsTheTaxTreatmentAsTheWindowsBoxesDo)

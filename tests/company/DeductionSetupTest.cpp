@@ -28,14 +28,6 @@ protected:
         return page;
     }
 
-    QString enabledStates() const
-    {
-        QString states;
-        for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM T102 ORDER BY ID")).array)
-            states += row[0].text();
-        return states;
-    }
-
     static QCheckBox *box(const QWidget &page, const char *outlet) { return page.findChild<QCheckBox *>(outlet); }
 };
 
@@ -68,7 +60,7 @@ TEST_F(DeductionSetupTest, UntickingADeductionAnEmployeeUsesNamesThemAndTicksItA
     clickOutlet<QPushButton>(*page, "btnSave");
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
     EXPECT_EQ(alerts.alerts()[0].informativeText, "The deduciton detail is saved!");
-    EXPECT_EQ(enabledStates(), "1110000");
+    EXPECT_EQ(enabledStates("T102"), "1110000");
 }
 
 TEST_F(DeductionSetupTest, AFailureAtTheThirdRowLeavesAllSevenAsTheyWere)
@@ -79,7 +71,7 @@ TEST_F(DeductionSetupTest, AFailureAtTheThirdRowLeavesAllSevenAsTheyWere)
     failUpdatesOf(QStringLiteral("T102"), QStringLiteral("Enabled"), 3);
     clickOutlet<QPushButton>(*page, "btnSave");
     ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
-    EXPECT_EQ(enabledStates(), "1010010");
+    EXPECT_EQ(enabledStates("T102"), "1010010");
     EXPECT_TRUE(box(*page, "ck401K")->isChecked());
 }
 

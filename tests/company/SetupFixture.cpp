@@ -101,6 +101,15 @@ QString SetupFixture::companyCell(const QString &column) const
     return query(QStringLiteral("SELECT %1 FROM T101").arg(column)).cell(0, 0).text();
 }
 
+QString SetupFixture::enabledStates(const QString &table) const
+{
+    QString states;
+    // The table name comes from the test itself.
+    for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM %1 ORDER BY ID").arg(table)).array)
+        states += row[0].text();
+    return states;
+}
+
 void SetupFixture::failUpdatesOf(const QString &table, const QString &column, int id) const
 {
     addFailureTrigger(currentDatabasePath(), table, column, id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());

@@ -68,6 +68,9 @@ protected:
     static DataTable queryFile(const QString &path, const QString &sql);
     QString companyCell(const QString &column) const;   // the column of T101's row, as text
 
+    // The Enabled cells of the table's rows in ID order, as one text ("1010000").
+    QString enabledStates(const QString &table) const;
+
     // Makes a company file in the company folder from the template.
     void addCompanyFile(const QString &fileName) const;
 

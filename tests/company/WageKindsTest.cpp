@@ -7,17 +7,7 @@
 
 namespace {
 
-class WageKindsTest : public SetupFixture
-{
-protected:
-    QString enabledStates() const
-    {
-        QString states;
-        for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM T201 ORDER BY ID")).array)
-            states += row[0].text();
-        return states;
-    }
-};
+using WageKindsTest = SetupFixture;
 
 TEST_F(WageKindsTest, SavingNeverWritesRegularPayAndIsAllOrNone)
 {
@@ -25,12 +15,12 @@ TEST_F(WageKindsTest, SavingNeverWritesRegularPayAndIsAllOrNone)
     states[1] = true;
     states[8] = true;
     WageKinds::saveEnabled(*SetupFile::openCurrent(), states);
-    EXPECT_EQ(enabledStates(), "110000001");
+    EXPECT_EQ(enabledStates("T201"), "110000001");
 
     failUpdatesOf(QStringLiteral("T201"), QStringLiteral("Enabled"), 5);
     states.fill(true);
     EXPECT_THROW(WageKinds::saveEnabled(*SetupFile::openCurrent(), states), SQLiteError);
-    EXPECT_EQ(enabledStates(), "110000001");
+    EXPECT_EQ(enabledStates("T201"), "110000001");
 }
 
 TEST_F(WageKindsTest, ANameIsStoredWithBlanksForQuotesAndAnEmptyOneIsRefused)

@@ -27,14 +27,6 @@ protected:
         return page;
     }
 
-    QString enabledStates() const
-    {
-        QString states;
-        for (const DataTable::Row &row : query(QStringLiteral("SELECT Enabled FROM T201 ORDER BY ID")).array)
-            states += row[0].text();
-        return states;
-    }
-
     static QCheckBox *box(const QWidget &page, const char *outlet) { return page.findChild<QCheckBox *>(outlet); }
 };
 
@@ -84,13 +76,13 @@ TEST_F(WageSetupTest, SavingNeverTurnsRegularPayOffAndAFailureChangesNoRow)
     failUpdatesOf(QStringLiteral("T201"), QStringLiteral("Enabled"), 9);
     clickOutlet<QPushButton>(*page, "btnSave");
     ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
-    EXPECT_EQ(enabledStates(), "011100011");
+    EXPECT_EQ(enabledStates("T201"), "011100011");
 
     run(QStringLiteral("DROP TRIGGER injectedFailure"));
     alerts.clear();
     clickOutlet<QPushButton>(*page, "btnSave");
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
-    EXPECT_EQ(enabledStates(), "011100111");
+    EXPECT_EQ(enabledStates("T201"), "011100111");
 }
 
 } // namespace
