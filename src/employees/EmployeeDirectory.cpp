@@ -1,0 +1,34 @@
+#include "employees/EmployeeDirectory.h"
+
+#include "store/SQLiteDatabase.h"
+#include "store/SQLiteTransaction.h"
+
+namespace EmployeeDirectory {
+
+DataTable allEmployees(const SQLiteDatabase &db)
+{
+    return db.query(QStringLiteral("SELECT * FROM T103 order by LName"));
+}
+
+bool ssnExists(const SQLiteDatabase &db, const QString &ssn)
+{
+    return db.query(QStringLiteral("SELECT EID FROM T103 WHERE SSN = ?"), {ssn}).rowCount() > 0;
+}
+
+bool hasManualRows(const SQLiteDatabase &db, const QString &ssn)
+{
+    return db.query(QStringLiteral("SELECT * FROM T105 WHERE SSN = ? AND S127 = 'Manual'"), {ssn}).rowCount() > 0;
+}
+
+bool removeEmployee(const SQLiteDatabase &db, qint64 eid, const QString &ssn)
+{
+    SQLiteTransaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM T103 WHERE EID = ? AND SSN = ?"), {eid, ssn});
+    if (db.changes() == 0)
+        return false;
+    db.execute(QStringLiteral("DELETE FROM T105 WHERE SSN = ?"), {ssn});
+    transaction.commit();
+    return true;
+}
+
+} // namespace EmployeeDirectory

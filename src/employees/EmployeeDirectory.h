@@ -1,0 +1,27 @@
+// EmployeeDirectory: the company's employees as the employee list and the wizard read and delete them.
+#pragma once
+
+#include "store/DataTable.h"
+
+#include <QString>
+
+class SQLiteDatabase;
+
+namespace EmployeeDirectory {
+
+// Every T103 row, all columns, by last name.
+DataTable allEmployees(const SQLiteDatabase &db);
+
+// True when an employee of the company has this SSN.
+bool ssnExists(const SQLiteDatabase &db, const QString &ssn);
+
+// True when the employee has a manual year-to-date row in T105.
+bool hasManualRows(const SQLiteDatabase &db, const QString &ssn);
+
+// Deletes the employee whose EID and SSN are both as given, with every saved
+// paycheck (T105) of that SSN, in one transaction. False, with nothing changed,
+// when the company has no such employee (the list shown is not this company's).
+// Throws SQLiteError; a failure changes nothing.
+bool removeEmployee(const SQLiteDatabase &db, qint64 eid, const QString &ssn);
+
+} // namespace EmployeeDirectory
