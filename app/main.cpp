@@ -1,5 +1,6 @@
 // Brindleway: payroll for small employers.
 #include "company/CompanyScenes.h"
+#include "employees/EmployeeScenes.h"
 #include "forms/940/Form940Scenes.h"
 #include "forms/941/Form941Scenes.h"
 #include "forms/w2/W2Scenes.h"
@@ -31,6 +32,7 @@ void registerScenes()
     registerReportScenes();
     registerCompanyScenes();
     registerW2Scenes();
+    registerEmployeeScenes();
 }
 
 } // namespace

@@ -24,6 +24,10 @@ class UnsavedEdits;
 class ManualInput : public QDialog
 {
     Q_OBJECT
+    // Openers of other subsystems set the three through setProperty.
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString SSN MEMBER SSN)
+    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
 
 public:
     explicit ManualInput(QWidget *parent = nullptr);

@@ -1,0 +1,14 @@
+// withCompanyFile: one operation of an employee window on the current company file, with the message when it fails.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class SQLiteDatabase;
+
+// Runs `work` on a connection to the current company file. False, after the
+// user has been told, when the file does not open or the work throws
+// SQLiteError (then the console gets the error and the alert says `failure`
+// and why, "The employee is not saved: ..."). The connection closes after.
+bool withCompanyFile(const QString &failure, const std::function<void(const SQLiteDatabase &db)> &work);

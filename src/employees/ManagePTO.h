@@ -1,0 +1,45 @@
+// ManagePTO: the paid-time-off journal window: one employee's entries of a year with the hours and balances.
+#pragma once
+
+#include "employees/PtoJournal.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+// Lists every employee itself; each reload reads the journal of the employee
+// and year chosen and recomputes the four hour figures.
+class ManagePTO : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ManagePTO(QWidget *parent = nullptr);
+
+public Q_SLOTS:
+    void employeeChange();
+    void yearChange();
+    void updateList();
+    void addEntry_Clicked();
+    void delete_Clicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildForm();
+    void reloadTable();
+
+    QComboBox *cboEmployee = nullptr;                // "First Last (SSN)"
+    QComboBox *cboYear = nullptr;                    // the tax year and the two before it
+    QTableWidget *ptoList = nullptr;                 // the entries, six columns
+    QLabel *lbPTOHours = nullptr;                    // paid-time-off hours of the year
+    QLabel *lbPTOBalance = nullptr;                  // paid-time-off balance
+    QLabel *lbVacHours = nullptr;                    // vacation hours of the year
+    QLabel *lbVacBalance = nullptr;                  // vacation balance
+    std::vector<PtoJournal::EmployeeChoice> eidList; // the employee of each pop-up item
+};
