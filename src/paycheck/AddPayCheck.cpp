@@ -78,7 +78,13 @@ AddPayCheck::AddPayCheck(QWidget *parent)
     m_edits->watch();
 }
 
-AddPayCheck::~AddPayCheck() = default;
+AddPayCheck::~AddPayCheck()
+{
+    // Destroying the field that has the focus ends its editing; no refresh may
+    // then run on a window that is being destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 // --- Building the window -------------------------------------------------------
 
