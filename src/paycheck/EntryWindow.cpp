@@ -1,6 +1,7 @@
 #include "paycheck/EntryWindow.h"
 
 #include "platform/Console.h"
+#include "store/CompanyFileFault.h"
 #include "store/Globals.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
@@ -23,10 +24,11 @@ void EntryWindow::closeForUnopenedCompanyFile(QWidget *window)
 void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError &error, const QString &what)
 {
     Console::print(error.describe());
+    // A lock, a read-only file or folder and a file of something else each need another remedy.
+    const QString advice = CompanyFileFault::advice(error, currentDatabasePath());
+    const QString failure = QStringLiteral("%1 cannot be prepared: %2.").arg(what, error.message());
     closeWithMessage(window, QStringLiteral("Company File Error"),
-                     QStringLiteral("%1 cannot be prepared: %2. If another program is using the company file, "
-                                    "close it and open this window again.")
-                         .arg(what, error.message()));
+                     advice.isEmpty() ? failure : failure + QLatin1Char(' ') + advice);
 }
 
 void EntryWindow::reportUnreadCompanyFile(const SQLiteError &error)

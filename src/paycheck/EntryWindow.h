@@ -35,8 +35,9 @@ void closeWithMessage(QWidget *window, const QString &message, const QString &in
 // The current company file did not open.
 void closeForUnopenedCompanyFile(QWidget *window);
 
-// The company file cannot be written now (another program may hold it); `what`
-// names what cannot be prepared ("The paychecks").
+// The company file cannot be written now (another program may hold it, it or
+// its folder may be read-only, it may be no company file); `what` names what
+// cannot be prepared ("The paychecks").
 void closeForUnusableCompanyFile(QWidget *window, const SQLiteError &error, const QString &what);
 
 // A read of the company file or the tax tables failed, so nothing can be

@@ -1,6 +1,7 @@
 #include "shell/CompanyRestore.h"
 
 #include "shell/CompanyFileCheck.h"
+#include "store/CompanyFileName.h"
 
 #include <QFileInfo>
 
@@ -8,6 +9,8 @@ CompanyRestore::Check CompanyRestore::check(const QString &chosenPath, const QSt
 {
     if (!chosenPath.endsWith(QLatin1String(".dat")))
         return Check::InvalidFile;
+    if (!CompanyFileName::refusal(QFileInfo(chosenPath).fileName()).isEmpty())
+        return Check::NameRefused;
     const QFileInfo target(targetPath(chosenPath, companyFolder));
     if (target.exists() || target.isSymLink())
         return Check::NameExists;

@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "shell/CompanyFileCheck.h"
+#include "store/CompanyFileName.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
@@ -12,15 +13,19 @@ constexpr int defaultDatabasePosition = 2;
 
 } // namespace
 
-bool CompanySwitcher::switchTo(Preferences &prefs, const QString &fileName)
+FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileName)
 {
+    // A name the settings file cannot hold would make the file unreadable at the next start.
+    if (const QString refusal = CompanyFileName::refusal(fileName); !refusal.isEmpty())
+        return FileOutcome::failure(refusal);
     const QString key = QStringLiteral("DefaultDatabase");
     const QString path = prefs.getValue(QStringLiteral("DatabaseDir")) + QLatin1Char('/') + fileName;
     if (!CompanyFileCheck::isCompanyDatabase(path))
-        return false;
+        return FileOutcome::failure(
+            QStringLiteral("The company file %1 could not be opened as a company database.").arg(fileName));
     prefs.setValue(defaultDatabasePosition, key, fileName);
     defaultDatabase = prefs.getValue(key);
     NotificationCenter::defaultCenter().post(QStringLiteral("SwitchDB"));
     Console::print(defaultDatabase);
-    return true;
+    return FileOutcome::success();
 }

@@ -1,6 +1,8 @@
 // CompanySwitcher: makes a company file of the company folder the current company.
 #pragma once
 
+#include "shell/FileOutcome.h"
+
 #include <QString>
 
 class Preferences;
@@ -8,9 +10,9 @@ class Preferences;
 class CompanySwitcher
 {
 public:
-    // When `fileName` (with its ".dat") in the settings' DatabaseDir opens as a
-    // company database: stores it as DefaultDatabase, sets defaultDatabase,
-    // posts "SwitchDB", prints the new name and answers true. Otherwise nothing
-    // changes and the answer is false.
-    static bool switchTo(Preferences &prefs, const QString &fileName);
+    // When `fileName` (with its ".dat") is a name the settings can hold and in
+    // the settings' DatabaseDir opens as a company database: stores it as
+    // DefaultDatabase, sets defaultDatabase, posts "SwitchDB" and prints the
+    // new name. Otherwise nothing changes and the outcome says why.
+    static FileOutcome switchTo(Preferences &prefs, const QString &fileName);
 };

@@ -12,9 +12,18 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
 
-QString csvField(const QString &text)
+// NUL and the other control characters (tab and line breaks aside) have no
+// place in a CSV field: spreadsheet programs stop reading or garble the line.
+bool csvCanHold(QChar c)
+{
+    return c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+QString csvField(const QString &stored)
 {
     static const QString needsQuotes = QStringLiteral(",\"\r\n");
+    QString text = stored;
+    text.removeIf([](QChar c) { return !csvCanHold(c); });
     const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return needsQuotes.contains(c); });
     if (!quoted)
         return text;

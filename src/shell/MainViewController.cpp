@@ -5,16 +5,52 @@
 #include "shell/ExitWarningController.h"
 #include "shell/SplitviewController.h"
 #include "shell/StartupTasks.h"
+#include "widgets/Alerts.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The message of a repair of the settings, and what it means for the user.
+std::pair<QString, QString> repairAlert(const SettingsRepair &repair, const Preferences &prefs)
+{
+    switch (repair.kind) {
+    case SettingsRepair::Kind::DamagedFileReset:
+        return {QStringLiteral("Settings Reset"),
+                QStringLiteral("The settings file could not be read, so the default settings were written in its "
+                               "place and the default company is opened. The damaged file is kept as %1.")
+                    .arg(repair.detail)};
+    case SettingsRepair::Kind::DamagedFileKept:
+        return {QStringLiteral("Settings Reset"),
+                QStringLiteral("The settings file could not be read, nor set aside (%1). The default settings are "
+                               "used until the program ends; the file is left as it was.")
+                    .arg(repair.detail)};
+    case SettingsRepair::Kind::CompanyFolderReplaced: {
+        const QString named = repair.detail.isEmpty()
+                                  ? QStringLiteral("The settings named no company folder.")
+                                  : QStringLiteral("The company folder %1 does not exist.").arg(repair.detail);
+        return {QStringLiteral("Company Folder Not Found"),
+                named + QStringLiteral(" The program's own company folder %1 is used in its place.")
+                            .arg(prefs.getValue(QStringLiteral("DatabaseDir")))};
+    }
+    case SettingsRepair::Kind::CompanyFileReplaced:
+        return {QStringLiteral("Company File Name Refused"),
+                repair.detail + QStringLiteral(" The company %1 is opened in its place.")
+                                    .arg(prefs.getValue(QStringLiteral("DefaultDatabase")))};
+    }
+    return {};
+}
+
+} // namespace
+
 MainViewController::MainViewController(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainViewController"));
-    StartupTasks::prepareCompanyDatabase(prefs);
+    tellSettingsRepairs();
+    tellCompanyFileFailure(StartupTasks::prepareCompanyDatabase(prefs));
     StartupTasks::loadGlobals(prefs);
     updateWindowTitle();
     NotificationCenter::defaultCenter().observe(QStringLiteral("SwitchDB"), this,
@@ -27,12 +63,34 @@ MainViewController::MainViewController(QWidget *parent)
 
 void MainViewController::updateAccount()
 {
-    if (StartupTasks::switchAccount(prefs)) {
+    const std::optional<CompanyFileResult> switched = StartupTasks::switchAccount(prefs);
+    tellSettingsRepairs();
+    if (switched) {
+        tellCompanyFileFailure(*switched);
         NotificationCenter &center = NotificationCenter::defaultCenter();
         for (const char *name : {"updatePayCheckList", "update MISC check table", "Refresh", "EmployeeList_Refresh"})
             center.post(QString::fromLatin1(name));
     }
     updateWindowTitle();
+}
+
+void MainViewController::tellSettingsRepairs() const
+{
+    for (const SettingsRepair &repair : prefs.repairs()) {
+        const auto [message, information] = repairAlert(repair, prefs);
+        showAlert(message, information);
+    }
+}
+
+// The user can still switch to another company or restore a back-up.
+void MainViewController::tellCompanyFileFailure(const CompanyFileResult &prepared)
+{
+    if (prepared.ok)
+        return;
+    const QString reason = prepared.error.endsWith(QLatin1Char('.')) ? prepared.error : prepared.error + QLatin1Char('.');
+    showAlert(QStringLiteral("Company File Error"),
+              reason + QStringLiteral(" Choose another company with Switch Company, or bring back a back-up with "
+                                      "Restore Company, in the File menu."));
 }
 
 // The title is set once the current event has been handled, on whatever

@@ -2,6 +2,7 @@
 // and the question asked before the window closes.
 #pragma once
 
+#include "store/CompanyDatabase.h"
 #include "store/Preferences.h"
 
 #include <QPointer>
@@ -28,6 +29,10 @@ protected:
 
 private:
     void updateWindowTitle();
+    // Tells the user what reading the settings put right, and why the current
+    // company file could not be prepared; nothing when all went well.
+    void tellSettingsRepairs() const;
+    static void tellCompanyFileFailure(const CompanyFileResult &prepared);
 
     Preferences prefs;              // this window's own settings
     QPointer<QWidget> m_delegateOf; // the window whose closing this asks about

@@ -7,6 +7,7 @@
 #include "shell/CompanyRestore.h"
 #include "shell/CompanySwitcher.h"
 #include "store/CompanyConnections.h"
+#include "store/CompanyFileName.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -71,6 +72,10 @@ void RestoreDatabaseController::restoreFromBackup()
         showAlert(QStringLiteral("Invalid file selected"),
                   QStringLiteral("Please select a file ending in .dat to restore"));
         return;
+    case CompanyRestore::Check::NameRefused:
+        showAlert(QStringLiteral("Invalid file name"),
+                  CompanyFileName::refusal(QFileInfo(chosen).fileName()) + QStringLiteral(" Nothing was restored."));
+        return;
     case CompanyRestore::Check::NameExists:
         showAlert(QStringLiteral("Database with this name already exists"),
                   QStringLiteral("You already have a database with this name saved. Either rename your backup or "
@@ -99,11 +104,10 @@ void RestoreDatabaseController::restoreFromBackup()
                       QStringLiteral("Clicking Yes will switch the selected account to that database"),
                       QStringLiteral("No"), QStringLiteral("Yes")))
         return;
-    const QString fileName = QFileInfo(chosen).fileName();
-    if (!CompanySwitcher::switchTo(prefs, fileName)) {
+    const FileOutcome switched = CompanySwitcher::switchTo(prefs, QFileInfo(chosen).fileName());
+    if (!switched.ok) {
         showAlert(QStringLiteral("Cannot open this account"),
-                  QStringLiteral("The restored file %1 could not be opened. The current account stays selected.")
-                      .arg(fileName));
+                  switched.problem + QStringLiteral(" The current account stays selected."));
         return;
     }
     close();

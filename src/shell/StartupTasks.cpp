@@ -3,7 +3,6 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "store/CompanyConnections.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
@@ -37,17 +36,19 @@ QString StartupTasks::companyPath(const Preferences &prefs)
     return prefs.getValue(databaseDirKey) + QLatin1Char('/') + prefs.getValue(defaultDatabaseKey);
 }
 
-void StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
+CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
 {
     const QString path = companyPath(prefs);
     if (!QFile::exists(path)) {
         const QString folder = prefs.getValue(databaseDirKey);
         copyDefaultImages(folder);
-        createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey));
+        if (const CompanyFileResult created = createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey));
+            !created.ok)
+            return created;
         if (const auto db = openDatabase(path))
             insertSampleEmployee(*db);
     }
-    upgradeCompanyDatabase(path);
+    return upgradeCompanyDatabase(path);
 }
 
 // The signature, then the logo; a failed first copy skips the second.
@@ -124,17 +125,17 @@ void StartupTasks::readReportDateColumn()
     }
 }
 
-bool StartupTasks::switchAccount(Preferences &prefs)
+std::optional<CompanyFileResult> StartupTasks::switchAccount(Preferences &prefs)
 {
     // Whatever the settings now name is read through connections opened anew.
     CompanyConnections::reset();
     prefs.reload();
     const QString path = companyPath(prefs);
     if (!QFile::exists(path))
-        return false;
-    upgradeCompanyDatabase(path);
+        return std::nullopt;
+    const CompanyFileResult upgraded = upgradeCompanyDatabase(path);
     loadCompanyGlobals(prefs);
-    return true;
+    return upgraded;
 }
 
 QString StartupTasks::windowTitle(const QString &companyFileName)

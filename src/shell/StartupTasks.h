@@ -1,8 +1,12 @@
 // StartupTasks: the data work of program start and of a company switch, apart from any window.
 #pragma once
 
+#include "store/CompanyDatabase.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 class Preferences;
 class SQLiteDatabase;
@@ -13,8 +17,9 @@ public:
     // First run: when the company file named by the settings is missing, copies
     // the default signature and logo into the company folder, creates the file
     // from the template and adds one sample employee. Then, always, brings the
-    // file's schema to the current version.
-    static void prepareCompanyDatabase(const Preferences &prefs);
+    // file's schema to the current version. Returns what creating or upgrading
+    // came to, so that a file that cannot be read is reported, not passed over.
+    static CompanyFileResult prepareCompanyDatabase(const Preferences &prefs);
 
     // databaseDir and defaultDatabase from the settings, appVersion from the
     // bundle, and reportDateColumn from the company.
@@ -22,8 +27,9 @@ public:
 
     // After "SwitchDB": re-reads the settings; when the company file they name
     // exists, upgrades it and takes its folder, name and report-date column.
-    // True when it existed (the pages must then reload).
-    static bool switchAccount(Preferences &prefs);
+    // What the upgrade came to when the file existed (the pages must then
+    // reload); none when it did not.
+    static std::optional<CompanyFileResult> switchAccount(Preferences &prefs);
 
     // "Brindleway | Selected Account: " and the company file name without its
     // last four characters (empty for a name of four characters or fewer).

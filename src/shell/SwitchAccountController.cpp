@@ -55,14 +55,12 @@ void SwitchAccountController::openSelectedAccount()
 // that does not open as a company database is refused and the current company stays.
 void SwitchAccountController::switchToSelectedAccount(const QString &name)
 {
-    const QString fileName = CompanyFolder::fileName(name);
-    if (CompanySwitcher::switchTo(prefs, fileName)) {
+    const FileOutcome switched = CompanySwitcher::switchTo(prefs, CompanyFolder::fileName(name));
+    if (switched.ok) {
         close();
         return;
     }
     showAlert(QStringLiteral("Cannot open this account"),
-              QStringLiteral("The company file %1 could not be opened as a company database. "
-                             "The current account stays selected.")
-                  .arg(fileName));
+              switched.problem + QStringLiteral(" The current account stays selected."));
     reloadList();
 }

@@ -46,7 +46,12 @@ namespace CompanyConnections {
 std::shared_ptr<const SQLiteDatabase> company()
 {
     const QString path = currentDatabasePath();
-    return keptCompany().to(path, [&] { return std::shared_ptr<const SQLiteDatabase>(openDatabase(path)); });
+    KeptConnection &kept = keptCompany();
+    // A connection opened while the file could not be written stays read-only;
+    // once the user has allowed changes, the next opening must see them.
+    if (kept.connection && kept.connection->isReadOnly())
+        kept = {};
+    return kept.to(path, [&] { return std::shared_ptr<const SQLiteDatabase>(openDatabase(path)); });
 }
 
 std::shared_ptr<const SQLiteDatabase> taxTables()

@@ -258,6 +258,11 @@ int SQLiteDatabase::changes() const
     return sqlite3_changes(dbPointer);
 }
 
+bool SQLiteDatabase::isReadOnly() const
+{
+    return sqlite3_db_readonly(dbPointer, "main") == 1;
+}
+
 bool SQLiteDatabase::fileHasMoved() const
 {
     int moved = 0;

@@ -58,6 +58,10 @@ public:
     // file it reads: deleted, or replaced by another file of that name.
     bool fileHasMoved() const;
 
+    // True when SQLite opened the file for reading only, as it does when the
+    // file could not be written at opening; it stays so for the connection's life.
+    bool isReadOnly() const;
+
 private:
     class StatementCache;
 

@@ -17,8 +17,10 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -169,6 +171,84 @@ TEST_F(AddPayCheckTest, ACompanyFileLockedAtOpeningIsReportedAndTheLastRowsStay)
     EXPECT_EQ(query(QStringLiteral("SELECT FName FROM T108")).cell(0, 0).text(), "Last opening");
     QTest::qWait(1);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Tried as a new user would: a back-up tool holds the company file for a
+// second while the paycheck window opens; the window waits and then works.
+TEST_F(AddPayCheckTest, ACompanyFileHeldByAnotherProgramForASecondIsWaitedFor)
+{
+    addEmployee({});
+    const OutsideWrites outside;
+    QProcess holder;
+    holder.start(QStringLiteral(BRINDLEWAY_HOLD_LOCK), {path(), QStringLiteral("1000")});
+    ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+    ASSERT_EQ(holder.readLine().trimmed(), "locked");
+
+    auto window = open();
+
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+    EXPECT_EQ(window->findChild<QComboBox *>("cboEmployees")->count(), 1);
+    EXPECT_EQ(text(*window, "txtSSN"), "111-11-1111");
+    QTest::qWait(1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(outside.changes(), QStringList{path()});   // the window's working rows, in the company file
+}
+
+// A file that is no company file is said to be one, never taken for a company without employees.
+TEST_F(AddPayCheckTest, AFileThatIsNoCompanyFileIsSaidSoNeverNoActiveEmployee)
+{
+    db.reset();
+    for (const QByteArray &content : {QByteArray(), QByteArray("Dear Sir,\n").repeated(100)}) {
+        SCOPED_TRACE(content.left(10).toStdString());
+        writeFile(path(), content);
+        const OutsideWrites outside;
+        alerts.clear();
+
+        auto window = open();
+
+        ASSERT_EQ(alerts.messages(), QStringList{"Company File Error"});
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith("The file " + path()
+                                                                + " is not a company file of this program."))
+            << alerts.alerts()[0].informativeText.toStdString();
+        EXPECT_EQ(readFile(path()), content);
+        EXPECT_EQ(outside.changes(), QStringList());
+    }
+}
+
+// Read-only, the file or its folder needs another remedy than a lock: the message says which.
+TEST_F(AddPayCheckTest, AReadOnlyCompanyFileOrFolderIsToldApartFromALock)
+{
+    addEmployee({});
+    db.reset();
+    const QString folder = QFileInfo(path()).path();
+    const std::pair<QString, QString> cases[] = {
+        {path(), "The company file " + path() + " is read-only; allow changes to it and try again."},
+        {folder, "The company folder " + folder + " is read-only, and changing a company file needs a folder that "
+                                                  "can be written; allow changes to the folder and try again."},
+    };
+    for (const auto &[readOnly, advice] : cases) {
+        SCOPED_TRACE(readOnly.toStdString());
+        const QByteArray before = readFile(path());
+        const OutsideWrites outside;
+        alerts.clear();
+        {
+            const FilePermissionsBind permissionsBind;
+            const ReadOnlyPath readOnlyPath(readOnly);
+            auto window = open();
+        }
+        ASSERT_EQ(alerts.messages(), QStringList{"Company File Error"});
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(advice)) << alerts.alerts()[0].informativeText.toStdString();
+        EXPECT_FALSE(alerts.alerts()[0].informativeText.contains("Another program"));
+        EXPECT_EQ(readFile(path()), before);
+        EXPECT_EQ(outside.changes(), QStringList());
+    }
+    // Changes allowed again, the next opening works.
+    alerts.clear();
+    auto window = open();
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+    EXPECT_EQ(window->findChild<QComboBox *>("cboEmployees")->count(), 1);
 }
 
 TEST_F(AddPayCheckTest, TheFirstOpeningPresetsThePeriodFromThePayFrequency)

@@ -3,8 +3,11 @@
 #include "ShellWindowFixtures.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
+#include "support/FaultFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -71,6 +74,28 @@ TEST_F(CompanyFileActionsTest, ExportTellsWhetherAFileWasWritten)
     EXPECT_EQ(chooser.savePanels().front().proposedName, "Employee12-20-2026");
     EXPECT_EQ(chooser.savePanels().front().fileTypes, QStringList{"csv"});
     EXPECT_TRUE(QFile::exists(target));
+}
+
+// A CSV field cannot hold a NUL byte: spreadsheet programs stop reading at it.
+TEST_F(CompanyFileActionsTest, ControlCharactersOfAStoredNameAreLeftOutOfTheExport)
+{
+    const QString nul(QChar(0));
+    makeCompanyFile(home.path("Staffed.dat"), {{"An" + nul + "n", "Lee\u0001", "", "1", "12 Main St\t2", "", "", "",
+                                                "KY", ""}});
+    defaultDatabase = "Staffed.dat";
+    const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
+    const QString target = home.documents() + "/Employee12-20-2026.csv";
+    chooser.answer(target);
+    const OutsideWrites outside;
+
+    CompanyFileActions::exportEmployeeList();
+
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "Your exported file was successfully saved.");
+    EXPECT_EQ(readFile(target), "First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone\r\n"
+                                "Ann,Lee,,1,12 Main St\t2,,,,KY,\r\n");
+    EXPECT_EQ(companyFileBytes(home.folder()), companies);
+    EXPECT_EQ(outside.changes(), QStringList{target});   // only where the user pointed
 }
 
 } // namespace

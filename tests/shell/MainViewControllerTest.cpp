@@ -8,12 +8,18 @@
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
+#include "store/SQLiteDatabase.h"
+#include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -103,6 +109,126 @@ TEST_F(MainViewControllerTest, AScreenReaderCanNameEveryMenuRowAndControlOfTheMa
     MainWindow window(delegate);
     window.show();
     EXPECT_EQ(controlsWithoutAccessibleName(window), "");
+}
+
+// A company file that cannot be read is said once at start, with its name and
+// the reason, never passed over; the file stays as it was.
+TEST_F(MainViewControllerTest, ACompanyFileThatCannotBeReadIsReportedOnceAtStart)
+{
+    const std::pair<const char *, std::function<void(const QString &)>> cases[] = {
+        {"an empty file", [](const QString &path) { writeFile(path, {}); }},
+        {"a letter", [](const QString &path) { writeFile(path, QByteArray("Dear Sir,\n").repeated(100)); }},
+        {"a database of something else",
+         [](const QString &path) {
+             writeFile(path, {});
+             SQLiteDatabase::open(path)->execute("CREATE TABLE notes (t TEXT)");
+         }},
+    };
+    const QString companyFile = Preferences().getValue("DatabaseDir") + "/Company.dat";
+    for (const auto &[what, make] : cases) {
+        SCOPED_TRACE(what);
+        QFile::remove(companyFile);
+        make(companyFile);
+        const QByteArray before = readFile(companyFile);
+        const OutsideWrites outside;
+        RecordedAlerts alerts;
+
+        MainViewController view;
+
+        ASSERT_EQ(alerts.messages(), QStringList{"Company File Error"});
+        const QString information = alerts.alerts()[0].informativeText;
+        EXPECT_TRUE(information.contains("The file " + companyFile + " is not a company file of this program."))
+            << information.toStdString();
+        EXPECT_TRUE(information.endsWith("Choose another company with Switch Company, or bring back a back-up with "
+                                         "Restore Company, in the File menu."))
+            << information.toStdString();
+        EXPECT_EQ(readFile(companyFile), before);
+        EXPECT_EQ(outside.changes(), QStringList());
+        EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Company");
+    }
+}
+
+// A setting that would put the company outside a folder is replaced by the
+// default one, the user is told once, and the default company opens.
+TEST_F(MainViewControllerTest, ACompanyOutsideAFolderIsToldOnceAndTheDefaultCompanyOpens)
+{
+    { MainViewController firstStart; }
+    const QString programFolder = Preferences::settingsFolder();
+    const QString databases = programFolder + "/Databases";
+    const QString gone = home.path() + "/Shared/Payroll";
+    makeCompanyFile(programFolder + "/other.dat");
+    struct Case {
+        const char *what;
+        QString from, to;   // the setting as the first start wrote it, and as the case has it
+        QString message;
+        QString information;
+    };
+    const Case cases[] = {
+        {"a company folder that is gone", "<DatabaseDir>" + databases + "</DatabaseDir>",
+         "<DatabaseDir>" + gone + "</DatabaseDir>", "Company Folder Not Found",
+         "The company folder " + gone + " does not exist. The program's own company folder " + databases
+             + " is used in its place."},
+        {"a company file in the folder above", "<DefaultDatabase>Company.dat</DefaultDatabase>",
+         "<DefaultDatabase>../other.dat</DefaultDatabase>", "Company File Name Refused",
+         "The company file name \"../other.dat\" holds a folder part; a company is one file inside the company "
+         "folder. The company Company.dat is opened in its place."},
+    };
+    const QByteArray settings = readFile(Preferences::settingsFilePath());
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        writeFile(Preferences::settingsFilePath(), QString::fromUtf8(settings).replace(test.from, test.to).toUtf8());
+        const std::map<QString, QByteArray> companies = companyFileBytes(databases);
+        const QByteArray other = readFile(programFolder + "/other.dat");
+        const OutsideWrites outside;
+        RecordedAlerts alerts;
+
+        MainViewController view;
+
+        ASSERT_EQ(alerts.messages(), QStringList{test.message});
+        EXPECT_EQ(alerts.alerts()[0].informativeText, test.information);
+        EXPECT_EQ(currentDatabasePath(), databases + "/Company.dat");
+        EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Company");
+        EXPECT_EQ(companyFileBytes(databases), companies);
+        EXPECT_EQ(readFile(programFolder + "/other.dat"), other);
+        EXPECT_EQ(outside.changes(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(gone));
+    }
+}
+
+// Tried as a new user would: the settings file was cut short (a full disk, a
+// crash while copying it back), and the program is started again.
+TEST_F(MainViewControllerTest, ATruncatedSettingsFileIsSaidOnceAndTheDefaultCompanyOpens)
+{
+    StandInScenes exitDialog{"Main", {"Id_Window_Exit"}};
+    AppDelegate delegate;
+    const QString databases = Preferences::settingsFolder() + "/Databases";
+    {
+        MainWindow firstStart(delegate);
+        ASSERT_TRUE(createCompanyDatabase(databases, "Acme.dat").ok);
+        ASSERT_TRUE(upgradeCompanyDatabase(databases + "/Acme.dat").ok);
+        switchTo("Acme.dat");
+        EXPECT_EQ(shownTitle(firstStart), "Brindleway | Selected Account: Acme");
+    }
+    const QString settingsFile = Preferences::settingsFilePath();
+    const QByteArray truncated = readFile(settingsFile).left(120);
+    writeFile(settingsFile, truncated);
+    const std::map<QString, QByteArray> companies = companyFileBytes(databases);
+    const OutsideWrites outside;
+    RecordedAlerts alerts;
+
+    MainWindow window(delegate);
+    window.show();
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Settings Reset"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "The settings file could not be read, so the default settings were written in its place and the "
+              "default company is opened. The damaged file is kept as " + settingsFile + ".damaged.");
+    EXPECT_EQ(readFile(settingsFile + ".damaged"), truncated);
+    EXPECT_EQ(currentDatabasePath(), databases + "/Company.dat");
+    EXPECT_EQ(shownTitle(window), "Brindleway | Selected Account: Company");
+    EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Company.dat");
+    EXPECT_EQ(companyFileBytes(databases), companies);
+    EXPECT_EQ(outside.changes(), QStringList());
 }
 
 // The exit dialog's answer decides; quitting from the menu never asks.

@@ -8,6 +8,7 @@
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
+#include "support/FaultFixtures.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -117,6 +118,27 @@ TEST_F(RestoreDatabaseControllerTest, RefusesWhatIsNoCompanyDatabaseFile)
     EXPECT_EQ(switches.count, 0);
 }
 
+// Switched to, its name would leave the settings unreadable at the next start.
+TEST_F(RestoreDatabaseControllerTest, ABackupNamedWithACharacterTheSettingsCannotHoldIsRefused)
+{
+    const QString chosen = home.documents() + "/\u0001Acme.dat";
+    makeCompanyFile(chosen);
+    const QByteArray bytes = readFile(chosen);
+    const QStringList before = QDir(home.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const OutsideWrites outside;
+
+    restore(chosen);
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Invalid file name"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "The company file name holds the character U+0001, which the settings cannot store. Choose a name "
+              "without control characters. Nothing was restored.");
+    EXPECT_EQ(QDir(home.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(readFile(chosen), bytes);
+    EXPECT_EQ(outside.changes(), QStringList());
+    EXPECT_EQ(switches.count, 0);
+}
+
 TEST_F(RestoreDatabaseControllerTest, CancelledPanelDoesNothing)
 {
     QTest::mouseClick(window.findChild<QPushButton *>("findFileButton"), Qt::LeftButton);
@@ -163,10 +185,10 @@ TEST(RestoreThenCalculateTest, TheNextCalculationReadsTheRestoredFile)
     Preferences prefs;
     makeSalariedCompany(home.folder(), QStringLiteral("Acme.dat"), 52000);
     makeSalariedCompany(home.documents(), QStringLiteral("Acme.dat"), 78000);
-    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Acme.dat")));
+    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Acme.dat")).ok);
     EXPECT_EQ(salaryPayShown(), QStringLiteral("1000.0"));
 
-    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Company.dat")));
+    ASSERT_TRUE(CompanySwitcher::switchTo(prefs, QStringLiteral("Company.dat")).ok);
     DeleteAccountController deleting;
     deleting.show();
     auto *accounts = deleting.findChild<CompanyFileTable *>(QStringLiteral("accountsTable"));

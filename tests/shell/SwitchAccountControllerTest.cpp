@@ -3,12 +3,15 @@
 #include "ShellWindowFixtures.h"
 #include "shell/CompanyFileTable.h"
 #include "store/Globals.h"
+#include "support/FaultFixtures.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -113,6 +116,29 @@ TEST_F(SwitchAccountControllerTest, FileThatIsNoCompanyDatabaseLeavesTheCurrentC
     EXPECT_EQ(defaultDatabase, "Company.dat");
     EXPECT_EQ(switches.count, 0);
     EXPECT_TRUE(w.window.isVisible());
+}
+
+// Stored in the settings, the name would leave them unreadable at the next start.
+TEST_F(SwitchAccountControllerTest, ANameTheSettingsCannotHoldIsRefusedAndTheCurrentCompanyStays)
+{
+    makeCompanyFile(home.path("\u0001Acme.dat"));
+    const QByteArray settings = CompanyHome::settingsBytes();
+    const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
+    const OutsideWrites outside;
+    Window w;
+    w.select("\u0001Acme");
+
+    w.open();
+
+    ASSERT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "The company file name holds the character U+0001, which the settings cannot store. Choose a name "
+              "without control characters. The current account stays selected.");
+    EXPECT_EQ(CompanyHome::settingsBytes(), settings);
+    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(switches.count, 0);
+    EXPECT_EQ(companyFileBytes(home.folder()), companies);
+    EXPECT_EQ(outside.changes(), QStringList());
 }
 
 TEST_F(SwitchAccountControllerTest, CompanyFileGoneSinceListingLeavesTheCurrentCompany)

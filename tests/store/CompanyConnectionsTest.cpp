@@ -1,6 +1,7 @@
 #include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/FaultFixtures.h"
 
 #include "platform/Bundle.h"
 
@@ -74,6 +75,26 @@ TEST_F(CompanyConnectionsTest, ReplacedOrDeletedFileIsNeverReadThroughTheOldConn
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));
     EXPECT_EQ(CompanyConnections::company(), nullptr);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Acme.dat")))); // nothing created in its place
+}
+
+// The user is told to allow changes to a read-only company file and try again:
+// the next call must not hand back the connection that opened it read-only.
+TEST_F(CompanyConnectionsTest, AConnectionOpenedReadOnlyIsGivenUpForTheNextCall)
+{
+    const QString path = folder.filePath(QStringLiteral("Acme.dat"));
+    std::shared_ptr<const SQLiteDatabase> readOnly;
+    {
+        const FilePermissionsBind permissionsBind;
+        const ReadOnlyPath readOnlyFile(path);
+        readOnly = CompanyConnections::company();
+    }
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_TRUE(readOnly->isReadOnly());
+
+    const auto writable = CompanyConnections::company();
+    EXPECT_NE(writable, readOnly);
+    EXPECT_FALSE(writable->isReadOnly());
+    EXPECT_EQ(CompanyConnections::company(), writable);
 }
 
 TEST_F(CompanyConnectionsTest, TaxTablesAreOpenedOnceAndMissingOnesGiveNone)
