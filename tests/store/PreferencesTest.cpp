@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray readBytes(const QString &path)
@@ -171,6 +173,24 @@ TEST_F(PreferencesTest, AnEarlierDamagedCopyStaysWhenTheFileIsDamagedAgain)
     EXPECT_EQ(prefs.repairs()[0].detail, file() + QStringLiteral(".damaged-2"));
     EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged")), "first");
     EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged-2")), "second");
+}
+
+// The only copy of the user's settings is never written over.
+TEST_F(PreferencesTest, AnUnreadableFileThatCannotBeSetAsideIsLeftAsItIs)
+{
+    Preferences{};
+    writeBytes(file(), "<settings><DatabaseDir>");
+    std::optional<Preferences> prefs;
+    {
+        const FilePermissionsBind permissionsBind;
+        const ReadOnlyPath readOnlyFolder(folder());
+        prefs.emplace();
+    }
+    ASSERT_EQ(prefs->repairs().size(), 1u);
+    EXPECT_EQ(prefs->repairs()[0].kind, SettingsRepair::Kind::DamagedFileKept);
+    EXPECT_EQ(readBytes(file()), "<settings><DatabaseDir>");
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".damaged")));
+    EXPECT_EQ(prefs->getValue(QStringLiteral("DatabaseDir")), folder() + QStringLiteral("/Databases"));
 }
 
 // The company is one file inside a folder that exists; a setting that says
