@@ -1,5 +1,6 @@
 #include "forms/w2/W2Scenes.h"
 
+#include "forms/w2/FormW3.h"
 #include "forms/w2/FormsW2.h"
 #include "platform/Storyboard.h"
 
@@ -7,4 +8,6 @@ void registerW2Scenes()
 {
     Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Windows_W2"),
                               [](QWidget *parent) { return new FormsW2(parent); });
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Window_W3"),
+                              [](QWidget *parent) { return new FormW3(parent); });
 }

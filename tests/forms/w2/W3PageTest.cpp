@@ -1,0 +1,88 @@
+#include "forms/w2/PrintSelectionW2.h"
+#include "forms/w2/W3Page.h"
+#include "print/PageLabel.h"
+#include "print/PrintInfo.h"
+#include "support/CoreTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<const PageLabel *> labelsWith(const PageScene &scene, const QString &text)
+{
+    std::vector<const PageLabel *> found;
+    for (PageItem *item : scene.root().allItems()) {
+        if (auto *label = dynamic_cast<const PageLabel *>(item); label && label->text == text)
+            found.push_back(label);
+    }
+    return found;
+}
+
+void expectAt(const QPointF &point, double x, double y)
+{
+    EXPECT_NEAR(point.x(), x, 0.001);
+    EXPECT_NEAR(point.y(), y, 0.001);
+}
+
+} // namespace
+
+TEST(W3PageTest, SplitPhoneNumberFindsTheTenDigitsHoweverWritten)
+{
+    const struct {
+        const char *text, *area, *rest;
+    } cases[] = {{"5551234567", "555", "123-4567"},   {"555-123-4567", "555", "123-4567"},
+                 {"(555) 123-4567", "555", "123-4567"}, {"555-12", "555", ""},
+                 {"5", "", ""},                       {"", "", ""}};
+    for (const auto &c : cases) {
+        const auto [area, rest] = W3Page::splitPhoneNumber(QString::fromLatin1(c.text));
+        EXPECT_EQ(area, QLatin1String(c.area)) << c.text;
+        EXPECT_EQ(rest, QLatin1String(c.rest)) << c.text;
+    }
+}
+
+TEST(W3PageTest, PositionsWithoutAndWithOffsets)
+{
+    const W3PrintSelection none;
+    const std::vector<QPointF> at = W3Page::printPositions(none);
+    ASSERT_EQ(at.size(), 90u);
+    expectAt(at[0], 109.559, 694.173);    // control number
+    expectAt(at[5], 30.189, 623.307);     // box c
+    expectAt(at[23], 264.047, 623.307);   // box 1
+    expectAt(at[24], 418.535, 621.323);   // box 2
+    W3PrintSelection moved;
+    moved.HTOffDir = QStringLiteral("Left");
+    moved.HTValue = QStringLiteral("0.5");
+    moved.VTOffDir = QStringLiteral("Up");
+    moved.VTValue = QStringLiteral("0.25");
+    expectAt(W3Page::printPositions(moved)[5], -5.811, 641.307);
+    moved.HTOffDir = QStringLiteral("Right");
+    moved.HTValue = QStringLiteral("-0.5");
+    EXPECT_NEAR(W3Page::printPositions(moved)[5].x(), -5.811, 0.001);
+}
+
+TEST(W3PageTest, MarksStatesAndAmountsAboveZero)
+{
+    FormDataStruct form;
+    form.EmployerInfo.strEmployerState = QStringLiteral("TX");
+    form.EmployerInfo.strEmployerStateId = QStringLiteral("TX-998877");
+    form.EmployerInfo.strTelephoneNumber = QStringLiteral("5551234567");
+    form.CalculatedInfo.nTotalW2Forms = 2;
+    form.CalculatedInfo.dTotalWages = 23960000;
+    const W3PrintSelection none;
+    const PageScene oneState = W3Page::make(form, none, false, PrintInfo::letter());
+    ASSERT_EQ(labelsWith(oneState, QStringLiteral("TX")).size(), 1u);
+    expectAt(labelsWith(oneState, QStringLiteral("TX")).front()->frame.topLeft(), 30.189, 450.394);
+    EXPECT_EQ(labelsWith(oneState, QStringLiteral("239600.00")).size(), 1u);
+    EXPECT_TRUE(labelsWith(oneState, QStringLiteral("0.00")).empty());
+    EXPECT_EQ(labelsWith(oneState, QStringLiteral("123-4567")).size(), 1u);
+    const std::vector<const PageLabel *> marks = labelsWith(oneState, QStringLiteral("x"));
+    ASSERT_EQ(marks.size(), 2u);   // 941 and "none apply"
+    expectAt(marks[0]->frame.topLeft(), 101.055, 670.079);
+    expectAt(marks[1]->frame.topLeft(), 345.969, 670.079);
+
+    const PageScene severalStates = W3Page::make(form, none, true, PrintInfo::letter());
+    EXPECT_TRUE(labelsWith(severalStates, QStringLiteral("TX")).empty());
+    EXPECT_TRUE(labelsWith(severalStates, QStringLiteral("TX-998877")).empty());
+    ASSERT_EQ(labelsWith(severalStates, QStringLiteral("x")).size(), 3u);
+    expectAt(labelsWith(severalStates, QStringLiteral("x"))[2]->frame.topLeft(), 33.591, 446.992);
+}
