@@ -370,9 +370,11 @@ void writeFont(Font &font, const std::string &output)
                 scaled.push_back({ font.left + point.x * font.cell, point.y * font.cell });
             glyph.contours.push_back(scaled);
         }
-        for (const int code : glyph.codes)
+        // One glyph for each character, so that text taken from a PDF reads as written.
+        for (const int code : glyph.codes) {
             glyphOfCode[code] = int(outlines.size());
-        outlines.push_back(glyph.contours);
+            outlines.push_back(glyph.contours);
+        }
     }
     const unsigned glyphCount = unsigned(outlines.size());
 

@@ -1,0 +1,40 @@
+// CheckLayout: the check layout table T200 as check faces and vouchers read it: the item catalogue, fonts, rows.
+#pragma once
+
+#include "store/DataTable.h"
+
+#include <QFont>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// The catalogue of the 39 layout items: item name to T200 row number ("Amount" 0
+// ... "Company Name2" 38). Built once, never changed.
+const QMap<QString, int> &idBook();
+
+// The font of layout row `row`: the family of cell 3 at the size of cell 4 (its
+// text read as a decimal number) times `scale`, bold when cell 5's text is "1",
+// italic when it is "2", regular otherwise. A row that is missing gives the
+// fallback font at 12 points times the scale.
+QFont layoutFont(const DataTable &layoutTable, int row, double scale);
+
+// One T200 row: what a check face, voucher or designer places by it.
+struct LayoutItem
+{
+    QString name;      // cell 1, the catalogue name
+    QString text;      // cell 2, the caption of a "Text" item
+    QString kind;      // cell 6; "Text" in any case marks a fixed caption
+    int lineSize = 0;  // cell 7, points
+    double x = 0;      // cells 8 to 11: inches from the check's top-left corner, y downwards
+    double y = 0;
+    double xEnd = 0;
+    double yEnd = 0;
+    bool visible = false;  // cell 12 by parseBool
+
+    bool isCaption() const { return kind.compare(QLatin1String("text"), Qt::CaseInsensitive) == 0; }
+
+    // The row; none when it is missing or one of its positions is not a number,
+    // so that the item is left out rather than drawn in a wrong place.
+    static std::optional<LayoutItem> read(const DataTable &layoutTable, int row);
+};

@@ -1,0 +1,52 @@
+#include "checks/MicrLine.h"
+#include "checks/CheckCharFormatter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NumberCase
+{
+    qint64 number;
+    const char *block;
+};
+
+class MicrCheckNumberTest : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+}  // namespace
+
+TEST_P(MicrCheckNumberTest, IsZeroFilledToNinePlacesUpToTheLimit)
+{
+    EXPECT_EQ(micrCheckNumberText(GetParam().number), QLatin1String(GetParam().block));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, MicrCheckNumberTest,
+    ::testing::Values(NumberCase { 0, "c000000000c" }, NumberCase { 1001, "c000001001c" },
+        NumberCase { 99999998, "c099999998c" }, NumberCase { 99999999, "c99999999c" },
+        NumberCase { 1234567890, "c1234567890c" }, NumberCase { -5, "c-00000005c" }));
+
+TEST(MicrLineTest, TheAccountBlockTakesOneBlankForAnyCheckRouteOption)
+{
+    EXPECT_EQ(makeMicrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QStringLiteral("x")),
+        QStringLiteral("c000001234c a123456789a987654321"));
+    EXPECT_EQ(makeMicrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QString()),
+        QStringLiteral("c000001234ca123456789a987654321"));
+    EXPECT_EQ(micrAccountText(QString(), QString(), QStringLiteral(" ")), QStringLiteral(" aa"));
+    EXPECT_EQ(micrAccountText(QString(), QString(), QString()), QStringLiteral("aa"));
+}
+
+TEST(MicrLineTest, TheFormatterTakesOnlyMicrCharacters)
+{
+    for (const char *accepted : { "", "a123456789a", "12 34", "ABCDabcd" })
+        EXPECT_TRUE(CheckCharFormatter::isPartialStringValid(QLatin1String(accepted))) << accepted;
+    for (const char *refused : { "e12", "-5", "1.5", "12\t3" })
+        EXPECT_FALSE(CheckCharFormatter::isPartialStringValid(QLatin1String(refused))) << refused;
+
+    CheckCharFormatter formatter;
+    QString typed = QStringLiteral("a12e");
+    int position = 4;
+    EXPECT_EQ(formatter.validate(typed, position), QValidator::Invalid);
+    EXPECT_EQ(typed, QStringLiteral("a12e"));  // refused, not rewritten
+}
