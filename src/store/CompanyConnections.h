@@ -1,4 +1,4 @@
-// CompanyConnections: the connections to the current company file and to the tax tables, kept open while the company is current.
+// CompanyConnections: the company file's and the tax tables' connections, kept open while the company is current.
 #pragma once
 
 #include "store/SQLiteDatabase.h"

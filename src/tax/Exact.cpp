@@ -62,6 +62,12 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The white space a number may follow, as strtof skips it.
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
 // Appends the digits starting at `pos`; fractional ones raise the scale.
 int readDigits(QStringView text, int pos, bool fraction, DecimalText *number)
 {
@@ -113,7 +119,7 @@ Exact Exact::of(float value)
 Exact Exact::ofText(QStringView text)
 {
     int pos = 0;
-    while (pos < text.size() && (text[pos] == QLatin1Char(' ') || (text[pos] >= QLatin1Char('\t') && text[pos] <= QLatin1Char('\r'))))
+    while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     DecimalText number;
     if (pos < text.size() && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {

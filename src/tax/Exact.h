@@ -67,7 +67,10 @@ public:
 
 private:
     using Int = __int128;
-    Exact(Int numerator, Int denominator, bool usable) : m_numerator(numerator), m_denominator(denominator), m_usable(usable) {}
+    Exact(Int numerator, Int denominator, bool usable)
+        : m_numerator(numerator), m_denominator(denominator), m_usable(usable)
+    {
+    }
     static Exact unusable() { return Exact(0, 1, false); }
     // A usable number in lowest terms, or unusable when the denominator is 0.
     static Exact fraction(Int numerator, Int denominator);

@@ -5,7 +5,6 @@
 #include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
-#include "tax/Money.h"
 #include "tax/PayPeriod.h"
 #include "tax/PayrollQueries.h"
 #include "tax/StateTaxCalcs.h"
@@ -275,7 +274,7 @@ float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalT
 {
     if (!mblnCollectStateIncomeTax)
         return 0.0f;
-    float amount = 0.0f;
+    Exact amount;
     if (msngStateNumOfAllow != exemptAllowances) {
         StateTaxCalcs state(taxDatabase());
         state.row = row;
@@ -286,7 +285,7 @@ float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalT
                                          stateStatusKey(mstrStateMaritalStatus), mstrResidentStatusState,
                                          taxYear, ytdSocialSecurityTax(), ytdMedicareTax());
     }
-    return Money::roundToCents(Money::atLeastZero(msngStateIncomeTaxAdd + amount));
+    return larger(exact(msngStateIncomeTaxAdd) + amount, 0).cents();
 }
 
 // --- Deductions, taxable wages, unemployment taxes, pay period ---

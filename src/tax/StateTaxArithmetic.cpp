@@ -1,13 +1,10 @@
 #include "tax/StateTaxArithmetic.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace StateTaxArithmetic {
 
 namespace {
 
-constexpr float weeksPerYear = 52.0f;
+const Exact weeksPerYear = 52;
 
 bool isMarried(const QString &status)
 {
@@ -20,92 +17,92 @@ bool isSingle(const QString &status)
 }
 
 // A percentage of a weekly amount, limited by a weekly cap when there is one.
-float cappedPercentage(float percent, float amount, float cap)
+Exact cappedPercentage(const Exact &percent, const Exact &amount, const Exact &cap)
 {
-    float deduction = percent / 100.0f * amount;
-    if (cap > 0.0f)
-        deduction = std::min(deduction, cap);
+    Exact deduction = percent / 100 * amount;
+    if (cap > 0)
+        deduction = smaller(deduction, cap);
     return deduction;
 }
 
 // Arkansas puts a net taxable income below this annual amount in the middle of
 // its band of 100 (withholding tax formula effective 1 June 2023; the earlier
 // formula's 88,001 no longer holds for 2023).
-constexpr float arkansasMidrangeLimit = 91301.0f;
+const Exact arkansasMidrangeLimit = 91301;
 
 // Utah's base allowance and the wage where its phase-out starts, annual
 // (Pub 14, pay periods from 1 June 2023).
-constexpr float utahMarriedBase = 830.0f;
-constexpr float utahMarriedStart = 16742.0f;
-constexpr float utahSingleBase = 415.0f;
-constexpr float utahSingleStart = 8371.0f;
-constexpr float utahPhaseOutPercent = 1.3f;
+const Exact utahMarriedBase = 830;
+const Exact utahMarriedStart = 16742;
+const Exact utahSingleBase = 415;
+const Exact utahSingleStart = 8371;
+const Exact utahPhaseOutPercent = 1.3_exact;
 
 // Massachusetts lets the employee deduct social security and Medicare up to
 // this much a year (Circular M).
-constexpr float massachusettsFicaLimit = 2000.0f;
+const Exact massachusettsFicaLimit = 2000;
 
 } // namespace
 
-Deductions percentageDeductions(const Parameters &p, float weeklyGross, const WeeklyTaxes &taxes)
+Deductions percentageDeductions(const Parameters &p, const Exact &weeklyGross, const WeeklyTaxes &taxes)
 {
     Deductions d;
-    d.wages = p.wagePercent / 100.0f * weeklyGross;
-    if (p.wageCap > 0.0f)
-        d.wages = std::min(d.wages, p.wageCap);
-    d.wages = std::max(d.wages, p.wageFloor);
+    d.wages = p.wagePercent / 100 * weeklyGross;
+    if (p.wageCap > 0)
+        d.wages = smaller(d.wages, p.wageCap);
+    d.wages = larger(d.wages, p.wageFloor);
     d.federal = cappedPercentage(p.federalPercent, taxes.federal, p.federalCap);
     d.socialSecurity = cappedPercentage(p.ssPercent, taxes.socialSecurity, p.ssCap);
     d.medicare = cappedPercentage(p.medicarePercent, taxes.medicare, p.medicareCap);
     return d;
 }
 
-float maineAddBack(const QString &status, float weeklyGross, float divisor)
+Exact maineAddBack(const QString &status, const Exact &weeklyGross, const Exact &divisor)
 {
-    const float annual = weeklyGross * divisor;
+    const Exact annual = weeklyGross * divisor;
     const bool married = isMarried(status);
-    const float start = married ? 183050.0f : 91500.0f;
-    const float span = married ? 150000.0f : 75000.0f;
-    const float full = married ? 24850.0f : 11000.0f;
+    const Exact start = married ? 183050 : 91500;
+    const Exact span = married ? 150000 : 75000;
+    const Exact full = married ? 24850 : 11000;
     if (annual < start)
-        return 0.0f;
+        return 0;
     // Past the end of the phase-out the whole deduction is gone, no more.
-    const float lost = std::min(std::max(0.0f, (annual - start) / span * full), full);
+    const Exact lost = smaller(larger(0, (annual - start) / span * full), full);
     return lost / divisor;
 }
 
-float wisconsinStandardDeduction(const QString &status, float annualWage)
+Exact wisconsinStandardDeduction(const QString &status, const Exact &annualWage)
 {
     if (isMarried(status))
-        return annualWage < 25727.0f ? 9461.0f : std::max(0.0f, (annualWage - 25727.0f) * -0.2f + 9461.0f);
-    return annualWage < 17780.0f ? 6702.0f : std::max(0.0f, (annualWage - 17780.0f) * -0.12f + 6702.0f);
+        return annualWage < 25727 ? Exact(9461) : larger(0, (annualWage - 25727) * -0.2_exact + 9461);
+    return annualWage < 17780 ? Exact(6702) : larger(0, (annualWage - 17780) * -0.12_exact + 6702);
 }
 
-float genericTaxableWage(const QString &state, const QString &status, const Parameters &p, float weeklyGross,
-                         const Deductions &d, float allowances1, float allowances2)
+Exact genericTaxableWage(const QString &state, const QString &status, const Parameters &p, const Exact &weeklyGross,
+                         const Deductions &d, const Exact &allowances1, const Exact &allowances2)
 {
-    const float w = weeklyGross;
-    float a = p.exemption1;
-    const float b = p.exemption2;
+    const Exact &w = weeklyGross;
+    Exact a = p.exemption1;
+    const Exact &b = p.exemption2;
     // Rhode Island: no exemptions above 260,550 a year.
-    if (state == QLatin1String("RI") && w > 5010.58f)
-        a = 0.0f;
+    if (state == QLatin1String("RI") && w > 5010.58_exact)
+        a = 0;
 
-    float t;
+    Exact t;
     if (state == QLatin1String("IA")) {
-        t = w - d.wages - d.federal - d.socialSecurity - d.medicare - (allowances1 <= 1.0f ? p.standard1 : p.standard2);
+        t = w - d.wages - d.federal - d.socialSecurity - d.medicare - (allowances1 <= 1 ? p.standard1 : p.standard2);
     } else if (state == QLatin1String("SC")) {
-        t = allowances1 >= 1.0f ? w - std::min(p.standard1, 0.1f * w) : w;
+        t = allowances1 >= 1 ? w - smaller(p.standard1, 0.1_exact * w) : w;
     } else {
         t = w - d.wages - d.federal - d.socialSecurity - d.medicare - p.standard1 - p.standard2;
         if (state == QLatin1String("AR") && t < arkansasMidrangeLimit / p.divisor)
-            t = (std::trunc(t * p.divisor / 100.0f) + 0.5f) * 100.0f / p.divisor;
+            t = ((t * p.divisor / 100).truncated() + 0.5_exact) * 100 / p.divisor;
     }
 
     if (state == QLatin1String("NC"))
         return t - allowances1 * a;
     if (state == QLatin1String("ME"))
-        return (allowances1 > 0.0f ? t - a * allowances1 : t) + maineAddBack(status, w, p.divisor);
+        return (allowances1 > 0 ? t - a * allowances1 : t) + maineAddBack(status, w, p.divisor);
     if (state == QLatin1String("WI"))
         return t - wisconsinStandardDeduction(status, w * p.divisor) / p.divisor - b * allowances1;
     if (state == QLatin1String("CO"))
@@ -113,192 +110,193 @@ float genericTaxableWage(const QString &state, const QString &status, const Para
     return t - allowances1 * a - allowances2 * b;
 }
 
-float missouriTaxableWage(const Parameters &p, float weeklyGross, const Deductions &d, float allowances1)
+Exact missouriTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d,
+                          const Exact &allowances1)
 {
-    const float t = weeklyGross - d.wages - d.socialSecurity - d.medicare - p.standard1 - p.standard2;
-    if (allowances1 > 0.0f)
-        return t - p.exemption1 - p.exemption2 * (allowances1 - 1.0f);
+    const Exact t = weeklyGross - d.wages - d.socialSecurity - d.medicare - p.standard1 - p.standard2;
+    if (allowances1 > 0)
+        return t - p.exemption1 - p.exemption2 * (allowances1 - 1);
     return t;
 }
 
-float alabamaTaxableWage(const Parameters &p, float weeklyGross, const Deductions &d, float standard,
-                         float dependentExemption, float allowances1)
+Exact alabamaTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d, const Exact &standard,
+                         const Exact &dependentExemption, const Exact &allowances1)
 {
     return weeklyGross - d.wages - d.federal - d.socialSecurity - d.medicare - standard - p.exemption1
            - dependentExemption * allowances1;
 }
 
-float indianaTaxableWage(const Parameters &p, float weeklyGross, const Deductions &d, float allowances1,
-                         float allowances2, float allowances3, float adoptedExemption)
+Exact indianaTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d,
+                         const Exact &allowances1, const Exact &allowances2, const Exact &allowances3,
+                         const Exact &adoptedExemption)
 {
     return weeklyGross - d.wages - d.federal - d.socialSecurity - d.medicare - p.standard1 - p.standard2
-           - p.exemption1 * allowances1 - (adoptedExemption / p.divisor) * allowances3
-           - p.exemption2 * allowances2;
+           - p.exemption1 * allowances1 - (adoptedExemption / p.divisor) * allowances3 - p.exemption2 * allowances2;
 }
 
-float bracketAmount(const Bracket &b, float x, float credit, float allowances1, float factor)
+Exact bracketAmount(const Bracket &b, const Exact &x, const Exact &credit, const Exact &allowances1,
+                    const Exact &factor)
 {
-    return (b.ratePercent / 100.0f * (x - b.lowerBound) + b.baseTax - credit * allowances1) / factor;
+    return (b.ratePercent / 100 * (x - b.lowerBound) + b.baseTax - credit * allowances1) / factor;
 }
 
-float roundToDollars(float amount)
+Exact roundToDollars(const Exact &amount)
 {
-    return std::round(amount);
+    return amount.rounded(0);
 }
 
-float finishTax(float tax, const Parameters &p, float x, bool californiaThreshold)
+Exact finishTax(const Exact &tax, const Parameters &p, const Exact &x, bool californiaThreshold)
 {
-    if (p.roundsToDollars)
-        tax = roundToDollars(tax);
-    if (p.minimumTax > 0.0f && p.minimumTax > tax)
-        return 0.0f;
-    if (p.lowIncome > 0.0f && p.lowIncome > x) {
+    const Exact finished = p.roundsToDollars ? roundToDollars(tax) : tax;
+    if (p.minimumTax > 0 && p.minimumTax > finished)
+        return 0;
+    if (p.lowIncome > 0 && p.lowIncome > x) {
         if (!californiaThreshold || p.lowIncome > x + p.standard1)
-            return 0.0f;
+            return 0;
     }
-    return std::max(tax, 0.0f);
+    return larger(finished, 0);
 }
 
-float arkansasTax(const Bracket &b, const Parameters &p, float x, float allowances1, float factor)
+Exact arkansasTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1,
+                  const Exact &factor)
 {
     // The formula rounds the annual tax to the nearest dollar; cutting it
     // toward zero lost up to a dollar a year.
-    const float annual = roundToDollars((b.ratePercent / 100.0f * x - b.baseTax) * b.divisor);
-    const float tax = (annual / b.divisor - p.credit * allowances1) / factor;
+    const Exact annual = roundToDollars((b.ratePercent / 100 * x - b.baseTax) * b.divisor);
+    const Exact tax = (annual / b.divisor - p.credit * allowances1) / factor;
     return finishTax(tax, p, x, false);
 }
 
-float utahTax(const QString &status, float ratePercent, const Parameters &p, float x, float allowances1,
-              float factor)
+Exact utahTax(const QString &status, const Exact &ratePercent, const Parameters &p, const Exact &x,
+              const Exact &allowances1, const Exact &factor)
 {
     const bool married = status == QLatin1String("M");
-    const float base = (married ? utahMarriedBase : utahSingleBase) / weeksPerYear;
-    const float start = (married ? utahMarriedStart : utahSingleStart) / weeksPerYear;
-    const float phaseOut = std::max(0.0f, (x - start) * utahPhaseOutPercent / 100.0f);
-    const float credit = std::max(0.0f, p.credit * allowances1 + base - phaseOut);
-    float tax = (ratePercent / 100.0f * x - credit) / factor;
+    const Exact base = (married ? utahMarriedBase : utahSingleBase) / weeksPerYear;
+    const Exact start = (married ? utahMarriedStart : utahSingleStart) / weeksPerYear;
+    const Exact phaseOut = larger(0, (x - start) * utahPhaseOutPercent / 100);
+    const Exact credit = larger(0, p.credit * allowances1 + base - phaseOut);
+    Exact tax = (ratePercent / 100 * x - credit) / factor;
     if (p.roundsToDollars)
         tax = roundToDollars(tax);
-    return std::max(tax, 0.0f);
+    return larger(tax, 0);
 }
 
-float marylandTax(const Bracket &b, float countyPercent, bool roundsToDollars, float threshold, float x,
-                  float factor)
+Exact marylandTax(const Bracket &b, const Exact &countyPercent, bool roundsToDollars, const Exact &threshold,
+                  const Exact &x, const Exact &factor)
 {
-    float tax = (b.ratePercent / 100.0f * (x - b.lowerBound) + b.baseTax) / factor
-                + (countyPercent / 100.0f * x) / factor;
-    if (tax < 0.0f)
-        tax = 0.0f;
+    Exact tax = (b.ratePercent / 100 * (x - b.lowerBound) + b.baseTax) / factor + (countyPercent / 100 * x) / factor;
+    if (tax < 0)
+        tax = 0;
     else if (roundsToDollars)
         tax = roundToDollars(tax);
-    if (threshold > 0.0f && threshold > x)
-        return 0.0f;
-    return std::max(tax, 0.0f);
+    if (threshold > 0 && threshold > x)
+        return 0;
+    return larger(tax, 0);
 }
 
-float indianaTax(float ratePercent, bool roundsToDollars, float x, float factor)
+Exact indianaTax(const Exact &ratePercent, bool roundsToDollars, const Exact &x, const Exact &factor)
 {
-    float tax = std::max(0.0f, ratePercent / 100.0f * x / factor);
+    Exact tax = larger(0, ratePercent / 100 * x / factor);
     if (roundsToDollars)
         tax = roundToDollars(tax);
-    return std::max(tax, 0.0f);
+    return larger(tax, 0);
 }
 
-float massachusettsFicaDeduction(float ssTax, float medicare, float ssTaxYTD, float medicareYTD, float factor)
+Exact massachusettsFicaDeduction(const Exact &ssTax, const Exact &medicare, const Exact &ssTaxYTD,
+                                 const Exact &medicareYTD, const Exact &factor)
 {
-    const float soFar = ssTaxYTD + medicareYTD;
+    const Exact soFar = ssTaxYTD + medicareYTD;
     if (soFar > massachusettsFicaLimit)
-        return 0.0f;
-    float deduction;
+        return 0;
+    Exact deduction;
     if (soFar + ssTax + medicare > massachusettsFicaLimit)
         deduction = factor * (massachusettsFicaLimit - ssTaxYTD - medicareYTD);
     else
         deduction = ssTax * factor + medicare * factor;
     // The 2,000 is a yearly limit: spread over the year, not taken up front.
-    return std::min(deduction, massachusettsFicaLimit / weeksPerYear);
+    return smaller(deduction, massachusettsFicaLimit / weeksPerYear);
 }
 
-float massachusettsTaxableWage(const MassachusettsParameters &p, float weeklyGross, float ficaDeduction,
-                               float allowances1, float allowances2)
+Exact massachusettsTaxableWage(const MassachusettsParameters &p, const Exact &weeklyGross,
+                               const Exact &ficaDeduction, const Exact &allowances1, const Exact &allowances2)
 {
-    float t = weeklyGross - ficaDeduction - p.standard;
-    if (allowances1 > 0.0f)
+    Exact t = weeklyGross - ficaDeduction - p.standard;
+    if (allowances1 > 0)
         t = t - p.perAllowance * allowances1 - p.once;
-    if (allowances2 > 0.0f)
+    if (allowances2 > 0)
         t = t - p.perAllowance2 * allowances2;
     return t;
 }
 
-float massachusettsTax(const MassachusettsParameters &p, const Bracket &b, float x, float weeklyGross,
-                       float factor)
+Exact massachusettsTax(const MassachusettsParameters &p, const Bracket &b, const Exact &x, const Exact &weeklyGross,
+                       const Exact &factor)
 {
-    float tax = (b.ratePercent / 100.0f * (x - b.lowerBound) + b.baseTax) / factor;
+    Exact tax = (b.ratePercent / 100 * (x - b.lowerBound) + b.baseTax) / factor;
     if (p.roundsToDollars)
         tax = roundToDollars(tax);
     // No withholding when the year's wages stay at or below the threshold.
-    if (p.lowIncome > 0.0f && weeklyGross <= p.lowIncome)
-        return 0.0f;
-    return std::max(tax, 0.0f);
+    if (p.lowIncome > 0 && weeklyGross <= p.lowIncome)
+        return 0;
+    return larger(tax, 0);
 }
 
-float connecticutTax(const Bracket &b, float addBack, float recapture, float creditFraction, float x,
-                     float factor)
+Exact connecticutTax(const Bracket &b, const Exact &addBack, const Exact &recapture, const Exact &creditFraction,
+                     const Exact &x, const Exact &factor)
 {
-    const float keep = 1.0f - creditFraction;
-    const float tax = (addBack + (b.baseTax + b.ratePercent / 100.0f * (x - b.lowerBound)) + recapture)
-                      * (keep / factor);
-    return std::max(tax, 0.0f);
+    const Exact keep = 1 - creditFraction;
+    const Exact tax = (addBack + (b.baseTax + b.ratePercent / 100 * (x - b.lowerBound)) + recapture) * (keep / factor);
+    return larger(tax, 0);
 }
 
-float oregonTaxableWage(const Parameters &p, float weeklyGross, const Deductions &d, float federalCap,
-                        float allowances1, float allowances2)
+Exact oregonTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d, const Exact &federalCap,
+                        const Exact &allowances1, const Exact &allowances2)
 {
-    const float federal = std::min(d.federal, federalCap);
+    const Exact federal = smaller(d.federal, federalCap);
     return weeklyGross - d.wages - federal - d.socialSecurity - d.medicare - p.standard1 - p.standard2
            - p.exemption1 * allowances1 - p.exemption2 * allowances2;
 }
 
-float oregonAllowances(const QString &status, float weeklyGross, float allowances1)
+Exact oregonAllowances(const QString &status, const Exact &weeklyGross, const Exact &allowances1)
 {
-    if (isSingle(status) && weeklyGross > 100000.0f / weeksPerYear)
-        return 0.0f;
-    if (isMarried(status) && weeklyGross > 200000.0f / weeksPerYear)
-        return 0.0f;
+    if (isSingle(status) && weeklyGross > 100000 / weeksPerYear)
+        return 0;
+    if (isMarried(status) && weeklyGross > 200000 / weeksPerYear)
+        return 0;
     return allowances1;
 }
 
-float oregonTax(const Bracket &b, const Parameters &p, float x, float allowances1, float factor)
+Exact oregonTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1, const Exact &factor)
 {
     return finishTax(bracketAmount(b, x, p.credit, allowances1, factor), p, x, false);
 }
 
-float louisianaTax(float weeklyGross, float allowances1, float allowances2, float factor)
+Exact louisianaTax(const Exact &weeklyGross, const Exact &allowances1, const Exact &allowances2, const Exact &factor)
 {
-    const float w = std::max(0.0f, weeklyGross);
-    const float exemptions = allowances2 * 1000.0f + 4500.0f * allowances1;
+    const Exact w = larger(0, weeklyGross);
+    const Exact exemptions = allowances2 * 1000 + 4500 * allowances1;
     // Fewer than two personal exemptions: the single schedule.
-    const bool single = allowances1 < 2.0f;
-    const float first = single ? 12500.0f : 25000.0f;
-    const float second = single ? 50000.0f : 100000.0f;
+    const bool single = allowances1 < 2;
+    const Exact first = single ? 12500 : 25000;
+    const Exact second = single ? 50000 : 100000;
 
-    float tax = 0.0185f * w;
+    Exact tax = 0.0185_exact * w;
     if (w > first / weeksPerYear)
-        tax += 0.0165f * (w - first / weeksPerYear);
+        tax += 0.0165_exact * (w - first / weeksPerYear);
     if (w > second / weeksPerYear)
-        tax += 0.0075f * (w - second / weeksPerYear);
+        tax += 0.0075_exact * (w - second / weeksPerYear);
 
-    float credit = exemptions / weeksPerYear * 0.0185f;
+    Exact credit = exemptions / weeksPerYear * 0.0185_exact;
     if (exemptions > first)
-        credit += (exemptions - first) / weeksPerYear * 0.0165f;
+        credit += (exemptions - first) / weeksPerYear * 0.0165_exact;
 
-    return std::max(0.0f, (tax - credit) / factor);
+    return larger(0, (tax - credit) / factor);
 }
 
-float nebraskaMinimum(float tax, float weeklyGross, float referenceTax, float factor)
+Exact nebraskaMinimum(const Exact &tax, const Exact &weeklyGross, const Exact &referenceTax, const Exact &factor)
 {
-    if (tax >= 0.015f * weeklyGross / factor)
+    if (tax >= 0.015_exact * weeklyGross / factor)
         return tax;
-    return std::max(tax, 0.5f * referenceTax);
+    return larger(tax, 0.5_exact * referenceTax);
 }
 
 } // namespace StateTaxArithmetic

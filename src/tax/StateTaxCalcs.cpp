@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace Arithmetic = StateTaxArithmetic;
 namespace Tables = StateTaxTables;
 
@@ -18,9 +16,14 @@ QString payFrequencyText(const DataTable::Row &row)
     return row.size() > position ? row[position].text() : QString();
 }
 
-float atLeastZero(float value)
+Exact atLeastZero(const Exact &value)
 {
-    return std::max(value, 0.0f);
+    return larger(value, 0);
+}
+
+Exact exact(float value)
+{
+    return Exact::of(value);
 }
 
 // The states whose tax is the generic bracket tax of their own table.
@@ -32,14 +35,14 @@ bool isGenericState(const QString &code)
 }
 
 // Oregon's brackets for wages above 50,000 a year (ORH) or not (ORL).
-constexpr float oregonHighTableWage = 961.53845f;
+const Exact oregonHighTableWage = 961.53845_exact;
 
 // Oregon's bracket row: the lower bound is at position 7.
 Arithmetic::Bracket oregonBracket(const Tables::Row &row)
 {
     Arithmetic::Bracket b;
     b.divisor = Tables::number(row, 1);
-    if (!(b.divisor > 0.0f))
+    if (!(b.divisor > 0))
         return Arithmetic::Bracket();
     b.baseTax = Tables::number(row, 5) / b.divisor;
     b.ratePercent = Tables::number(row, 6);
@@ -49,12 +52,12 @@ Arithmetic::Bracket oregonBracket(const Tables::Row &row)
 
 // An amount of a row divided by the divisor at another position; 0 when
 // there is no row or no divisor.
-float weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, int divisorPosition)
+Exact weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, int divisorPosition)
 {
     if (!row)
-        return 0.0f;
-    const float divisor = Tables::number(*row, divisorPosition);
-    return divisor > 0.0f ? Tables::number(*row, amountPosition) / divisor : 0.0f;
+        return 0;
+    const Exact divisor = Tables::number(*row, divisorPosition);
+    return divisor > 0 ? Tables::number(*row, amountPosition) / divisor : Exact();
 }
 
 } // namespace
@@ -79,17 +82,22 @@ float StateTaxCalcs::weeklyConversionFactor() const
     return 0.0f;
 }
 
-float StateTaxCalcs::weeklyGross() const
+Exact StateTaxCalcs::factor() const
 {
-    return mWeeklyConvFactor * msngGrossIncome;
+    return exact(mWeeklyConvFactor);
+}
+
+Exact StateTaxCalcs::weeklyGross() const
+{
+    return factor() * exact(msngGrossIncome);
 }
 
 Arithmetic::WeeklyTaxes StateTaxCalcs::weeklyTaxes() const
 {
-    return {msngFedIncomeTax * mWeeklyConvFactor, msngSSTax * mWeeklyConvFactor, msngMedicare * mWeeklyConvFactor};
+    return {exact(msngFedIncomeTax) * factor(), exact(msngSSTax) * factor(), exact(msngMedicare) * factor()};
 }
 
-StateTaxCalcs::BracketSelection StateTaxCalcs::bracketQuery(float x) const
+StateTaxCalcs::BracketSelection StateTaxCalcs::bracketQuery(const Exact &x) const
 {
     return {mstrStateAbbr, mstrMStatus, x};
 }
@@ -100,89 +108,88 @@ Arithmetic::Bracket StateTaxCalcs::selectedBracket(const BracketSelection &selec
 }
 
 // Generic tax of the bracket table (the state's TR3 row of the latest year).
-float StateTaxCalcs::bracketTax(const BracketSelection &selection, float x)
+Exact StateTaxCalcs::bracketTax(const BracketSelection &selection, const Exact &x)
 {
     const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus));
     const auto b = selectedBracket(selection);
-    const float tax = Arithmetic::bracketAmount(b, x, p.credit, msngNumOfAllow1, mWeeklyConvFactor);
+    const Exact tax = Arithmetic::bracketAmount(b, x, p.credit, exact(msngNumOfAllow1), factor());
     return Arithmetic::finishTax(tax, p, x, mstrStateAbbr == QLatin1String("CA"));
 }
 
-float StateTaxCalcs::utahTax(const BracketSelection &selection, float x)
+Exact StateTaxCalcs::utahTax(const BracketSelection &selection, const Exact &x)
 {
     const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("UT"), mstrMStatus));
     const auto b = selectedBracket(selection);
-    return Arithmetic::utahTax(mstrMStatus, b.ratePercent, p, x, msngNumOfAllow1, mWeeklyConvFactor);
+    return Arithmetic::utahTax(mstrMStatus, b.ratePercent, p, x, exact(msngNumOfAllow1), factor());
 }
 
-float StateTaxCalcs::massachusettsTax(const BracketSelection &selection, float x)
+Exact StateTaxCalcs::massachusettsTax(const BracketSelection &selection, const Exact &x)
 {
     const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(m_taxDatabase, mstrMStatus));
     const auto b = selectedBracket(selection);
-    return Arithmetic::massachusettsTax(p, b, x, weeklyGross(), mWeeklyConvFactor);
+    return Arithmetic::massachusettsTax(p, b, x, weeklyGross(), factor());
 }
 
-float StateTaxCalcs::connecticutTax(const BracketSelection &selection, float x)
+Exact StateTaxCalcs::connecticutTax(const BracketSelection &selection, const Exact &x)
 {
-    if (x <= 0.0f)
-        return 0.0f;
-    const float w = weeklyGross();
+    if (x <= 0)
+        return 0;
+    const Exact w = weeklyGross();
     const auto creditRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTC"), mstrMStatus, w);
-    const float creditFraction = creditRow ? Tables::number(*creditRow, 5) : 0.0f;
+    const Exact creditFraction = creditRow ? Tables::number(*creditRow, 5) : Exact();
     const auto b = selectedBracket(selection);
     const auto addBackRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTP"), mstrMStatus, w);
     // The recapture table is banded on annual wages like the others (Circular CT,
     // Table D), so it is looked up with the weekly gross as they are.
     const auto recaptureRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTR"), mstrMStatus, w);
     if (!addBackRow || !recaptureRow)
-        return 0.0f; // a code without its tables (E: no withholding)
+        return 0; // a code without its tables (E: no withholding)
     return Arithmetic::connecticutTax(b, weeklyAmount(addBackRow, 5, 1), weeklyAmount(recaptureRow, 5, 1),
-                                      creditFraction, x, mWeeklyConvFactor);
+                                      creditFraction, x, factor());
 }
 
-float StateTaxCalcs::louisianaTax()
+Exact StateTaxCalcs::louisianaTax()
 {
-    return Arithmetic::louisianaTax(msngGrossIncome * mWeeklyConvFactor, msngNumOfAllow1, msngNumOfAllow2,
-                                    mWeeklyConvFactor);
+    return Arithmetic::louisianaTax(exact(msngGrossIncome) * factor(), exact(msngNumOfAllow1),
+                                    exact(msngNumOfAllow2), factor());
 }
 
-float StateTaxCalcs::arkansasTax(const BracketSelection &selection, float x)
+Exact StateTaxCalcs::arkansasTax(const BracketSelection &selection, const Exact &x)
 {
     const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("AR"), mstrMStatus));
     const auto b = selectedBracket(selection);
-    return Arithmetic::arkansasTax(b, p, x, msngNumOfAllow1, mWeeklyConvFactor);
+    return Arithmetic::arkansasTax(b, p, x, exact(msngNumOfAllow1), factor());
 }
 
-float StateTaxCalcs::indianaTax(float x)
+Exact StateTaxCalcs::indianaTax(const Exact &x)
 {
     const auto parameters = Tables::indianaParameterRow(m_taxDatabase, mstrMStatus);
     const bool rounds = parameters && Tables::flag(*parameters, 0);
-    float ratePercent = 0.0f;
+    Exact ratePercent;
     if (const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("IN"), mstrCountyCode)) {
         ratePercent = Tables::number(*county, 5) + Tables::number(*county, 3);
     } else if (const auto any = Tables::firstCountyRow(m_taxDatabase, QStringLiteral("IN"))) {
         // No county of Indiana: the state rate, which every row carries, alone.
         ratePercent = Tables::number(*any, 3);
     }
-    return Arithmetic::indianaTax(ratePercent, rounds, x, mWeeklyConvFactor);
+    return Arithmetic::indianaTax(ratePercent, rounds, x, factor());
 }
 
-float StateTaxCalcs::marylandTax(float x)
+Exact StateTaxCalcs::marylandTax(const Exact &x)
 {
     const auto parameters = Tables::marylandParameterRow(m_taxDatabase, mstrMStatus);
     const auto bracketRow = Tables::bracketRow(m_taxDatabase, QStringLiteral("MDR"), mstrMStatus, x);
     if (!parameters || !bracketRow)
-        return 0.0f;
+        return 0;
     const bool rounds = Tables::flag(*parameters, 0);
-    const float threshold = weeklyAmount(parameters, 2, 1);
+    const Exact threshold = weeklyAmount(parameters, 2, 1);
     // Without a Maryland county the state tax is still due, with no local part.
     const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("MD"), mstrCountyCode);
-    const float countyPercent = county ? Tables::number(*county, 3) : 0.0f;
-    return Arithmetic::marylandTax(Tables::bracket(bracketRow), countyPercent, rounds, threshold, x,
-                                   mWeeklyConvFactor);
+    const Exact countyPercent = county ? Tables::number(*county, 3) : Exact();
+    return Arithmetic::marylandTax(Tables::bracket(bracketRow), countyPercent, rounds, threshold, x, factor());
 }
 
-float StateTaxCalcs::weeklyTaxableWage()
+Exact StateTaxCalcs::weeklyTaxableWage()
 {
     const bool californiaMarried = mstrStateAbbr == QLatin1String("CA") && mstrMStatus == QLatin1String("M")
                                    && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0f;
@@ -190,110 +197,113 @@ float StateTaxCalcs::weeklyTaxableWage()
                                   ? Tables::exactParameterRow(m_taxDatabase, mstrStateAbbr, QStringLiteral("M2"))
                                   : Tables::firstParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus);
     const auto p = Tables::parameters(parameterRow);
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    return Arithmetic::genericTaxableWage(mstrStateAbbr, mstrMStatus, p, w, d, msngNumOfAllow1, msngNumOfAllow2);
+    return Arithmetic::genericTaxableWage(mstrStateAbbr, mstrMStatus, p, w, d, exact(msngNumOfAllow1),
+                                          exact(msngNumOfAllow2));
 }
 
-float StateTaxCalcs::indianaTaxableWage()
+Exact StateTaxCalcs::indianaTaxableWage()
 {
     const auto parameterRow = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("IN"), mstrMStatus);
     const auto p = Tables::parameters(parameterRow);
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     // Each adopted dependent is a further 3,000 a year (Departmental Notice 1).
-    const float adopted = parameterRow ? 3000.0f : 0.0f;
-    return Arithmetic::indianaTaxableWage(p, w, d, msngNumOfAllow1, msngNumOfAllow2, msngNumOfAllow3, adopted);
+    const Exact adopted = parameterRow ? 3000 : 0;
+    return Arithmetic::indianaTaxableWage(p, w, d, exact(msngNumOfAllow1), exact(msngNumOfAllow2),
+                                          exact(msngNumOfAllow3), adopted);
 }
 
-float StateTaxCalcs::alabamaTaxableWage()
+Exact StateTaxCalcs::alabamaTaxableWage()
 {
     const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("AL"), mstrMStatus));
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    const float standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), 7, 3);
-    const float dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), 4, 1);
-    return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, msngNumOfAllow1);
+    const Exact standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), 7, 3);
+    const Exact dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), 4, 1);
+    return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, exact(msngNumOfAllow1));
 }
 
-float StateTaxCalcs::connecticutTaxableWage()
+Exact StateTaxCalcs::connecticutTaxableWage()
 {
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const auto exemptionRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTE"), mstrMStatus, w);
-    const float exemption = weeklyAmount(exemptionRow, 5, 1);
+    const Exact exemption = weeklyAmount(exemptionRow, 5, 1);
     return atLeastZero(w - exemption);
 }
 
-float StateTaxCalcs::oregonTaxableWage()
+Exact StateTaxCalcs::oregonTaxableWage()
 {
     const QString letter = msngNumOfAllow1 < 3.0f && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
                                                                                       : QStringLiteral("M");
     auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("OR"), letter));
-    p.federalCap = 0.0f; // the cap comes from the [OR] table, by wage
-    const float w = weeklyGross();
+    p.federalCap = 0; // the cap comes from the [OR] table, by wage
+    const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
     // A single filer keeps the single phase-out of the federal tax subtraction
     // also with three or more allowances (150-206-436, 2023).
     const QString capLetter = mstrMStatus == QLatin1String("S") ? QStringLiteral("S") : letter;
-    const float cap = weeklyAmount(Tables::bracketRow(m_taxDatabase, QStringLiteral("OR"), capLetter, w), 5, 1);
-    return Arithmetic::oregonTaxableWage(p, w, d, cap, msngNumOfAllow1, msngNumOfAllow2);
+    const Exact cap = weeklyAmount(Tables::bracketRow(m_taxDatabase, QStringLiteral("OR"), capLetter, w), 5, 1);
+    return Arithmetic::oregonTaxableWage(p, w, d, cap, exact(msngNumOfAllow1), exact(msngNumOfAllow2));
 }
 
-float StateTaxCalcs::massachusettsTaxableWage()
+Exact StateTaxCalcs::massachusettsTaxableWage()
 {
     const auto p = Tables::massachusettsParameters(Tables::massachusettsRow(m_taxDatabase, mstrMStatus));
-    const float fica = Arithmetic::massachusettsFicaDeduction(msngSSTax, msngMedicare, msngSSTaxYTD, msngMedicareYTD,
-                                                              mWeeklyConvFactor);
+    const Exact fica = Arithmetic::massachusettsFicaDeduction(exact(msngSSTax), exact(msngMedicare),
+                                                              exact(msngSSTaxYTD), exact(msngMedicareYTD), factor());
     if (mstrMStatus == QLatin1String("M"))
         msngNumOfAllow1 = msngNumOfAllow1 + 3.0f;
-    return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, msngNumOfAllow1, msngNumOfAllow2);
+    return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, exact(msngNumOfAllow1),
+                                                exact(msngNumOfAllow2));
 }
 
-float StateTaxCalcs::missouriTaxableWage()
+Exact StateTaxCalcs::missouriTaxableWage()
 {
     const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("MO"), mstrMStatus));
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    return Arithmetic::missouriTaxableWage(p, w, d, msngNumOfAllow1);
+    return Arithmetic::missouriTaxableWage(p, w, d, exact(msngNumOfAllow1));
 }
 
-float StateTaxCalcs::oregonTax(float x)
+Exact StateTaxCalcs::oregonTax(const Exact &x)
 {
     const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("OR"), mstrMStatus));
-    const float w = weeklyGross();
+    const Exact w = weeklyGross();
     const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
     const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0f ? QStringLiteral("M")
                                                                                        : mstrMStatus;
     const auto bracket = Tables::bracketRow(m_taxDatabase, table, letter, x);
     if (!bracket)
-        return 0.0f;
-    msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, msngNumOfAllow1);
-    return Arithmetic::oregonTax(oregonBracket(*bracket), p, x, msngNumOfAllow1, mWeeklyConvFactor);
+        return 0;
+    msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, exact(msngNumOfAllow1)).toSingle();
+    return Arithmetic::oregonTax(oregonBracket(*bracket), p, x, exact(msngNumOfAllow1), factor());
 }
 
-float StateTaxCalcs::genericStateTax()
+Exact StateTaxCalcs::genericStateTax()
 {
-    const float x = atLeastZero(weeklyTaxableWage());
+    const Exact x = atLeastZero(weeklyTaxableWage());
     return bracketTax(bracketQuery(x), x);
 }
 
 // Nebraska's minimum withholding (Circular EN, 2023): half of what a single
 // employee with one allowance (single and head of household filers) or a
 // married employee with two would have withheld from the same wages.
-float StateTaxCalcs::nebraskaTax()
+Exact StateTaxCalcs::nebraskaTax()
 {
-    const float tax = genericStateTax();
-    if (tax >= 0.015f * weeklyGross() / mWeeklyConvFactor)
+    const Exact tax = genericStateTax();
+    if (tax >= 0.015_exact * weeklyGross() / factor())
         return tax;
     StateTaxCalcs reference = *this;
     const bool married = mstrMStatus == QLatin1String("M");
     reference.mstrMStatus = married ? QStringLiteral("M") : QStringLiteral("S");
     reference.msngNumOfAllow1 = married ? 2.0f : 1.0f;
     reference.msngNumOfAllow2 = 0.0f;
-    return Arithmetic::nebraskaMinimum(tax, weeklyGross(), reference.genericStateTax(), mWeeklyConvFactor);
+    return Arithmetic::nebraskaMinimum(tax, weeklyGross(), reference.genericStateTax(), factor());
 }
 
-float StateTaxCalcs::dispatch(float statePercentage)
+Exact StateTaxCalcs::dispatch(float statePercentage)
 {
     const QString &code = mstrStateAbbr;
     if (code == QLatin1String("NE"))
@@ -301,19 +311,19 @@ float StateTaxCalcs::dispatch(float statePercentage)
     if (isGenericState(code))
         return genericStateTax();
     if (code == QLatin1String("MO")) {
-        const float x = atLeastZero(missouriTaxableWage());
+        const Exact x = atLeastZero(missouriTaxableWage());
         return bracketTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("AL")) {
-        const float x = atLeastZero(alabamaTaxableWage());
+        const Exact x = atLeastZero(alabamaTaxableWage());
         return bracketTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("AR")) {
-        const float x = atLeastZero(weeklyTaxableWage());
+        const Exact x = atLeastZero(weeklyTaxableWage());
         return arkansasTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("UT")) {
-        const float x = atLeastZero(weeklyTaxableWage());
+        const Exact x = atLeastZero(weeklyTaxableWage());
         return utahTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("MD"))
@@ -321,11 +331,11 @@ float StateTaxCalcs::dispatch(float statePercentage)
     if (code == QLatin1String("IN"))
         return indianaTax(atLeastZero(indianaTaxableWage()));
     if (code == QLatin1String("MA")) {
-        const float x = atLeastZero(massachusettsTaxableWage());
+        const Exact x = atLeastZero(massachusettsTaxableWage());
         return massachusettsTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("CT")) {
-        const float x = atLeastZero(connecticutTaxableWage());
+        const Exact x = atLeastZero(connecticutTaxableWage());
         return connecticutTax(bracketQuery(x), x);
     }
     if (code == QLatin1String("OR"))
@@ -333,11 +343,11 @@ float StateTaxCalcs::dispatch(float statePercentage)
     if (code == QLatin1String("LA"))
         return louisianaTax();
     if (code == QLatin1String("AZ"))
-        return statePercentage / 100.0f * msngGrossIncome;
-    return 0.0f;
+        return exact(statePercentage) / 100 * exact(msngGrossIncome);
+    return 0;
 }
 
-float StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
+Exact StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
                                        float numOfAllow1, float numOfAllow2, float numOfAllow3,
                                        float grossIncome, float fedIncomeTax, float ssTax, float medicare,
                                        float statePercentage, const QString &maritalStatus,
@@ -362,9 +372,9 @@ float StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateA
     mstrPayrollType = payFrequencyText(row);
 
     if (!(msngGrossIncome > 0.0f))
-        return 0.0f;
+        return 0;
     // A paycheck without a known pay frequency has no weekly basis: no state tax.
     if (!(mWeeklyConvFactor > 0.0f))
-        return 0.0f;
+        return 0;
     return dispatch(statePercentage);
 }

@@ -10,8 +10,9 @@
 // One instance serves one calculation: the creator hands over its connection
 // to the tax-table database (null: no tables, no tax), sets `row` and
 // `mWeeklyConvFactor` (from weeklyConversionFactor()), then calls
-// calculateStateTax() once. All work is done on weekly amounts in single
-// precision; the result is the tax of the pay period, not rounded to cents.
+// calculateStateTax() once. All work is done on weekly amounts, exactly, from
+// the decimals of the single-precision fields and of the table cells; the
+// result is the exact tax of the pay period, not rounded to cents.
 // The Massachusetts and Oregon steps change msngNumOfAllow1 while they run,
 // which is why an instance is never reused.
 class StateTaxCalcs
@@ -25,7 +26,7 @@ public:
     struct BracketSelection {
         QString table;
         QString status;
-        float wage = 0.0f;
+        Exact wage;
     };
 
     // Pay periods per week from the working row's pay frequency (S127);
@@ -33,35 +34,35 @@ public:
     float weeklyConversionFactor() const;
 
     // The selection of the state's bracket row for weekly taxable wage x.
-    BracketSelection bracketQuery(float x) const;
+    BracketSelection bracketQuery(const Exact &x) const;
 
     // Tax steps: each returns the tax of the pay period, at least 0, except
     // louisianaTax(), which may be negative.
-    float bracketTax(const BracketSelection &selection, float x);
-    float utahTax(const BracketSelection &selection, float x);
-    float massachusettsTax(const BracketSelection &selection, float x);
-    float connecticutTax(const BracketSelection &selection, float x);
-    float louisianaTax();
-    float arkansasTax(const BracketSelection &selection, float x);
-    float indianaTax(float x);
-    float marylandTax(float x);
+    Exact bracketTax(const BracketSelection &selection, const Exact &x);
+    Exact utahTax(const BracketSelection &selection, const Exact &x);
+    Exact massachusettsTax(const BracketSelection &selection, const Exact &x);
+    Exact connecticutTax(const BracketSelection &selection, const Exact &x);
+    Exact louisianaTax();
+    Exact arkansasTax(const BracketSelection &selection, const Exact &x);
+    Exact indianaTax(const Exact &x);
+    Exact marylandTax(const Exact &x);
 
     // Weekly taxable wages; they may be negative (the entry clamps them),
     // except connecticutTaxableWage(), which is at least 0.
-    float weeklyTaxableWage();
-    float indianaTaxableWage();
-    float alabamaTaxableWage();
-    float connecticutTaxableWage();
-    float oregonTaxableWage();
-    float massachusettsTaxableWage();
-    float missouriTaxableWage();
+    Exact weeklyTaxableWage();
+    Exact indianaTaxableWage();
+    Exact alabamaTaxableWage();
+    Exact connecticutTaxableWage();
+    Exact oregonTaxableWage();
+    Exact massachusettsTaxableWage();
+    Exact missouriTaxableWage();
 
-    float oregonTax(float x);
+    Exact oregonTax(const Exact &x);
 
     // The state income tax of the pay period for the employee's withholding
-    // state; 0 when there is none. Never fails. Requires `row` and
+    // state, exact; 0 when there is none. Never fails. Requires `row` and
     // `mWeeklyConvFactor`. The state percentage is used for AZ only.
-    float calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
+    Exact calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
                             float numOfAllow1, float numOfAllow2, float numOfAllow3,
                             float grossIncome, float fedIncomeTax, float ssTax, float medicare,
                             float statePercentage, const QString &maritalStatus,
@@ -91,10 +92,11 @@ private:
     // The selection's bracket row as a bracket.
     StateTaxArithmetic::Bracket selectedBracket(const BracketSelection &selection) const;
     StateTaxArithmetic::WeeklyTaxes weeklyTaxes() const;
-    float weeklyGross() const;
-    float genericStateTax();
-    float nebraskaTax();
-    float dispatch(float statePercentage);
+    Exact factor() const; // mWeeklyConvFactor as its decimal
+    Exact weeklyGross() const;
+    Exact genericStateTax();
+    Exact nebraskaTax();
+    Exact dispatch(float statePercentage);
 
     const SQLiteDatabase *m_taxDatabase = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "tax/StateTaxTables.h"
 
 #include "store/Helpers.h"
-#include "store/NumberReading.h"
 
 #include <QStringList>
 
@@ -60,16 +59,16 @@ std::optional<Row> firstRow(const SQLiteDatabase *db, const QString &sql, const 
 const QString anyStatus = QStringLiteral("(F106 = ? OR F106 IS NULL OR F106 = '')");
 
 // A weekly wage as the statements bind it.
-SqlValue wage(float x)
+SqlValue wage(const Exact &x)
 {
-    return SqlValue(double(x));
+    return SqlValue(x.toDouble());
 }
 
 } // namespace
 
-float number(const Row &row, int position)
+Exact number(const Row &row, int position)
 {
-    return position < int(row.size()) ? NumberReading::lenient(row[size_t(position)].text()) : 0.0f;
+    return position < int(row.size()) ? Exact::ofText(row[size_t(position)].text()) : Exact();
 }
 
 bool flag(const Row &row, int position)
@@ -115,10 +114,10 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row)
 {
     StateTaxArithmetic::Parameters p;
     // A divisor of 0 would make every amount infinite: such a row counts as none.
-    if (!row || !(number(*row, 3) > 0.0f))
+    if (!row || !(number(*row, 3) > 0))
         return p;
     const Row &r = *row;
-    const float n = number(r, 3);
+    const Exact n = number(r, 3);
     p.divisor = n;
     p.exemption1 = number(r, 5) / n;
     p.exemption2 = number(r, 6) / n;
@@ -136,11 +135,11 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row)
     p.medicareCap = number(r, 18) / n;
     p.minimumTax = number(r, 19) / n;
     p.lowIncome = number(r, 20) / n;
-    p.roundsToDollars = number(r, 21) != 0.0f;
+    p.roundsToDollars = !(number(r, 21) == 0);
     return p;
 }
 
-std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, float x)
+std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, const Exact &x)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())
@@ -154,7 +153,7 @@ std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, co
 StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row)
 {
     StateTaxArithmetic::Bracket b;
-    if (!row || !(number(*row, 1) > 0.0f))
+    if (!row || !(number(*row, 1) > 0))
         return b;
     b.divisor = number(*row, 1);
     b.lowerBound = number(*row, 3) / b.divisor;
@@ -172,9 +171,9 @@ std::optional<Row> massachusettsRow(const SQLiteDatabase *db, const QString &sta
 StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::optional<Row> &row)
 {
     StateTaxArithmetic::MassachusettsParameters p;
-    if (!row || !(number(*row, 3) > 0.0f))
+    if (!row || !(number(*row, 3) > 0))
         return p;
-    const float n = number(*row, 3);
+    const Exact n = number(*row, 3);
     p.perAllowance = number(*row, 5) / n;
     p.once = number(*row, 6) / n;
     p.perAllowance2 = number(*row, 7) / n;
@@ -184,14 +183,14 @@ StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::o
     return p;
 }
 
-std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, float weeklyGross)
+std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, const Exact &weeklyGross)
 {
     return firstRow(db, QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
                                        " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {status, wage(weeklyGross), wage(weeklyGross)});
 }
 
-std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, float weeklyGross)
+std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, const Exact &weeklyGross)
 {
     return firstRow(db, QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
                                        " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
@@ -199,7 +198,7 @@ std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, float weeklyGro
 }
 
 std::optional<Row> connecticutRow(const SQLiteDatabase *db, const QString &table, const QString &status,
-                                  float weeklyGross)
+                                  const Exact &weeklyGross)
 {
     const QString name = quotedTable(table);
     if (name.isEmpty())

@@ -18,9 +18,9 @@ namespace StateTaxTables {
 
 using Row = DataTable::Row;
 
-// The number at a position of a row, read leniently (0 when the cell is
-// missing or not a number); a flag by parseBool.
-float number(const Row &row, int position);
+// The number at a position of a row, read leniently and exactly (0 when the
+// cell is missing or not a number); a flag by parseBool.
+Exact number(const Row &row, int position);
 bool flag(const Row &row, int position);
 
 // True when the code names one of the per-state bracket tables.
@@ -43,7 +43,7 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row);
 // The first row of a bracket table (a state code of isBracketTable, or
 // "MDR", "ORL", "ORH", "OR") whose F106 is the status, NULL or empty and whose
 // bracket holds x: lower bound inclusive, upper exclusive, 0 open.
-std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, float x);
+std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, const Exact &x);
 
 // A state bracket row (positions 1, 3, 5, 6) as a bracket; zeros when absent.
 StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row);
@@ -54,13 +54,13 @@ StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::o
 
 // Alabama: the TRALO row of exactly this status, and the TRALD row, whose
 // bracket holds the weekly gross: lower bound exclusive, upper inclusive.
-std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, float weeklyGross);
-std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, float weeklyGross);
+std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, const Exact &weeklyGross);
+std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, const Exact &weeklyGross);
 
 // Connecticut: the row of CTE, CTC, CTP or CTR with P100 exactly the status
 // whose bracket holds the weekly gross (lower bound exclusive, upper inclusive).
 std::optional<Row> connecticutRow(const SQLiteDatabase *db, const QString &table, const QString &status,
-                                  float weeklyGross);
+                                  const Exact &weeklyGross);
 
 // The county row of table IN or MD with P104 = the county code.
 std::optional<Row> countyRow(const SQLiteDatabase *db, const QString &table, const QString &countyCode);

@@ -1,7 +1,6 @@
 // Tests of StateTaxCalcs against the 2023 tax-table database and the states' worked examples.
 #include "store/CompanyColumns.h"
 #include "store/TaxDatabase.h"
-#include "tax/Money.h"
 #include "tax/StateTaxCalcs.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +31,14 @@ float withheld(const Paycheck &p, const SQLiteDatabase *taxDatabase)
     calcs.row = DataTable::Row(125);
     calcs.row[PaycheckRow::S127] = Cell(p.frequency);
     calcs.mWeeklyConvFactor = calcs.weeklyConversionFactor();
-    const float ssTax = Money::roundToCents(p.gross * 0.062f);
-    const float medicare = Money::roundToCents(p.gross * 0.0145f);
-    const float tax = calcs.calculateStateTax(QStringLiteral("123-45-6789"), QString::fromLatin1(p.state),
+    const float ssTax = (Exact::of(p.gross) * 0.062_exact).cents();
+    const float medicare = (Exact::of(p.gross) * 0.0145_exact).cents();
+    const Exact tax = calcs.calculateStateTax(QStringLiteral("123-45-6789"), QString::fromLatin1(p.state),
                                               QString::fromLatin1(p.county), p.allowances1, p.allowances2,
                                               p.allowances3, p.gross, p.federalTax, ssTax, medicare,
                                               p.statePercentage, QString::fromLatin1(p.status), QString(), 2023,
                                               0.0f, 0.0f);
-    return Money::roundToCents(Money::atLeastZero(tax));
+    return larger(tax, 0).cents();
 }
 
 struct Case {

@@ -114,12 +114,16 @@ TEST(TaxTableQueriesTest, ShippedTablesHoldThe2023FederalFigures)
             const auto top = federalBracket(db.get(), QLatin1String(key), QLatin1String(frequency), 1e7);
             EXPECT_EQ(top.ratePercent, Exact(37)) << key << " " << frequency;
             const int periods = PayPeriod::periodsPerYear(QLatin1String(frequency));
-            EXPECT_EQ(TaxArithmetic::annualFigure(top.lowerBound, periods), Exact(lowerBound)) << key << " " << frequency;
+            EXPECT_EQ(TaxArithmetic::annualFigure(top.lowerBound, periods), Exact(lowerBound))
+                << key << " " << frequency;
         }
     }
     // Single, biweekly: 16,250 / 26 = 625 is the top of the 10% row (upper bound inclusive).
-    EXPECT_EQ(federalBracket(db.get(), QStringLiteral("S"), QStringLiteral("Biweekly"), 625.0).ratePercent, Exact(10));
-    EXPECT_EQ(federalBracket(db.get(), QStringLiteral("S"), QStringLiteral("Biweekly"), 625.001).ratePercent, Exact(12));
+    const auto biweeklySingle = [&](double wage) {
+        return federalBracket(db.get(), QStringLiteral("S"), QStringLiteral("Biweekly"), wage).ratePercent;
+    };
+    EXPECT_EQ(biweeklySingle(625.0), Exact(10));
+    EXPECT_EQ(biweeklySingle(625.001), Exact(12));
     // Step 2, single: 29,288 a year, where the published base tax jumps.
     const auto step2 = federalBracket(db.get(), QStringLiteral("WS"), QStringLiteral("Weekly"), 29288.0 / 52 + 0.001);
     EXPECT_EQ(TaxArithmetic::annualFigure(step2.baseTax, 52), 2573.50_exact);

@@ -112,17 +112,15 @@ bool statusOffered(const SQLiteDatabase *tax, const QString &state, const QStrin
 }
 
 // State figures a cent away from the case source, each checked by hand: the
-// exact figure is a half cent and the source rounds it the other way (CA0495,
-// CA0540, GA0511, VT0012), single precision cannot hold the cent of a check of
-// 10,000 (CA0067, CA0217), or the source is a cent above the publication's
-// arithmetic (AL0056, AL0199). They pass when one cent apart, and are printed.
+// source is a cent above the publication's arithmetic (AL0056: 49,998 - 2,500
+// - 1,500 - 5 x 1,000 - 4,117.88 = 36,880.12, 110 + 5% x 33,880.12 = 1,804.006,
+// / 26 = 69.3848; AL0199 the same way). They pass when one cent apart, and are
+// printed.
 bool knownCentApart(const CaseLine &c, const char *what, const QString &expected, const QString &got)
 {
     if (QLatin1String(what) != QLatin1String("state"))
         return false;
-    static const QStringList cases{QStringLiteral("AL0056"), QStringLiteral("AL0199"), QStringLiteral("CA0067"),
-                                   QStringLiteral("CA0217"), QStringLiteral("CA0495"), QStringLiteral("CA0540"),
-                                   QStringLiteral("GA0511"), QStringLiteral("VT0012")};
+    static const QStringList cases{QStringLiteral("AL0056"), QStringLiteral("AL0199")};
     return cases.contains(c.text("case")) && std::abs(got.toDouble() - expected.toDouble()) < 0.015;
 }
 
