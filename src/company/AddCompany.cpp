@@ -11,6 +11,7 @@
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,8 @@ void AddCompany::showCurrentPage()
     const bool last = currentIndex == maxIndex;
     forwardBtn->setEnabled(!last);
     btnSave->setEnabled(last);
+    if (currentIndex == 1)
+        p2->viewWillAppear();
     QWidget *const pages[] = {p1, p2, p3};
     for (int i = 0; i <= maxIndex; ++i)
         pages[i]->setVisible(i == currentIndex);
@@ -102,8 +105,6 @@ void AddCompany::forward()
     if (currentIndex >= maxIndex)
         return;
     ++currentIndex;
-    if (currentIndex == 1)
-        p2->viewWillAppear();
     showCurrentPage();
 }
 
@@ -141,14 +142,31 @@ bool AddCompany::createCompany()
 
 void AddCompany::save_Clicked()
 {
-    if (createCompany())
+    m_saved = createCompany();
+    if (m_saved)
         close();
 }
 
 void AddCompany::close_Clicked()
 {
-    if (confirmAlert(QStringLiteral("Are you sure you want to close without saving?"),
-                     QStringLiteral("Clicking \"Don't Save\" will cause the currently inputted data to be lost."),
-                     QStringLiteral("Cancel"), QStringLiteral("Don't Save")))
-        close();
+    close();
+}
+
+void AddCompany::reject()
+{
+    close();
+}
+
+void AddCompany::closeEvent(QCloseEvent *event)
+{
+    if (!m_saved
+        && !confirmAlert(QStringLiteral("Are you sure you want to close without saving?"),
+                         QStringLiteral("Clicking \"Don't Save\" will cause the currently inputted data to be lost."),
+                         QStringLiteral("Cancel"), QStringLiteral("Don't Save"))) {
+        event->ignore();
+        return;
+    }
+    // Ends the run here: the dialog's own close handling would reject, which closes again.
+    done(m_saved ? Accepted : Rejected);
+    event->accept();
 }

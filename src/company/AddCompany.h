@@ -11,7 +11,8 @@ class QPushButton;
 
 // Nothing is written before Save. A refused name or a failed creation keeps
 // the wizard open with every entry; after a successful Save the new company
-// is the current one ("SwitchDB" is posted) and the wizard closes.
+// is the current one ("SwitchDB" is posted) and the wizard closes. Closing it
+// any other way asks first.
 class AddCompany : public QDialog
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ public Q_SLOTS:
     void forward();
     void backward();
     void save_Clicked();
-    void close_Clicked();  // asks before closing without saving
+    void close_Clicked();  // closes, asking first (closeEvent)
+    void reject() override; // Escape: the same as Close
 
 public:
     void showCurrentPage();
@@ -34,6 +36,10 @@ public:
     bool validatePage2();
     // True when the company was made and is now the current one.
     bool createCompany();
+
+protected:
+    // Any close before a successful Save asks before the entries are lost.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *customView = nullptr;     // holds the three pages
@@ -44,4 +50,5 @@ private:
     CompanyPage2 *p2 = nullptr;        // its tax settings
     QWidget *p3 = nullptr;             // the closing page
     Preferences prefs;                 // the settings as read when the wizard was made
+    bool m_saved = false;              // Save made the company: closing asks nothing
 };

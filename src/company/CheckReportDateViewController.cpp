@@ -62,7 +62,7 @@ void CheckReportDateViewController::save_clicked()
         DateBasis::save(*SetupFile::openCurrent(), strPeriod);
     } catch (const SQLiteError &error) {
         // The window stays open with the choice made, so it can be saved again.
-        SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error);
+        SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error, QStringLiteral("Create Database Error: "));
         return;
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("CompanySetup_Refresh"));

@@ -32,9 +32,9 @@ void refuse(QWidget &window, const SetupProblem &problem)
     showAlert(problem.message, problem.information);
 }
 
-void showSaveFailure(const QString &what, const SQLiteError &error)
+void showSaveFailure(const QString &what, const SQLiteError &error, const QString &consolePrefix)
 {
-    Console::print(error.describe());
+    Console::print(consolePrefix + error.describe());
     showAlert(QStringLiteral("Failed!"),
               QStringLiteral("%1 is not saved: %2. What you entered is kept; if another program is using the "
                              "company file, close it and save again.")

@@ -21,8 +21,8 @@ void refuse(QWidget &window, const SetupProblem &problem);
 void clearMarks(QWidget &window);
 
 // "Failed!": `what` ("The company setting") is not saved, and why; the
-// entries stay as typed. The error goes to the console too.
-void showSaveFailure(const QString &what, const SQLiteError &error);
+// entries stay as typed. The error goes to the console too, after `consolePrefix`.
+void showSaveFailure(const QString &what, const SQLiteError &error, const QString &consolePrefix = {});
 
 // Refuses the entries with `problem` when there is one (see refuse); else
 // clears the marks and runs `save` on the current company file. True when it

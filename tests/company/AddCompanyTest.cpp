@@ -155,7 +155,7 @@ TEST_F(AddCompanyTest, AFailedRowWriteLeavesNoFileTheSettingsAndTheOldCompany)
     EXPECT_EQ(defaultDatabase, "Company.dat");
 }
 
-TEST_F(AddCompanyTest, CloseAsksFirstAndDontSaveWritesNothing)
+TEST_F(AddCompanyTest, CloseAndEscapeAskFirstAndDontSaveWritesNothing)
 {
     auto wizard = open();
     fillFirstPage(*wizard);
@@ -164,6 +164,9 @@ TEST_F(AddCompanyTest, CloseAsksFirstAndDontSaveWritesNothing)
     EXPECT_EQ(alerts.alerts()[0].informativeText,
               "Clicking \"Don't Save\" will cause the currently inputted data to be lost.");
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Don't Save"}));
+    EXPECT_TRUE(wizard->isVisible());
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);   // Escape asks the same
+    EXPECT_EQ(alerts.messages().size(), 2);
     EXPECT_TRUE(wizard->isVisible());
     alerts.answer(1);
     click(*wizard, "btnClose");

@@ -52,6 +52,7 @@ TEST_F(CheckReportDateViewControllerTest, AFailedSaveSaysSoAndKeepsTheWindowOpen
     PostCounter refreshed("CompanySetup_Refresh");
     clickOutlet<QPushButton>(*window, "btnSave");
     EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
+    EXPECT_TRUE(console.lines.last().startsWith("Create Database Error: "));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(isOn(*window, "rdPayCheckDate"));
     EXPECT_EQ(refreshed.count, 0);
