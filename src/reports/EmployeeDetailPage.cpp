@@ -63,6 +63,11 @@ void fillSlots(PageScene &scene, const std::vector<EmployeeTotals::Slot> &filled
 
 } // namespace
 
+void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee)
+{
+    page.addFields({{"Employee:", "EmployeeName", employee.title}, {"SSN:", "EIN", employee.ssn}}, 96, 100);
+}
+
 void addEmployeeTotalsBlock(ReportPage &page, qreal distance)
 {
     for (const BlockColumn &column : {earnings, deductions, taxes}) {
@@ -105,10 +110,7 @@ PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee 
     constexpr qreal firstLine = 544;
     ReportPage page(firstLine, sheetHeight);
     page.addHeading(heading);
-    page.addLabel(QString(), QStringLiteral("Employee:"), ReportFrame::rowX, 96, ReportFrame::boldFont());
-    page.addLabel(QStringLiteral("EmployeeName"), employee.title, 100, 96);
-    page.addLabel(QString(), QStringLiteral("SSN:"), ReportFrame::rowX, 114, ReportFrame::boldFont());
-    page.addLabel(QStringLiteral("EIN"), employee.ssn, 100, 114);
+    addEmployeeHeading(page, employee);
     page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, 140, ReportFrame::rowWidth, 1);
     addEmployeeTotalsBlock(page, 150);
     fillEmployeeTotals(page.scene(), detail.totals);

@@ -26,6 +26,10 @@ PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee 
 // slots from the first without gaps, the rest hidden.
 void fillEmployeeTotals(PageScene &scene, const EmployeeTotals &totals);
 
+// "Employee:" and "SSN:" under the heading, as the employee reports show them
+// (the outlets "EmployeeName" and "EIN").
+void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee);
+
 // Lays out the summary block's captions and empty tagged labels, from
 // `distance` below the top, under bold column titles.
 void addEmployeeTotalsBlock(ReportPage &page, qreal distance);

@@ -11,18 +11,9 @@ PageScene employeeWorkHoursPage(const ReportHeading &heading, const ReportCompan
     constexpr qreal firstLine = 212;
     ReportPage page(firstLine, sheetHeight);
     page.addHeading(heading);
-    const struct { const char *caption; const char *outlet; QString text; } fields[] = {
-        {"EIN:", "EIN", company.ein},
-        {"State ID:", "StateID", company.stateId},
-        {"Local ID:", "LocalID", company.localId},
-        {"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)},
-    };
-    qreal distance = 90;
-    for (const auto &field : fields) {
-        page.addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont());
-        page.addLabel(QString::fromLatin1(field.outlet), field.text, 130, distance);
-        distance += 16;
-    }
+    std::vector<ReportPage::Field> fields = ReportPage::companyFields(company);
+    fields.push_back({"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)});
+    page.addFields(fields, 90);
     page.addColumnHeadings({{QStringLiteral("Employee"), 90, 0},
                             {QStringLiteral("SSN"), 80, 99},
                             {QStringLiteral("Taxable Income"), 74, 187},

@@ -21,19 +21,11 @@ struct Figure
 };
 
 // The company's numbers under the heading; returns the distance after them.
-qreal addCompanyNumbers(ReportPage &page, const ReportCompany &company, std::vector<Figure> extra)
+qreal addCompanyNumbers(ReportPage &page, const ReportCompany &company, std::vector<ReportPage::Field> extra)
 {
-    std::vector<Figure> fields = {{"EIN", "EIN:", company.ein},
-                                  {"StateID", "State ID:", company.stateId},
-                                  {"LocalID", "Local ID:", company.localId}};
+    std::vector<ReportPage::Field> fields = ReportPage::companyFields(company);
     fields.insert(fields.end(), extra.begin(), extra.end());
-    qreal distance = 96;
-    for (const Figure &field : fields) {
-        page.addLabel(QString(), QString::fromLatin1(field.caption), captionX, distance, ReportFrame::boldFont());
-        page.addLabel(QString::fromLatin1(field.outlet), field.text, 130, distance);
-        distance += 18;
-    }
-    return distance;
+    return page.addFields(fields, 96);
 }
 
 // The figures, one a line with its caption, under a rule.
@@ -57,8 +49,8 @@ PageScene employerCustomizedPage(const ReportHeading &heading, const ReportCompa
     ReportPage page(0);
     page.addHeading(heading);
     qreal distance = addCompanyNumbers(page, company,
-                                       {{"State", "State:", state},
-                                        {"EmployeeNumber", "Employees paid:", QString::number(totals.employeeCount)}});
+                                       {{"State:", "State", state},
+                                        {"Employees paid:", "EmployeeNumber", QString::number(totals.employeeCount)}});
     distance = addFigures(page, distance + 8,
                           {{"text1", "Wages, tips and other compensation", dollars(totals.taxableIncome)},
                            {"text2", "Social security wages", dollars(totals.socialSecurityWages)},
@@ -98,7 +90,7 @@ PageScene employerYearlyPage(const ReportHeading &heading, const ReportCompany &
 {
     ReportPage page(0);
     page.addHeading(heading);
-    const qreal distance = addCompanyNumbers(page, company, {{"reportYear", "Year:", heading.period}});
+    const qreal distance = addCompanyNumbers(page, company, {{"Year:", "reportYear", heading.period}});
     addFigures(page, distance + 8,
                {{"amtWageTips", "Wages, tips and other compensation", dollars(totals.taxableIncome)},
                 {"amtSocailSecurityWages", "Social security wages", dollars(totals.socialSecurityWages)},

@@ -69,6 +69,27 @@ void ReportPage::addColumnHeadings(const std::vector<Cell> &headings, qreal dist
                  heading.width);
 }
 
+qreal ReportPage::addFields(const std::vector<Field> &fields, qreal distance, qreal valueX)
+{
+    constexpr qreal fieldStep = 16;
+    for (const Field &field : fields) {
+        addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont());
+        addLabel(QString::fromLatin1(field.outlet), field.text, valueX, distance);
+        distance += fieldStep;
+    }
+    return distance;
+}
+
+std::vector<ReportPage::Field> ReportPage::companyFields(const ReportCompany &company)
+{
+    return {{"EIN:", "EIN", company.ein}, {"State ID:", "StateID", company.stateId}, {"Local ID:", "LocalID", company.localId}};
+}
+
+PageScene ReportPage::emptyPage()
+{
+    return PageScene(QSizeF(ReportFrame::pageWidth, ReportFrame::pageHeight));
+}
+
 void ReportPage::addRule(const QString &identifier, qreal x, qreal distance, qreal width, qreal height)
 {
     auto &rule = m_scene.add(PageBox::rule(QRectF(x, m_scene.height() - distance - height, width, height)));

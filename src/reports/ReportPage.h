@@ -82,6 +82,23 @@ public:
     // box, their tops `distance` below the page top.
     void addColumnHeadings(const std::vector<Cell> &headings, qreal distance);
 
+    // Lines of a bold caption and its value, one under the other from
+    // `distance`, the values at `valueX` under their outlet names; returns the
+    // distance under the last line.
+    struct Field
+    {
+        const char *caption;
+        const char *outlet;
+        QString text;
+    };
+    qreal addFields(const std::vector<Field> &fields, qreal distance, qreal valueX = 130);
+
+    // The company's EIN, state ID and local ID as fields (outlets "EIN", "StateID", "LocalID").
+    static std::vector<Field> companyFields(const ReportCompany &company);
+
+    // An empty page, for a report without figures to show.
+    static PageScene emptyPage();
+
     // A black rule `height` points high, its top `distance` below the page top.
     void addRule(const QString &identifier, qreal x, qreal distance, qreal width, qreal height);
 

@@ -150,20 +150,29 @@ void ReportWindow::start()
     buildReport();
 }
 
-std::vector<QString> ReportWindow::fillEmployees(QComboBox *box, bool withAll,
-                                                ReportReading::EmployeeOrder order) const
+ReportWindow::EmployeeList ReportWindow::addEmployeeList(bool withAll, ReportReading::EmployeeOrder order)
 {
-    box->clear();
+    EmployeeList employees;
+    employees.box = addChoiceList(QStringLiteral("cboEmployee"), tr("Employee"));
+    employees.withAll = withAll;
     if (withAll)
-        box->addItem(QStringLiteral("All"));
-    std::vector<QString> ssns;
+        employees.box->addItem(QStringLiteral("All"));
     readChoices([&](const SQLiteDatabase &db) {
         for (const EmployeeChoice &choice : ReportReading::employees(db, order)) {
-            box->addItem(choice.title);
-            ssns.push_back(choice.ssn);
+            employees.box->addItem(choice.title);
+            employees.ssns.push_back(choice.ssn);
         }
     });
-    return ssns;
+    connect(employees.box, &QComboBox::currentIndexChanged, this, &ReportWindow::buildReport);
+    return employees;
+}
+
+std::optional<QString> ReportWindow::EmployeeList::chosenSsn() const
+{
+    const int item = box->currentIndex() - (withAll ? 1 : 0);
+    if (item < 0 || item >= int(ssns.size()))
+        return std::nullopt;
+    return ssns[item];
 }
 
 void ReportWindow::readChoices(const std::function<void(const SQLiteDatabase &db)> &read) const
@@ -249,7 +258,7 @@ void ReportWindow::buildReport()
 PageScene ReportWindow::pageFor(qreal sheetHeight) const
 {
     if (!m_readable)
-        return PageScene(QSizeF(ReportFrame::pageWidth, ReportFrame::pageHeight));
+        return ReportPage::emptyPage();
     return layoutReport(sheetHeight);
 }
 

@@ -60,10 +60,21 @@ protected:
     QString selectedYear() const;
     const ReportCompany &company() const { return m_company; }
 
-    // Fills an employee list: "All" first when asked, then each employee with
-    // saved paychecks; returns the SSN of each item after "All". A list that
-    // cannot be read keeps "All" alone (and says so on the console).
-    std::vector<QString> fillEmployees(QComboBox *box, bool withAll, ReportReading::EmployeeOrder order) const;
+    // A report's employee list (`cboEmployee`): "All" first when asked, then each
+    // employee with saved paychecks. A list that cannot be read keeps "All"
+    // alone (and says so on the console). A choice rebuilds the page.
+    class EmployeeList
+    {
+    public:
+        QComboBox *box = nullptr;
+        std::vector<QString> ssns;   // of each item after "All"
+        bool withAll = false;
+
+        // The chosen employee's SSN; nothing while "All" (the first item,
+        // whatever SSN an employee has) or no item is chosen.
+        std::optional<QString> chosenSsn() const;
+    };
+    EmployeeList addEmployeeList(bool withAll, ReportReading::EmployeeOrder order);
 
     // A list of the subclass's own under its outlet name, with its caption, in the choice row.
     QComboBox *addChoiceList(const QString &outlet, const QString &caption);

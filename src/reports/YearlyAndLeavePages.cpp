@@ -9,15 +9,6 @@ using ReportAmounts::plainDollars;
 
 namespace {
 
-// "Employee:" and "SSN:" under the heading, as the employee reports show them.
-void addEmployee(ReportPage &page, const DetailEmployee &employee)
-{
-    page.addLabel(QString(), QStringLiteral("Employee:"), ReportFrame::rowX, 96, ReportFrame::boldFont());
-    page.addLabel(QStringLiteral("EmployeeName"), employee.title, 100, 96);
-    page.addLabel(QString(), QStringLiteral("SSN:"), ReportFrame::rowX, 114, ReportFrame::boldFont());
-    page.addLabel(QStringLiteral("EIN"), employee.ssn, 100, 114);
-}
-
 QString plain(double value)
 {
     return QString::asprintf("%.2f", ReportAmounts::cents(value));
@@ -35,7 +26,7 @@ PageScene employeeYearlyPage(const ReportHeading &heading, const DetailEmployee 
 {
     ReportPage page(0);
     page.addHeading(heading);
-    addEmployee(page, employee);
+    addEmployeeHeading(page, employee);
     page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, 140, ReportFrame::rowWidth, 1);
     addEmployeeTotalsBlock(page, 150);
     fillEmployeeTotals(page.scene(), totals);
@@ -48,7 +39,7 @@ PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &em
     constexpr qreal firstLine = 188;
     ReportPage page(firstLine, sheetHeight);
     page.addHeading(heading);
-    addEmployee(page, employee);
+    addEmployeeHeading(page, employee);
     const struct { const char *caption; const char *outlet; float value; qreal x; qreal distance; } figures[] = {
         {"PTO accrued:", "lbPTOYTD", report.ptoAccrued, 400, 96},
         {"PTO balance:", "lbPTOBalance", report.ptoBalance, 400, 114},
@@ -113,17 +104,11 @@ PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeadin
     page.addLabel(QStringLiteral("rptTitle"), calculator.title, ReportFrame::rowX, 20, ReportFrame::titleFont());
     page.addLabel(QStringLiteral("CompanyName"), heading.companyName, ReportFrame::rowX, 52, ReportFrame::boldFont());
     page.addLabel(QStringLiteral("daterange"), heading.period, ReportFrame::rowX, 72);
-    const struct { const char *caption; const char *outlet; QString text; } fields[] = {
+    page.addFields({
         {"Rate (%):", "rateValue", calculator.rate},
         {"Wage limit:", "uplimiteValue", calculator.limit},
         {"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)},
-    };
-    qreal distance = 96;
-    for (const auto &field : fields) {
-        page.addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont());
-        page.addLabel(QString::fromLatin1(field.outlet), field.text, 130, distance);
-        distance += 18;
-    }
+    }, 96);
     // The year-to-date tax has a column of its own, clear of the year's wages.
     const qreal widths[] = {90, 80, 74, 74, 74, 80, 80, 90};
     const qreal offsets[] = {0, 99, 187, 269, 351, 433, 521, 609};

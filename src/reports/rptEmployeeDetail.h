@@ -13,17 +13,13 @@ class rptEmployeeDetail : public ReportWindow
 public:
     explicit rptEmployeeDetail(QWidget *parent = nullptr);
 
-    QComboBox *cboEmployee = nullptr;   // "All", then the employees with saved paychecks
-    QComboBox *cboCheck = nullptr;      // part of the layout; the report neither fills nor reads it
+    QComboBox *cboCheck = nullptr;   // part of the layout; the report neither fills nor reads it
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
     PageScene layoutReport(qreal sheetHeight) const override;
 
 private:
-    // The SSN of the chosen employee; nothing while "All" (the first item) is chosen.
-    std::optional<QString> chosenSsn() const;
-
-    std::vector<QString> SSNList;   // the SSN of each item after "All"
+    EmployeeList employees;          // cboEmployee and the SSN of each item after "All"
     EmployeeDetail ReportSumary;    // the figures of the last build
 };

@@ -13,7 +13,6 @@ class rptEmployeePaidOff : public ReportWindow
 public:
     explicit rptEmployeePaidOff(QWidget *parent = nullptr);
 
-    QComboBox *cboEmployee = nullptr;   // the employees with saved paychecks
     QComboBox *cboType = nullptr;       // "Paid Time Off" or "Paid Vacation", read at the next build
 
 protected:
@@ -21,6 +20,6 @@ protected:
     PageScene layoutReport(qreal sheetHeight) const override;
 
 private:
-    std::vector<QString> SSNList;   // the SSN of each item
+    EmployeeList employees;   // cboEmployee and the SSN of each item
     PaidTimeOff ReportSumary;       // the movements of the last build
 };

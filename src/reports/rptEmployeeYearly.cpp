@@ -7,27 +7,22 @@
 rptEmployeeYearly::rptEmployeeYearly(QWidget *parent)
     : ReportWindow(QStringLiteral("Id_Windows_EmployeeYearlySummary"), QStringLiteral("Employee Yearly Summary"),
                    {true, false, false, false}, parent)
+    , employees(addEmployeeList(false, ReportReading::EmployeeOrder::ByLastName))
 {
-    cboEmployee = addChoiceList(QStringLiteral("cboEmployee"), tr("Employee"));
-    SSNList = fillEmployees(cboEmployee, false, ReportReading::EmployeeOrder::ByLastName);
     start();
-    connect(cboEmployee, &QComboBox::currentIndexChanged, this, &rptEmployeeYearly::buildReport);
 }
 
 void rptEmployeeYearly::readReport(const SQLiteDatabase &db)
 {
-    const int item = cboEmployee->currentIndex();
-    if (item < 0 || item >= int(SSNList.size()))
-        return;
-    ReportSumary = EmployeeTotals::read(db, yearCondition() + QStringLiteral(" AND SSN = ?"),
-                                        {selectedYear(), SSNList[item]});
+    if (const auto ssn = employees.chosenSsn())
+        ReportSumary = EmployeeTotals::read(db, yearCondition() + QStringLiteral(" AND SSN = ?"), {selectedYear(), *ssn});
 }
 
 // A company without saved paychecks has no employee to show: an empty page.
 PageScene rptEmployeeYearly::layoutReport(qreal) const
 {
-    const int item = cboEmployee->currentIndex();
-    if (item < 0 || item >= int(SSNList.size()))
-        return PageScene(QSizeF(ReportFrame::pageWidth, ReportFrame::pageHeight));
-    return employeeYearlyPage(heading(), {cboEmployee->currentText(), SSNList[item]}, ReportSumary);
+    const auto ssn = employees.chosenSsn();
+    if (!ssn)
+        return ReportPage::emptyPage();
+    return employeeYearlyPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary);
 }

@@ -13,13 +13,12 @@ class rptEmployeeYearly : public ReportWindow
 public:
     explicit rptEmployeeYearly(QWidget *parent = nullptr);
 
-    QComboBox *cboEmployee = nullptr;   // the employees with saved paychecks
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
     PageScene layoutReport(qreal sheetHeight) const override;
 
 private:
-    std::vector<QString> SSNList;   // the SSN of each item
+    EmployeeList employees;   // cboEmployee and the SSN of each item
     EmployeeTotals ReportSumary;    // the year's totals of the last build
 };

@@ -1,5 +1,7 @@
 #include "print/PageGroup.h"
 #include "print/PageItem.h"
+#include "print/PageLabel.h"
+#include "print/TextMeasure.h"
 #include "reports/ReportPage.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,18 @@ TEST(ReportPage, CutForSheetsStartsARowThatWouldCrossACutOnTheNextSheet)
     for (const auto &[top, bottom] : rowSpans(page.scene()))
         EXPECT_EQ(std::floor(top / sheet), std::floor((bottom - 0.01) / sheet)) << top << " to " << bottom;
     EXPECT_LE(page.distance(), 2 * sheet);
+}
+
+TEST(ReportPage, ATotalIsMeasuredInTheBoldFontItIsDrawnIn)
+{
+    ReportPage page(188);
+    const QString amount = QStringLiteral("Grand Total: $1234567.89");
+    page.addTotals({{amount, 338}});
+    const auto *label = dynamic_cast<const PageLabel *>(page.scene().root().children().back().get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->font.bold());
+    EXPECT_GE(label->width(), TextMeasure::width(ReportFrame::boldFont(), amount));
+    EXPECT_GT(label->width(), TextMeasure::width(ReportFrame::cellFont(), amount));
 }
 
 TEST(ReportPage, ASheetIsAsTallAsThePrintableHeightAtThePapersWidth)

@@ -286,6 +286,11 @@ struct PartTwoCase
     std::vector<const char *> texts;   // shown on the first page and printed
 };
 
+void PrintTo(const PartTwoCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class PartTwoWindowTest : public ReportWindowsTest, public ::testing::WithParamInterface<PartTwoCase>
 {
 protected:
