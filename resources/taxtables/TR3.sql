@@ -32,6 +32,7 @@ CREATE TABLE TR3 (
 INSERT INTO TR3 (ST100, F106, Year, G100, TR100, TR101, TR102, TR103, TR104, TR105, TR106, TR107, TR108, TR109, TR110, TR111, TR112, TR113, TR114, TR115, TR117, TR118) VALUES
   ('AL', 'S', 2023, 52, 'single', 1500, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0),
   ('AL', 'M', 2023, 52, 'married filing jointly', 3000, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('AL', 'MS', 2023, 52, 'married filing separately', 1500, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0),
   ('AL', 'H', 2023, 52, 'head of family', 3000, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0),
   ('AL', 'O', 2023, 52, 'no personal exemption', 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0);
 

@@ -39,10 +39,21 @@ QString federalStatusLetter(const QString &status)
     return QStringLiteral("H");
 }
 
+// The states whose withholding certificate treats married filing separately
+// apart from married (Alabama's A-4: the single brackets, the 1,500 personal
+// exemption and a standard deduction of its own); elsewhere the status shares
+// the key "M", which those states' tables give to married filing separately.
+bool keysSeparateFilersApart(const QString &state)
+{
+    return state == QLatin1String("AL");
+}
+
 // The state filing-status key handed to StateTaxCalcs; a text not in the list
 // is handed over unchanged.
-QString stateStatusKey(const QString &status)
+QString stateStatusKey(const QString &state, const QString &status)
 {
+    if (status == QLatin1String("Married (Filing Seperates)") && keysSeparateFilersApart(state))
+        return QStringLiteral("MS");
     static const std::pair<const char *, const char *> keys[] = {
         {"Zero Exemptions", "O"},
         {"Single", "S"},
@@ -282,7 +293,7 @@ float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalT
         amount = state.calculateStateTax(mstrSSN, mstrStateAbbr, mstrCountyAbbr, msngStateNumOfAllow,
                                          msngStateNumOfAllow1, msngStateNumOfAllow3, stateWages, federalTax,
                                          socialSecurityTax, medicareTax, msngStateTaxPctFedTax,
-                                         stateStatusKey(mstrStateMaritalStatus), mstrResidentStatusState,
+                                         stateStatusKey(mstrStateAbbr, mstrStateMaritalStatus), mstrResidentStatusState,
                                          taxYear, ytdSocialSecurityTax(), ytdMedicareTax());
     }
     return larger(exact(msngStateIncomeTaxAdd) + amount, 0).cents();

@@ -371,6 +371,32 @@ TEST_F(PayrollCalcsTest, StateFilingStatusIsHandedOverAsItsKey)
     }
 }
 
+// Alabama's A-4 treats married filing separately apart from married: the
+// single brackets, the 1,500 personal exemption and the separate filers'
+// standard deduction (4,250 up to 12,999 a year, 2,500 above 17,500). Biweekly
+// 384 (9,984 a year): 9,984 - 4,250 - 1,500 = 4,234: 110 + 5% x 1,234 = 171.70,
+// / 26 = 6.60; married: 9,984 - 8,500 - 3,000 < 0. Biweekly 961 with 42.94 of
+// federal tax: 24,986 - 2,500 - 1,500 - 1,116.44 = 19,869.56: 953.478 / 26.
+TEST_F(PayrollCalcsTest, AlabamaMarriedFilingSeparatelyHasItsOwnFigures)
+{
+    struct Case {
+        const char *status;
+        float wages, federalTax, expected;
+    };
+    const Case cases[] = {
+        {"Married (Filing Seperates)", 384.0f, 0.0f, 6.60f},
+        {"Married", 384.0f, 0.0f, 0.0f},
+        {"Single", 384.0f, 0.0f, 9.01f},
+        {"Married (Filing Seperates)", 961.0f, 42.94f, 36.67f},
+    };
+    for (const Case &c : cases) {
+        const QString ssn = company.addEmployee(QString::fromLatin1(c.status) + QString::number(c.wages),
+                                                {{T103::WHState, "AL"}, {T103::F110, c.status}});
+        const auto calcs = load(ssn, midDecember, QStringLiteral("Biweekly"));
+        EXPECT_EQ(calcs->stateIncomeTax(2023, c.wages, c.federalTax, 0.0f, 0.0f), c.expected) << c.status;
+    }
+}
+
 // --- Unemployment taxes ---
 
 TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)

@@ -86,9 +86,8 @@ CompanyFile::EmployeeValues employeeOf(const CaseLine &c)
     };
 }
 
-// False when the state offers filing statuses and this is not one of them
-// (Alabama's married filing separately shares the married key, so it is not
-// offered): such a case cannot be entered. States that ask no status, and the
+// False when the state offers filing statuses and this is not one of them:
+// such a case cannot be entered. States that ask no status, and the
 // lettered codes of CT and NJ, take any.
 bool statusOffered(const SQLiteDatabase *tax, const QString &state, const QString &status)
 {
@@ -112,15 +111,15 @@ bool statusOffered(const SQLiteDatabase *tax, const QString &state, const QStrin
 }
 
 // State figures a cent away from the case source, each checked by hand: the
-// source is a cent above the publication's arithmetic (AL0056: 49,998 - 2,500
-// - 1,500 - 5 x 1,000 - 4,117.88 = 36,880.12, 110 + 5% x 33,880.12 = 1,804.006,
-// / 26 = 69.3848; AL0199 the same way). They pass when one cent apart, and are
-// printed.
+// source is a cent above the publication's arithmetic (AL0056, and AL0316 of
+// married filing separately with the same figures: 49,998 - 2,500 - 1,500 -
+// 5 x 1,000 - 4,117.88 = 36,880.12, 110 + 5% x 33,880.12 = 1,804.006, / 26 =
+// 69.3848; AL0199 the same way). They pass when one cent apart, and are printed.
 bool knownCentApart(const CaseLine &c, const char *what, const QString &expected, const QString &got)
 {
     if (QLatin1String(what) != QLatin1String("state"))
         return false;
-    static const QStringList cases{QStringLiteral("AL0056"), QStringLiteral("AL0199")};
+    static const QStringList cases{QStringLiteral("AL0056"), QStringLiteral("AL0199"), QStringLiteral("AL0316")};
     return cases.contains(c.text("case")) && std::abs(got.toDouble() - expected.toDouble()) < 0.015;
 }
 
