@@ -35,6 +35,15 @@ QString pdfText(const QString &path)
     return runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
 }
 
+double pdfWordTop(const QString &path, const QString &word)
+{
+    const QString boxes = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QRegularExpression box(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>%1</word>")
+                                     .arg(QRegularExpression::escape(word.toHtmlEscaped())));
+    const QRegularExpressionMatch match = box.match(boxes);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
 QString pdfFonts(const QString &path)
 {
     return runTool(QStringLiteral("pdffonts"), { path });

@@ -10,6 +10,10 @@ QString testOutputPath(const QString &fileName);
 // pdftotext of the file, in reading order with its layout kept; empty when it fails.
 QString pdfText(const QString &path);
 
+// Where a word stands on the first page that holds it: its top edge in points
+// from the page's top (pdftotext -bbox); -1 when no page holds it.
+double pdfWordTop(const QString &path, const QString &word);
+
 // pdffonts of the file: one line per font with its type and whether it is embedded.
 QString pdfFonts(const QString &path);
 
