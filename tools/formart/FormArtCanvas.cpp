@@ -94,6 +94,13 @@ void FormArtCanvas::dot(qreal x, qreal y, qreal radius)
     m_painter.setBrush(Qt::NoBrush);
 }
 
+void FormArtCanvas::ring(qreal x, qreal y, qreal radius, qreal lineWidth)
+{
+    m_painter.setPen(QPen(Qt::black, length(lineWidth)));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(toPixels(x, y), length(radius), length(radius));
+}
+
 void FormArtCanvas::amountBox(qreal xd, qreal xc, qreal y)
 {
     constexpr qreal centsWidth = 23.76;  // the cents box of the value labels

@@ -33,6 +33,8 @@ public:
     void dottedLine(qreal x1, qreal y1, qreal x2, qreal y2);
     // A filled circle of the radius.
     void dot(qreal x, qreal y, qreal radius);
+    // A circle of the radius, outlined.
+    void ring(qreal x, qreal y, qreal radius, qreal lineWidth = 0.6);
 
     // An entry box for the dollars (right box at xd) and cents (at xc) of one
     // amount whose value label sits at y: the box, the cents divider and the point.

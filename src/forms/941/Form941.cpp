@@ -4,12 +4,16 @@
 #include "forms/941/Form941Calculation.h"
 #include "forms/941/Form941Controls.h"
 #include "forms/941/Form941LineEditor.h"
+#include "forms/941/Form941Pages.h"
+#include "forms/941/Form941Print.h"
 #include "forms/941/Form941SavedLines.h"
 #include "platform/Storyboard.h"
+#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
-#include "store/SQLiteDatabase.h"
+#include "print/PrintRun.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
+#include "store/SQLiteDatabase.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 
@@ -248,8 +252,9 @@ void Form941::buildForm()
     layout->addLayout(links);
 
     QPushButton *help = Form941Controls::button(this, QStringLiteral("btnHelp"), tr("Help"), &Form941::help_Clicked);
+    QPushButton *print = Form941Controls::button(this, QStringLiteral("btnPrint"), tr("Print"), &Form941::print_Clicked);
     QPushButton *closeButton = Form941Controls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::reject);
-    layout->addLayout(OutletControls::buttonRow({help}, {closeButton}));
+    layout->addLayout(OutletControls::buttonRow({help}, {print, closeButton}));
 }
 
 void Form941::wireEntries()
@@ -436,6 +441,41 @@ void Form941::help_Clicked()
 {
     openWebPage(WebPages::address(QStringLiteral("/payroll-software/file-payroll-quarterly-report.asp"),
                                   QStringLiteral("s=BrindlewayMAC")));
+}
+
+void Form941::print_Clicked()
+{
+    printForm941();
+}
+
+// Asks which document to print, then prints it through the print panel.
+void Form941::printForm941()
+{
+    std::optional<int> chosen;
+    runModalWindowAs<Form941Print>(mainStoryboard, QStringLiteral("Id_Windows_941Print"), [&chosen](Form941Print &choice) {
+        connect(&choice, &QDialog::accepted, &choice, [&chosen, &choice] { chosen = choice.page; });
+    });
+    // Cancelled, or closed without a choice: nothing prints and nothing is counted.
+    if (!chosen || *chosen < 0 || *chosen > 2)
+        return;
+    PrintPage = *chosen;
+    const auto document = Form941Document(PrintPage);
+    const Form941Return form = printedReturn();
+    if (const std::optional<Form941Notice> refusal = Form941Pages::refusal(form, document)) {
+        Form941Controls::showNotice(*refusal);
+        return;
+    }
+    const bool printed = PrintRun::run(this, [&form, document](const PrintInfo &info) {
+        return Form941Pages::make(form, document, info);
+    });
+    printRanWithSender(printed);
+}
+
+// Counts a print run that reached its last page; a cancelled one counts nothing.
+void Form941::printRanWithSender(bool lastPagePrinted)
+{
+    if (lastPagePrinted)
+        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
 }
 
 template <typename Editor>

@@ -36,6 +36,7 @@ public:
 
     QString strYear;    // the year chosen, "2023"
     QString strQuarter; // the quarter chosen, "1" to "4"
+    int PrintPage = 0;  // the document of the last print: 0 the return, 1 Schedule B, 2 the voucher
 
 public Q_SLOTS:
     void cboYearChange();
@@ -44,6 +45,8 @@ public Q_SLOTS:
     void fundSelection(); // a refund box changed
     void box5fChanged();  // line 5f was typed
     void help_Clicked();
+    void print_Clicked();
+    void printRanWithSender(bool lastPagePrinted);
     void editAdjustment_Clicked();
     void edit11credit_Clicked();
     void edit13deposit_Clicked();
@@ -63,6 +66,7 @@ private:
     void showFigures();
     void showDepositSchedule();
     void saveForm941Lines();
+    void printForm941();
     void quarterChanged();
     void depositChosen(QAbstractButton *box);
     void refundChosen(QCheckBox *box);

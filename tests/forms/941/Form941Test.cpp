@@ -2,8 +2,13 @@
 #include "ScriptedWindows.h"
 
 #include "forms/941/Form941.h"
+#include "forms/941/Form941Calculation.h"
+#include "forms/941/Form941Print.h"
 #include "forms/941/Form941Scenes.h"
+#include "platform/UserDefaults.h"
 #include "shell/Forms.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QButtonGroup>
@@ -12,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -216,6 +222,111 @@ TEST_F(Form941Test, ClosingThePreparerDesigneeOrSignatureWindowRecomputesNothing
     Storyboard::unregisterScene("Main", "Id_Windows_Preparer");
     EXPECT_EQ(windows.runs(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",
                                            "Id_Windows_Sign"}));
+}
+
+// Prints from the window on the second quarter, choosing the radio button of the document.
+class Form941PrintTest : public Form941Test
+{
+protected:
+    void printSecondQuarter(const char *document)
+    {
+        windows.on("Id_Windows_941Print", [document](QDialog &window) {
+            clickOutlet(window, QLatin1String(document));
+            clickOutlet(window, "btnReturn");
+        });
+        openSecondQuarter([](QDialog &window) { clickOutlet(window, "btnPrint"); });
+    }
+
+    static int printCount() { return UserDefaults::integerValue("PrintCount"); }
+};
+
+TEST_F(Form941PrintTest, ANewUserPrintsTheReturnScheduleBAndTheVoucherThroughThePrintPanel)
+{
+    payThreeEmployees();
+    const std::tuple<const char *, const char *, int> documents[] = {
+        {"radioButton_Form941", "form941-from-window.pdf", 3},
+        {"radioButton_ScheduleB", "form941-schedule-b-from-window.pdf", 1},
+        {"radioButton_PaymentVoucher", "form941-voucher-from-window.pdf", 1}};
+    for (const auto &[button, file, pages] : documents) {
+        const int before = printCount();
+        PrintToPdf pdf(testOutputPath(QLatin1String(file)));
+        printSecondQuarter(button);
+        EXPECT_EQ(pdf.panelsShown(), 1) << button;
+        EXPECT_EQ(pdfPageCount(pdf.path()), pages) << button;
+        EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(612, 792)) << button;
+        EXPECT_EQ(printCount(), before + 1) << button;
+        EXPECT_TRUE(renderPdfPages(pdf.path()));
+    }
+    PrintToPdf returnAgain(testOutputPath("form941-from-window.pdf"));
+    printSecondQuarter("radioButton_Form941");
+    const QString text = pdfText(returnAgain.path());
+    EXPECT_TRUE(text.contains("33141")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Brindle Bakery"));
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+}
+
+TEST_F(Form941PrintTest, CancellingTheChoiceOrThePanelPrintsAndCountsNothing)
+{
+    payThreeEmployees();
+    const int before = printCount();
+    PrintToPdf pdf(testOutputPath("form941-cancelled.pdf"));
+    windows.on("Id_Windows_941Print", [](QDialog &window) {
+        clickOutlet(window, "radioButton_ScheduleB");
+        clickOutlet(window, "btnCancel");
+    });
+    openSecondQuarter([](QDialog &window) { clickOutlet(window, "btnPrint"); });
+    EXPECT_EQ(pdf.panelsShown(), 0);
+
+    pdf.cancelNext();
+    printSecondQuarter("radioButton_Form941");
+    EXPECT_EQ(pdf.panelsShown(), 1);
+    EXPECT_FALSE(QFile::exists(pdf.path()));
+    EXPECT_EQ(printCount(), before);
+}
+
+TEST_F(Form941PrintTest, AnEinOfOtherThanNineDigitsPrintsNothingAndSaysWhy)
+{
+    payThreeEmployees();
+    run("UPDATE T101 SET EIN = '12-34567'");
+    PrintToPdf pdf(testOutputPath("form941-short-ein.pdf"));
+    printSecondQuarter("radioButton_PaymentVoucher");
+    EXPECT_EQ(pdf.panelsShown(), 0);
+    EXPECT_EQ(alerts.messages(), QStringList{"EIN incomplete"});
+}
+
+TEST_F(Form941PrintTest, AnOverpaymentNeedsOneOfItsBoxesBeforeTheReturnPrints)
+{
+    payThreeEmployees();
+    Form941Calculation::run(*db, q2, "TX");
+    run("UPDATE T117 SET i13a = 9000");
+    PrintToPdf pdf(testOutputPath("form941-overpaid.pdf"));
+    printSecondQuarter("radioButton_Form941");
+    EXPECT_EQ(alerts.messages(), QStringList{"Overpayment"});
+    EXPECT_EQ(pdf.panelsShown(), 0);
+
+    windows.on("Id_Windows_941", [](QDialog &window) {
+        chooseQuarter(window, 2);
+        clickOutlet(window, "checkBox_SendRefund");
+        clickOutlet(window, "btnPrint");
+    });
+    runModalWindow("Main", "Id_Windows_941");
+    EXPECT_EQ(pdf.panelsShown(), 1);
+    EXPECT_TRUE(pdfText(pdf.path()).contains("1137"));  // 9000.00 - 7862.02
+}
+
+TEST(Form941PrintChoiceTest, TheChoiceIsTakenOverByAClickOrReturn)
+{
+    Form941Print choice;
+    choice.show();
+    EXPECT_EQ(choice.page, 3);
+    clickOutlet(choice, "btnReturn");
+    EXPECT_EQ(choice.page, 0);
+
+    Form941Print again;
+    again.show();
+    clickOutlet(again, "radioButton_ScheduleB");
+    clickOutlet(again, "btnCancel");
+    EXPECT_EQ(again.page, 1);
 }
 
 } // namespace

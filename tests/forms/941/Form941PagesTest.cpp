@@ -1,0 +1,242 @@
+#include "Form941Fixture.h"
+#include "PdfWords.h"
+
+#include "forms/941/Form941Calculation.h"
+#include "forms/941/Form941Pages.h"
+#include "platform/Bundle.h"
+#include "print/PageImage.h"
+#include "print/PageLabel.h"
+#include "print/SheetPrinter.h"
+#include "support/PdfFiles.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form941PagesTest : public Form941Fixture
+{
+protected:
+    // The fixture's second quarter with 5000.00 deposited, as the window shows it.
+    Form941Return secondQuarter()
+    {
+        payThreeEmployees();
+        Form941Calculation::run(*db, q2, "TX");
+        run("UPDATE T117 SET i13a = 5000");
+        run("UPDATE T101 SET TradeName = 'Brindle Breads', Address1 = '12 Mill Lane', Address2 = 'Suite 4', "
+            "City = 'Austin', ZipCode = '78701'");
+        Form941Return form = Form941Return::from(Form941Calculation::compute(*db, q2), *Form941Company::load(*db));
+        form.designee = {"Pat Lee", "01234", "512-555-0100", true};
+        form.signer = {"Dana Brindle", "Owner", "512-555-0199"};
+        form.preparer = {"Sam Ledger", "Ledger & Co", "9 Elm St", "Austin", "TX", "P01234567", "98-7654321",
+                         "512-555-0123", "78702"};
+        return form;
+    }
+
+    // Prints the document to tests/output/<name> and reads its words back.
+    std::vector<PdfWord> print(const Form941Return &form, Form941Document document, const QString &name)
+    {
+        path = testOutputPath(name);
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const std::vector<PageScene> sheets = Form941Pages::make(form, document, PrintInfo::of(writer));
+        std::vector<const PageScene *> pages;
+        for (const PageScene &sheet : sheets)
+            pages.push_back(&sheet);
+        EXPECT_TRUE(SheetPrinter::print(writer, PrintInfo::of(writer), pages));
+        return {};
+    }
+
+    std::vector<PdfWord> words() const
+    {
+        renderPdfPages(path);
+        return pdfWords(path);
+    }
+
+    // Whether the word is on the page, inside the box of the form page.
+    static bool inside(const std::vector<PdfWord> &words, int page, const QString &text, const QRectF &box)
+    {
+        for (const PdfWord &word : words) {
+            if (word.page == page && word.text == text && box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
+                return true;
+        }
+        return false;
+    }
+
+    QString path;
+};
+
+struct Placed {
+    int page;
+    const char *dollars;
+    const char *cents;
+    qreal dollarsX, dollarsWidth, centsX, y;
+};
+
+TEST_F(Form941PagesTest, ThePrintedReturnPutsEachAmountInItsBox)
+{
+    const Form941Return form = secondQuarter();
+    print(form, Form941Document::Return, "form941-return.pdf");
+    EXPECT_EQ(pdfPageCount(path), 3);
+    EXPECT_EQ(pdfPageSize(path), QSizeF(612, 792));
+    const std::vector<PdfWord> all = words();
+    const Placed placed[] = {
+        {1, "33141", "99", 436.86, 84.24, 543.42, 460.33},   // line 2
+        {1, "33141", "99", 192.78, 74.88, 272.70, 384.01},   // line 5a, column 1
+        {1, "4109", "61", 331.74, 74.88, 410.94, 384.01},    // line 5a, column 2
+        {1, "5070", "73", 436.86, 84.24, 541.98, 261.61},    // line 5e
+        {1, "7862", "05", 436.86, 84.24, 541.98, 214.81},    // line 6
+        {1, "-0", "03", 436.86, 72.00, 541.98, 191.77},      // line 7
+        {1, "7862", "02", 446.94, 84.24, 542.70, 119.77},    // line 10
+        {2, "7862", "02", 446.94, 84.24, 542.70, 557.53},    // line 12
+        {2, "5000", "00", 446.94, 84.24, 542.70, 363.85},    // line 13g
+        {2, "2862", "02", 446.94, 84.24, 542.70, 294.73},    // line 14
+        {2, "2246", "28", 226.62, 84.24, 325.26, 133.45},    // month 1
+        {2, "2246", "28", 226.62, 84.24, 325.26, 111.13},    // month 2
+        {2, "3369", "46", 226.62, 84.24, 325.26, 90.25},     // month 3
+        {2, "7862", "02", 226.62, 84.24, 325.26, 67.93},     // the quarter
+    };
+    for (const Placed &p : placed) {
+        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.dollars), sheetRect(p.dollarsX, p.y, p.dollarsWidth, 12.24)))
+            << p.dollars << " at " << p.y;
+        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.cents), sheetRect(p.centsX, p.y, 23.76, 12.24)))
+            << p.cents << " at " << p.y;
+    }
+    EXPECT_TRUE(inside(all, 1, "3", sheetRect(436.86, 484.81, 124.56, 12.24)));  // line 1
+    EXPECT_TRUE(pdfFonts(path).contains("LiberationSans"));
+    EXPECT_FALSE(pdfText(path).contains('['));
+}
+
+TEST_F(Form941PagesTest, ScheduleBHoldsTheDaysAndMonthsAndAddsUpToLineTwelve)
+{
+    Form941Return form = secondQuarter();
+    form.depositSchedule = DepositSchedule::Semiweekly;
+    print(form, Form941Document::ScheduleB, "form941-schedule-b.pdf");
+    const std::vector<PdfWord> all = words();
+    EXPECT_TRUE(inside(all, 1, "1123", sheetRect(241.74, 412.81, 66.24, 12.24)));  // April 21: column 3, row 5
+    EXPECT_TRUE(inside(all, 1, "18", sheetRect(414.54, 83.77, 23.76, 12.24)));     // June 30: column 4, row 6
+    EXPECT_TRUE(inside(all, 1, "3369", sheetRect(445.50, 145.69, 77.76, 12.24)));          // month 3
+    EXPECT_TRUE(inside(all, 1, "7862", sheetRect(445.50, 12.49, 77.76, 12.24)));           // the quarter: line 12
+    EXPECT_TRUE(inside(all, 1, "02", sheetRect(540.54, 12.49, 23.76, 12.24)));
+    int amounts = 0;
+    for (const PdfWord &word : all)
+        amounts += word.text == QLatin1String("1123") ? 1 : 0;
+    EXPECT_EQ(amounts, 7);
+}
+
+TEST_F(Form941PagesTest, TheVoucherHoldsTheEinTheBalanceTheAddressAndTheDot)
+{
+    const Form941Return form = secondQuarter();
+    print(form, Form941Document::PaymentVoucher, "form941-voucher.pdf");
+    const std::vector<PdfWord> all = words();
+    EXPECT_TRUE(inside(all, 1, "12", sheetRect(41.58, 139.93, 30.24, 12.24)));
+    EXPECT_TRUE(inside(all, 1, "3456789", sheetRect(101.34, 139.93, 102.24, 12.24)));
+    EXPECT_TRUE(inside(all, 1, "2862", sheetRect(444.06, 141.37, 84.24, 12.24)));
+    EXPECT_TRUE(inside(all, 1, "02", sheetRect(537.66, 141.37, 30.24, 12.24)));
+    EXPECT_TRUE(pdfText(path).contains("Brindle Bakery"));
+    EXPECT_TRUE(pdfText(path).contains("12 Mill Lane Suite 4"));
+    EXPECT_TRUE(pdfText(path).contains("Austin TX 78701"));
+    const std::vector<PageScene> sheets = Form941Pages::make(form, Form941Document::PaymentVoucher, PrintInfo::letter());
+    const auto *dot = sheets.front().find<PageImage>("Quarter dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->image.isNull());
+    EXPECT_EQ(dot->frame, QRectF(43.02, 74.41, 15.12, 15.12)); // quarter 2
+}
+
+TEST_F(Form941PagesTest, TheScenesMatchTheirGoldenDumps)
+{
+    const Form941Return form = secondQuarter();
+    const std::pair<Form941Document, const char *> documents[] = {{Form941Document::Return, "return"},
+                                                                   {Form941Document::ScheduleB, "schedule-b"},
+                                                                   {Form941Document::PaymentVoucher, "voucher"}};
+    for (const auto &[document, name] : documents) {
+        QString dump;
+        for (const PageScene &sheet : Form941Pages::make(form, document, PrintInfo::letter()))
+            dump += sheet.dump();
+        expectMatchesGolden(QLatin1String(name) + QStringLiteral(".txt"), dump);
+    }
+}
+
+QString labelText(const PageScene &sheet, const QString &identifier)
+{
+    const auto *label = sheet.find<PageLabel>(identifier);
+    return label ? label->text : QStringLiteral("(none)");
+}
+
+TEST_F(Form941PagesTest, ZeroLinesAreBlankButLinesOneTwoAndTwelve)
+{
+    const Form941Return form = Form941Return::from(Form941Calculation::compute(*db, q2), *Form941Company::load(*db));
+    const std::vector<PageScene> pages = Form941Pages::make(form, Form941Document::Return, PrintInfo::letter());
+    EXPECT_EQ(labelText(pages[0], "Line 1"), "0");
+    EXPECT_EQ(labelText(pages[0], "Line 2 dollars"), "0");
+    EXPECT_EQ(labelText(pages[0], "Line 2 cents"), "00");
+    EXPECT_EQ(labelText(pages[0], "Line 3 dollars"), "");
+    EXPECT_EQ(labelText(pages[0], "Line 6 cents"), "");
+    EXPECT_EQ(labelText(pages[1], "Line 12 dollars"), "0");
+    EXPECT_EQ(labelText(pages[1], "Line 12 cents"), "00");
+    EXPECT_EQ(labelText(pages[1], "Line 14 dollars"), "");
+}
+
+TEST_F(Form941PagesTest, ReservedLinesPrintNothingAndLine23KeepsItsBox)
+{
+    Form941Return form = secondQuarter();
+    form.line23 = "800.00";
+    const std::vector<PageScene> pages = Form941Pages::make(form, Form941Document::Return, PrintInfo::letter());
+    for (const char *reserved : {"Line 11c dollars", "Line 11e dollars", "Line 13b dollars", "Line 13d dollars",
+                                 "Line 13h dollars", "Line 21 dollars", "Line 22 dollars"}) {
+        for (const PageScene &page : pages)
+            EXPECT_EQ(page.find(QLatin1String(reserved)), nullptr) << reserved;
+    }
+    const auto *line23 = pages[2].find<PageLabel>("Line 23 dollars");
+    ASSERT_NE(line23, nullptr);
+    EXPECT_EQ(line23->text, "800");
+    EXPECT_DOUBLE_EQ(line23->frame.y(), 531.61);
+}
+
+TEST_F(Form941PagesTest, OneRefundBoxPrintsAndOnlyWithAnOverpayment)
+{
+    Form941Return form = secondQuarter();
+    form.applyToNextReturn = true;
+    form.sendRefund = true;
+    form.line14.clear();
+    form.line15 = "12.00";
+    std::vector<PageScene> pages = Form941Pages::make(form, Form941Document::Return, PrintInfo::letter());
+    EXPECT_NE(pages[1].find("Apply to next return mark"), nullptr);
+    EXPECT_EQ(pages[1].find("Send a refund mark"), nullptr);
+    form.line15.clear();
+    pages = Form941Pages::make(form, Form941Document::Return, PrintInfo::letter());
+    EXPECT_EQ(pages[1].find("Apply to next return mark"), nullptr);
+}
+
+TEST_F(Form941PagesTest, AnEinOfOtherThanNineDigitsIsRefused)
+{
+    Form941Return form = secondQuarter();
+    for (const char *ein : {"12-34567", "12-34567890", ""}) {
+        form.company.ein = QLatin1String(ein);
+        const std::optional<Form941Notice> refusal = Form941Pages::refusal(form, Form941Document::PaymentVoucher);
+        ASSERT_TRUE(refusal) << ein;
+        EXPECT_EQ(refusal->message, "EIN incomplete");
+    }
+    form.company.ein = "12-3456789";
+    EXPECT_FALSE(Form941Pages::refusal(form, Form941Document::Return));
+}
+
+TEST(Form941ArtTest, TheArtRegeneratesByteForByte)
+{
+    QTemporaryDir folder;
+    QProcess draw;
+    draw.start(QStringLiteral(BRINDLEWAY_DRAWFORM941), {folder.path()});
+    ASSERT_TRUE(draw.waitForFinished(120000));
+    ASSERT_EQ(draw.exitCode(), 0);
+    for (const char *name : {"941.png", "9412.png", "94122.png", "941B.png", "941V.png", "blackdot.png"}) {
+        const QByteArray built = readFile(Bundle::resourcePath(QStringLiteral("forms/") + QLatin1String(name)));
+        ASSERT_FALSE(built.isEmpty()) << name;
+        EXPECT_EQ(readFile(folder.filePath(QLatin1String(name))), built) << name;
+    }
+}
+
+} // namespace
