@@ -107,7 +107,13 @@ TEST_F(Form941PagesTest, ThePrintedReturnPutsEachAmountInItsBox)
             << p.cents << " at " << p.y;
     }
     EXPECT_TRUE(inside(all, 1, "3", sheetRect(436.86, 484.81, 124.56, 12.24)));  // line 1
-    EXPECT_TRUE(pdfFonts(path).contains("LiberationSans"));
+    // Every font of the values is Liberation Sans, embedded.
+    const QStringList fonts = pdfFonts(path).split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString &font : fonts) {
+        EXPECT_TRUE(font.startsWith("LiberationSans")) << font.toStdString();
+        EXPECT_EQ(font.simplified().section(' ', -5, -5), "yes") << font.toStdString();
+    }
     EXPECT_FALSE(pdfText(path).contains('['));
 }
 
