@@ -289,7 +289,7 @@ void AddPayCheck::buildForm()
 void AddPayCheck::viewDidLoad()
 {
     if (!db) {
-        EntryWindow::closeForUnopenedCompanyFile(this);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     try {

@@ -6,20 +6,7 @@
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 
-#include <QTimer>
 #include <QWidget>
-
-void EntryWindow::closeWithMessage(QWidget *window, const QString &message, const QString &information)
-{
-    showAlert(message, information);
-    QTimer::singleShot(0, window, [window] { window->close(); });
-}
-
-void EntryWindow::closeForUnopenedCompanyFile(QWidget *window)
-{
-    closeWithMessage(window, QStringLiteral("Company File Error"),
-                     QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
-}
 
 void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError &error, const QString &what)
 {
@@ -27,7 +14,7 @@ void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError
     // A lock, a read-only file or folder and a file of something else each need another remedy.
     const QString advice = CompanyFileFault::advice(error, currentDatabasePath());
     const QString failure = QStringLiteral("%1 cannot be prepared: %2.").arg(what, error.message());
-    closeWithMessage(window, QStringLiteral("Company File Error"),
+    closeWithAlert(window, QStringLiteral("Company File Error"),
                      advice.isEmpty() ? failure : failure + QLatin1Char(' ') + advice);
 }
 
@@ -42,6 +29,6 @@ void EntryWindow::reportUnreadCompanyFile(const SQLiteError &error)
 
 void EntryWindow::closeForNoActiveEmployee(QWidget *window)
 {
-    closeWithMessage(window, QStringLiteral("No Active Employee"),
+    closeWithAlert(window, QStringLiteral("No Active Employee"),
                      QStringLiteral("There is no active employee. Please add employee!"));
 }

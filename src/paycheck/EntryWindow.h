@@ -29,12 +29,6 @@ QPushButton *helpButton(Window *window, const QString &outlet, const QString &ac
     return control;
 }
 
-// Shows the alert, then closes the window once the event that opened it is done.
-void closeWithMessage(QWidget *window, const QString &message, const QString &information);
-
-// The current company file did not open.
-void closeForUnopenedCompanyFile(QWidget *window);
-
 // The company file cannot be written now (another program may hold it, it or
 // its folder may be read-only, it may be no company file); `what` names what
 // cannot be prepared ("The paychecks").

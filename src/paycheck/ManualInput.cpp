@@ -212,7 +212,7 @@ void ManualInput::viewWillAppear()
     lbEmployeeName->setText(name);
     txtSSN->setText(SSN);
     if (!db) {
-        EntryWindow::closeForUnopenedCompanyFile(this);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     m_record = std::make_unique<ManualYearToDate>(*db, SSN, blnAdd);
@@ -232,7 +232,7 @@ void ManualInput::loadManualRow()
 {
     mdtReadDB = m_record->load();
     if (mdtReadDB->rowCount() == 0) {
-        EntryWindow::closeWithMessage(this, QStringLiteral("No Record"),
+        closeWithAlert(this, QStringLiteral("No Record"),
                                       QStringLiteral("There is no year-to-date record of this employee to show."));
         return;
     }

@@ -1,5 +1,10 @@
 #include "widgets/Alerts.h"
 
+#include "store/Globals.h"
+
+#include <QTimer>
+#include <QWidget>
+
 Alert makeAlert(const QString &message, const QString &information)
 {
     Alert alert(message, information);
@@ -19,4 +24,16 @@ bool confirmAlert(const QString &message, const QString &information, const QStr
     alert.addButton(decline);
     alert.addButton(agree);
     return alert.runModal() == agreeAnswer;
+}
+
+void closeWithAlert(QWidget *window, const QString &message, const QString &information)
+{
+    showAlert(message, information);
+    QTimer::singleShot(0, window, [window] { window->close(); });
+}
+
+void closeForUnopenedCompanyFile(QWidget *window)
+{
+    closeWithAlert(window, QStringLiteral("Company File Error"),
+                   QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // A warning alert with the two texts and one button "OK"; callers add more
 // buttons when they ask a question, then run it.
 Alert makeAlert(const QString &message, const QString &information);
@@ -15,3 +17,9 @@ void showAlert(const QString &message, const QString &information);
 // Asks with two buttons, the one that declines first; true when the user
 // chose the second, `agree`.
 bool confirmAlert(const QString &message, const QString &information, const QString &decline, const QString &agree);
+
+// Shows the alert, then closes the window once the event that opened it is done.
+void closeWithAlert(QWidget *window, const QString &message, const QString &information);
+
+// The window's company file did not open: says so and closes the window.
+void closeForUnopenedCompanyFile(QWidget *window);

@@ -3,7 +3,6 @@
 #include "forms/940/Form940Lines.h"
 #include "forms/940/Form940Pages.h"
 #include "forms/FormPrint.h"
-#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
@@ -21,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -208,21 +206,18 @@ void Form940::viewDidLoad()
         box->setChecked(false);
     const QString title = QStringLiteral("Company File Error");
     if (!db) {
-        showAlert(title, QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
-        QTimer::singleShot(0, this, &QDialog::close);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     try {
         mdtCompany = db->query(QStringLiteral(
             "SELECT CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode FROM T101"));
     } catch (const SQLiteError &error) {
-        showAlert(title, QStringLiteral("The company could not be read: %1").arg(error.message()));
-        QTimer::singleShot(0, this, &QDialog::close);
+        closeWithAlert(this, title, QStringLiteral("The company could not be read: %1").arg(error.message()));
         return;
     }
     if (mdtCompany.rowCount() == 0) {
-        showAlert(title, QStringLiteral("The company file has no company row. Set up the company first."));
-        QTimer::singleShot(0, this, &QDialog::close);
+        closeWithAlert(this, title, QStringLiteral("The company file has no company row. Set up the company first."));
         return;
     }
     strStateAbbreviation = mdtCompany.cell(0, 6).text();
@@ -353,9 +348,7 @@ void Form940::printForm940()
     printRanWithSender(printed);
 }
 
-// Counts a print run that reached its last page; a cancelled one counts nothing.
 void Form940::printRanWithSender(bool lastPagePrinted)
 {
-    if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+    FormPrint::countPrint(lastPagePrinted);
 }

@@ -1,9 +1,9 @@
 #include "forms/w2/FormW3.h"
 
+#include "forms/FormPrint.h"
 #include "forms/w2/W3Page.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
-#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
@@ -13,7 +13,6 @@
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,7 +21,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,13 +28,6 @@ namespace {
 // The picture shows the 576 x 734 point form page at 1.5625 pixels a point; on
 // screen it is drawn at three quarters of that.
 constexpr qreal pictureScale = 1.5625 * 0.75;
-
-QRadioButton *radio(QWidget *parent, const QString &outlet, const QString &caption)
-{
-    auto *button = new QRadioButton(caption, parent);
-    button->setObjectName(outlet);
-    return button;
-}
 
 } // namespace
 
@@ -78,31 +69,11 @@ void FormW3::buildWindow()
     cboYear->setAccessibleName(tr("Tax year"));
     chkState = new QCheckBox(tr("Wage statements of more than one state"), this);
     chkState->setObjectName(QStringLiteral("chkState"));
-    ntb_HOV = new QLineEdit(this);
-    ntb_HOV->setObjectName(QStringLiteral("ntb_HOV"));
-    ntb_HOV->setAccessibleName(tr("Horizontal offset in inches"));
-    ntb_VOV = new QLineEdit(this);
-    ntb_VOV->setObjectName(QStringLiteral("ntb_VOV"));
-    ntb_VOV->setAccessibleName(tr("Vertical offset in inches"));
-    radioButton_Left = radio(this, QStringLiteral("radioButton_Left"), tr("Left"));
-    radioButton_Right = radio(this, QStringLiteral("radioButton_Right"), tr("Right"));
-    radioButton_Up = radio(this, QStringLiteral("radioButton_Up"), tr("Up"));
-    radioButton_Down = radio(this, QStringLiteral("radioButton_Down"), tr("Down"));
-    for (auto [first, second] : {std::pair{radioButton_Left, radioButton_Right}, std::pair{radioButton_Up, radioButton_Down}}) {
-        auto *group = new QButtonGroup(this);
-        group->addButton(first);
-        group->addButton(second);
-    }
     head->addWidget(new QLabel(tr("Year"), this), 0, 0);
     head->addWidget(cboYear, 0, 1);
     head->addWidget(chkState, 0, 2, 1, 3);
     head->addWidget(new QLabel(tr("Print offset (inches)"), this), 1, 0);
-    head->addWidget(ntb_HOV, 1, 1);
-    head->addWidget(radioButton_Left, 1, 2);
-    head->addWidget(radioButton_Right, 1, 3);
-    head->addWidget(ntb_VOV, 2, 1);
-    head->addWidget(radioButton_Up, 2, 2);
-    head->addWidget(radioButton_Down, 2, 3);
+    m_offsets.addTo(*head, 1, 1);
     layout->addLayout(head);
 
     img = new QLabel(this);
@@ -145,9 +116,7 @@ void FormW3::viewDidLoad()
     cboYear->addItem(QString::number(taxTableYear));
     btnPrint->setEnabled(false);
     if (!db) {
-        showAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
-        QTimer::singleShot(0, this, &QDialog::close);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     try {
@@ -216,18 +185,20 @@ void FormW3::fillPreview()
 
 void FormW3::showPrintOptions()
 {
-    (m_w3PrintOptions.HTOffDir == QLatin1String("Right") ? radioButton_Right : radioButton_Left)->setChecked(true);
-    (m_w3PrintOptions.VTOffDir == QLatin1String("Down") ? radioButton_Down : radioButton_Up)->setChecked(true);
-    ntb_HOV->setText(m_w3PrintOptions.HTValue.isEmpty() ? QStringLiteral("0") : m_w3PrintOptions.HTValue);
-    ntb_VOV->setText(m_w3PrintOptions.VTValue.isEmpty() ? QStringLiteral("0") : m_w3PrintOptions.VTValue);
+    const bool right = m_w3PrintOptions.HTOffDir == QLatin1String("Right");
+    (right ? m_offsets.radioButton_Right : m_offsets.radioButton_Left)->setChecked(true);
+    const bool down = m_w3PrintOptions.VTOffDir == QLatin1String("Down");
+    (down ? m_offsets.radioButton_Down : m_offsets.radioButton_Up)->setChecked(true);
+    m_offsets.ntb_HOV->setText(m_w3PrintOptions.HTValue.isEmpty() ? QStringLiteral("0") : m_w3PrintOptions.HTValue);
+    m_offsets.ntb_VOV->setText(m_w3PrintOptions.VTValue.isEmpty() ? QStringLiteral("0") : m_w3PrintOptions.VTValue);
 }
 
 void FormW3::readPrintOptions()
 {
-    m_w3PrintOptions.HTOffDir = radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
-    m_w3PrintOptions.VTOffDir = radioButton_Up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down");
-    m_w3PrintOptions.HTValue = ntb_HOV->text();
-    m_w3PrintOptions.VTValue = ntb_VOV->text();
+    m_w3PrintOptions.HTOffDir = m_offsets.radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
+    m_w3PrintOptions.VTOffDir = m_offsets.radioButton_Up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down");
+    m_w3PrintOptions.HTValue = m_offsets.ntb_HOV->text();
+    m_w3PrintOptions.VTValue = m_offsets.ntb_VOV->text();
 }
 
 void FormW3::print_Form()
@@ -251,11 +222,9 @@ void FormW3::print_Form()
     }));
 }
 
-// Counts a print run that reached its last page; a cancelled one counts nothing.
 void FormW3::printRanWithSender(bool lastPagePrinted)
 {
-    if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+    FormPrint::countPrint(lastPagePrinted);
 }
 
 void FormW3::help_Form()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/w2/PrintSelectionW2.h"
+#include "forms/w2/PrintShiftControls.h"
 #include "forms/w2/W3Totals.h"
 
 #include <QDialog>
@@ -42,12 +43,7 @@ private:
     QLabel *img = nullptr;                    // the picture of the form
     QCheckBox *chkState = nullptr;            // several states: box 15 gets an "x"
     QComboBox *cboYear = nullptr;             // the tax year, "2023"
-    QLineEdit *ntb_HOV = nullptr;             // horizontal offset, inches
-    QRadioButton *radioButton_Left = nullptr;
-    QRadioButton *radioButton_Right = nullptr;
-    QLineEdit *ntb_VOV = nullptr;             // vertical offset, inches
-    QRadioButton *radioButton_Up = nullptr;
-    QRadioButton *radioButton_Down = nullptr;
+    PrintShiftControls m_offsets{this};       // the print offsets
     QPushButton *btnPrint = nullptr;          // off when no W-2 is to be sent
     QHash<QString, QLabel *> m_labels;        // the preview labels by outlet name
 

@@ -1,8 +1,8 @@
 #include "forms/w2/FormsW2.h"
 
+#include "forms/FormPrint.h"
 #include "forms/w2/W2Pages.h"
 #include "platform/Console.h"
-#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,12 +75,11 @@ QRadioButton *radio(QWidget *parent, const QString &outlet, const QString &capti
     return button;
 }
 
-QButtonGroup *group(QWidget *parent, QRadioButton *first, QRadioButton *second)
+void group(QWidget *parent, QRadioButton *first, QRadioButton *second)
 {
     auto *buttons = new QButtonGroup(parent);
     buttons->addButton(first);
     buttons->addButton(second);
-    return buttons;
 }
 
 } // namespace
@@ -138,28 +136,11 @@ void FormsW2::buildWindow()
     cb_BCT = new QComboBox(this);
     cb_BCT->setObjectName(QStringLiteral("cb_BCT"));
     cb_BCT->setAccessibleName(tr("Copy"));
-    ntb_HOV = new QLineEdit(this);
-    ntb_HOV->setObjectName(QStringLiteral("ntb_HOV"));
-    ntb_HOV->setAccessibleName(tr("Horizontal shift in inches"));
-    radioButton_Left = radio(this, QStringLiteral("radioButton_Left"), tr("Left"));
-    radioButton_Right = radio(this, QStringLiteral("radioButton_Right"), tr("Right"));
-    group(this, radioButton_Left, radioButton_Right);
-    ntb_VOV = new QLineEdit(this);
-    ntb_VOV->setObjectName(QStringLiteral("ntb_VOV"));
-    ntb_VOV->setAccessibleName(tr("Vertical shift in inches"));
-    radioButton_Up = radio(this, QStringLiteral("radioButton_Up"), tr("Up"));
-    radioButton_Down = radio(this, QStringLiteral("radioButton_Down"), tr("Down"));
-    group(this, radioButton_Up, radioButton_Down);
     paperGrid->addWidget(radioButton_Blank, 0, 0);
     paperGrid->addWidget(cb_BCT, 0, 1, 1, 3);
     paperGrid->addWidget(radioButton_Preformatted, 1, 0);
     paperGrid->addWidget(new QLabel(tr("Shift (inches)"), this), 1, 1);
-    paperGrid->addWidget(ntb_HOV, 2, 1);
-    paperGrid->addWidget(radioButton_Left, 2, 2);
-    paperGrid->addWidget(radioButton_Right, 2, 3);
-    paperGrid->addWidget(ntb_VOV, 3, 1);
-    paperGrid->addWidget(radioButton_Up, 3, 2);
-    paperGrid->addWidget(radioButton_Down, 3, 3);
+    m_shift.addTo(*paperGrid, 2, 1);
     layout->addWidget(paper);
 
     auto *form = new QGroupBox(tr("Form W-2"), this);
@@ -196,9 +177,7 @@ void FormsW2::viewDidLoad()
     cb_BCT->addItems(copyTypes);
     btnPrint->setEnabled(false);
     if (!db) {
-        showAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
-        QTimer::singleShot(0, this, &QDialog::close);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     try {
@@ -260,10 +239,12 @@ void FormsW2::showPrintOptions()
     radioButton_Preformatted->setChecked(!blank);
     const int copy = cb_BCT->findText(PrintOpsW2.CopyType);
     cb_BCT->setCurrentIndex(copy >= 0 ? copy : 0);
-    (PrintOpsW2.HTOffDir == QLatin1String("Right") ? radioButton_Right : radioButton_Left)->setChecked(true);
-    (PrintOpsW2.VTOffDir == QLatin1String("Up") ? radioButton_Up : radioButton_Down)->setChecked(true);
-    ntb_HOV->setText(PrintOpsW2.HTValue);
-    ntb_VOV->setText(PrintOpsW2.VTValue);
+    const bool right = PrintOpsW2.HTOffDir == QLatin1String("Right");
+    (right ? m_shift.radioButton_Right : m_shift.radioButton_Left)->setChecked(true);
+    const bool up = PrintOpsW2.VTOffDir == QLatin1String("Up");
+    (up ? m_shift.radioButton_Up : m_shift.radioButton_Down)->setChecked(true);
+    m_shift.ntb_HOV->setText(PrintOpsW2.HTValue);
+    m_shift.ntb_VOV->setText(PrintOpsW2.VTValue);
 }
 
 void FormsW2::enablePaperControls()
@@ -272,8 +253,10 @@ void FormsW2::enablePaperControls()
     if (!preprinted && !radioButton_Blank->isChecked())
         return;
     cb_BCT->setEnabled(!preprinted);
-    for (QWidget *control : std::initializer_list<QWidget *>{ntb_HOV, radioButton_Left, radioButton_Right, ntb_VOV,
-                                                             radioButton_Up, radioButton_Down})
+    const std::initializer_list<QWidget *> shiftControls = {m_shift.ntb_HOV, m_shift.radioButton_Left,
+                                                            m_shift.radioButton_Right, m_shift.ntb_VOV,
+                                                            m_shift.radioButton_Up, m_shift.radioButton_Down};
+    for (QWidget *control : shiftControls)
         control->setEnabled(preprinted);
 }
 
@@ -286,10 +269,10 @@ void FormsW2::readPrintControls()
 {
     PrintOpsW2.PaperType = radioButton_Blank->isChecked() ? QStringLiteral("Blank") : QStringLiteral("Preprinted");
     PrintOpsW2.CopyType = cb_BCT->currentText();
-    PrintOpsW2.HTOffDir = radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
-    PrintOpsW2.VTOffDir = radioButton_Up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down");
-    PrintOpsW2.HTValue = ntb_HOV->text();
-    PrintOpsW2.VTValue = ntb_VOV->text();
+    PrintOpsW2.HTOffDir = m_shift.radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
+    PrintOpsW2.VTOffDir = m_shift.radioButton_Up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down");
+    PrintOpsW2.HTValue = m_shift.ntb_HOV->text();
+    PrintOpsW2.VTValue = m_shift.ntb_VOV->text();
 }
 
 W2Boxes FormsW2::windowBoxes() const
@@ -323,11 +306,9 @@ void FormsW2::PrintForms()
     }));
 }
 
-// Counts a print run that reached its last page; a cancelled one counts nothing.
 void FormsW2::printRanWithSender(bool lastPagePrinted)
 {
-    if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+    FormPrint::countPrint(lastPagePrinted);
 }
 
 void FormsW2::help_Clicked()

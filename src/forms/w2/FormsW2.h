@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/w2/PrintSelectionW2.h"
+#include "forms/w2/PrintShiftControls.h"
 #include "forms/w2/W2Figures.h"
 
 #include <QDialog>
@@ -49,12 +50,7 @@ private:
     QRadioButton *radioButton_Blank = nullptr;
     QRadioButton *radioButton_Preformatted = nullptr;
     QComboBox *cb_BCT = nullptr;           // the copy type
-    QLineEdit *ntb_HOV = nullptr;          // horizontal shift, inches
-    QRadioButton *radioButton_Left = nullptr;
-    QRadioButton *radioButton_Right = nullptr;
-    QLineEdit *ntb_VOV = nullptr;          // vertical shift, inches
-    QRadioButton *radioButton_Up = nullptr;
-    QRadioButton *radioButton_Down = nullptr;
+    PrintShiftControls m_shift{this};      // the shift on pre-printed forms
     QCheckBox *ck_SE = nullptr;            // box 13: statutory employee
     QCheckBox *ck_RP = nullptr;            // retirement plan
     QCheckBox *ck_TPSP = nullptr;          // third-party sick pay

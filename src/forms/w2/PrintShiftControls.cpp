@@ -1,0 +1,55 @@
+#include "forms/w2/PrintShiftControls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QLineEdit *valueField(QWidget *window, const QString &outlet, const QString &accessibleName)
+{
+    auto *field = new QLineEdit(window);
+    field->setObjectName(outlet);
+    field->setAccessibleName(accessibleName);
+    return field;
+}
+
+// One of two buttons of a group: turning one on turns the other off.
+QRadioButton *direction(QWidget *window, const QString &outlet, const QString &caption)
+{
+    auto *button = new QRadioButton(caption, window);
+    button->setObjectName(outlet);
+    return button;
+}
+
+void group(QWidget *window, QRadioButton *first, QRadioButton *second)
+{
+    auto *buttons = new QButtonGroup(window);
+    buttons->addButton(first);
+    buttons->addButton(second);
+}
+
+} // namespace
+
+PrintShiftControls::PrintShiftControls(QWidget *window)
+    : ntb_HOV(valueField(window, QStringLiteral("ntb_HOV"), QObject::tr("Horizontal shift in inches")))
+    , radioButton_Left(direction(window, QStringLiteral("radioButton_Left"), QObject::tr("Left")))
+    , radioButton_Right(direction(window, QStringLiteral("radioButton_Right"), QObject::tr("Right")))
+    , ntb_VOV(valueField(window, QStringLiteral("ntb_VOV"), QObject::tr("Vertical shift in inches")))
+    , radioButton_Up(direction(window, QStringLiteral("radioButton_Up"), QObject::tr("Up")))
+    , radioButton_Down(direction(window, QStringLiteral("radioButton_Down"), QObject::tr("Down")))
+{
+    group(window, radioButton_Left, radioButton_Right);
+    group(window, radioButton_Up, radioButton_Down);
+}
+
+void PrintShiftControls::addTo(QGridLayout &grid, int row, int column) const
+{
+    grid.addWidget(ntb_HOV, row, column);
+    grid.addWidget(radioButton_Left, row, column + 1);
+    grid.addWidget(radioButton_Right, row, column + 2);
+    grid.addWidget(ntb_VOV, row + 1, column);
+    grid.addWidget(radioButton_Up, row + 1, column + 1);
+    grid.addWidget(radioButton_Down, row + 1, column + 2);
+}
