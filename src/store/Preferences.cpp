@@ -67,6 +67,15 @@ std::optional<XmlElement> readSettingsFile(const QString &path)
     return root;
 }
 
+// The Form 941 designee window keeps its values in these keys, after the
+// specified children.
+const QStringList &designeeKeys()
+{
+    static const QStringList keys{QStringLiteral("DesigneeName"), QStringLiteral("DesigneeEIN"),
+                                  QStringLiteral("DesigneePhone"), QStringLiteral("DesigneeYes")};
+    return keys;
+}
+
 } // namespace
 
 Preferences::Preferences()
@@ -117,15 +126,11 @@ void Preferences::addDefaultSettings(const QString &folder)
         {QStringLiteral("Zip"), {}},
         {QStringLiteral("UsingYear"), year},
         {QStringLiteral("SelectYear"), {}},
-        // The Form 941 designee window keeps its values here; without the keys
-        // its changes would be dropped.
-        {QStringLiteral("DesigneeName"), {}},
-        {QStringLiteral("DesigneeEIN"), {}},
-        {QStringLiteral("DesigneePhone"), {}},
-        {QStringLiteral("DesigneeYes"), {}},
     };
     for (const auto &[key, value] : defaults)
         settingsXML.addChild(XmlElement(key, value));
+    for (const QString &key : designeeKeys())
+        settingsXML.addChild(XmlElement(key, QString()));
 }
 
 // An unreadable file would leave every setting empty, and the company folder
@@ -190,8 +195,12 @@ QString Preferences::getValue(const QString &key) const
 bool Preferences::setValue(int position, const QString &key, const QString &value)
 {
     Q_UNUSED(position)
-    if (!settingsXML.replaceChild(XmlElement(key, value)))
-        return true;
+    if (!settingsXML.replaceChild(XmlElement(key, value))) {
+        // A file of an earlier version lacks the designee's keys: they are added, not dropped.
+        if (!designeeKeys().contains(key))
+            return true;
+        settingsXML.addChild(XmlElement(key, value));
+    }
     return save();
 }
 

@@ -307,3 +307,21 @@ TEST_F(PreferencesTest, AHandEditedFileKeepsItsOtherContentWhenASettingChanges)
     EXPECT_EQ(readBytes(file()),
               "<settings>\n  " + companyFolder + "<DefaultDatabase>B.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
 }
+
+// A settings file of an earlier version has no designee keys; the designee's
+// values are added rather than dropped.
+TEST_F(PreferencesTest, DesigneeValuesAreAddedToAnOlderFile)
+{
+    Preferences{};
+    QByteArray older = readBytes(file());
+    for (const char *key : {"DesigneeName", "DesigneeEIN", "DesigneePhone", "DesigneeYes"}) {
+        older.replace(QByteArray("<") + key + "></" + key + ">", QByteArray());
+        older.replace(QByteArray("<") + key + "/>", QByteArray());
+    }
+    ASSERT_FALSE(older.contains("Designee"));
+    writeFile(file(), older);
+    Preferences prefs;
+    ASSERT_EQ(prefs.getValue(QStringLiteral("DesigneeName")), QString());
+    EXPECT_TRUE(prefs.setValue(14, QStringLiteral("DesigneeName"), QStringLiteral("Pat Lee")));
+    EXPECT_EQ(Preferences().getValue(QStringLiteral("DesigneeName")), QStringLiteral("Pat Lee"));
+}
