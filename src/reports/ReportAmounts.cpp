@@ -29,5 +29,5 @@ QString ReportAmounts::plainDollars(double value)
 
 QString ReportAmounts::grouped(double value)
 {
-    return formatAmount(float(value));
+    return amountFormatter().format(cents(value));
 }

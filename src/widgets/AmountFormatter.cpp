@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-QString AmountFormatter::format(float amount) const
+QString AmountFormatter::format(double amount) const
 {
     if (!std::isfinite(amount))
         return {};
     // The grouped printf text ("-1,234.50"; only true halves go to even), with the
     // user's locale's signs in place of the C ones.
-    const QString plain = NumberText::grouped(double(amount), 2);
+    const QString plain = NumberText::grouped(amount, 2);
     const QLocale locale;
     QString text;
     for (const QChar c : plain) {

@@ -9,7 +9,9 @@
 class AmountFormatter
 {
 public:
-    QString format(float amount) const;
+    // A float widens to double exactly; a total kept in double keeps its cent
+    // above 131,072.
+    QString format(double amount) const;
 };
 
 // The shared formatter, made on first use.

@@ -37,3 +37,11 @@ TEST(AmountFormatterTest, NotANumberGivesEmptyText)
     EXPECT_EQ(formatAmount(std::numeric_limits<float>::quiet_NaN()), QString());
     EXPECT_EQ(&amountFormatter(), &amountFormatter());
 }
+
+// Totals over many paychecks are kept in double precision: their cent stays.
+TEST(AmountFormatterTest, ATotalAboveWhatSinglePrecisionHoldsKeepsItsCent)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(amountFormatter().format(1234567.89), QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(amountFormatter().format(250000.01), QStringLiteral("250,000.01"));
+}
