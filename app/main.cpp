@@ -1,4 +1,5 @@
 // Brindleway: payroll for small employers.
+#include "checks/CheckScenes.h"
 #include "company/CompanyScenes.h"
 #include "employees/EmployeeScenes.h"
 #include "forms/940/Form940Scenes.h"
@@ -31,6 +32,7 @@ void registerScenes()
     register941Scenes();
     registerReportScenes();
     registerCompanyScenes();
+    registerCheckScenes();
     registerW2Scenes();
     registerEmployeeScenes();
 }

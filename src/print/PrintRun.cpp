@@ -4,10 +4,11 @@
 
 #include <QPrinter>
 
-bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit)
+bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
+    printer.setPageOrientation(orientation);
     if (!PrintPanel::current().choose(printer, window))
         return false;
     const PrintInfo info = PrintInfo::of(printer);

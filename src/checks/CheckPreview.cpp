@@ -1,0 +1,44 @@
+#include "checks/CheckPreview.h"
+
+#include "checks/CheckFace.h"
+#include "checks/CheckTemplate.h"
+#include "platform/Clock.h"
+#include "print/PageGroup.h"
+
+namespace {
+
+constexpr double previewWidth = 816;
+constexpr double previewHeight = 336;
+
+}  // namespace
+
+PageScene makeCheckPreview(const Check &check, const CheckPrintData &data)
+{
+    PageScene scene(QSizeF(previewWidth, previewHeight));
+    if (!data.problem().isEmpty())
+        return scene;
+    auto &face = scene.make<PageGroup>();
+    face.identifier = QStringLiteral("Check");
+    face.frame = QRectF(0, 0, previewWidth, previewHeight);
+    CheckTemplate views;
+    prepareCheckTemplate(views, data.layoutTable);
+    drawCheck(face, views, checkTemplateFields(views), check, data, BandGeometry {previewHeight, previewWidth, 0, 0},
+              false);
+    return scene;
+}
+
+Check sampleCheck()
+{
+    Check check;
+    check.checkNumber = 1000;
+    check.payee = QStringLiteral("Payee Name");
+    check.serialNumber = 1;
+    check.amount = 100.0;
+    check.date = Clock::now();
+    check.createdDate = check.date;
+    check.payeeName = QStringLiteral("Jordan Sample");
+    check.address1 = QStringLiteral("1000 Somewhere Rd");
+    check.address2 = QStringLiteral("Somewhere, NY 90000");
+    check.address3 = QStringLiteral("United States");
+    return check;
+}
