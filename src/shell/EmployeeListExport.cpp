@@ -1,16 +1,12 @@
 #include "shell/EmployeeListExport.h"
 
 #include "shell/CompanyFileCheck.h"
+#include "store/CsvWriter.h"
 #include "store/SQLiteDatabase.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
-
-const QString lineEnd = QStringLiteral("\r\n");
 
 // NUL and the other control characters (tab and line breaks aside) have no
 // place in a CSV field: spreadsheet programs stop reading or garble the line.
@@ -19,17 +15,22 @@ bool csvCanHold(QChar c)
     return c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-QString csvField(const QString &stored)
+// The employees of the file, in the order and form the export writes them.
+CsvWriter employeeLines(const DataTable &employees)
 {
-    static const QString needsQuotes = QStringLiteral(",\"\r\n");
-    QString text = stored;
-    text.removeIf([](QChar c) { return !csvCanHold(c); });
-    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return needsQuotes.contains(c); });
-    if (!quoted)
-        return text;
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    CsvWriter csv;
+    csv.addLine({"First Name", "Last Name", "Middle Initial", "SSN", "Address1", "Address2", "City", "ZipCode", "State",
+                 "Phone"});
+    for (const DataTable::Row &row : employees.array) {
+        QStringList fields;
+        for (const Cell &cell : row) {
+            QString text = cell.text();
+            text.removeIf([](QChar c) { return !csvCanHold(c); });
+            fields.append(text);
+        }
+        csv.addLine(fields);
+    }
+    return csv;
 }
 
 } // namespace
@@ -47,15 +48,7 @@ QString EmployeeListExport::employeeQuery()
 
 QByteArray EmployeeListExport::csvText(const DataTable &employees)
 {
-    QString text = QStringLiteral("First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone")
-                   + lineEnd;
-    for (const DataTable::Row &row : employees.array) {
-        QStringList fields;
-        for (const Cell &cell : row)
-            fields.append(csvField(cell.text()));
-        text += fields.join(QLatin1Char(',')) + lineEnd;
-    }
-    return text.toUtf8();
+    return employeeLines(employees).bytes();
 }
 
 EmployeeListExport::Outcome EmployeeListExport::writeEmployeeList(const QString &databasePath, const QString &target)
@@ -72,11 +65,8 @@ EmployeeListExport::Outcome EmployeeListExport::writeEmployeeList(const QString 
     if (employees.rowCount() == 0)
         return {Result::NothingToExport, {}};
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return {Result::WriteFailed, file.errorString()};
-    file.write(csvText(employees));
-    if (!file.commit())
-        return {Result::WriteFailed, file.errorString()};
+    const QString problem = employeeLines(employees).save(target);
+    if (!problem.isEmpty())
+        return {Result::WriteFailed, problem};
     return {Result::Written, {}};
 }
