@@ -86,11 +86,13 @@ SqlValue numberValue(const QString &text)
     return number.toDouble();
 }
 
-SqlValue boundValue(const Field &field, const QString &text)
+SqlValue boundValue(const Field &field, const QString &text, Quotes quotes)
 {
     switch (field.kind) {
-    case Kind::Text:
-        return field.column == T103::SSN ? removeQuotes(text).trimmed() : removeQuotes(text);
+    case Kind::Text: {
+        const QString stored = quotes == Quotes::Remove ? removeQuotes(text) : text;
+        return field.column == T103::SSN ? stored.trimmed() : stored;
+    }
     case Kind::Number:
         return numberValue(text);
     case Kind::Flag:
@@ -118,12 +120,12 @@ std::optional<Values> load(const SQLiteDatabase &db, qint64 eid)
     return values;
 }
 
-SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values)
+SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values, Quotes quotes)
 {
     SqlParams parameters;
     QStringList assignments;
     for (const Field &field : fields) {
-        parameters.push_back(boundValue(field, values.value(QLatin1String(field.outlet))));
+        parameters.push_back(boundValue(field, values.value(QLatin1String(field.outlet)), quotes));
         assignments.append(CompanyColumns::name(T103::columnNames[field.column]) + QStringLiteral(" = ?"));
     }
     if (eid == 0) {
@@ -145,6 +147,15 @@ std::optional<QString> missingRequiredField(const Values &values)
             return QLatin1String(outlet);
     }
     return std::nullopt;
+}
+
+QString outletOf(T103::Column column)
+{
+    for (const Field &field : fields) {
+        if (field.column == column)
+            return QLatin1String(field.outlet);
+    }
+    return {};
 }
 
 std::vector<std::pair<QString, QString>> numberFields()

@@ -48,14 +48,21 @@ enum class SaveResult {
     NoRow, // an update found no employee of that EID: nothing was written
 };
 
+// What a save does with the quotes in texts: the wizard's entries lose them;
+// imported texts are stored as the file gives them.
+enum class Quotes { Remove, Keep };
+
 // Inserts the employee (eid 0) or updates the row of `eid` with the 54 columns,
-// each converted by its kind; texts lose their quotes and the SSN its surrounding
-// blanks. The numbers must have passed the entry check. Throws SQLiteError.
-SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values);
+// each converted by its kind; texts lose their quotes (unless kept) and the SSN
+// its surrounding blanks. The numbers must have passed the entry check. Throws SQLiteError.
+SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values, Quotes quotes = Quotes::Remove);
 
 // The first of first name, last name, SSN, address, city and ZIP code that is
 // empty once its surrounding blanks are removed; none when all are given.
 std::optional<QString> missingRequiredField(const Values &values);
+
+// The outlet of a column's control; empty for a column the record does not hold.
+QString outletOf(T103::Column column);
 
 // The outlet and caption of every numeric field, for the entry check.
 std::vector<std::pair<QString, QString>> numberFields();

@@ -3,7 +3,9 @@
 #include "employees/AddEmployee.h"
 #include "employees/AddPTO.h"
 #include "employees/EmployeeList.h"
+#include "employees/ImportCSVController.h"
 #include "employees/ManagePTO.h"
+#include "employees/SaveMappingWindow.h"
 #include "platform/Storyboard.h"
 
 namespace {
@@ -23,4 +25,6 @@ void registerEmployeeScenes()
     registerScene<EmployeeList>("Views", "Id_View_EmployeeList");
     registerScene<ManagePTO>("Main", "Id_Windows_PTO");
     registerScene<AddPTO>("Main", "Id_Windows_AddPTO");
+    registerScene<ImportCSVController>("Main", "Id_Windows_CSV");
+    registerScene<SaveMappingWindow>("Main", "SaveMappingWindow");
 }

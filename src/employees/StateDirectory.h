@@ -27,6 +27,9 @@ public:
     std::optional<QString> nameOfCode(const QString &code) const;
     std::optional<QString> codeOfName(const QString &name) const;
 
+    // The code of a state given by its code or its name, in any letter case.
+    std::optional<QString> codeOf(const QString &codeOrName) const;
+
     // All columns of the state's row (19 or more cells); none without a row.
     std::optional<DataTable::Row> stateRow(const QString &name) const;
 

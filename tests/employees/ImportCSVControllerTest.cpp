@@ -1,0 +1,285 @@
+#include "employees/ImportCSVController.h"
+
+#include "CompanyFixture.h"
+#include "EmployeeWindowFixtures.h"
+#include "employees/AddEmployee.h"
+#include "employees/EmployeeList.h"
+#include "employees/EmployeeScenes.h"
+#include "platform/FileChooser.h"
+#include "platform/UserDefaults.h"
+#include "store/CompanyColumns.h"
+#include "widgets/InvalidFieldColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Answers the open panel with the queued paths (cancelled when none is left).
+class QueuedChooser : public FileChooser
+{
+public:
+    explicit QueuedChooser(std::deque<QString> &answers)
+        : m_answers(answers)
+    {}
+    QString chooseFileToOpen(const FilePanelOptions &options) override
+    {
+        fileTypes = options.fileTypes;
+        if (m_answers.empty())
+            return {};
+        const QString path = m_answers.front();
+        m_answers.pop_front();
+        return path;
+    }
+    QString chooseFileToSave(const FilePanelOptions &) override { return {}; }
+    QStringList fileTypes;
+
+private:
+    std::deque<QString> &m_answers;
+};
+
+class ImportCSVControllerTest : public CompanyFixture
+{
+protected:
+    void SetUp() override
+    {
+        CompanyFixture::SetUp();
+        registerEmployeeScenes();
+        m_previous = FileChooser::install(std::make_unique<QueuedChooser>(answers));
+        window = std::make_unique<ImportCSVController>();
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        FileChooser::install(std::move(m_previous));
+        CompanyFixture::TearDown();
+    }
+
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = home.documents() + QLatin1Char('/') + name;
+        writeFile(path, bytes);
+        return path;
+    }
+
+    void choose(const QString &path)
+    {
+        answers.push_back(path);
+        clickOutlet<QPushButton>(*window, "findFileButton");
+    }
+
+    QComboBox *popup(const char *name) const { return window->findChild<QComboBox *>(QLatin1String(name)); }
+
+    // Maps the pop-ups to the titles, as a user picks them.
+    void map(const std::vector<std::pair<const char *, QString>> &choices) const
+    {
+        for (const auto &[name, title] : choices) {
+            QComboBox *box = popup(name);
+            box->setCurrentIndex(box->findText(title));
+            emit box->activated(box->currentIndex());
+        }
+    }
+
+    void mapAll() const
+    {
+        map({{"SSNPopup", "SSN"},
+             {"FirstNamePopup", "First"},
+             {"LastNamePopup", "Last"},
+             {"Address1Popup", "Address"},
+             {"CityPopup", "City"},
+             {"StatePopup", "Home State"},
+             {"ZipPopup", "Zip"}});
+    }
+
+    void click(const char *name) const { clickOutlet<QPushButton>(*window, QLatin1String(name)); }
+    bool enabled(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name))->isEnabled(); }
+
+    void setDelimiter(const QString &entry) const
+    {
+        auto *box = window->findChild<QComboBox *>("delimiterCombobox");
+        box->setCurrentText(entry);
+        emit box->lineEdit()->editingFinished();
+    }
+
+    std::deque<QString> answers;
+    std::unique_ptr<ImportCSVController> window;
+    std::unique_ptr<FileChooser> m_previous;
+    PostCounter refreshes{QStringLiteral("EmployeeList_Refresh")};
+};
+
+const QByteArray tabFile = "\xEF\xBB\xBFSSN\tFirst\tLast\tAddress\tCity\tHome State\tZip\r\n"
+                           "123456789\tAnn\t\"Smith, Jr.\"\t1 Main St\tParis\tKentucky\t40361\r\n"
+                           "223456789\tBo\tLee\t2 Elm St\tDover\tky\t40362\r\n";
+
+TEST_F(ImportCSVControllerTest, ATabFileIsMappedTestedAndImportedOnce)
+{
+    EXPECT_EQ(window->uiState(), 0);
+    EXPECT_FALSE(enabled("testParseButton"));
+    setDelimiter("(tab)");
+    choose(file("staff.csv", tabFile));
+    EXPECT_EQ(window->uiState(), 2);
+    ASSERT_EQ(popup("StatePopup")->count(), 8);
+    EXPECT_EQ(popup("StatePopup")->itemText(0), "No Selection");
+    EXPECT_EQ(popup("StatePopup")->itemText(6), "Home State");
+
+    // Files start with their titles: the first row to import is line 2 unless the box is cleared.
+    auto *header = window->findChild<QCheckBox *>("firstLineHeaderCheckbox");
+    EXPECT_TRUE(header->isChecked());
+    EXPECT_EQ(window->findChild<QLineEdit *>("startLineField")->text(), "2");
+    header->click();
+    EXPECT_EQ(window->findChild<QLineEdit *>("startLineField")->text(), "1");
+    header->click();
+    EXPECT_EQ(window->findChild<QLineEdit *>("startLineField")->text(), "2");
+    mapAll();
+    click("testParseButton");
+    EXPECT_EQ(alerts.messages(), QStringList{"Test Parse Successful"});
+    EXPECT_TRUE(enabled("importButton"));
+
+    EmployeeList list;
+    list.show();
+    click("importButton");
+    EXPECT_EQ(alerts.messages(), (QStringList{"Test Parse Successful", "Import Successful"}));
+    EXPECT_EQ(list.findChild<QTableWidget *>("employeeListView")->rowCount(), 2);
+    EXPECT_EQ(refreshes.count, 1);
+    EXPECT_FALSE(enabled("importButton"));
+    EXPECT_EQ(query("SELECT LName, State, WHState FROM T103 order by SSN").array,
+              (std::vector<DataTable::Row>{{"Smith, Jr.", "KY", "KY"}, {"Lee", "KY", "KY"}}));
+}
+
+TEST_F(ImportCSVControllerTest, AFailedTestAfterAPassedOneTurnsImportOff)
+{
+    setDelimiter("(tab)");
+    choose(file("staff.txt", tabFile));
+    mapAll();
+    click("testParseButton");
+    ASSERT_TRUE(enabled("importButton"));
+
+    addEmployee(EmployeeRecord{"Cy", "Ray", "223456789"});
+    click("testParseButton");
+    EXPECT_EQ(alerts.messages().back(), "CSV Error");
+    EXPECT_FALSE(enabled("importButton"));
+    click("importButton");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T103").cell(0, 0).text(), "1");
+}
+
+TEST_F(ImportCSVControllerTest, AChangedStartLineOrMappingNeedsANewTest)
+{
+    setDelimiter("(tab)");
+    choose(file("staff.csv", tabFile));
+    auto *startLine = window->findChild<QSpinBox *>("startLineStepper");
+    window->findChild<QCheckBox *>("firstLineHeaderCheckbox")->click();
+    startLine->setValue(2);
+    mapAll();
+    click("testParseButton");
+    ASSERT_EQ(window->uiState(), 3);
+    startLine->setValue(1);
+    EXPECT_EQ(window->uiState(), 2);
+    click("testParseButton");
+    ASSERT_EQ(window->uiState(), 2) << "the title line is no employee";
+    startLine->setValue(2);
+    click("testParseButton");
+    ASSERT_EQ(window->uiState(), 3);
+    map({{"ZipPopup", "City"}});
+    EXPECT_EQ(window->uiState(), 2);
+}
+
+TEST_F(ImportCSVControllerTest, ACommaReadingOfATabFileHasOneColumnUntilTheDelimiterIsTab)
+{
+    choose(file("staff.csv", tabFile));
+    EXPECT_EQ(alerts.messages(), QStringList{"Invalid CSV File"});
+    EXPECT_EQ(window->uiState(), 1);
+    EXPECT_EQ(popup("SSNPopup")->count(), 0);
+    EXPECT_FALSE(popup("SSNPopup")->isEnabled());
+    setDelimiter("(tab)");
+    EXPECT_EQ(window->uiState(), 2);
+    EXPECT_EQ(popup("SSNPopup")->count(), 8);
+}
+
+TEST_F(ImportCSVControllerTest, TheFileChoiceTakesCsvAndTxtFilesOnly)
+{
+    choose(file("staff.xls", tabFile));
+    EXPECT_EQ(alerts.messages(), QStringList{"Invalid File"});
+    EXPECT_EQ(window->uiState(), 0);
+
+    auto *path = window->findChild<QLineEdit *>("directoryTextField");
+    path->setText(file("STAFF.CSV", "a,b\n1,2\n"));
+    emit path->editingFinished();
+    EXPECT_EQ(window->uiState(), 2);
+    path->setText("x.doc");
+    emit path->editingFinished();
+    EXPECT_EQ(window->uiState(), 0);
+    EXPECT_TRUE(path->styleSheet().contains(invalidFieldColor().name()));
+    path->setText(home.documents() + "/gone.csv");
+    emit path->editingFinished();
+    EXPECT_EQ(alerts.messages().back(), "File Read Error");
+    EXPECT_TRUE(console.lines.contains("File Read Error"));
+}
+
+TEST_F(ImportCSVControllerTest, AMappingIsSavedUnderTheNameGivenOrSaysWhyNot)
+{
+    setDelimiter("(tab)");
+    choose(file("staff.csv", tabFile));
+    mapAll();
+    DrivenModalRuns runs;
+    runs.drive("SaveMappingWindow", [](QDialog &ask) {
+        EXPECT_EQ(ask.findChild<QLineEdit *>("txtMapName")->text(), "staff");
+        clickOutlet<QPushButton>(ask, "btnSave");
+    });
+    click("btnSaveMapping");
+    EXPECT_EQ(UserDefaults::stringValue("MapName"), "staff");
+    EXPECT_EQ(alerts.messages().back(), "Mapping successfully saved");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T112 WHERE Field1 = 'staff'").cell(0, 0).text(), "7");
+
+    run("CREATE TRIGGER refuse BEFORE INSERT ON T112 BEGIN SELECT RAISE(ABORT, 'no more mappings'); END");
+    click("btnSaveMapping");
+    EXPECT_EQ(alerts.messages().back(), "Mapping Not Saved");
+    EXPECT_TRUE(alerts.alerts().back().informativeText.contains("no more mappings"));
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T112").cell(0, 0).text(), "7");
+}
+
+// The same person entered in the wizard and imported is the same record.
+TEST_F(ImportCSVControllerTest, AnImportedEmployeeIsTheEmployeeTheWizardWouldAdd)
+{
+    auto wizard = std::make_unique<AddEmployee>();
+    wizard->show();
+    for (const auto &[outlet, text] :
+         {std::pair{"txtFName", "Ann"}, std::pair{"txtLName", "Lee"}, std::pair{"txtSSN", "123456789"},
+          std::pair{"txtAddress1", "1 Main St"}, std::pair{"txtCity", "Easton"}, std::pair{"txtZipCode", "21601"}})
+        typeInto(*wizard, QLatin1String(outlet), QLatin1String(text));
+    for (const char *states : {"cboState", "cboWHState"}) {
+        auto *box = wizard->findChild<QComboBox *>(QLatin1String(states));
+        box->setCurrentText("Maryland");
+        emit box->activated(box->currentIndex());
+    }
+    for (int step = 0; step < AddEmployee::maxIndex; ++step)
+        clickOutlet<QPushButton>(*wizard, "forwardBtn");
+    clickOutlet<QPushButton>(*wizard, "btnSave");
+    ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
+    run("UPDATE T103 SET SSN = 'wizard'");
+
+    choose(
+        file("one.csv", "SSN,First,Last,Address,City,Home State,Zip\n123456789,Ann,Lee,1 Main St,Easton,MD,21601\n"));
+    mapAll();
+    click("testParseButton");
+    click("importButton");
+    ASSERT_EQ(alerts.messages().back(), "Import Successful");
+
+    const QString columns = CompanyColumns::list(T103::columnNames, T103::LName);
+    const DataTable rows = query(QStringLiteral("SELECT %1 FROM T103 order by SSN").arg(columns));
+    ASSERT_EQ(rows.rowCount(), 2);
+    DataTable::Row imported = rows.array[0];
+    DataTable::Row entered = rows.array[1];
+    imported[T103::SSN - 1] = entered[T103::SSN - 1];
+    EXPECT_EQ(imported, entered);
+}
+
+} // namespace
