@@ -61,7 +61,25 @@ void fillSlots(PageScene &scene, const std::vector<EmployeeTotals::Slot> &filled
     }
 }
 
+// The employee under the heading and the filled summary block under a rule.
+void addEmployeeTotals(ReportPage &page, const DetailEmployee &employee, const EmployeeTotals &totals)
+{
+    addEmployeeHeading(page, employee);
+    page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, 140, ReportFrame::rowWidth, 1);
+    addEmployeeTotalsBlock(page, 150);
+    fillEmployeeTotals(page.scene(), totals);
+}
+
 } // namespace
+
+PageScene employeeYearlyPage(const ReportHeading &heading, const DetailEmployee &employee,
+                             const EmployeeTotals &totals)
+{
+    ReportPage page(0);
+    page.addHeading(heading);
+    addEmployeeTotals(page, employee, totals);
+    return page.take();
+}
 
 void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee)
 {
@@ -110,10 +128,7 @@ PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee 
     constexpr qreal firstLine = 544;
     ReportPage page(firstLine, sheetHeight);
     page.addHeading(heading);
-    addEmployeeHeading(page, employee);
-    page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, 140, ReportFrame::rowWidth, 1);
-    addEmployeeTotalsBlock(page, 150);
-    fillEmployeeTotals(page.scene(), detail.totals);
+    addEmployeeTotals(page, employee, detail.totals);
 
     page.addColumnHeadings({{QStringLiteral("Check No"), 66, 7},
                             {QStringLiteral("Employee"), 107, 98},

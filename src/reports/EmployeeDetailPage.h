@@ -22,6 +22,10 @@ struct DetailEmployee
 PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee, const EmployeeDetail &detail,
                              qreal sheetHeight = 0);
 
+// One employee's year in the same summary block.
+PageScene employeeYearlyPage(const ReportHeading &heading, const DetailEmployee &employee,
+                             const EmployeeTotals &totals);
+
 // Fills a summary block of tagged labels (shared by the yearly report): the
 // slots from the first without gaps, the rest hidden.
 void fillEmployeeTotals(PageScene &scene, const EmployeeTotals &totals);

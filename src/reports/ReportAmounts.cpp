@@ -22,9 +22,14 @@ QString ReportAmounts::dollars(double value)
     return QLatin1Char('$') + grouped(value);
 }
 
+QString ReportAmounts::plain(double value)
+{
+    return QString::asprintf("%.2f", cents(value));
+}
+
 QString ReportAmounts::plainDollars(double value)
 {
-    return QLatin1Char('$') + QString::asprintf("%.2f", cents(value));
+    return QLatin1Char('$') + plain(value);
 }
 
 QString ReportAmounts::grouped(double value)

@@ -18,7 +18,8 @@ double cents(double value);
 // "$" and the grouped amount: "$1,234.50".
 QString dollars(double value);
 
-// "$" and the amount with two decimals and no grouping: "$1234.50".
+// The amount with two decimals and no grouping: "1234.50"; with "$" before it: "$1234.50".
+QString plain(double value);
 QString plainDollars(double value);
 
 // The grouped figure without "$", as hours are shown: "1,234.50".

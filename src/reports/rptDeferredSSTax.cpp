@@ -1,6 +1,6 @@
 #include "reports/rptDeferredSSTax.h"
 
-#include "reports/YearlyAndLeavePages.h"
+#include "reports/DeferredSocialSecurityPage.h"
 
 rptDeferredSSTax::rptDeferredSSTax(QWidget *parent)
     : ReportWindow(QStringLiteral("Id_Windows_DeferedSS"), QStringLiteral("Deferred Social Security Tax"),

@@ -1,6 +1,6 @@
 #include "reports/rptEmployeePaidOff.h"
 
-#include "reports/YearlyAndLeavePages.h"
+#include "reports/PaidTimeOffPage.h"
 
 #include <QComboBox>
 

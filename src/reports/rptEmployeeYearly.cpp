@@ -1,6 +1,6 @@
 #include "reports/rptEmployeeYearly.h"
 
-#include "reports/YearlyAndLeavePages.h"
+#include "reports/EmployeeDetailPage.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "reports/rptGeneralTaxCal.h"
 
 #include "platform/NumberText.h"
-#include "reports/YearlyAndLeavePages.h"
+#include "reports/TaxCalculatorPage.h"
 #include "store/NumberReading.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"

@@ -393,6 +393,18 @@ TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmploy
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(ReportWindowsTest, TheEmployerYearlyReportFollowsTheYearList)
+{
+    addPaycheck(carl(QStringLiteral("2022-12-30 00:00:00"), 901));
+    openFromReportsPage(QStringLiteral("btn2"), [&](QDialog &window) {
+        EXPECT_EQ(labelText(window, QStringLiteral("amtWageTips")), QStringLiteral("$24,600.00"));
+        window.findChild<QComboBox *>(QStringLiteral("cboYear"))->setCurrentIndex(1);
+        EXPECT_EQ(labelText(window, QStringLiteral("reportYear")), QStringLiteral("2022"));
+        EXPECT_EQ(labelText(window, QStringLiteral("amtWageTips")), QStringLiteral("$2,500.00"));
+        EXPECT_EQ(labelText(window, QStringLiteral("amtFederalUnexmploymentTax")), QStringLiteral("$15.00"));
+    });
+}
+
 TEST_F(ReportWindowsTest, TheYearlyReportsOfACompanyWithoutPaychecksShowAnEmptyPage)
 {
     run(QStringLiteral("DELETE FROM T105"));
