@@ -432,6 +432,10 @@ void AccountSetUpController::chooseImage(QLineEdit *field, bool &changed, const 
     const QString path = FileChooser::current().chooseFileToOpen(options);
     if (path.isEmpty())
         return;
+    if (const QString problem = CheckImageFiles::pathProblem(path); !problem.isEmpty()) {
+        showAlert(QStringLiteral("The image cannot be used"), path + QLatin1Char(' ') + problem + QLatin1Char('.'));
+        return;
+    }
     field->setText(path);
     markInvalidField(field, false);
     changed = true;

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -232,6 +233,9 @@ void DisplayCheck::buildForm()
     QPushButton *close = OutletControls::button(this, QStringLiteral("btnClose"), QStringLiteral("Close"),
                                                 &QDialog::accept);
     layout->addLayout(OutletControls::buttonRow({}, {close}));
+    // Return in a field presses no button: each save is asked for by its own button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
 }
 
 void DisplayCheck::showEvent(QShowEvent *event)

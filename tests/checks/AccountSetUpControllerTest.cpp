@@ -1,0 +1,154 @@
+#include "checks/AccountSetUpController.h"
+
+#include "CheckCompany.h"
+#include "CheckWindowFixtures.h"
+#include "checks/AlignmentPage.h"
+#include "platform/NotificationCenter.h"
+#include "print/PageImage.h"
+#include "store/Globals.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class AccountSetUpTest : public ::testing::Test
+{
+protected:
+    AccountSetUpTest() { page.show(); }
+
+    QString field(const char *outlet) const
+    {
+        return page.findChild<QLineEdit *>(QLatin1String(outlet))->text();
+    }
+    bool marked(const char *outlet) const
+    {
+        return page.findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet().contains(QStringLiteral("background"));
+    }
+    QString stored(T100::Column column) const { return company.companyTable().cell(0, column).text(); }
+    void save() { clickOutlet<QPushButton>(page, QStringLiteral("updateButton")); }
+
+    RecordedAlerts alerts;
+    CapturedConsole console;
+    CheckCompany company;
+    AccountSetUpController page;
+};
+
+}  // namespace
+
+TEST_F(AccountSetUpTest, ACheckNumberOfLettersIsRefusedAndNothingIsWritten)
+{
+    typeInto(page, QStringLiteral("bankNameField"), QStringLiteral("Other Bank"));
+    typeInto(page, QStringLiteral("currentCheckNumberField"), QStringLiteral("abc"));
+    save();
+    EXPECT_EQ(alerts.messages(), QStringList{"The check setup cannot be saved"});
+    EXPECT_TRUE(marked("currentCheckNumberField"));
+    EXPECT_EQ(stored(T100::BankName), "First Harbor Bank");
+}
+
+TEST_F(AccountSetUpTest, ASmallFixKeepsTheCheckNumberThePaycheckWindowAdvancedSince)
+{
+    EXPECT_EQ(field("currentCheckNumberField"), stored(T100::CurrentCheckNo));
+    // A paycheck is saved while the page waits in the main window.
+    company.setCompany(T100::CurrentCheckNo, 1207);
+    page.hide();
+    page.show();
+    EXPECT_EQ(field("currentCheckNumberField"), "1207");
+    company.setCompany(T100::CurrentCheckNo, 1208);
+    typeInto(page, QStringLiteral("bankNameField"), QStringLiteral("Farmer's \"Bank\""));
+    save();
+    EXPECT_EQ(alerts.messages(), QStringList{"Updated"});
+    EXPECT_EQ(stored(T100::CurrentCheckNo), "1208");
+    EXPECT_EQ(stored(T100::BankName), "Farmer's \"Bank\"");
+
+    typeInto(page, QStringLiteral("currentCheckNumberField"), QStringLiteral("2000"));
+    save();
+    EXPECT_EQ(stored(T100::CurrentCheckNo), "2000");
+}
+
+TEST_F(AccountSetUpTest, ALogoPathThatNamesNothingIsMarkedAndAFolderCannotBeChosen)
+{
+    page.findChild<QLineEdit *>(QStringLiteral("logoImagePathField"))->setText(QStringLiteral("/no/such/logo.png"));
+    save();
+    EXPECT_EQ(alerts.messages(), QStringList{"The logo path entered does not exist"});
+    EXPECT_TRUE(marked("logoImagePathField"));
+    EXPECT_FALSE(marked("signatureField"));
+
+    const QString storedLogo = stored(T100::Logo);
+    AnsweringChooser chooser(company.folder());
+    clickOutlet<QPushButton>(page, QStringLiteral("logoButton"));
+    EXPECT_EQ(alerts.messages().last(), "The image cannot be used");
+    EXPECT_EQ(field("logoImagePathField"), "/no/such/logo.png");
+    EXPECT_EQ(stored(T100::Logo), storedLogo);
+}
+
+TEST_F(AccountSetUpTest, AChosenLogoIsCopiedOnSaveAndTheFoldersOwnLogoIsKept)
+{
+    const QString logo = company.folder() + QStringLiteral("/logo");
+    const QByteArray before = [&] {
+        QFile file(logo);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    {
+        AnsweringChooser chooser(logo);
+        clickOutlet<QPushButton>(page, QStringLiteral("logoButton"));
+        EXPECT_EQ(chooser.lastOptions().title, "Choose your logo image");
+    }
+    save();
+    EXPECT_EQ(alerts.messages(), QStringList{"Updated"});
+    QFile kept(logo);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(stored(T100::Logo), logo);
+
+    alerts.answer(1);  // Delete
+    clickOutlet<QPushButton>(page, QStringLiteral("deleteLogoButton"));
+    save();
+    EXPECT_FALSE(QFile::exists(logo));
+    EXPECT_EQ(stored(T100::Logo), "");
+}
+
+TEST_F(AccountSetUpTest, TheHeadingFollowsACompanySwitch)
+{
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+              CheckSetup::heading(defaultDatabase));
+    const QString previous = defaultDatabase;
+    defaultDatabase = QStringLiteral("Company.dat");
+    QFile::copy(company.folder() + QLatin1Char('/') + previous, currentDatabasePath());
+    NotificationCenter::defaultCenter().post(QStringLiteral("Refresh"));
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), "Check/Account Setup (Company.)");
+}
+
+TEST_F(AccountSetUpTest, TheMicrFieldsKeepOnlyMicrCharactersAndThePreviewFollows)
+{
+    auto *routing = page.findChild<QLineEdit *>(QStringLiteral("routingNumberField"));
+    routing->clear();
+    QTest::keyClicks(routing, QStringLiteral("12-34x"));
+    EXPECT_EQ(routing->text(), "1234");
+    typeInto(page, QStringLiteral("bankAccountField"), QStringLiteral("A b"));
+    EXPECT_EQ(field("bankAccountField"), "A b");
+    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("previewLabel"))->text().contains(QStringLiteral("a1234aA b")));
+}
+
+TEST_F(AccountSetUpTest, TheAlignmentPagePrintsLandscapeWithTheCheckBandAt612By252)
+{
+    const PrintInfo landscape{QSizeF(792, 612), QRectF(0, 0, 792, 612)};
+    const PageScene scene = makeAlignmentPage(landscape);
+    const auto *image = scene.find<PageImage>(QStringLiteral("Alignment"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->frame.size(), QSizeF(612, 252));
+    EXPECT_EQ(image->top(), 612);
+    EXPECT_FALSE(image->image.isNull());
+
+    PrintToPdf pdf(testOutputPath(QStringLiteral("check-alignment.pdf")));
+    clickOutlet<QPushButton>(page, QStringLiteral("printAligmentButton"));
+    EXPECT_EQ(pdfPageCount(pdf.path()), 1);
+    EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(792, 612));
+    renderPdfPages(pdf.path());
+}

@@ -1,0 +1,257 @@
+#include "checks/CheckListViewController.h"
+
+#include "CheckCompany.h"
+#include "CheckWindowFixtures.h"
+#include "CompanyFixture.h"
+#include "checks/CheckListTable.h"
+#include "checks/CheckScenes.h"
+#include "checks/DisplayCheck.h"
+#include "paycheck/AddPayCheck.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "print/PageLabel.h"
+#include "print/PageView.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// Ticks the row's box as the user does.
+void tick(const CheckListViewController &page, int row)
+{
+    QCheckBox *box = page.table()->tickCell(row)->button();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
+QString shown(const QWidget &page, const char *label)
+{
+    return page.findChild<QLabel *>(QLatin1String(label))->text();
+}
+
+// The text the preview shows in the check face's item of that name.
+QString previewText(const CheckListViewController &page, const char *item)
+{
+    const auto *view = page.findChild<PageView *>(QStringLiteral("boxView"));
+    const auto *label = view->scene().find<PageLabel>(QLatin1String(item));
+    return label ? label->text : QString();
+}
+
+class PaycheckJourney : public CompanyFixture
+{
+protected:
+    void SetUp() override
+    {
+        CompanyFixture::SetUp();
+        registerCheckScenes();
+        setPayFrequency(QStringLiteral("Biweekly"));
+        EmployeeRecord ann;
+        ann.hourlyRate = QStringLiteral("20");
+        addEmployee(ann);
+        run(QStringLiteral("UPDATE T100 SET BankName = 'First Harbor Bank', BankRouteNo = '123456780', "
+                           "BankAccountNo = '987654321', nodisplaymicr = 1, ExField1 = 'Top', BlankBankStock = '1'"));
+    }
+
+    // Pays Ann in the paycheck window for its preset period.
+    void pay(const QString &hours, const QDate &periodEnd)
+    {
+        AddPayCheck window;
+        window.show();
+        auto *end = window.findChild<QDateTimeEdit *>(QStringLiteral("dtpEndDate"));
+        end->setDate(periodEnd);
+        typeInto(window, QStringLiteral("txtHrsRegular"), hours);
+        clickOutlet<QPushButton>(window, QStringLiteral("btnSave"));
+    }
+};
+
+}  // namespace
+
+TEST_F(PaycheckJourney, TwoPaychecksAreListedTickedInOrderPreviewedAndPrintedInTickingOrder)
+{
+    pay(QStringLiteral("40"), QDate(2023, 3, 4));
+    pay(QStringLiteral("30"), QDate(2023, 3, 18));
+    ASSERT_EQ(alerts.messages(), (QStringList{"Saved!", "Saved!"}));
+    alerts.clear();
+
+    CheckListViewController page;
+    page.show();
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    EXPECT_EQ(page.table()->item(0, 1)->text(), "1002");
+    EXPECT_EQ(page.table()->item(1, 1)->text(), "1001");
+    EXPECT_EQ(shown(page, "MiddleBoxLabel"),
+              "Click on the select box to select a check. Double click on a check for more options");
+
+    tick(page, 0);
+    tick(page, 1);
+    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
+    EXPECT_EQ(previewText(page, "Check Number"), "1002");
+
+    PrintToPdf pdf(testOutputPath(QStringLiteral("paycheck-list-two.pdf")));
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(pdfPageCount(pdf.path()), 2);
+    renderPdfPages(pdf.path());
+    const QStringList sheets = pdfText(pdf.path()).split(QLatin1Char('\f'));
+    ASSERT_GE(sheets.size(), 2);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("c000001002c")));
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("c000001001c")));
+    for (const QString &sheet : sheets.mid(0, 2)) {
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Ann Baker")));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("a123456780a987654321")));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("/100**")));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Earnings")));
+    }
+    // The selection stays for another print.
+    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
+}
+
+class CheckListPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerCheckScenes();
+        for (int n = 0; n < 40; ++n)
+            ids.push_back(company.savePaycheck({{PaycheckRow::CheckNo, 1001 + n}}));
+        page.resize(900, 500);
+        page.show();
+    }
+
+    std::vector<qint64> remaining() const
+    {
+        std::vector<qint64> left;
+        const DataTable rows = company.db().query(QStringLiteral("SELECT Id FROM T105 ORDER BY Id"));
+        for (const auto &row : rows.array)
+            left.push_back(row.at(0).toInteger());
+        return left;
+    }
+
+    // Before the page, which lists the paychecks of the month before today.
+    struct ClockAt {
+        ClockAt() { Clock::set(QDateTime(QDate(2023, 3, 15), QTime(10, 0))); }
+        ~ClockAt() { Clock::reset(); }
+    } clock;
+    RecordedAlerts alerts;
+    CapturedConsole console;
+    CheckCompany company;
+    std::vector<qint64> ids;
+    CheckListViewController page;
+};
+
+TEST_F(CheckListPage, ARowScrolledOutAndBackStaysTickedAndDeleteRemovesExactlyTheTicked)
+{
+    ASSERT_EQ(page.table()->rowCount(), 40);
+    tick(page, 0);
+    tick(page, 2);
+    page.table()->verticalScrollBar()->setValue(page.table()->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    page.table()->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.table()->tickCell(0)->isOn());
+    EXPECT_FALSE(page.table()->tickCell(1)->isOn());
+    EXPECT_TRUE(page.table()->tickCell(2)->isOn());
+    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1040, 1038");
+
+    alerts.answer(0);  // Cancel
+    clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
+    EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to delete the selected checks?"});
+    EXPECT_EQ(remaining().size(), 40u);
+    EXPECT_TRUE(page.table()->tickCell(0)->isOn());
+
+    alerts.answer(1);  // Confirm
+    clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
+    std::vector<qint64> expected(ids.begin(), ids.end());
+    std::erase(expected, ids[39]);
+    std::erase(expected, ids[37]);
+    EXPECT_EQ(remaining(), expected);
+    EXPECT_EQ(page.table()->rowCount(), 38);
+    EXPECT_TRUE(page.table()->selection().empty());
+}
+
+TEST_F(CheckListPage, TwoPaychecksOfOneNumberAreTickedApart)
+{
+    company.db().execute(QStringLiteral("UPDATE T105 SET CheckNo = 1001 WHERE Id IN (?, ?)"), {ids[0], ids[1]});
+    clickOutlet<QPushButton>(page, QStringLiteral("refreshButton"));
+    const int last = page.table()->rowCount() - 1;
+    tick(page, last);
+    tick(page, last - 1);
+    tick(page, last);  // untick the first paycheck numbered 1001
+    ASSERT_EQ(page.table()->selection().serialNumbers(), std::vector<qint64>{ids[1]});
+    EXPECT_FALSE(page.table()->tickCell(last)->isOn());
+    EXPECT_TRUE(page.table()->tickCell(last - 1)->isOn());
+}
+
+TEST_F(CheckListPage, ViewAndDeleteWithNothingTickedNameTheirButton)
+{
+    clickOutlet<QPushButton>(page, QStringLiteral("editButton"));
+    clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
+    ASSERT_EQ(alerts.alerts().size(), 2u);
+    EXPECT_EQ(alerts.alerts()[0].messageText, "No Checks Selected");
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "Please select a check before clicking the view button");
+    EXPECT_EQ(alerts.alerts()[1].informativeText, "Please select a check before clicking the delete button");
+}
+
+TEST_F(CheckListPage, ViewAndADoubleClickOpenTheDetailWindowOfThatPaycheck)
+{
+    DrivenWindows windows;
+    std::vector<qint64> opened;
+    const auto record = [&opened](QDialog &window) { opened.push_back(dynamic_cast<DisplayCheck &>(window).minitCheckID); };
+    windows.drive(record);
+    windows.drive(record);
+    tick(page, 1);
+    clickOutlet<QPushButton>(page, QStringLiteral("editButton"));
+    const QRect cell = page.table()->visualItemRect(page.table()->item(3, 1));
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(page.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Window_DisplayCheck", "Id_Window_DisplayCheck"}));
+    EXPECT_EQ(opened, (std::vector<qint64>{ids[38], ids[36]}));
+}
+
+TEST_F(CheckListPage, StubsAloneOnThreeCheckStockAreRefusedAndThreeChecksGoToAPage)
+{
+    company.setCompany(T100::CheckPosition, "3-Per-Page");
+    for (int row = 0; row < 4; ++row)
+        tick(page, row);
+    PrintToPdf pdf(testOutputPath(QStringLiteral("paycheck-list-three.pdf")));
+    clickOutlet<QPushButton>(page, QStringLiteral("printNoStubButton"));
+    EXPECT_EQ(alerts.messages(), QStringList{"Stubs cannot be printed alone on three-check stock"});
+    EXPECT_EQ(pdf.panelsShown(), 0);
+
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_EQ(pdfPageCount(pdf.path()), 2);
+    renderPdfPages(pdf.path());
+}
+
+TEST_F(CheckListPage, ACancelledPrintCountsNothingAndANothingTickedPrintsNothing)
+{
+    PrintToPdf pdf(testOutputPath(QStringLiteral("paycheck-list-cancelled.pdf")));
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_EQ(alerts.messages(), QStringList{"You must select at least one check to print"});
+    EXPECT_EQ(pdf.panelsShown(), 0);
+
+    const int before = UserDefaults::integerValue(QStringLiteral("PrintCount"));
+    tick(page, 0);
+    pdf.cancelNext();
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_EQ(pdf.panelsShown(), 1);
+    EXPECT_FALSE(QFile::exists(pdf.path()));
+    EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), before);
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), before + 1);
+}
+
+TEST_F(CheckListPage, APaycheckChangedElsewhereReloadsTheListAndClearsTheTicks)
+{
+    tick(page, 0);
+    company.db().execute(QStringLiteral("UPDATE T105 SET Memo = 'Bonus' WHERE Id = ?"), {ids[39]});
+    NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
+    EXPECT_EQ(page.table()->item(0, 5)->text(), "Bonus");
+    EXPECT_TRUE(page.table()->selection().empty());
+    EXPECT_FALSE(page.table()->tickCell(0)->isOn());
+}

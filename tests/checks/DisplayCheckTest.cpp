@@ -1,0 +1,106 @@
+#include "checks/DisplayCheck.h"
+
+#include "CheckCompany.h"
+#include "platform/NotificationCenter.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class DisplayCheckTest : public ::testing::Test
+{
+protected:
+    // The window of the paycheck, shown as its opener shows it.
+    std::unique_ptr<DisplayCheck> open(qint64 paycheckId)
+    {
+        auto window = std::make_unique<DisplayCheck>();
+        window->minitCheckID = paycheckId;
+        window->show();
+        return window;
+    }
+
+    static QString text(const QWidget &window, const char *outlet)
+    {
+        if (const auto *label = window.findChild<QLabel *>(QLatin1String(outlet)))
+            return label->text();
+        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
+    }
+
+    static bool visible(const QWidget &window, const char *outlet)
+    {
+        return window.findChild<QWidget *>(QLatin1String(outlet))->isVisible();
+    }
+
+    QString stored(const char *column) const
+    {
+        return company.db()
+            .query(QStringLiteral("SELECT %1 FROM T105 WHERE Id = ?").arg(QLatin1String(column)), {id})
+            .cell(0, 0)
+            .text();
+    }
+
+    RecordedAlerts alerts;
+    CapturedConsole console;
+    CheckCompany company;
+    qint64 id = company.savePaycheck({{PaycheckRow::S1231, "Dental 4"}, {PaycheckRow::S1241, 12.5}});
+    qint64 other = company.savePaycheck({{PaycheckRow::CheckNo, 1002}});
+    PostCounter posted{QStringLiteral("updatePayCheckList")};
+};
+
+}  // namespace
+
+TEST_F(DisplayCheckTest, ShowsThePaycheckAsSavedWithTheLinesItUsed)
+{
+    const auto window = open(id);
+    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
+    EXPECT_TRUE(text(*window, "lbEmployeeName").startsWith(QStringLiteral("Ann ")));
+    EXPECT_EQ(text(*window, "lbNetPay"), "1000.25");
+    EXPECT_EQ(text(*window, "lbUD1"), "Dental  (%)");
+    EXPECT_TRUE(visible(*window, "txtUD1Val"));
+    EXPECT_FALSE(visible(*window, "txtUD2Val"));
+    EXPECT_FALSE(visible(*window, "txtSalaryAnnual"));
+    EXPECT_TRUE(visible(*window, "txtHrsRegular"));
+}
+
+TEST_F(DisplayCheckTest, ACheckNumberAnyPaycheckHoldsIsRefusedAndAFreeOneIsSaved)
+{
+    const auto window = open(id);
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveCheckNo"));
+    EXPECT_EQ(alerts.messages(), QStringList{"Duplicate check number error"});
+    typeInto(*window, QStringLiteral("txtCheckNo"), QStringLiteral("1002"));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveCheckNo"));
+    EXPECT_EQ(alerts.messages().size(), 2);
+    EXPECT_EQ(stored("CheckNo"), "1001");
+    EXPECT_EQ(posted.count, 0);
+
+    typeInto(*window, QStringLiteral("txtCheckNo"), QStringLiteral("1500"));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveCheckNo"));
+    EXPECT_EQ(alerts.messages().size(), 2);
+    EXPECT_EQ(stored("CheckNo"), "1500");
+    EXPECT_EQ(posted.count, 1);
+}
+
+TEST_F(DisplayCheckTest, ALongMemoIsStoredAs250CharactersAndTheFieldKeepsWhatWasTyped)
+{
+    const auto window = open(id);
+    window->findChild<QLineEdit *>(QStringLiteral("txtMemo"))->setText(QString(300, QLatin1Char('m')));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveMemo"));
+    EXPECT_EQ(stored("Memo"), QString(250, QLatin1Char('m')));
+    EXPECT_EQ(text(*window, "txtMemo").size(), 300);
+    EXPECT_EQ(posted.count, 1);
+}
+
+TEST_F(DisplayCheckTest, AFailedSaveIsShownAndPostsNothing)
+{
+    const auto window = open(id);
+    company.db().execute(QStringLiteral("DELETE FROM T105 WHERE Id = ?"), {id});
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveMemo"));
+    typeInto(*window, QStringLiteral("txtCheckNo"), QStringLiteral("1700"));
+    clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveCheckNo"));
+    EXPECT_EQ(alerts.messages(),
+              (QStringList{"The memo could not be saved", "The check number could not be saved"}));
+    EXPECT_EQ(posted.count, 0);
+}
