@@ -79,20 +79,19 @@ double number(const DataTable::Row &row, std::size_t position)
 
 }  // namespace Cells
 
-Check checkFromCheckRow(const DataTable::Row &row)
+namespace {
+
+// The cells both lists' rows hold in the same places: all but the dates.
+Check checkOfRow(const DataTable::Row &row)
 {
     Check check;
     check.serialNumber = Cells::integer(row, 0);
     check.checkNumber = Cells::wholeNumber(row, 1);
     check.payee = Cells::text(row, 2);
-    const QString checkDate = Cells::text(row, 3);
-    check.date = dateOrFallback(DatePattern::parse(checkDate, QLatin1String(checkDatePattern)), checkDate);
     check.amount = Cells::number(row, 4);
     check.memo = Cells::text(row, 5);
     check.note1 = Cells::text(row, 6);
     check.note2 = Cells::text(row, 7);
-    const QString addDate = Cells::text(row, 8);
-    check.createdDate = dateOrFallback(DatePattern::parseStored(addDate), addDate);
     check.payeeName = Cells::text(row, 9);
     check.address1 = Cells::text(row, 10);
     check.address2 = Cells::text(row, 11);
@@ -101,23 +100,23 @@ Check checkFromCheckRow(const DataTable::Row &row)
     return check;
 }
 
+}  // namespace
+
+Check checkFromCheckRow(const DataTable::Row &row)
+{
+    Check check = checkOfRow(row);
+    const QString checkDate = Cells::text(row, 3);
+    check.date = dateOrFallback(DatePattern::parse(checkDate, QLatin1String(checkDatePattern)), checkDate);
+    const QString addDate = Cells::text(row, 8);
+    check.createdDate = dateOrFallback(DatePattern::parseStored(addDate), addDate);
+    return check;
+}
+
 Check checkFromPaycheckRow(const DataTable::Row &row)
 {
-    Check check;
-    check.serialNumber = Cells::integer(row, 0);
-    check.checkNumber = Cells::wholeNumber(row, 1);
-    check.payee = Cells::text(row, 2);
-    check.amount = Cells::number(row, 4);
-    check.memo = Cells::text(row, 5);
-    check.note1 = Cells::text(row, 6);
-    check.note2 = Cells::text(row, 7);
+    Check check = checkOfRow(row);
     check.date = DatePattern::parseStored(Cells::text(row, 8));
     check.createdDate = check.date;
-    check.payeeName = Cells::text(row, 9);
-    check.address1 = Cells::text(row, 10);
-    check.address2 = Cells::text(row, 11);
-    check.address3 = Cells::text(row, 12);
-    check.category = Cells::wholeNumber(row, 14);
     return check;
 }
 
