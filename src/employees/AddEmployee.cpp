@@ -242,9 +242,9 @@ void AddEmployee::showPageOf(QWidget *control)
 
 bool AddEmployee::refuseInvalidNumber()
 {
-    const std::vector<std::pair<QString, QString>> numbers = EmployeeRow::numberFields();
-    for (const auto &number : numbers)
-        markInvalidField(m_outlets.value(number.first), false);
+    const std::vector<EntryCheck::Field> numbers = EmployeeRow::numberFields();
+    for (const EntryCheck::Field &number : numbers)
+        markInvalidField(m_outlets.value(number.outlet), false);
     const std::optional<EntryProblem> problem = EntryCheck::firstProblem(formValues(), numbers);
     if (!problem)
         return false;

@@ -3,6 +3,8 @@
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace EmployeeRow {
@@ -158,12 +160,18 @@ QString outletOf(T103::Column column)
     return {};
 }
 
-std::vector<std::pair<QString, QString>> numberFields()
+std::vector<EntryCheck::Field> numberFields()
 {
-    std::vector<std::pair<QString, QString>> result;
+    // The yearly salary and the W-4 amounts are figures of the year; the rest
+    // are rates, counts and amounts of one paycheck.
+    static const T103::Column yearly[] = {T103::F102, T103::Step3, T103::Step4a, T103::Step4b};
+    std::vector<EntryCheck::Field> result;
     for (const Field &field : fields) {
-        if (field.kind == Kind::Number)
-            result.emplace_back(QLatin1String(field.outlet), QLatin1String(field.caption));
+        if (field.kind != Kind::Number)
+            continue;
+        const bool year = std::find(std::begin(yearly), std::end(yearly), field.column) != std::end(yearly);
+        result.push_back({QLatin1String(field.outlet), QLatin1String(field.caption),
+                          year ? EntryCheck::Holds::Year : EntryCheck::Holds::OnePaycheck});
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // EmployeeRow: the one mapping between an employee row of T103 and the wizard's outlets: load and save.
 #pragma once
 
+#include "paycheck/EntryCheck.h"
 #include "store/CompanyColumns.h"
 
 #include <QHash>
@@ -64,7 +65,7 @@ std::optional<QString> missingRequiredField(const Values &values);
 // The outlet of a column's control; empty for a column the record does not hold.
 QString outletOf(T103::Column column);
 
-// The outlet and caption of every numeric field, for the entry check.
-std::vector<std::pair<QString, QString>> numberFields();
+// The outlet, caption and kind of figure of every numeric field, for the entry check.
+std::vector<EntryCheck::Field> numberFields();
 
 } // namespace EmployeeRow

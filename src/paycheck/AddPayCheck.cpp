@@ -49,6 +49,12 @@ using PaycheckFields::outletName;
 // What the window prepares at opening, as the message names it when it cannot.
 const QString paychecksPrepared = QStringLiteral("The paychecks");
 
+// The annual salary is a figure of the year; every other entry is of this paycheck.
+EntryCheck::Holds holdsOf(const PaycheckFields::EntryField &field)
+{
+    return field.column == PaycheckRow::AnnualSalary ? EntryCheck::Holds::Year : EntryCheck::Holds::OnePaycheck;
+}
+
 bool isEntryField(const QString &name)
 {
     for (const PaycheckFields::EntryField &field : PaycheckFields::entries) {
@@ -349,7 +355,7 @@ void AddPayCheck::applyNumberFormats()
     for (const PaycheckFields::EntryField &entry : PaycheckFields::entries) {
         auto *field = qobject_cast<QLineEdit *>(m_outlets.value(outletName(entry.outlet)));
         attachFormatter(field, amounts);
-        markRefusedEntryAtOnce(field);
+        markRefusedEntryAtOnce(field, holdsOf(entry));
         connect(field, &QLineEdit::editingFinished, this, &AddPayCheck::dataChange);
     }
     markRefusedEntryAtOnce(txtSSPayback);
@@ -487,10 +493,10 @@ void AddPayCheck::saveData()
     if (!refresh(true))
         return;
 
-    std::vector<std::pair<QString, QString>> checked;
+    std::vector<EntryCheck::Field> checked;
     for (const PaycheckFields::EntryField &field : PaycheckFields::entries)
-        checked.emplace_back(outletName(field.outlet), QLatin1String(field.caption));
-    checked.emplace_back(QStringLiteral("txtSSPayback"), QStringLiteral("Social Security Payback"));
+        checked.push_back({outletName(field.outlet), QLatin1String(field.caption), holdsOf(field)});
+    checked.push_back({QStringLiteral("txtSSPayback"), QStringLiteral("Social Security Payback")});
     if (refuseInvalidEntry(m_outlets.all(), m_outlets.fieldTexts(), checked))
         return;
 

@@ -1,12 +1,17 @@
 #include "paycheck/EntryCheck.h"
 
-#include <QRegularExpression>
+#include "platform/NumberText.h"
 
-#include <vector>
+#include <QRegularExpression>
 
 namespace EntryCheck {
 
-bool isAcceptable(const QString &text)
+double largestFor(Holds holds)
+{
+    return holds == Holds::Year ? largestAnnualEntry : largestEntry;
+}
+
+bool isAcceptable(const QString &text, Holds holds)
 {
     if (text.isEmpty())
         return true;
@@ -14,18 +19,17 @@ bool isAcceptable(const QString &text)
     if (!decimal.match(text).hasMatch())
         return false;
     const double value = text.toDouble();
-    return value >= 0.0 && value <= largestEntry;
+    return value >= 0.0 && value <= largestFor(holds);
 }
 
-std::optional<EntryProblem> firstProblem(const QHash<QString, QString> &texts,
-                                         const std::vector<std::pair<QString, QString>> &fieldsWithCaptions)
+std::optional<EntryProblem> firstProblem(const QHash<QString, QString> &texts, const std::vector<Field> &fields)
 {
-    for (const auto &[outlet, caption] : fieldsWithCaptions) {
-        if (isAcceptable(texts.value(outlet)))
+    for (const Field &field : fields) {
+        if (isAcceptable(texts.value(field.outlet), field.holds))
             continue;
-        return EntryProblem{outlet, QStringLiteral("Invalid Entry"),
-                            QStringLiteral("%1 must be a number from 0 to 999999.99. Please correct it.")
-                                .arg(caption)};
+        return EntryProblem{field.outlet, QStringLiteral("Invalid Entry"),
+                            QStringLiteral("%1 must be a number from 0 to %2. Please correct it.")
+                                .arg(field.caption, NumberText::twoDecimals(largestFor(field.holds)))};
     }
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 struct EntryProblem {
@@ -16,15 +15,27 @@ struct EntryProblem {
 
 namespace EntryCheck {
 
-// The largest amount, rate or hour count a field takes: above it single
-// precision cannot hold cents.
-inline constexpr double largestEntry = 999999.99;
+// What a field holds, which bounds what it takes: an amount, rate or hour count
+// of one paycheck, or an annual figure (an annual salary, a W-4 amount for the
+// year, a year-to-date total), which may be a hundred times larger.
+enum class Holds { OnePaycheck, Year };
 
-// An entry is empty, or one decimal number from 0 to largestEntry.
-bool isAcceptable(const QString &text);
+// The largest figure a field takes of each kind.
+inline constexpr double largestEntry = 999999.99;
+inline constexpr double largestAnnualEntry = 99999999.99;
+double largestFor(Holds holds);
+
+// A field to check, with the name a message about it uses.
+struct Field {
+    QString outlet;
+    QString caption;
+    Holds holds = Holds::OnePaycheck;
+};
+
+// An entry is empty, or one decimal number from 0 to the largest of its kind.
+bool isAcceptable(const QString &text, Holds holds = Holds::OnePaycheck);
 
 // The first field, in the order given, whose text is not acceptable.
-std::optional<EntryProblem> firstProblem(const QHash<QString, QString> &texts,
-                                         const std::vector<std::pair<QString, QString>> &fieldsWithCaptions);
+std::optional<EntryProblem> firstProblem(const QHash<QString, QString> &texts, const std::vector<Field> &fields);
 
 } // namespace EntryCheck

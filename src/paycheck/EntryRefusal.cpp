@@ -7,21 +7,21 @@
 #include <QLineEdit>
 
 bool refuseInvalidEntry(const QHash<QString, QWidget *> &outlets, const QHash<QString, QString> &texts,
-                        const std::vector<std::pair<QString, QString>> &fieldsWithCaptions)
+                        const std::vector<EntryCheck::Field> &fields)
 {
-    for (const auto &[outlet, caption] : fieldsWithCaptions) {
-        if (QWidget *field = outlets.value(outlet))
-            markInvalidField(field, !EntryCheck::isAcceptable(texts.value(outlet)));
+    for (const EntryCheck::Field &checked : fields) {
+        if (QWidget *field = outlets.value(checked.outlet))
+            markInvalidField(field, !EntryCheck::isAcceptable(texts.value(checked.outlet), checked.holds));
     }
-    const std::optional<EntryProblem> problem = EntryCheck::firstProblem(texts, fieldsWithCaptions);
+    const std::optional<EntryProblem> problem = EntryCheck::firstProblem(texts, fields);
     if (!problem)
         return false;
     showAlert(problem->message, problem->information);
     return true;
 }
 
-void markRefusedEntryAtOnce(QLineEdit *field)
+void markRefusedEntryAtOnce(QLineEdit *field, EntryCheck::Holds holds)
 {
     QObject::connect(field, &QLineEdit::editingFinished, field,
-                     [field] { markInvalidField(field, !EntryCheck::isAcceptable(field->text())); });
+                     [field, holds] { markInvalidField(field, !EntryCheck::isAcceptable(field->text(), holds)); });
 }

@@ -1,10 +1,11 @@
 // EntryRefusal: refuses a save whose form holds an entry no paycheck can hold, marking the field and telling the user.
 #pragma once
 
+#include "paycheck/EntryCheck.h"
+
 #include <QHash>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -13,9 +14,9 @@ class QWidget;
 // Marks every field checked whose text EntryCheck refuses (and unmarks the
 // others), then shows why the first of them is refused. True when refused.
 bool refuseInvalidEntry(const QHash<QString, QWidget *> &outlets, const QHash<QString, QString> &texts,
-                        const std::vector<std::pair<QString, QString>> &fieldsWithCaptions);
+                        const std::vector<EntryCheck::Field> &fields);
 
 // From now on, the field is marked as soon as its editing ends with a text that
-// EntryCheck refuses, and unmarked when it ends with one it takes. Attach the
-// formatter first: the check sees the committed text.
-void markRefusedEntryAtOnce(QLineEdit *field);
+// EntryCheck refuses for what it holds, and unmarked when it ends with one it
+// takes. Attach the formatter first: the check sees the committed text.
+void markRefusedEntryAtOnce(QLineEdit *field, EntryCheck::Holds holds = EntryCheck::Holds::OnePaycheck);

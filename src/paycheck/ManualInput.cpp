@@ -76,6 +76,17 @@ bool isDate(const char *outlet)
     return QLatin1String(outlet).startsWith(QLatin1String("dtp"));
 }
 
+// The rates and the deduction inputs are settings of one paycheck; every other
+// figure of this window is a total of the year (or the annual salary).
+EntryCheck::Holds holdsOf(const QString &outlet)
+{
+    static const QStringList onePaycheck{QStringLiteral("txtPayHourly"), QStringLiteral("txtOTMultiplier"),
+                                         QStringLiteral("txtPayHourlySick"), QStringLiteral("txtPayHourlyVacation")};
+    const bool setting = onePaycheck.contains(outlet)
+                         || (outlet.startsWith(QLatin1String("txtUD")) && outlet.endsWith(QLatin1String("Input")));
+    return setting ? EntryCheck::Holds::OnePaycheck : EntryCheck::Holds::Year;
+}
+
 } // namespace
 
 ManualInput::ManualInput(QWidget *parent)
@@ -179,7 +190,7 @@ void ManualInput::buildForm()
         auto *field = qobject_cast<QLineEdit *>(widget);
         if (field && !field->isReadOnly()) {
             attachFormatter(field, numbers);
-            markRefusedEntryAtOnce(field);
+            markRefusedEntryAtOnce(field, holdsOf(field->objectName()));
         }
     }
     layout->addWidget(taxesBox);
@@ -300,11 +311,11 @@ void ManualInput::save()
     calculateTotals();
 
     const QHash<QString, QString> texts = formTexts();
-    std::vector<std::pair<QString, QString>> checked;
+    std::vector<EntryCheck::Field> checked;
     for (const ManualYearToDate::Field &field : ManualYearToDate::savedColumns) {
         const QString outlet = outletName(field.outlet);
         if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome") && outlet != QLatin1String("txtNetIncome"))
-            checked.emplace_back(outlet, captionOf(outlet));
+            checked.push_back({outlet, captionOf(outlet), holdsOf(outlet)});
     }
     if (refuseInvalidEntry(m_outlets.all(), texts, checked))
         return;

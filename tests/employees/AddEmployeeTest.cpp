@@ -275,6 +275,7 @@ struct RefusedNumber {
     const char *outlet;
     const char *pasted;
     const char *page;
+    const char *largest = "999999.99"; // 99999999.99 for a figure of the year
 };
 
 class AddEmployeeNumberTest : public AddEmployeeTest, public ::testing::WithParamInterface<RefusedNumber>
@@ -290,7 +291,8 @@ TEST_P(AddEmployeeNumberTest, ANumberNoPaycheckCanHoldIsRefusedOnItsPage)
     click(*wizard, "btnSave");
 
     ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"});
-    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("must be a number from 0 to 999999.99"));
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains(
+        QStringLiteral("must be a number from 0 to %1.").arg(QLatin1String(GetParam().largest))));
     EXPECT_EQ(shownPage(*wizard), GetParam().page);
     EXPECT_EQ(control<QLineEdit>(*wizard, GetParam().outlet)->styleSheet(),
               QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
@@ -298,13 +300,15 @@ TEST_P(AddEmployeeNumberTest, ANumberNoPaycheckCanHoldIsRefusedOnItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, AddEmployeeNumberTest,
-                         ::testing::Values(RefusedNumber{"Infinity", "numStep3", "inf", "Id_View_Page3"},
-                                           RefusedNumber{"NotANumber", "numStep4b", "nan", "Id_View_Page3"},
+                         ::testing::Values(RefusedNumber{"Infinity", "numStep3", "inf", "Id_View_Page3", "99999999.99"},
+                                           RefusedNumber{"NotANumber", "numStep4b", "nan", "Id_View_Page3",
+                                                         "99999999.99"},
                                            RefusedNumber{"TooLarge", "txtPayHourly", "1000000", "Id_View_Page2"},
                                            RefusedNumber{"NegativeRate", "numPTOrate", "-0.5", "Id_View_Page4"},
                                            RefusedNumber{"Negative", "txtFedIncomeTaxAdditional", "-5",
                                                          "Id_View_Page3"},
-                                           RefusedNumber{"Letters", "numStep4a", "12a", "Id_View_Page3"}),
+                                           RefusedNumber{"Letters", "numStep4a", "12a", "Id_View_Page3",
+                                                         "99999999.99"}),
                          [](const ::testing::TestParamInfo<RefusedNumber> &tested) { return tested.param.name; });
 
 TEST_F(AddEmployeeTest, CloseAsksAndDontSaveWritesNothing)

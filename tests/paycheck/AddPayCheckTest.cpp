@@ -317,6 +317,38 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     EXPECT_EQ(posted.count, 1);
 }
 
+// An annual salary is bounded as a figure of the year, not of one paycheck:
+// 1,250,000.00 a year, paid monthly, after 210,000 of Medicare wages this year:
+// 104,166.66 a month, 1.45% Medicare 1,510.42 and 0.9% more on all of it,
+// 937.50; social security stopped at its wage base.
+TEST_F(AddPayCheckTest, AMillionDollarSalarySavesWithTheAdditionalMedicareTax)
+{
+    setPayFrequency(QStringLiteral("Monthly"));
+    EmployeeRecord ann;
+    ann.salaried = true;
+    ann.annualSalary = QStringLiteral("52000");
+    addEmployee(ann);
+    run(QStringLiteral("INSERT INTO T105 (SSN, CheckNo, DateEndPeriod, DateSubmitted, S118, S119, S120, S121, S109, "
+                       "EmployerSocialSecurity) VALUES ('111-11-1111', 900, '2023-02-28 12:00:00', "
+                       "'2023-02-28 12:00:00', 210000, 210000, 210000, 160200, 9932.40, 9932.40)"));
+    auto window = open();
+    type(*window, "txtSalaryAnnual", "1250000.00");
+
+    EXPECT_FALSE(field(*window, "txtSalaryAnnual")->styleSheet().contains(invalidFieldColor().name()));
+    EXPECT_EQ(text(*window, "txtPaySalary"), "104166.66");
+    EXPECT_EQ(text(*window, "txtSSTax"), "0.0");
+    EXPECT_EQ(text(*window, "txtMedicareTax"), "2447.92");
+    EXPECT_EQ(text(*window, "txtEmployerMedicare"), "1510.42");
+
+    click(*window, "btnSave");
+    ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
+    const DataTable saved = query(QStringLiteral("SELECT F102, S104, S110 FROM T105 WHERE CheckNo <> 900"));
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_EQ(saved.cell(0, 0).text(), "1250000.0");
+    EXPECT_EQ(saved.cell(0, 1).text(), "104166.66");
+    EXPECT_EQ(saved.cell(0, 2).text(), "2447.92");
+}
+
 TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
 {
     hourlyCompany();
@@ -353,6 +385,7 @@ struct Refusal {
     const char *message;
     const char *keptField;   // a field whose typed text must survive
     const char *keptText;
+    const char *largest = "999999.99"; // of an invalid entry; 99999999.99 for a figure of the year
 };
 
 // The case's name, for readable test lines.
@@ -377,8 +410,8 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
     EXPECT_EQ(text(*window, GetParam().keptField), QLatin1String(GetParam().keptText));
     if (GetParam().message == std::string("Invalid Entry")) {
         EXPECT_TRUE(field(*window, GetParam().keptField)->styleSheet().contains(invalidFieldColor().name()));
-        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith("must be a number from 0 to 999999.99. "
-                                                                "Please correct it."));
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(
+            QStringLiteral("must be a number from 0 to %1. Please correct it.").arg(GetParam().largest)));
     }
     EXPECT_EQ(history().rowCount(), 1);
     EXPECT_EQ(nextNumber(), "1001");
@@ -393,6 +426,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Invalid Entry", "txtHrsRegular", "-5"},
         Refusal{"HugeRate", [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtPayHourly", "5000000"); },
                 "Invalid Entry", "txtPayHourly", "5000000"},
+        Refusal{"SalaryAboveAHundredMillion",
+                [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtSalaryAnnual", "100000000"); }, "Invalid Entry",
+                "txtSalaryAnnual", "100000000", "99999999.99"},
         Refusal{"StartAfterEnd",
                 [](AddPayCheck &w) {
                     w.findChild<QDateTimeEdit *>("dtpStartDate")->setDateTime(QDateTime(QDate(2023, 3, 20), QTime(9, 0)));

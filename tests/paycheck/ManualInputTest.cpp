@@ -75,6 +75,32 @@ TEST_F(ManualInputTest, ANewEntryIsSavedOnceAndEveryLaterSaveUpdatesIt)
               QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
 }
 
+// The totals of the year take up to 99,999,999.99; a rate stays a figure of one
+// paycheck, up to 999,999.99.
+TEST_F(ManualInputTest, YearToDateTotalsAreBoundedAsFiguresOfTheYear)
+{
+    auto window = open(true);
+    type(*window, "txtPayRegular", "1250000");
+    type(*window, "txtGrossTaxableIncome", "1250000");
+    save(*window);
+    ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
+    EXPECT_EQ(manualRows().cell(0, 0).text(), "1250000.0");
+
+    alerts.clear();
+    type(*window, "txtPayRegular", "100000000");
+    save(*window);
+    ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"});
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("from 0 to 99999999.99."));
+
+    alerts.clear();
+    type(*window, "txtPayRegular", "1250000");
+    type(*window, "txtPayHourly", "1000000");
+    save(*window);
+    ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"});
+    EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("from 0 to 999999.99."));
+    EXPECT_EQ(manualRows().cell(0, 0).text(), "1250000.0");
+}
+
 TEST_F(ManualInputTest, ASaveThatFindsNoManualRowSaysItFailed)
 {
     auto window = open(true);
