@@ -5,6 +5,9 @@
 #include "support/PdfFiles.h"
 
 #include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +62,14 @@ TEST_F(CheckPrintTest, APaycheckPrintsAsOneLetterPageWithItsCheckOnTopAndTwoStub
              "a123456780a987654321", "$1,000.25", "Baker, Ann Q", "XXX-XX-6789" }) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     }
-    const QString fonts = pdfFonts(path);
-    for (const char *font : { "LiberationSans", "LiberationSerif", "MICRCheck" })
-        EXPECT_TRUE(fonts.contains(QLatin1String(font))) << font << "\n" << fonts.toStdString();
+    // Each font's line of pdffonts says it is embedded (the first yes/no column after the encoding).
+    const QStringList fonts = pdfFonts(path).split(QLatin1Char('\n'));
+    for (const char *font : { "LiberationSans", "LiberationSerif", "MICRCheck" }) {
+        const auto line = std::find_if(fonts.begin(), fonts.end(),
+            [font](const QString &entry) { return entry.startsWith(QLatin1String(font) + QLatin1Char(' ')); });
+        ASSERT_NE(line, fonts.end()) << font;
+        EXPECT_TRUE(line->contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes\\b")))) << line->toStdString();
+    }
 }
 
 TEST_F(CheckPrintTest, TheMiddlePositionPrintsTheCheckInTheSecondBand)
