@@ -1,6 +1,7 @@
 #include "checks/CheckScenes.h"
 
 #include "checks/AccountSetUpController.h"
+#include "checks/CheckLayoutController.h"
 #include "checks/CheckListViewController.h"
 #include "checks/DisplayCheck.h"
 #include "platform/Storyboard.h"
@@ -21,4 +22,5 @@ void registerCheckScenes()
     registerScene<AccountSetUpController>(QStringLiteral("Views"), "Id_View_CheckSetup");
     registerScene<CheckListViewController>(QStringLiteral("Views"), "Id_View_CheckLists");
     registerScene<DisplayCheck>(QStringLiteral("Main"), "Id_Window_DisplayCheck");
+    registerScene<CheckLayoutController>(QStringLiteral("Main"), "Id_Window_LayoutSetup");
 }

@@ -1,4 +1,4 @@
-// CheckScenes: registers the check setup, paycheck list and paycheck detail scenes.
+// CheckScenes: registers the check setup, layout designer, paycheck list and paycheck detail scenes.
 #pragma once
 
 void registerCheckScenes();
