@@ -1,5 +1,6 @@
 // Brindleway: payroll for small employers.
 #include "checks/CheckScenes.h"
+#include "checkwriter/CheckWriterScenes.h"
 #include "company/CompanyScenes.h"
 #include "employees/EmployeeScenes.h"
 #include "forms/940/Form940Scenes.h"
@@ -35,6 +36,7 @@ void registerScenes()
     registerCheckScenes();
     registerW2Scenes();
     registerEmployeeScenes();
+    registerCheckWriterScenes();
 }
 
 } // namespace

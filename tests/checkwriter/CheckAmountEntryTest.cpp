@@ -1,0 +1,50 @@
+#include "checkwriter/CheckAmountEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AmountCase
+{
+    const char *typed;
+    qint64 cents;          // accepted amount; -1 when refused
+    const char *message;   // the refusal's message
+};
+
+class CheckAmountEntryTest : public testing::TestWithParam<AmountCase>
+{
+};
+
+} // namespace
+
+TEST_P(CheckAmountEntryTest, ReadsTheTypedAmountIntoWholeCentsOrRefusesIt)
+{
+    const AmountCase c = GetParam();
+    const CheckAmountEntry entry = CheckAmountEntry::read(QString::fromUtf8(c.typed));
+    if (c.cents < 0) {
+        ASSERT_TRUE(entry.refusal) << c.typed;
+        EXPECT_EQ(entry.refusal->message, QString::fromUtf8(c.message)) << c.typed;
+    } else {
+        ASSERT_FALSE(entry.refusal) << c.typed;
+        EXPECT_EQ(entry.cents, c.cents) << c.typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, CheckAmountEntryTest,
+    testing::Values(AmountCase{"125.40", 12540, ""}, AmountCase{"100", 10000, ""}, AmountCase{"100.00", 10000, ""},
+                    AmountCase{"1,000.00", 100000, ""}, AmountCase{"9,999,999.99", 999999999, ""},
+                    AmountCase{"12.340", 1234, ""}, AmountCase{"0", -1, "Invalid amount entered"},
+                    AmountCase{"-1", -1, "Invalid amount entered"}, AmountCase{"12.345", -1, "Invalid amount entered"},
+                    AmountCase{"", -1, "Invalid amount entered"}, AmountCase{"abc", -1, "Invalid amount entered"},
+                    AmountCase{",", -1, "Invalid amount entered"},
+                    AmountCase{"10,000,000.00", -1, "Amount entered is too large"},
+                    AmountCase{"12000000", -1, "Amount entered is too large"},
+                    AmountCase{"99999999999999999999999", -1, "Amount entered is too large"}));
+
+TEST(CheckAmountEntryWordsTest, WordsComeFromTheSameCentsAndZeroForWhatIsRefused)
+{
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("125.40")), QStringLiteral("One Hundred Twenty-five and 40/100"));
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12000000")), QStringLiteral("Zero and 0/100"));
+    EXPECT_EQ(CheckAmountEntry::words(QString()), QStringLiteral("Zero and 0/100"));
+}

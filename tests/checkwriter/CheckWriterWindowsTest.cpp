@@ -1,0 +1,254 @@
+#include "CheckWriterCompany.h"
+
+#include "checks/CheckListTable.h"
+#include "checkwriter/CheckWriterScenes.h"
+#include "checkwriter/MiscCheckListViewController.h"
+#include "checkwriter/WrittenChecks.h"
+#include "platform/Clock.h"
+#include "platform/Storyboard.h"
+#include "platform/UserDefaults.h"
+#include "print/PageLabel.h"
+#include "print/PageView.h"
+#include "store/CompanyConnections.h"
+#include "store/SQLiteError.h"
+#include "support/PdfFiles.h"
+#include "support/PrintToPdf.h"
+#include "support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QCheckBox>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+class CheckWriterWindowsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Clock::set(QDateTime(QDate(2023, 3, 20), QTime(10, 0)));
+        CompanyConnections::reset();
+        registerCheckWriterScenes();
+        company.setCompany(T100::CurrentCheckNo, 5001);
+        for (const char *key : {"EditCall", "DuplicateCall", "EditCheck"})
+            UserDefaults::remove(QLatin1String(key));
+        ModalRunner::install([this](QDialog &dialog) {
+            ++runs[dialog.objectName()];
+            dialog.show();
+            const auto drive = drivers.find(dialog.objectName());
+            if (drive != drivers.end())
+                drive->second(dialog);
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        ModalRunner::install({});
+        CompanyConnections::reset();
+        Clock::reset();
+    }
+
+    // Writes the check of the editor that opens and saves it.
+    static void writeCheck(QDialog &editor, const QString &payee, const QString &amount)
+    {
+        auto *payeeBox = editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"));
+        payeeBox->setEditText(payee);
+        typeInto(editor, QStringLiteral("DollarAmount"), amount);
+        typeInto(editor, QStringLiteral("PayeeName"), payee);
+        typeInto(editor, QStringLiteral("InputAddressLine1"), QStringLiteral("1 Pier Road"));
+        typeInto(editor, QStringLiteral("Memo"), QStringLiteral("March rent"));
+        clickOutlet(editor, QStringLiteral("Save"));
+    }
+
+    void tick(MiscCheckListViewController &page, int row)
+    {
+        QTest::mouseClick(page.checkListView->tickCell(row)->button(), Qt::LeftButton);
+    }
+
+    CheckWriterCompany company;
+    TemporaryHome home;
+    RecordedAlerts alerts;
+    std::map<QString, int> runs;
+    std::map<QString, std::function<void(QDialog &)>> drivers;
+};
+
+} // namespace
+
+TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCategory)
+{
+    drivers[QStringLiteral("AddCategoryWindow")] = [](QDialog &window) {
+        typeInto(window, QStringLiteral("textField"), QStringLiteral("Rent"));
+        clickOutlet(window, QStringLiteral("addButton"));
+    };
+    drivers[QStringLiteral("CategoryEditorWindow")] = [](QDialog &window) {
+        clickOutlet(window, QStringLiteral("addButton"));
+        clickOutlet(window, QStringLiteral("closeButton"));
+    };
+    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+        EXPECT_EQ(editor.findChild<QLabel *>(QStringLiteral("CheckNumber"))->text(), QStringLiteral("No.   5001"));
+        clickOutlet(editor, QStringLiteral("Edit"));
+        auto *category = editor.findChild<QComboBox *>(QStringLiteral("Category"));
+        ASSERT_EQ(category->count(), 2);
+        category->setCurrentIndex(1);
+        writeCheck(editor, QStringLiteral("Harbor Rentals"), QStringLiteral("125.40"));
+        EXPECT_EQ(editor.findChild<QLabel *>(QStringLiteral("amountString"))->text(),
+                  QStringLiteral("One Hundred Twenty-five and 40/100"));
+    };
+    MiscCheckListViewController page;
+    page.show();   // shown, it reloads
+    clickOutlet(page, QStringLiteral("newButton"));
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
+    const Check written = page.checkListView->shownChecks().front();
+    EXPECT_EQ(written.serialNumber, 2);
+    EXPECT_EQ(written.checkNumber, 5001);
+    EXPECT_EQ(written.category, 1);
+    EXPECT_EQ(company.currentCheckNumber(), 5002);
+    EXPECT_EQ(page.checkListView->item(0, 2)->text(), QStringLiteral("Harbor Rentals"));
+
+    tick(page, 0);
+    EXPECT_EQ(page.MiddleBoxLabel->text(), QStringLiteral("Selected Checks: 5001"));
+    PrintToPdf pdf(testOutputPath(QStringLiteral("written-check-with-vouchers.pdf")));
+    clickOutlet(page, QStringLiteral("printButton"));
+    EXPECT_EQ(pdfPageCount(pdf.path()), 1);
+    const QString text = pdfText(pdf.path());
+    for (const char *expected : {"Pay to: Harbor Rentals", "Amount: 125.4", "One Hundred Twenty-five and 40/100",
+                                 "c000005001c", "a123456780a"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    renderPdfPages(pdf.path());
+
+    drivers[QStringLiteral("Id_Windows_MISC")] = [](QDialog &report) {
+        const PageScene &scene = report.findChild<PageView *>(QStringLiteral("scrollView"))->scene();
+        const QString dump = scene.dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"Harbor Rentals\""))) << dump.toStdString();
+        EXPECT_EQ(dump.count(QStringLiteral("\"$125.40\"")), 2) << dump.toStdString();   // the row and the total
+        PrintToPdf reportPdf(testOutputPath(QStringLiteral("payments-report.pdf")));
+        clickOutlet(report, QStringLiteral("printButton"));
+        EXPECT_TRUE(pdfText(reportPdf.path()).contains(QStringLiteral("Grand Total:")));
+        renderPdfPages(reportPdf.path());
+    };
+    EXPECT_EQ(runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC")), 0);
+    EXPECT_EQ(runs[QStringLiteral("Id_Windows_MISC")], 1);
+}
+
+TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
+{
+    const Check first = company.saveCheck(QStringLiteral("Harbor Rentals"), 125.40);
+    MiscCheckListViewController page;
+    page.show();   // shown, it reloads
+
+    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+        typeInto(editor, QStringLiteral("Memo"), QStringLiteral("April rent"));
+        clickOutlet(editor, QStringLiteral("Save"));
+    };
+    tick(page, 0);
+    clickOutlet(page, QStringLiteral("editButton"));
+    EXPECT_FALSE(UserDefaults::boolValue(QStringLiteral("EditCall")));
+    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
+    EXPECT_EQ(page.checkListView->shownChecks().front().memo, QStringLiteral("April rent"));
+    EXPECT_EQ(page.checkListView->shownChecks().front().checkNumber, first.checkNumber);
+    EXPECT_EQ(company.currentCheckNumber(), first.checkNumber + 1);
+
+    tick(page, 0);
+    clickOutlet(page, QStringLiteral("duplicateButton"));
+    ASSERT_EQ(page.checkListView->shownChecks().size(), 2u);
+    EXPECT_EQ(page.checkListView->shownChecks().front().checkNumber, first.checkNumber + 1);
+    EXPECT_EQ(page.checkListView->shownChecks().front().payee, QStringLiteral("Harbor Rentals"));
+    EXPECT_EQ(company.currentCheckNumber(), first.checkNumber + 2);
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
+
+    tick(page, 0);
+    tick(page, 1);
+    clickOutlet(page, QStringLiteral("editButton"));
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Too many checks selected")});
+}
+
+TEST_F(CheckWriterWindowsTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsEntries)
+{
+    company.refuse("INSERT ON T104");
+    drivers[QStringLiteral("Id_Windows")] = [this](QDialog &editor) {
+        writeCheck(editor, QStringLiteral("Harbor Rentals"), QStringLiteral("125.40"));
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("The check was not saved")});
+        EXPECT_EQ(editor.result(), 0);
+        EXPECT_EQ(editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"))->currentText(),
+                  QStringLiteral("Harbor Rentals"));
+        alerts.answer(1);   // "Don't Save"
+        clickOutlet(editor, QStringLiteral("Cancel"));
+    };
+    MiscCheckListViewController page;
+    clickOutlet(page, QStringLiteral("newButton"));
+    EXPECT_EQ(company.currentCheckNumber(), 5001);
+}
+
+TEST_F(CheckWriterWindowsTest, OneHundredFiftyPayeesAreAllOfferedAndAChosenOneFillsTheAddress)
+{
+    for (int i = 0; i < 150; ++i)
+        company.saveCheck(QStringLiteral("Payee %1").arg(i, 3, 10, QLatin1Char('0')), 1);
+    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+        auto *payees = editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"));
+        ASSERT_EQ(payees->count(), 150);
+        payees->setCurrentIndex(149);
+        emit payees->activated(149);
+        EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("PayeeName"))->text(), QStringLiteral("Payee 149"));
+        EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("InputAddressLine1"))->text(), QStringLiteral("1 Main St"));
+    };
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
+    EXPECT_EQ(runs[QStringLiteral("Id_Windows")], 1);
+}
+
+TEST_F(CheckWriterWindowsTest, ABadAmountIsRefusedAndTheFieldMarked)
+{
+    drivers[QStringLiteral("Id_Windows")] = [this](QDialog &editor) {
+        for (const char *amount : {"0", "-1", "12.345"}) {
+            alerts.clear();
+            writeCheck(editor, QStringLiteral("Harbor Rentals"), QLatin1String(amount));
+            EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Invalid amount entered")}) << amount;
+        }
+        alerts.answer(1);
+        clickOutlet(editor, QStringLiteral("Cancel"));
+    };
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
+    EXPECT_EQ(company.rowCount(QStringLiteral("T104")), 0);
+}
+
+TEST_F(CheckWriterWindowsTest, RebuildingTheCategoriesKeepsTheChosenOne)
+{
+    company.addCategory(1, QStringLiteral("Rent"));
+    company.addCategory(2, QStringLiteral("Taxes"));
+    drivers[QStringLiteral("AddCategoryWindow")] = [](QDialog &window) {
+        typeInto(window, QStringLiteral("textField"), QStringLiteral("Advertising"));
+        clickOutlet(window, QStringLiteral("addButton"));
+    };
+    drivers[QStringLiteral("CategoryEditorWindow")] = [](QDialog &window) {
+        clickOutlet(window, QStringLiteral("addButton"));
+        window.close();   // the title bar's close
+    };
+    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+        auto *category = editor.findChild<QComboBox *>(QStringLiteral("Category"));
+        category->setCurrentIndex(category->findText(QStringLiteral("Taxes")));
+        clickOutlet(editor, QStringLiteral("Edit"));
+        EXPECT_EQ(category->count(), 4);
+        EXPECT_EQ(category->currentText(), QStringLiteral("Taxes"));
+    };
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
+}
+
+TEST_F(CheckWriterWindowsTest, APeriodWithMoreRowsThanASheetPrintsOnSeveralPages)
+{
+    for (int i = 0; i < 80; ++i)
+        company.saveCheck(QStringLiteral("Payee %1").arg(i), 10.10, QDate(2023, 3, 10));
+    drivers[QStringLiteral("Id_Windows_MISC")] = [](QDialog &report) {
+        PrintToPdf pdf(testOutputPath(QStringLiteral("payments-report-pages.pdf")));
+        clickOutlet(report, QStringLiteral("printButton"));
+        EXPECT_GE(pdfPageCount(pdf.path()), 2);
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$808.00")));
+        renderPdfPages(pdf.path());
+    };
+    runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC"));
+    EXPECT_EQ(runs[QStringLiteral("Id_Windows_MISC")], 1);
+}
