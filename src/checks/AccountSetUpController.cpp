@@ -2,6 +2,7 @@
 
 #include "checks/AlignmentPage.h"
 #include "checks/CheckImageFiles.h"
+#include "checks/CompanyFile.h"
 #include "checks/MicrLine.h"
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
@@ -34,16 +35,6 @@ namespace {
 const QString imageInformation = QStringLiteral(
     "Select your signature image. If you do not need this image, click the trash can icon. You can only use image "
     "files (.bmp, .jpg, .png) for the logo and signature");
-
-// The current company's connection; throws SQLiteError when there is none.
-std::shared_ptr<const SQLiteDatabase> companyFile()
-{
-    auto db = CompanyConnections::company();
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase,
-                          QStringLiteral("The company file %1 cannot be opened.").arg(currentDatabasePath()));
-    return db;
-}
 
 // The text without the characters a MICR field does not take.
 QString micrCharactersOnly(const QString &text)
@@ -277,7 +268,7 @@ void AccountSetUpController::LoadContent()
     titleLabel->setText(CheckSetup::heading(defaultDatabase));
     clearMarks();
     try {
-        showValues(CheckSetup::load(*companyFile()));
+        showValues(CheckSetup::load(*currentCompanyFile()));
         lbLoadProblem->hide();
         updateButton->setEnabled(true);
     } catch (const SQLiteError &error) {
@@ -406,7 +397,7 @@ void AccountSetUpController::updateClicked()
         failed = images.stage(QStringLiteral("signature"), values.signature);
     if (failed.isEmpty()) {
         try {
-            CheckSetup::save(*companyFile(), values, values.currentCheckNumber != m_loadedCheckNumber);
+            CheckSetup::save(*currentCompanyFile(), values, values.currentCheckNumber != m_loadedCheckNumber);
         } catch (const SQLiteError &error) {
             failed = error.message();
         }

@@ -3,6 +3,7 @@
 #include "checks/CheckLayout.h"
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckPreview.h"
+#include "checks/CompanyFile.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
@@ -236,11 +237,7 @@ bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)
 void CheckLayoutController::saveClicked()
 {
     try {
-        const auto db = CompanyConnections::company();
-        if (!db)
-            throw SQLiteError(SQLiteError::Kind::OpenDatabase,
-                              QStringLiteral("The company file %1 cannot be opened.").arg(currentDatabasePath()));
-        CheckLayoutStore::save(*db, T200, companyInfoTable.cell(0, T100::NoDisplayMicr).text());
+        CheckLayoutStore::save(*currentCompanyFile(), T200, companyInfoTable.cell(0, T100::NoDisplayMicr).text());
     } catch (const SQLiteError &error) {
         Console::print(error.message());
         showAlert(QStringLiteral("The layout could not be saved"),

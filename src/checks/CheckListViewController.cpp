@@ -4,6 +4,7 @@
 #include "checks/CheckPages.h"
 #include "checks/CheckPreview.h"
 #include "checks/CheckTables.h"
+#include "checks/CompanyFile.h"
 #include "checks/DisplayCheck.h"
 #include "checks/Functions.h"
 #include "checks/PaycheckList.h"
@@ -30,16 +31,6 @@
 namespace {
 
 const QString threePerPage = QStringLiteral("3-per-page");
-
-// The current company's connection; throws SQLiteError when there is none.
-std::shared_ptr<const SQLiteDatabase> companyFile()
-{
-    auto db = CompanyConnections::company();
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase,
-                          QStringLiteral("The company file %1 cannot be opened.").arg(currentDatabasePath()));
-    return db;
-}
 
 }  // namespace
 
@@ -138,7 +129,7 @@ void CheckListViewController::updateTable()
 void CheckListViewController::reload(bool selectAll)
 {
     try {
-        const DataTable rows = PaycheckList::read(*companyFile(), checksAfter->date());
+        const DataTable rows = PaycheckList::read(*currentCompanyFile(), checksAfter->date());
         checkListView->setChecks(Functions::checksFromPaycheckTable(rows), selectAll);
         lbLoadProblem->hide();
     } catch (const SQLiteError &error) {
@@ -156,7 +147,7 @@ void CheckListViewController::updateCheck()
     const auto &shown = checkListView->shownChecks();
     const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
     try {
-        const CheckTables tables = CheckTables::read(*companyFile(), databaseDir);
+        const CheckTables tables = CheckTables::read(*currentCompanyFile(), databaseDir);
         boxView->setScene(makeCheckPreview(check, tables.printData()));
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("The check preview could not be drawn: ") + error.message());
@@ -204,7 +195,7 @@ void CheckListViewController::deleteChecks()
                       QStringLiteral("Confirm")))
         return;
     try {
-        PaycheckList::remove(*companyFile(), checkListView->selection().serialNumbers());
+        PaycheckList::remove(*currentCompanyFile(), checkListView->selection().serialNumbers());
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("The checks could not be deleted"), error.message());
         return;
@@ -242,7 +233,7 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
         return;
     }
     try {
-        const auto db = companyFile();
+        const auto db = currentCompanyFile();
         const CheckTables tables = CheckTables::read(*db, databaseDir);
         const CheckPrintData printData = tables.printData();
         if (const QString problem = printData.problem(); !problem.isEmpty()) {

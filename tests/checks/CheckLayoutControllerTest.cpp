@@ -4,7 +4,12 @@
 #include "CheckWindowFixtures.h"
 #include "checks/AccountSetUpController.h"
 #include "checks/CheckLayoutStore.h"
+#include "checks/CheckPages.h"
 #include "checks/CheckScenes.h"
+#include "print/SheetPrinter.h"
+#include "support/PdfFiles.h"
+
+#include <QPdfWriter>
 #include "print/PageLabel.h"
 #include "print/PageView.h"
 #include "support/TestEnvironment.h"
@@ -33,9 +38,24 @@ protected:
         return designer.preview()->scene().find<PageLabel>(QStringLiteral("Payee Name"))->left();
     }
 
+    // Prints the check with the stored layout to the file; returns where its payee stands on the page.
+    double printedPayeeLeft(const QString &fileName) const
+    {
+        const DataTable layout = company.layoutTable();
+        const DataTable bank = company.companyTable();
+        const CheckPrintData data{layout, bank, company.folder()};
+        const PageScene page = makeThreeCheckPage(PrintInfo::letter(), check, nullptr, nullptr, data);
+        QPdfWriter writer(testOutputPath(fileName));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        SheetPrinter::print(writer, PrintInfo::of(writer), {&page});
+        renderPdfPages(testOutputPath(fileName));
+        return page.find<PageLabel>(QStringLiteral("Payee Name"))->left();
+    }
+
     RecordedAlerts alerts;
     CapturedConsole console;
     CheckCompany company;
+    Check check = company.paycheck(company.savePaycheck());
     DataTable stored = CheckLayoutStore::load(company.db());
 };
 
@@ -43,6 +63,7 @@ protected:
 
 TEST_F(CheckLayoutControllerTest, FromTheSetupPageThePayeeMovedAndSavedChangesOnlyItsRow)
 {
+    const double printedBefore = printedPayeeLeft(QStringLiteral("layout-before.pdf"));
     AccountSetUpController page;
     page.show();
     DrivenWindows windows;
@@ -64,6 +85,9 @@ TEST_F(CheckLayoutControllerTest, FromTheSetupPageThePayeeMovedAndSavedChangesOn
     DataTable expected = stored;
     expected.setCell(payeeRow, PosX, 1.5);
     EXPECT_EQ(saved.array, expected.array);
+    // On the printed check, 72 points an inch.
+    const double oldX = stored.cell(payeeRow, PosX).text().toDouble();
+    EXPECT_NEAR(printedPayeeLeft(QStringLiteral("layout-after.pdf")) - printedBefore, (1.5 - oldX) * 72, 1e-6);
 }
 
 TEST_F(CheckLayoutControllerTest, ClosingWithChangesAsksAndAFailedSaveKeepsThem)
