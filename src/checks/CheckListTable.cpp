@@ -1,5 +1,6 @@
 #include "checks/CheckListTable.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLocale>
 
@@ -63,6 +64,10 @@ CheckListTable::CheckListTable(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    // The corner button selects every row; the ticks, not the highlight, are the selection.
+    setCornerButtonEnabled(false);
+    for (QAbstractButton *corner : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        corner->setAccessibleName(QStringLiteral("Select all rows"));
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CheckListTable::sortByColumn);
