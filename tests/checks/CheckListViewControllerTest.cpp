@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -254,4 +255,30 @@ TEST_F(CheckListPage, APaycheckChangedElsewhereReloadsTheListAndClearsTheTicks)
     EXPECT_EQ(page.table()->item(0, 5)->text(), "Bonus");
     EXPECT_TRUE(page.table()->selection().empty());
     EXPECT_FALSE(page.table()->tickCell(0)->isOn());
+}
+
+TEST_F(CheckListPage, AHeaderClickSortsByItsColumnEachWayAndClearsTheTicks)
+{
+    tick(page, 0);
+    QHeaderView *header = page.table()->horizontalHeader();
+    const auto clickHeader = [header](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
+    };
+    clickHeader(1);
+    EXPECT_EQ(page.table()->item(0, 1)->text(), "1001");
+    EXPECT_TRUE(page.table()->selection().empty());
+    EXPECT_FALSE(page.table()->tickCell(0)->isOn());
+    clickHeader(1);
+    EXPECT_EQ(page.table()->item(0, 1)->text(), "1040");
+}
+
+TEST_F(CheckListPage, NewCheckAsksTheMainWindowForThePaycheckWindow)
+{
+    QVariant asked;
+    QObject receiver;
+    NotificationCenter::defaultCenter().observe(QStringLiteral("selectionChangedNotification"), &receiver,
+                                                [&asked](const QVariant &object) { asked = object; });
+    clickOutlet<QPushButton>(page, QStringLiteral("newButton"));
+    EXPECT_EQ(asked.toString(), "New Check");
 }
