@@ -252,3 +252,40 @@ TEST_F(CheckWriterWindowsTest, APeriodWithMoreRowsThanASheetPrintsOnSeveralPages
     runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC"));
     EXPECT_EQ(runs[QStringLiteral("Id_Windows_MISC")], 1);
 }
+
+TEST_F(CheckWriterWindowsTest, DeletingAsksFirstAndCancelKeepsTheChecksAndTheirTicks)
+{
+    company.saveCheck(QStringLiteral("Kept"), 10);
+    company.saveCheck(QStringLiteral("Deleted"), 20);
+    MiscCheckListViewController page;
+    page.show();
+    tick(page, 0);
+    clickOutlet(page, QStringLiteral("deleteButton"));   // "Cancel"
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Are you sure you want to delete the selected checks?")});
+    EXPECT_EQ(page.checkListView->selection().checks().size(), 1u);
+    EXPECT_EQ(company.rowCount(QStringLiteral("T104")), 2);
+
+    alerts.answer(1);   // "Confirm"
+    clickOutlet(page, QStringLiteral("deleteButton"));
+    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
+    EXPECT_EQ(page.checkListView->shownChecks().front().payee, QStringLiteral("Kept"));
+    EXPECT_TRUE(page.checkListView->selection().empty());
+}
+
+TEST_F(CheckWriterWindowsTest, ThreeCheckStockPrintsFourTickedChecksOnTwoPagesWithEitherButton)
+{
+    company.setCompany(T100::CheckPosition, "3-Per-Page");
+    for (const char *payee : {"First", "Second", "Third", "Fourth"})
+        company.saveCheck(QLatin1String(payee), 10);
+    MiscCheckListViewController page;
+    page.show();
+    clickOutlet(page, QStringLiteral("selectAllButton"));
+    EXPECT_EQ(page.checkListView->selection().checks().size(), 4u);
+    for (const char *button : {"printButton", "printNoStubButton"}) {
+        PrintToPdf pdf(testOutputPath(QStringLiteral("written-checks-three-per-page.pdf")));
+        clickOutlet(page, QLatin1String(button));
+        EXPECT_EQ(pdfPageCount(pdf.path()), 2) << button;
+        EXPECT_FALSE(pdfText(pdf.path()).contains(QStringLiteral("Pay to: "))) << button;
+    }
+    EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 2);
+}
