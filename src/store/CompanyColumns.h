@@ -11,19 +11,14 @@
 //     these lists are the fixed lists such names come from);
 //   - readable aliases where a column's meaning is known.
 
+#include "store/ColumnTable.h"
+
 #include <QLatin1String>
 #include <QString>
 
 #include <array>
 #include <span>
 #include <string_view>
-
-#define BRINDLEWAY_COLUMN_ENUMERATOR(name) name,
-#define BRINDLEWAY_COLUMN_NAME(name) std::string_view(#name),
-
-#define BRINDLEWAY_COLUMN_TABLE(list)                                                     \
-    enum Column : int { list(BRINDLEWAY_COLUMN_ENUMERATOR) Count };                       \
-    inline constexpr std::array<std::string_view, Count> columnNames{list(BRINDLEWAY_COLUMN_NAME)};
 
 namespace CompanyColumns {
 
@@ -573,7 +568,3 @@ static_assert(PaycheckRow::Count == 125 && PaycheckRow::OldFileCount == 117);
 static_assert(T104::Count == 15);
 static_assert(T200::Count == 13);
 static_assert(T117::OldFileCount == 15);
-
-#undef BRINDLEWAY_COLUMN_TABLE
-#undef BRINDLEWAY_COLUMN_NAME
-#undef BRINDLEWAY_COLUMN_ENUMERATOR

@@ -481,11 +481,11 @@ float PayrollCalcs::vacationHoursAccruedThisCheck() const
 float PayrollCalcs::deferredSocialSecurityTaxTotal() const
 {
     const DataTable table = deferredTotal(companyDatabase(), mstrSSN);
-    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(table.rowCount() - 1, 1));
+    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(table.rowCount() - 1, DeferTotal));
 }
 
 float PayrollCalcs::ytdTips() const
 {
     const DataTable table = tips(companyDatabase(), mstrSSN, mYTDYear);
-    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(0, 3));
+    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(0, Tips));
 }

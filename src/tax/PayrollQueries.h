@@ -42,9 +42,11 @@ DataTable deductionSettings(const SQLiteDatabase *db);
 DataTable deductionSetting(const SQLiteDatabase *db, int id);
 
 // SSN and the sum of deferamt of the paychecks dated 2020-09-01 00:00:00 to 2021-12-31 00:00:00.
+enum DeferredColumn : int { DeferredSSN, DeferTotal };
 DataTable deferredTotal(const SQLiteDatabase *db, const QString &ssn);
 
 // TaxYear0, SSN, SGSI (social security wages) and tips (pay item 3) of the whole year.
+enum TipsColumn : int { TipsYear, TipsSSN, TipsSocialSecurityWages, Tips };
 DataTable tips(const SQLiteDatabase *db, const QString &ssn, qint64 year);
 
 } // namespace PayrollQueries

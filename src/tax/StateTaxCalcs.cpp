@@ -1,6 +1,7 @@
 #include "tax/StateTaxCalcs.h"
 
 #include "store/CompanyColumns.h"
+#include "store/TaxTableColumns.h"
 #include "tax/StateTaxTables.h"
 
 #include <QStringList>
@@ -37,21 +38,21 @@ bool isGenericState(const QString &code)
 // Oregon's brackets for wages above 50,000 a year (ORH) or not (ORL).
 const Exact oregonHighTableWage = 961.53845_exact;
 
-// Oregon's bracket row: the lower bound is at position 7.
+// Oregon's bracket row: the rate applies above its own amount, not its lower bound.
 Arithmetic::Bracket oregonBracket(const Tables::Row &row)
 {
     Arithmetic::Bracket b;
-    b.divisor = Tables::number(row, 1);
+    b.divisor = Tables::number(row, OregonBracket::Divisor);
     if (!(b.divisor > 0))
         return Arithmetic::Bracket();
-    b.baseTax = Tables::number(row, 5) / b.divisor;
-    b.ratePercent = Tables::number(row, 6);
-    b.lowerBound = Tables::number(row, 7) / b.divisor;
+    b.baseTax = Tables::number(row, OregonBracket::BaseTax) / b.divisor;
+    b.ratePercent = Tables::number(row, OregonBracket::RatePercent);
+    b.lowerBound = Tables::number(row, OregonBracket::LowerBound) / b.divisor;
     return b;
 }
 
-// An amount of a row divided by the divisor at another position; 0 when
-// there is no row or no divisor.
+// An amount of a row divided by the row's divisor; 0 when there is no row or
+// no divisor.
 Exact weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, int divisorPosition)
 {
     if (!row)
@@ -136,7 +137,7 @@ Exact StateTaxCalcs::connecticutTax(const BracketSelection &selection, const Exa
         return 0;
     const Exact w = weeklyGross();
     const auto creditRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTC"), mstrMStatus, w);
-    const Exact creditFraction = creditRow ? Tables::number(*creditRow, 5) : Exact();
+    const Exact creditFraction = creditRow ? Tables::number(*creditRow, ConnecticutBand::Amount) : Exact();
     const auto b = selectedBracket(selection);
     const auto addBackRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTP"), mstrMStatus, w);
     // The recapture table is banded on annual wages like the others (Circular CT,
@@ -144,7 +145,8 @@ Exact StateTaxCalcs::connecticutTax(const BracketSelection &selection, const Exa
     const auto recaptureRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTR"), mstrMStatus, w);
     if (!addBackRow || !recaptureRow)
         return 0; // a code without its tables (E: no withholding)
-    return Arithmetic::connecticutTax(b, weeklyAmount(addBackRow, 5, 1), weeklyAmount(recaptureRow, 5, 1),
+    return Arithmetic::connecticutTax(b, weeklyAmount(addBackRow, ConnecticutBand::Amount, ConnecticutBand::Divisor),
+                                      weeklyAmount(recaptureRow, ConnecticutBand::Amount, ConnecticutBand::Divisor),
                                       creditFraction, x, factor());
 }
 
@@ -163,29 +165,29 @@ Exact StateTaxCalcs::arkansasTax(const BracketSelection &selection, const Exact 
 
 Exact StateTaxCalcs::indianaTax(const Exact &x)
 {
-    const auto parameters = Tables::indianaParameterRow(m_taxDatabase, mstrMStatus);
-    const bool rounds = parameters && Tables::flag(*parameters, 0);
+    const auto parameters = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("IN"), mstrMStatus);
+    const bool rounds = parameters && Tables::flag(*parameters, TR3::RoundsToDollars);
     Exact ratePercent;
     if (const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("IN"), mstrCountyCode)) {
-        ratePercent = Tables::number(*county, 5) + Tables::number(*county, 3);
+        ratePercent = Tables::number(*county, IndianaCounty::CountyRate) + Tables::number(*county, IndianaCounty::StateRate);
     } else if (const auto any = Tables::firstCountyRow(m_taxDatabase, QStringLiteral("IN"))) {
         // No county of Indiana: the state rate, which every row carries, alone.
-        ratePercent = Tables::number(*any, 3);
+        ratePercent = Tables::number(*any, IndianaCounty::StateRate);
     }
     return Arithmetic::indianaTax(ratePercent, rounds, x, factor());
 }
 
 Exact StateTaxCalcs::marylandTax(const Exact &x)
 {
-    const auto parameters = Tables::marylandParameterRow(m_taxDatabase, mstrMStatus);
+    const auto parameters = Tables::firstParameterRow(m_taxDatabase, QStringLiteral("MD"), mstrMStatus);
     const auto bracketRow = Tables::bracketRow(m_taxDatabase, QStringLiteral("MDR"), mstrMStatus, x);
     if (!parameters || !bracketRow)
         return 0;
-    const bool rounds = Tables::flag(*parameters, 0);
-    const Exact threshold = weeklyAmount(parameters, 2, 1);
+    const bool rounds = Tables::flag(*parameters, TR3::RoundsToDollars);
+    const Exact threshold = weeklyAmount(parameters, TR3::LowIncome, TR3::Divisor);
     // Without a Maryland county the state tax is still due, with no local part.
     const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("MD"), mstrCountyCode);
-    const Exact countyPercent = county ? Tables::number(*county, 3) : Exact();
+    const Exact countyPercent = county ? Tables::number(*county, MarylandCounty::LocalRate) : Exact();
     return Arithmetic::marylandTax(Tables::bracket(bracketRow), countyPercent, rounds, threshold, x, factor());
 }
 
@@ -220,8 +222,10 @@ Exact StateTaxCalcs::alabamaTaxableWage()
     const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("AL"), mstrMStatus));
     const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    const Exact standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), 7, 3);
-    const Exact dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), 4, 1);
+    const Exact standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), TRALO::StandardDeduction,
+                                        TRALO::Divisor);
+    const Exact dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), TRALD::DependentExemption,
+                                         TRALD::Divisor);
     return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, exact(msngNumOfAllow1));
 }
 
@@ -229,7 +233,7 @@ Exact StateTaxCalcs::connecticutTaxableWage()
 {
     const Exact w = weeklyGross();
     const auto exemptionRow = Tables::connecticutRow(m_taxDatabase, QStringLiteral("CTE"), mstrMStatus, w);
-    const Exact exemption = weeklyAmount(exemptionRow, 5, 1);
+    const Exact exemption = weeklyAmount(exemptionRow, ConnecticutBand::Amount, ConnecticutBand::Divisor);
     return atLeastZero(w - exemption);
 }
 
@@ -244,7 +248,8 @@ Exact StateTaxCalcs::oregonTaxableWage()
     // A single filer keeps the single phase-out of the federal tax subtraction
     // also with three or more allowances (150-206-436, 2023).
     const QString capLetter = mstrMStatus == QLatin1String("S") ? QStringLiteral("S") : letter;
-    const Exact cap = weeklyAmount(Tables::bracketRow(m_taxDatabase, QStringLiteral("OR"), capLetter, w), 5, 1);
+    const auto capRow = Tables::bracketRow(m_taxDatabase, QStringLiteral("OR"), capLetter, w);
+    const Exact cap = weeklyAmount(capRow, OregonLimit::Limit, OregonLimit::Divisor);
     return Arithmetic::oregonTaxableWage(p, w, d, cap, exact(msngNumOfAllow1), exact(msngNumOfAllow2));
 }
 

@@ -1,6 +1,7 @@
 #include "tax/StateTaxTables.h"
 
 #include "store/Helpers.h"
+#include "store/TaxTableColumns.h"
 
 #include <QStringList>
 
@@ -98,44 +99,32 @@ std::optional<Row> exactParameterRow(const SQLiteDatabase *db, const QString &st
     return firstRow(db, QStringLiteral("SELECT * FROM TR3 WHERE F106 = ? AND ST100 = ?"), {status, stateCode});
 }
 
-std::optional<Row> marylandParameterRow(const SQLiteDatabase *db, const QString &status)
-{
-    return firstRow(db, QStringLiteral("SELECT TR118, G100, TR117 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
-                    {QStringLiteral("MD"), status});
-}
-
-std::optional<Row> indianaParameterRow(const SQLiteDatabase *db, const QString &status)
-{
-    return firstRow(db, QStringLiteral("SELECT TR118 FROM TR3 WHERE ST100 = ? AND ") + anyStatus,
-                    {QStringLiteral("IN"), status});
-}
-
 StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row)
 {
     StateTaxArithmetic::Parameters p;
     // A divisor of 0 would make every amount infinite: such a row counts as none.
-    if (!row || !(number(*row, 3) > 0))
+    if (!row || !(number(*row, TR3::Divisor) > 0))
         return p;
     const Row &r = *row;
-    const Exact n = number(r, 3);
+    const Exact n = number(r, TR3::Divisor);
     p.divisor = n;
-    p.exemption1 = number(r, 5) / n;
-    p.exemption2 = number(r, 6) / n;
-    p.credit = number(r, 7) / n;
-    p.standard1 = number(r, 8) / n;
-    p.standard2 = number(r, 9) / n;
-    p.wagePercent = number(r, 10);
-    p.wageCap = number(r, 11) / n;
-    p.wageFloor = number(r, 12) / n;
-    p.federalPercent = number(r, 13);
-    p.federalCap = number(r, 14) / n;
-    p.ssPercent = number(r, 15);
-    p.ssCap = number(r, 16) / n;
-    p.medicarePercent = number(r, 17);
-    p.medicareCap = number(r, 18) / n;
-    p.minimumTax = number(r, 19) / n;
-    p.lowIncome = number(r, 20) / n;
-    p.roundsToDollars = !(number(r, 21) == 0);
+    p.exemption1 = number(r, TR3::Exemption1) / n;
+    p.exemption2 = number(r, TR3::Exemption2) / n;
+    p.credit = number(r, TR3::Credit) / n;
+    p.standard1 = number(r, TR3::Standard1) / n;
+    p.standard2 = number(r, TR3::Standard2) / n;
+    p.wagePercent = number(r, TR3::WagePercent);
+    p.wageCap = number(r, TR3::WageCap) / n;
+    p.wageFloor = number(r, TR3::WageFloor) / n;
+    p.federalPercent = number(r, TR3::FederalPercent);
+    p.federalCap = number(r, TR3::FederalCap) / n;
+    p.ssPercent = number(r, TR3::SocialSecurityPercent);
+    p.ssCap = number(r, TR3::SocialSecurityCap) / n;
+    p.medicarePercent = number(r, TR3::MedicarePercent);
+    p.medicareCap = number(r, TR3::MedicareCap) / n;
+    p.minimumTax = number(r, TR3::MinimumTax) / n;
+    p.lowIncome = number(r, TR3::LowIncome) / n;
+    p.roundsToDollars = !(number(r, TR3::RoundsToDollars) == 0);
     return p;
 }
 
@@ -153,12 +142,12 @@ std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, co
 StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row)
 {
     StateTaxArithmetic::Bracket b;
-    if (!row || !(number(*row, 1) > 0))
+    if (!row || !(number(*row, StateBracket::Divisor) > 0))
         return b;
-    b.divisor = number(*row, 1);
-    b.lowerBound = number(*row, 3) / b.divisor;
-    b.baseTax = number(*row, 5) / b.divisor;
-    b.ratePercent = number(*row, 6);
+    b.divisor = number(*row, StateBracket::Divisor);
+    b.lowerBound = number(*row, StateBracket::LowerBound) / b.divisor;
+    b.baseTax = number(*row, StateBracket::BaseTax) / b.divisor;
+    b.ratePercent = number(*row, StateBracket::RatePercent);
     return b;
 }
 
@@ -171,15 +160,15 @@ std::optional<Row> massachusettsRow(const SQLiteDatabase *db, const QString &sta
 StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::optional<Row> &row)
 {
     StateTaxArithmetic::MassachusettsParameters p;
-    if (!row || !(number(*row, 3) > 0))
+    if (!row || !(number(*row, TR4::Divisor) > 0))
         return p;
-    const Exact n = number(*row, 3);
-    p.perAllowance = number(*row, 5) / n;
-    p.once = number(*row, 6) / n;
-    p.perAllowance2 = number(*row, 7) / n;
-    p.standard = number(*row, 8) / n;
-    p.lowIncome = number(*row, 10) / n;
-    p.roundsToDollars = flag(*row, 11);
+    const Exact n = number(*row, TR4::Divisor);
+    p.perAllowance = number(*row, TR4::PerAllowance) / n;
+    p.once = number(*row, TR4::Once) / n;
+    p.perAllowance2 = number(*row, TR4::PerAllowance2) / n;
+    p.standard = number(*row, TR4::Standard) / n;
+    p.lowIncome = number(*row, TR4::LowIncome) / n;
+    p.roundsToDollars = flag(*row, TR4::RoundsToDollars);
     return p;
 }
 

@@ -32,11 +32,6 @@ std::optional<Row> firstParameterRow(const SQLiteDatabase *db, const QString &st
 std::optional<Row> latestParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status);
 // The TR3 row with exactly this F106 (California's "M2").
 std::optional<Row> exactParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status);
-// Maryland's TR118, G100, TR117 in this order.
-std::optional<Row> marylandParameterRow(const SQLiteDatabase *db, const QString &status);
-// Indiana's TR118.
-std::optional<Row> indianaParameterRow(const SQLiteDatabase *db, const QString &status);
-
 // A TR3 row as parameters (amounts weekly); the default when absent.
 StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row);
 
@@ -45,7 +40,7 @@ StateTaxArithmetic::Parameters parameters(const std::optional<Row> &row);
 // bracket holds x: lower bound inclusive, upper exclusive, 0 open.
 std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, const QString &status, const Exact &x);
 
-// A state bracket row (positions 1, 3, 5, 6) as a bracket; zeros when absent.
+// A state bracket row (StateBracket: divisor, lower bound, base tax, rate) as a bracket; zeros when absent.
 StateTaxArithmetic::Bracket bracket(const std::optional<Row> &row);
 
 // Massachusetts TR4 row of the status, NULL or empty.

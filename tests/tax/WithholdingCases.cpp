@@ -16,6 +16,7 @@
 #include "platform/Bundle.h"
 #include "platform/NumberText.h"
 #include "store/Helpers.h"
+#include "store/TaxTableColumns.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,7 +26,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -91,20 +91,26 @@ CompanyFile::EmployeeValues employeeOf(const CaseLine &c)
 // lettered codes of CT and NJ, take any.
 bool statusOffered(const SQLiteDatabase *tax, const QString &state, const QString &status)
 {
-    static const char *const titles[] = {"Single", "Married", "Married (Dual Incomes)", "Married (Filing Seperates)",
-                                         "Married (Filing Joint)", "Head of Household", "Zero Exemptions"};
-    constexpr int firstStatusFlag = 6;
+    static const std::pair<St::Column, const char *> titles[] = {
+        {St::ST106, "Single"},
+        {St::ST107, "Married"},
+        {St::ST108, "Married (Dual Incomes)"},
+        {St::ST109, "Married (Filing Seperates)"},
+        {St::ST110, "Married (Filing Joint)"},
+        {St::ST111, "Head of Household"},
+        {St::ST112, "Zero Exemptions"},
+    };
     if (!tax)
         return true;
     const DataTable st = tax->query(QStringLiteral("SELECT * FROM St WHERE ST100 = ?"), {state});
     if (st.rowCount() == 0)
         return true;
     bool asksStatus = false;
-    for (int i = 0; i < int(std::size(titles)); ++i) {
-        if (!parseBool(st.cell(0, firstStatusFlag + i).text()))
+    for (const auto &[flag, title] : titles) {
+        if (!parseBool(st.cell(0, flag).text()))
             continue;
         asksStatus = true;
-        if (status == QLatin1String(titles[i]))
+        if (status == QLatin1String(title))
             return true;
     }
     return !asksStatus;
