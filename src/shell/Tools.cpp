@@ -2,6 +2,7 @@
 
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
+#include "tax/TaxArithmetic.h"
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
@@ -39,13 +40,13 @@ void Tools::General_Clicked()
 }
 
 // Called by a click on the ETT link: the calculator gets the California ETT rate
-// (0.1 percent), wage limit and title before it appears.
+// (in percent), wage limit and title before it appears.
 void Tools::ETT_Clicked()
 {
     // The calculator reads these when it is about to appear.
     runModalWindow(reportStoryboard, calculatorScene, [](QDialog &dialog) {
-        dialog.setProperty("mRate", 0.1f);
-        dialog.setProperty("mupLimite", 7000.0f);
+        dialog.setProperty("mRate", TaxArithmetic::californiaEttRatePercent);
+        dialog.setProperty("mupLimite", TaxArithmetic::californiaEttWageLimit);
         dialog.setProperty("mTitle", QStringLiteral("California ETT Calculator"));
     });
 }

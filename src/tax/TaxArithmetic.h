@@ -17,6 +17,11 @@ namespace TaxArithmetic {
 // (Form 940 instructions, 2023).
 inline constexpr float futaWageBase = 7000.0f;
 
+// California's Employment Training Tax: 0.1% of the first 7,000 of each
+// employee's wages in the year (EDD, DE 44 California Employer's Guide, 2023).
+inline constexpr float californiaEttRatePercent = 0.1f;
+inline constexpr float californiaEttWageLimit = 7000.0f;
+
 // One federal withholding bracket row (TR2), per pay period as stored: tax at
 // the lower bound (G103), rate in percent above it (G104) and the lower bound
 // (G101).
