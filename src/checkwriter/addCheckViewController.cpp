@@ -124,7 +124,10 @@ void addCheckViewController::buildForm()
         header->addWidget(label, row++, 1);
     header->addWidget(CheckNumber, 0, 2);
     header->addWidget(FractionalNumber, 1, 2);
-    header->addWidget(button(this, QStringLiteral("InfoButton"), QStringLiteral("?"), &addCheckViewController::InfoClicked), 2, 2);
+    header->addWidget(OutletControls::symbolButton(this, QStringLiteral("InfoButton"), QStringLiteral("?"),
+                                                   QStringLiteral("About the check number"),
+                                                   &addCheckViewController::InfoClicked),
+                      2, 2);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Date:"), DatePicker);
