@@ -1,6 +1,7 @@
 #include "CheckWriterCompany.h"
 
 #include "checks/CheckListTable.h"
+#include "checkwriter/CheckCategories.h"
 #include "checkwriter/CheckWriterScenes.h"
 #include "checkwriter/MiscCheckListViewController.h"
 #include "checkwriter/WrittenChecks.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QCheckBox>
 
 #include <functional>
@@ -288,4 +290,32 @@ TEST_F(CheckWriterWindowsTest, ThreeCheckStockPrintsFourTickedChecksOnTwoPagesWi
         EXPECT_FALSE(pdfText(pdf.path()).contains(QStringLiteral("Pay to: "))) << button;
     }
     EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 2);
+}
+
+TEST_F(CheckWriterWindowsTest, TheCategoryEditorRenamesTheChosenCategoryOnlyAndAsksForAChoiceFirst)
+{
+    company.addCategory(1, QStringLiteral("Rent"));
+    company.addCategory(2, QStringLiteral("Rent"));
+    drivers[QStringLiteral("EditCategoryWindow")] = [](QDialog &window) {
+        auto *name = window.findChild<QLineEdit *>(QStringLiteral("textEditor"));
+        EXPECT_EQ(name->text(), QStringLiteral("Rent"));
+        typeInto(window, QStringLiteral("textEditor"), QStringLiteral("Office rent"));
+        clickOutlet(window, QStringLiteral("saveButton"));
+    };
+    drivers[QStringLiteral("CategoryEditorWindow")] = [this](QDialog &window) {
+        clickOutlet(window, QStringLiteral("editButton"));
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Select a category to edit")});
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("categoryTable"));
+        list->setCurrentRow(1);
+        clickOutlet(window, QStringLiteral("editButton"));
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("Office rent"));
+        clickOutlet(window, QStringLiteral("closeButton"));
+    };
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("CategoryEditorWindow"));
+    EXPECT_EQ(runs[QStringLiteral("EditCategoryWindow")], 1);
+    const std::vector<CheckCategories::Category> stored = CheckCategories::stored(company.db());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].name, QStringLiteral("Rent"));
+    EXPECT_EQ(stored[1].name, QStringLiteral("Office rent"));
 }
