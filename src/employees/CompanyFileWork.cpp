@@ -9,8 +9,7 @@ bool withCompanyFile(const QString &failure, const std::function<void(const SQLi
 {
     const std::unique_ptr<SQLiteDatabase> db = openDatabase(currentDatabasePath());
     if (!db) {
-        showAlert(QStringLiteral("Company File Error"),
-                  QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+        showUnopenedCompanyFile();
         return false;
     }
     try {

@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -138,9 +137,7 @@ void ImportCSVController::showEvent(QShowEvent *event)
     if (m_appeared || db)
         return;
     m_appeared = true;
-    showAlert(QStringLiteral("Company File Error"),
-              QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
-    QTimer::singleShot(0, this, &QDialog::reject);
+    closeForUnopenedCompanyFile(this);
 }
 
 void ImportCSVController::setUIState(int state)

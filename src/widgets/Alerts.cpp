@@ -32,8 +32,14 @@ void closeWithAlert(QWidget *window, const QString &message, const QString &info
     QTimer::singleShot(0, window, [window] { window->close(); });
 }
 
+void showUnopenedCompanyFile()
+{
+    showAlert(QStringLiteral("Company File Error"),
+              QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+}
+
 void closeForUnopenedCompanyFile(QWidget *window)
 {
-    closeWithAlert(window, QStringLiteral("Company File Error"),
-                   QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+    showUnopenedCompanyFile();
+    QTimer::singleShot(0, window, [window] { window->close(); });
 }

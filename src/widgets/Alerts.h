@@ -21,5 +21,8 @@ bool confirmAlert(const QString &message, const QString &information, const QStr
 // Shows the alert, then closes the window once the event that opened it is done.
 void closeWithAlert(QWidget *window, const QString &message, const QString &information);
 
+// The current company file did not open: says so.
+void showUnopenedCompanyFile();
+
 // The window's company file did not open: says so and closes the window.
 void closeForUnopenedCompanyFile(QWidget *window);

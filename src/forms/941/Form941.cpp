@@ -14,6 +14,7 @@
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
+#include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 
@@ -295,7 +296,7 @@ void Form941::viewDidAppear()
         Form941Controls::showFailure(QStringLiteral("The company"), error);
     }
     if (!mdtCompany) {
-        Form941Controls::closeWithMessage(
+        closeWithAlert(
             this, QStringLiteral("No Company Information"),
             QStringLiteral("The company file holds no company information (name, EIN and address), which the "
                            "return needs. Enter it in the company setup, then open Form 941 again."));

@@ -1,14 +1,12 @@
 #include "forms/941/Form941Controls.h"
 
 #include "platform/Console.h"
-#include "store/Globals.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 namespace Form941Controls {
 
@@ -53,18 +51,6 @@ void showFailure(const QString &what, const SQLiteError &error)
 {
     Console::print(error.describe());
     showAlert(QStringLiteral("Failed!"), QStringLiteral("%1 could not be read: %2.").arg(what, error.message()));
-}
-
-void closeWithMessage(QWidget *window, const QString &message, const QString &information)
-{
-    showAlert(message, information);
-    QTimer::singleShot(0, window, [window] { window->close(); });
-}
-
-void closeForUnopenedCompanyFile(QWidget *window)
-{
-    closeWithMessage(window, QStringLiteral("Company File Error"),
-                     QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
 }
 
 } // namespace Form941Controls

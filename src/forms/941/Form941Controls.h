@@ -56,10 +56,4 @@ void showNotice(const Form941Notice &notice);
 // A statement failed; `what` says what was being done ("The quarter").
 void showFailure(const QString &what, const SQLiteError &error);
 
-// Shows the alert, then closes the window once the event that opened it is done.
-void closeWithMessage(QWidget *window, const QString &message, const QString &information);
-
-// The current company file did not open.
-void closeForUnopenedCompanyFile(QWidget *window);
-
 } // namespace Form941Controls

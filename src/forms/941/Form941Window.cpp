@@ -3,6 +3,7 @@
 #include "forms/941/Form941Controls.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "widgets/Alerts.h"
 
 Form941Window::Form941Window(const QString &identifier, const QString &title, QWidget *parent)
     : QDialog(parent)
@@ -21,7 +22,7 @@ void Form941Window::showEvent(QShowEvent *event)
         return;
     m_appeared = true;
     if (!db) {
-        Form941Controls::closeForUnopenedCompanyFile(this);
+        closeForUnopenedCompanyFile(this);
         return;
     }
     viewDidAppear();
