@@ -2,9 +2,9 @@
 
 #include "company/CompanyScenes.h"
 #include "platform/Bundle.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
+#include "support/PreparedCompanyFile.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -19,20 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Creating and upgrading a company file takes a while; each test copies one made once.
-QString preparedCompanyFile()
-{
-    static QTemporaryDir preparedFolder;
-    static const QString prepared = [] {
-        const QString name = QStringLiteral("Prepared.dat");
-        const QString file = preparedFolder.path() + QLatin1Char('/') + name;
-        if (!createCompanyDatabase(preparedFolder.path(), name).ok || !upgradeCompanyDatabase(file).ok)
-            return QString();
-        return file;
-    }();
-    return prepared;
-}
 
 // A trigger that makes the updates of the column fail (where the condition holds).
 void addFailureTrigger(const QString &file, const QString &table, const QString &column, const QString &condition = {})
@@ -74,10 +60,8 @@ QString SetupFixture::path(const QString &fileName) const
 
 void SetupFixture::addCompanyFile(const QString &fileName) const
 {
-    ASSERT_FALSE(preparedCompanyFile().isEmpty());
-    const QString target = path(fileName);
-    ASSERT_TRUE(QFile::copy(preparedCompanyFile(), target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_FALSE(PreparedCompanyFile::path().isEmpty());
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(path(fileName)));
 }
 
 void SetupFixture::run(const QString &sql, const SqlParams &values) const

@@ -3,29 +3,9 @@
 #include "paycheck/LastPaycheckDates.h"
 #include "paycheck/WarningDefer.h"
 #include "platform/Clock.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/PreparedCompanyFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
-namespace {
-
-// Creating and upgrading a company file takes seconds; each test copies one made once.
-QString preparedCompanyFile()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString name = QStringLiteral("Prepared.dat");
-        const QString file = folder.path() + QLatin1Char('/') + name;
-        if (!createCompanyDatabase(folder.path(), name).ok || !upgradeCompanyDatabase(file).ok)
-            return QString();
-        return file;
-    }();
-    return path;
-}
-
-} // namespace
 
 void CompanyFixture::SetUp()
 {
@@ -36,9 +16,8 @@ void CompanyFixture::SetUp()
     WarningDefer::applyDefer = false;
     WarningDefer::noAskDefer = false;
     Clock::set(QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
-    ASSERT_FALSE(preparedCompanyFile().isEmpty());
-    ASSERT_TRUE(QFile::copy(preparedCompanyFile(), path()));
-    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_FALSE(PreparedCompanyFile::path().isEmpty());
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(path()));
     db = SQLiteDatabase::open(path());
 }
 
