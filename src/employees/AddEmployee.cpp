@@ -10,9 +10,9 @@
 #include "employees/FormControls.h"
 #include "employees/StateDirectory.h"
 #include "employees/WithholdingSetup.h"
-#include "paycheck/EntryCheck.h"
 #include "platform/NotificationCenter.h"
 #include "widgets/Alerts.h"
+#include "widgets/EntryCheck.h"
 #include "widgets/InvalidFieldMark.h"
 #include "widgets/OutletControls.h"
 

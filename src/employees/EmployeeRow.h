@@ -1,8 +1,8 @@
 // EmployeeRow: the one mapping between an employee row of T103 and the wizard's outlets: load and save.
 #pragma once
 
-#include "paycheck/EntryCheck.h"
 #include "store/CompanyColumns.h"
+#include "widgets/EntryCheck.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "paycheck/EntryRefusal.h"
 
-#include "paycheck/EntryCheck.h"
 #include "widgets/Alerts.h"
+#include "widgets/EntryCheck.h"
 #include "widgets/InvalidFieldMark.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // EntryRefusal: refuses a save whose form holds an entry no paycheck can hold, marking the field and telling the user.
 #pragma once
 
-#include "paycheck/EntryCheck.h"
+#include "widgets/EntryCheck.h"
 
 #include <QHash>
 #include <QString>

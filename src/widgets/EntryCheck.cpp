@@ -1,4 +1,4 @@
-#include "paycheck/EntryCheck.h"
+#include "widgets/EntryCheck.h"
 
 #include "platform/NumberText.h"
 
