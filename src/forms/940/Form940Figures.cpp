@@ -95,17 +95,10 @@ void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks
     const Cents line3 = m_incomes[0] + m_incomes[1] + m_incomes[2] + m_incomes[3];
     const Cents line4 = m_exemptions[0] + m_exemptions[1] + m_exemptions[2] + m_exemptions[3];
     const Cents line5 = m_over7000[0] + m_over7000[1] + m_over7000[2] + m_over7000[3];
-    const Cents line6 = line4 + line5;
-    const Cents line7 = line3 - line6;
     set(L::line3, line3);
     set(L::line4, line4);
     set(L::line5, line5);
-    set(L::line6, line6);
-    set(L::line7, line7);
-    set(L::line8, FormCents::times(line7, futaRate));
-    setPart3Lines(false);
-    set(L::line11, m_creditReduction);
-    calculatePart4And5();
+    recalculateFromLine4();
 }
 
 void Form940Figures::setPart3Lines(bool proposeLine10)
