@@ -7,7 +7,6 @@
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldColor.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace SetupAlerts {
@@ -61,8 +60,8 @@ bool checkAndSave(QWidget &window, const std::optional<SetupProblem> &problem, c
 void closeForUnreadCompany(QWidget &window, const SQLiteError &error)
 {
     Console::print(error.describe());
-    showAlert(QStringLiteral("Company File Error"), QStringLiteral("The company settings cannot be read: %1.").arg(error.message()));
-    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    closeWithAlert(&window, QStringLiteral("Company File Error"),
+                   QStringLiteral("The company settings cannot be read: %1.").arg(error.message()));
 }
 
 } // namespace SetupAlerts
