@@ -111,26 +111,6 @@ void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &co
     Bundle::setResourcesDir(resources);
 }
 
-DrivenWindows::DrivenWindows()
-{
-    m_previous = ModalRunner::install([shared = m_shared](QDialog &window) {
-        shared->identifiers.append(window.objectName());
-        window.show();
-        if (!shared->drivers.empty()) {
-            const Driver driver = std::move(shared->drivers.front());
-            shared->drivers.pop_front();
-            driver(window);
-        }
-        window.close();
-        return window.result();
-    });
-}
-
-DrivenWindows::~DrivenWindows()
-{
-    ModalRunner::install(std::move(m_previous));
-}
-
 void pasteInto(const QWidget &window, const QString &outlet, const QString &text)
 {
     auto *field = window.findChild<QLineEdit *>(outlet);

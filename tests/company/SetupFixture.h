@@ -2,41 +2,17 @@
 // "Company.dat" made from the template, as a new user's first start leaves them.
 #pragma once
 
-#include "platform/Storyboard.h"
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
+#include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
-#include <deque>
-#include <functional>
 #include <memory>
-
-// Runs every modal window through the next queued driver, which works the
-// window as a user would; a window with no driver left closes at once.
-class DrivenWindows
-{
-public:
-    using Driver = std::function<void(QDialog &window)>;
-    DrivenWindows();
-    ~DrivenWindows();
-    void drive(Driver driver) { m_shared->drivers.push_back(std::move(driver)); }
-    QStringList identifiers() const { return m_shared->identifiers; }
-
-private:
-    struct Shared {
-        std::deque<Driver> drivers;
-        QStringList identifiers;
-    };
-    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
-    ModalRunner::Run m_previous;
-};
 
 // Pastes the text into the window's named field (a text the field could not
 // take key by key, "-5") and presses Return.
