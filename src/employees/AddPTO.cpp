@@ -6,12 +6,12 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "widgets/Alerts.h"
+#include "widgets/ChoiceButtons.h"
 #include "widgets/EntryCheck.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/OutletControls.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -49,12 +49,8 @@ void AddPTO::buildForm()
     rdoVac = named<QRadioButton>("rdoVac", tr("Paid Vacation"), this);
     rdoUseTime = named<QRadioButton>("rdoUseTime", tr("Use Time"), this);
     rdoAddTime = named<QRadioButton>("rdoAddTime", tr("Manual Add Time"), this);
-    // Each pair is one choice.
-    for (const auto &[first, second] : {std::pair{rdoPTO, rdoVac}, std::pair{rdoUseTime, rdoAddTime}}) {
-        auto *group = new QButtonGroup(this);
-        group->addButton(first);
-        group->addButton(second);
-    }
+    ChoiceButtons::oneChoice(this, {rdoPTO, rdoVac});
+    ChoiceButtons::oneChoice(this, {rdoUseTime, rdoAddTime});
     cboEmployee = named<QComboBox>("cboEmployee", this);
     numPTOHours = named<QLineEdit>("numPTOHours", this);
     dtFrom = named<QDateTimeEdit>("dtFrom", this);

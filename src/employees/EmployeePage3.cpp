@@ -3,11 +3,11 @@
 #include "employees/FormControls.h"
 #include "employees/WithholdingSetup.h"
 #include "widgets/Alerts.h"
+#include "widgets/ChoiceButtons.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/OutletControls.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,9 +68,7 @@ void EmployeePage3::buildForm()
     auto *federal = new QGridLayout(federalBox);
     rdo2019W4 = named<QRadioButton>("rdo2019W4", tr("W-4 of 2019 or earlier"), federalBox);
     rdo2020W4 = named<QRadioButton>("rdo2020W4", tr("W-4 of 2020 or later"), federalBox);
-    auto *forms = new QButtonGroup(this);
-    forms->addButton(rdo2019W4);
-    forms->addButton(rdo2020W4);
+    ChoiceButtons::oneChoice(this, {rdo2019W4, rdo2020W4});
     for (QRadioButton *form : {rdo2019W4, rdo2020W4})
         connect(form, &QRadioButton::clicked, this, &EmployeePage3::checkChanged);
     cboMaritalStatus = named<QComboBox>("cboMaritalStatus", federalBox);

@@ -1,9 +1,9 @@
 #include "paycheck/WarningDefer.h"
 
 #include "platform/WebPages.h"
+#include "widgets/ChoiceButtons.h"
 #include "widgets/OutletControls.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,14 +16,11 @@ WarningDefer::WarningDefer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    rdoNoDefer = new QRadioButton(tr("Do not defer the employees' social security tax"), this);
-    rdoNoDefer->setObjectName(QStringLiteral("rdoNoDefer"));
-    rdoApplyDefer = new QRadioButton(tr("Apply the social security tax deferral"), this);
-    rdoApplyDefer->setObjectName(QStringLiteral("rdoApplyDefer"));
-    // One group: turning one on turns the other off.
-    auto *group = new QButtonGroup(this);
-    group->addButton(rdoNoDefer);
-    group->addButton(rdoApplyDefer);
+    rdoNoDefer =
+        ChoiceButtons::radio(this, QStringLiteral("rdoNoDefer"), tr("Do not defer the employees' social security tax"));
+    rdoApplyDefer =
+        ChoiceButtons::radio(this, QStringLiteral("rdoApplyDefer"), tr("Apply the social security tax deferral"));
+    ChoiceButtons::oneChoice(this, {rdoNoDefer, rdoApplyDefer});
     layout->addWidget(rdoNoDefer);
     layout->addWidget(rdoApplyDefer);
 

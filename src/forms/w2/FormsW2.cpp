@@ -9,9 +9,9 @@
 #include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
+#include "widgets/ChoiceButtons.h"
 #include "widgets/OutletControls.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,20 +68,6 @@ const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStrin
                                QStringLiteral("Copy D-Employer"),         QStringLiteral("Copy 1-State"),
                                QStringLiteral("Copy 2-Employee State"),   QLatin1String(W2Pages::fourUpCopyType)};
 
-QRadioButton *radio(QWidget *parent, const QString &outlet, const QString &caption)
-{
-    auto *button = new QRadioButton(caption, parent);
-    button->setObjectName(outlet);
-    return button;
-}
-
-void group(QWidget *parent, QRadioButton *first, QRadioButton *second)
-{
-    auto *buttons = new QButtonGroup(parent);
-    buttons->addButton(first);
-    buttons->addButton(second);
-}
-
 } // namespace
 
 FormsW2::FormsW2(QWidget *parent)
@@ -128,9 +114,10 @@ void FormsW2::buildWindow()
 
     auto *paper = new QGroupBox(tr("Paper"), this);
     auto *paperGrid = new QGridLayout(paper);
-    radioButton_Blank = radio(this, QStringLiteral("radioButton_Blank"), tr("Blank paper"));
-    radioButton_Preformatted = radio(this, QStringLiteral("radioButton_Preformatted"), tr("Pre-printed W-2 forms"));
-    group(this, radioButton_Blank, radioButton_Preformatted);
+    radioButton_Blank = ChoiceButtons::radio(this, QStringLiteral("radioButton_Blank"), tr("Blank paper"));
+    radioButton_Preformatted =
+        ChoiceButtons::radio(this, QStringLiteral("radioButton_Preformatted"), tr("Pre-printed W-2 forms"));
+    ChoiceButtons::oneChoice(this, {radioButton_Blank, radioButton_Preformatted});
     for (QRadioButton *button : {radioButton_Blank, radioButton_Preformatted})
         connect(button, &QRadioButton::clicked, this, &FormsW2::pageChanged);
     cb_BCT = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "forms/w2/PrintShiftControls.h"
 
-#include <QButtonGroup>
+#include "widgets/ChoiceButtons.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,33 +16,18 @@ QLineEdit *valueField(QWidget *window, const QString &outlet, const QString &acc
     return field;
 }
 
-// One of two buttons of a group: turning one on turns the other off.
-QRadioButton *direction(QWidget *window, const QString &outlet, const QString &caption)
-{
-    auto *button = new QRadioButton(caption, window);
-    button->setObjectName(outlet);
-    return button;
-}
-
-void group(QWidget *window, QRadioButton *first, QRadioButton *second)
-{
-    auto *buttons = new QButtonGroup(window);
-    buttons->addButton(first);
-    buttons->addButton(second);
-}
-
 } // namespace
 
 PrintShiftControls::PrintShiftControls(QWidget *window)
     : ntb_HOV(valueField(window, QStringLiteral("ntb_HOV"), QObject::tr("Horizontal shift in inches")))
-    , radioButton_Left(direction(window, QStringLiteral("radioButton_Left"), QObject::tr("Left")))
-    , radioButton_Right(direction(window, QStringLiteral("radioButton_Right"), QObject::tr("Right")))
+    , radioButton_Left(ChoiceButtons::radio(window, QStringLiteral("radioButton_Left"), QObject::tr("Left")))
+    , radioButton_Right(ChoiceButtons::radio(window, QStringLiteral("radioButton_Right"), QObject::tr("Right")))
     , ntb_VOV(valueField(window, QStringLiteral("ntb_VOV"), QObject::tr("Vertical shift in inches")))
-    , radioButton_Up(direction(window, QStringLiteral("radioButton_Up"), QObject::tr("Up")))
-    , radioButton_Down(direction(window, QStringLiteral("radioButton_Down"), QObject::tr("Down")))
+    , radioButton_Up(ChoiceButtons::radio(window, QStringLiteral("radioButton_Up"), QObject::tr("Up")))
+    , radioButton_Down(ChoiceButtons::radio(window, QStringLiteral("radioButton_Down"), QObject::tr("Down")))
 {
-    group(window, radioButton_Left, radioButton_Right);
-    group(window, radioButton_Up, radioButton_Down);
+    ChoiceButtons::oneChoice(window, {radioButton_Left, radioButton_Right});
+    ChoiceButtons::oneChoice(window, {radioButton_Up, radioButton_Down});
 }
 
 void PrintShiftControls::addTo(QGridLayout &grid, int row, int column) const
