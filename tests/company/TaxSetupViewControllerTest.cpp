@@ -2,7 +2,7 @@
 
 #include "company/TaxSetupViewController.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UrlOpener.h"
+#include "support/RecordedPages.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QLineEdit>
@@ -11,16 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
-    void open(const QUrl &url) override { m_opened.append(url); }
-
-private:
-    QList<QUrl> &m_opened;
-};
 
 class TaxSetupViewControllerTest : public SetupFixture
 {
@@ -122,12 +112,10 @@ TEST_F(TaxSetupViewControllerTest, EachHelpButtonExplainsItsFieldAndTheGuideOpen
         "This is an optional box that you may use for numbering the whole transmittal when you file forms W2 and W3. "
         "\r\n\r\nFollowing document may be helpful.\r\n\r\nhttps://"));
 
-    QList<QUrl> opened;
-    std::unique_ptr<UrlOpener> previous = UrlOpener::install(std::make_unique<RecordingOpener>(opened));
+    const RecordedPages pages;
     clickOutlet<QPushButton>(*page, "hButton");
-    UrlOpener::install(std::move(previous));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().endsWith("/payroll-software/payroll-futa-suta.asp?s=BrindlewayMac"));
+    ASSERT_EQ(pages.addresses().size(), 1);
+    EXPECT_TRUE(pages.addresses()[0].endsWith("/payroll-software/payroll-futa-suta.asp?s=BrindlewayMac"));
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "paycheck/ManualInput.h"
 #include "paycheck/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UrlOpener.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/RecordedPages.h"
 #include "widgets/LinkLabel.h"
 
 #include <QFile>
@@ -19,18 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QStringList &opened)
-        : m_opened(opened)
-    {}
-    void open(const QUrl &url) override { m_opened.append(url.toString()); }
-
-private:
-    QStringList &m_opened;
-};
 
 class EmployeeListTest : public CompanyFixture
 {
@@ -226,16 +214,14 @@ TEST_F(EmployeeListTest, HistoryAsksToAddWhenThereIsNoneAndOpensItOtherwise)
 TEST_F(EmployeeListTest, PaidTimeOffOpensTheJournalAndHelpItsPage)
 {
     addEmployee({});
-    QStringList opened;
-    std::unique_ptr<UrlOpener> previous = UrlOpener::install(std::make_unique<RecordingOpener>(opened));
+    const RecordedPages pages;
     auto page = open();
     clickLink(*page, "btnPTO");
     clickOutlet<QPushButton>(*page, "btnHelp");
-    UrlOpener::install(std::move(previous));
 
     EXPECT_EQ(runs.identifiers(), QStringList{"Id_Windows_PTO"});
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].endsWith("/payroll-software/guide_employee_list.asp?s=BrindlewayMAC"));
+    ASSERT_EQ(pages.addresses().size(), 1);
+    EXPECT_TRUE(pages.addresses()[0].endsWith("/payroll-software/guide_employee_list.asp?s=BrindlewayMAC"));
 }
 
 TEST_F(EmployeeListTest, RefreshReadsTheListAgainAndKeepsTheChosenEmployee)

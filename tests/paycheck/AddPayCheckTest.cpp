@@ -1,12 +1,12 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/AddPayCheck.h"
-#include "platform/UrlOpener.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
 #include "support/FaultFixtures.h"
+#include "support/RecordedPages.h"
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -127,28 +127,16 @@ TEST_F(AddPayCheckTest, TwoEmployeesOfOneNameEachShowTheirOwnRow)
     EXPECT_NE(text(*window, "txtSSN"), first);
 }
 
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
-    void open(const QUrl &url) override { m_opened.append(url); }
-
-private:
-    QList<QUrl> &m_opened;
-};
-
 TEST_F(AddPayCheckTest, HelpOpensThePaycheckPageAndTheNotesExplainTheForm)
 {
     addEmployee({});
-    QList<QUrl> opened;
-    std::unique_ptr<UrlOpener> previous = UrlOpener::install(std::make_unique<RecordingOpener>(opened));
+    const RecordedPages pages;
     auto window = open();
     click(*window, "H8");
     click(*window, "H1");
-    UrlOpener::install(std::move(previous));
 
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().endsWith("/mac_payroll_software/paycheck-add-print-mac.asp?s=BrindlewayMac"));
+    ASSERT_EQ(pages.addresses().size(), 1);
+    EXPECT_TRUE(pages.addresses()[0].endsWith("/mac_payroll_software/paycheck-add-print-mac.asp?s=BrindlewayMac"));
     ASSERT_EQ(alerts.messages(), QStringList{"Reset Check Number"});
     EXPECT_EQ(alerts.alerts()[0].informativeText,
               "If you need to edit check number, check \"Enable Tax Manual Input\" option box at the bottom of "

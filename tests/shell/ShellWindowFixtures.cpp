@@ -1,6 +1,5 @@
 #include "ShellWindowFixtures.h"
 
-#include "platform/UrlOpener.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
@@ -11,16 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(std::shared_ptr<QStringList> addresses) : m_addresses(std::move(addresses)) {}
-    void open(const QUrl &url) override { m_addresses->append(url.toString()); }
-
-private:
-    std::shared_ptr<QStringList> m_addresses;
-};
 
 class RecordingChooser : public FileChooser
 {
@@ -53,16 +42,6 @@ private:
 };
 
 } // namespace
-
-RecordedPages::RecordedPages()
-    : m_previous(UrlOpener::install(std::make_unique<RecordingOpener>(m_addresses)))
-{
-}
-
-RecordedPages::~RecordedPages()
-{
-    UrlOpener::install(std::move(m_previous));
-}
 
 RecordedModalRuns::RecordedModalRuns()
 {

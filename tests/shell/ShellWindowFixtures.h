@@ -5,6 +5,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Storyboard.h"
 #include "shell/ProcessExit.h"
+#include "support/RecordedPages.h"
 #include "support/TestEnvironment.h"
 
 #include <QDialog>
@@ -17,21 +18,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-class UrlOpener;
-
-// Records the addresses opened in the browser for the lifetime of the object.
-class RecordedPages
-{
-public:
-    RecordedPages();
-    ~RecordedPages();
-    QStringList addresses() const { return *m_addresses; }
-
-private:
-    std::shared_ptr<QStringList> m_addresses = std::make_shared<QStringList>();
-    std::unique_ptr<UrlOpener> m_previous;
-};
 
 // One window run modally: its scene identifier and the dynamic properties set on it.
 struct ModalRun
