@@ -11,30 +11,19 @@
 #include "company/WageSetup.h"
 #include "platform/Storyboard.h"
 
-namespace {
-
-template <typename Scene>
-void registerScene(const QString &storyboard, const char *identifier)
-{
-    Storyboard::registerScene(storyboard, QLatin1String(identifier),
-                              [](QWidget *parent) -> QWidget * { return new Scene(parent); });
-}
-
-} // namespace
-
 void registerCompanyScenes()
 {
     const QString views = QStringLiteral("Views");
-    registerScene<CompanySetupViewController>(views, "CompanySetup");
-    registerScene<TaxSetupViewController>(views, "Id_View_Taxsetup");
-    registerScene<DeductionSetup>(views, "Id_View_Deduction");
-    registerScene<WageSetup>(views, "Id_View_WageSetup");
+    Storyboard::registerScene<CompanySetupViewController>(views, QStringLiteral("CompanySetup"));
+    Storyboard::registerScene<TaxSetupViewController>(views, QStringLiteral("Id_View_Taxsetup"));
+    Storyboard::registerScene<DeductionSetup>(views, QStringLiteral("Id_View_Deduction"));
+    Storyboard::registerScene<WageSetup>(views, QStringLiteral("Id_View_WageSetup"));
 
-    registerScene<AddCompany>(QStringLiteral("Wizard"), "Id_Windows_AddCompany");
+    Storyboard::registerScene<AddCompany>(QStringLiteral("Wizard"), QStringLiteral("Id_Windows_AddCompany"));
 
     const QString main = QStringLiteral("Main");
-    registerScene<CheckReportDateViewController>(main, "Id_Windows_ReportDate");
-    registerScene<PreparerSetup>(main, "Id_Windows_Preparer");
-    registerScene<DeductionDetail>(main, "Id_Windows_DeductionDetail");
-    registerScene<WageDescription>(main, "Id_Windows_WageDescription");
+    Storyboard::registerScene<CheckReportDateViewController>(main, QStringLiteral("Id_Windows_ReportDate"));
+    Storyboard::registerScene<PreparerSetup>(main, QStringLiteral("Id_Windows_Preparer"));
+    Storyboard::registerScene<DeductionDetail>(main, QStringLiteral("Id_Windows_DeductionDetail"));
+    Storyboard::registerScene<WageDescription>(main, QStringLiteral("Id_Windows_WageDescription"));
 }

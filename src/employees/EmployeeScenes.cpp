@@ -8,23 +8,12 @@
 #include "employees/SaveMappingWindow.h"
 #include "platform/Storyboard.h"
 
-namespace {
-
-template <typename Scene>
-void registerScene(const char *storyboard, const char *identifier)
-{
-    Storyboard::registerScene(QLatin1String(storyboard), QLatin1String(identifier),
-                              [](QWidget *parent) -> QWidget * { return new Scene(parent); });
-}
-
-} // namespace
-
 void registerEmployeeScenes()
 {
-    registerScene<AddEmployee>("Wizard", "Id_Wizard_addEmployee");
-    registerScene<EmployeeList>("Views", "Id_View_EmployeeList");
-    registerScene<ManagePTO>("Main", "Id_Windows_PTO");
-    registerScene<AddPTO>("Main", "Id_Windows_AddPTO");
-    registerScene<ImportCSVController>("Main", "Id_Windows_CSV");
-    registerScene<SaveMappingWindow>("Main", "SaveMappingWindow");
+    Storyboard::registerScene<AddEmployee>(QStringLiteral("Wizard"), QStringLiteral("Id_Wizard_addEmployee"));
+    Storyboard::registerScene<EmployeeList>(QStringLiteral("Views"), QStringLiteral("Id_View_EmployeeList"));
+    Storyboard::registerScene<ManagePTO>(QStringLiteral("Main"), QStringLiteral("Id_Windows_PTO"));
+    Storyboard::registerScene<AddPTO>(QStringLiteral("Main"), QStringLiteral("Id_Windows_AddPTO"));
+    Storyboard::registerScene<ImportCSVController>(QStringLiteral("Main"), QStringLiteral("Id_Windows_CSV"));
+    Storyboard::registerScene<SaveMappingWindow>(QStringLiteral("Main"), QStringLiteral("SaveMappingWindow"));
 }

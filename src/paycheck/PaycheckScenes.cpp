@@ -8,10 +8,7 @@
 void registerPaycheckScenes()
 {
     const QString main = QStringLiteral("Main");
-    Storyboard::registerScene(main, QStringLiteral("Id_Window_AddPayCheck"),
-                              [](QWidget *parent) { return new AddPayCheck(parent); });
-    Storyboard::registerScene(main, QStringLiteral("Id_Window_Manual"),
-                              [](QWidget *parent) { return new ManualInput(parent); });
-    Storyboard::registerScene(main, QStringLiteral("Id_Window_WarningDefer"),
-                              [](QWidget *parent) { return new WarningDefer(parent); });
+    Storyboard::registerScene<AddPayCheck>(main, QStringLiteral("Id_Window_AddPayCheck"));
+    Storyboard::registerScene<ManualInput>(main, QStringLiteral("Id_Window_Manual"));
+    Storyboard::registerScene<WarningDefer>(main, QStringLiteral("Id_Window_WarningDefer"));
 }

@@ -20,6 +20,12 @@ public:
     // (empty when none), so a test can put a stand-in in place and restore it. Each
     // subsystem registers its scenes from one function that the shell calls at start.
     static Factory registerScene(const QString &storyboard, const QString &identifier, Factory factory);
+    // Registers the scene as a new `Scene(parent)`.
+    template <typename Scene>
+    static void registerScene(const QString &storyboard, const QString &identifier)
+    {
+        registerScene(storyboard, identifier, [](QWidget *parent) -> QWidget * { return new Scene(parent); });
+    }
     static void unregisterScene(const QString &storyboard, const QString &identifier);
 
     // A new widget of the scene, owned by `parent` (or the caller when there is

@@ -12,29 +12,19 @@
 #include "shell/Tools.h"
 #include "shell/Warning.h"
 
-namespace {
-
-template <typename Scene>
-void registerScene(const QString &storyboard, const QString &identifier)
-{
-    Storyboard::registerScene(storyboard, identifier, [](QWidget *parent) -> QWidget * { return new Scene(parent); });
-}
-
-} // namespace
-
 void registerShellScenes()
 {
     const QString main = QStringLiteral("Main");
-    registerScene<SwitchAccountController>(main, QStringLiteral("SwitchAccountWindow"));
-    registerScene<DeleteAccountController>(main, QStringLiteral("DeleteAccountWindow"));
-    registerScene<RestoreDatabaseController>(main, QStringLiteral("RestoreDatabaseWindow"));
-    registerScene<ExitWarningController>(main, QStringLiteral("Id_Window_Exit"));
-    registerScene<Warning>(main, QStringLiteral("Id_Windows_Warning"));
-    registerScene<AboutBrindleway>(main, QStringLiteral("Id_window_about"));
-    registerScene<NSDatePickerWindowController>(main, QStringLiteral("Id_Window_DatePicker"));
+    Storyboard::registerScene<SwitchAccountController>(main, QStringLiteral("SwitchAccountWindow"));
+    Storyboard::registerScene<DeleteAccountController>(main, QStringLiteral("DeleteAccountWindow"));
+    Storyboard::registerScene<RestoreDatabaseController>(main, QStringLiteral("RestoreDatabaseWindow"));
+    Storyboard::registerScene<ExitWarningController>(main, QStringLiteral("Id_Window_Exit"));
+    Storyboard::registerScene<Warning>(main, QStringLiteral("Id_Windows_Warning"));
+    Storyboard::registerScene<AboutBrindleway>(main, QStringLiteral("Id_window_about"));
+    Storyboard::registerScene<NSDatePickerWindowController>(main, QStringLiteral("Id_Window_DatePicker"));
 
     const QString views = QStringLiteral("Views");
-    registerScene<Tools>(views, QStringLiteral("Id_View_Tools"));
-    registerScene<Reports>(views, QStringLiteral("Id_View_Reports"));
-    registerScene<Forms>(views, QStringLiteral("Id_View_Forms"));
+    Storyboard::registerScene<Tools>(views, QStringLiteral("Id_View_Tools"));
+    Storyboard::registerScene<Reports>(views, QStringLiteral("Id_View_Reports"));
+    Storyboard::registerScene<Forms>(views, QStringLiteral("Id_View_Forms"));
 }

@@ -10,27 +10,18 @@
 #include "forms/941/rpt941.h"
 #include "platform/Storyboard.h"
 
-namespace {
-
-template <typename Window>
-void registerWindow(const char *storyboard, const char *identifier)
-{
-    Storyboard::registerScene(QLatin1String(storyboard), QLatin1String(identifier),
-                              [](QWidget *parent) { return new Window(parent); });
-}
-
-} // namespace
-
 void register941Scenes()
 {
-    registerWindow<Form941>("Main", "Id_Windows_941");
-    registerWindow<Form941Adjustments>("Main", "Id_Windows_941Adjustments");
-    registerWindow<Form941AddAdjustment>("Main", "Id_Windows_Add941Adjustment");
-    registerWindow<Form941Item11>("Main", "Id_Windows_941_Credit");
-    registerWindow<Form941Item13>("Main", "Id_Windows_941_Deposit");
-    registerWindow<Form941Part3>("Main", "Id_Windows_Part3");
-    registerWindow<Form941Print>("Main", "Id_Windows_941Print");
-    registerWindow<ThirdPartySetup>("Views", "Id_Windows_ThirdParty");
-    registerWindow<Form941Sign>("Views", "Id_Windows_Sign");
-    registerWindow<rpt941>("Report", "Id_Report_941");
+    const QString main = QStringLiteral("Main");
+    const QString views = QStringLiteral("Views");
+    Storyboard::registerScene<Form941>(main, QStringLiteral("Id_Windows_941"));
+    Storyboard::registerScene<Form941Adjustments>(main, QStringLiteral("Id_Windows_941Adjustments"));
+    Storyboard::registerScene<Form941AddAdjustment>(main, QStringLiteral("Id_Windows_Add941Adjustment"));
+    Storyboard::registerScene<Form941Item11>(main, QStringLiteral("Id_Windows_941_Credit"));
+    Storyboard::registerScene<Form941Item13>(main, QStringLiteral("Id_Windows_941_Deposit"));
+    Storyboard::registerScene<Form941Part3>(main, QStringLiteral("Id_Windows_Part3"));
+    Storyboard::registerScene<Form941Print>(main, QStringLiteral("Id_Windows_941Print"));
+    Storyboard::registerScene<ThirdPartySetup>(views, QStringLiteral("Id_Windows_ThirdParty"));
+    Storyboard::registerScene<Form941Sign>(views, QStringLiteral("Id_Windows_Sign"));
+    Storyboard::registerScene<rpt941>(QStringLiteral("Report"), QStringLiteral("Id_Report_941"));
 }
