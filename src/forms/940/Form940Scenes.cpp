@@ -5,6 +5,5 @@
 
 void registerForm940Scenes()
 {
-    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Windows_Form940"),
-                              [](QWidget *parent) { return new Form940(parent); });
+    Storyboard::registerScene<Form940>(QStringLiteral("Main"), QStringLiteral("Id_Windows_Form940"));
 }

@@ -6,8 +6,6 @@
 
 void registerW2Scenes()
 {
-    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Windows_W2"),
-                              [](QWidget *parent) { return new FormsW2(parent); });
-    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Window_W3"),
-                              [](QWidget *parent) { return new FormW3(parent); });
+    Storyboard::registerScene<FormsW2>(QStringLiteral("Main"), QStringLiteral("Id_Windows_W2"));
+    Storyboard::registerScene<FormW3>(QStringLiteral("Main"), QStringLiteral("Id_Window_W3"));
 }
