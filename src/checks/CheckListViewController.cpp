@@ -12,9 +12,9 @@
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Storyboard.h"
-#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
 #include "print/PageView.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString threePerPage = QStringLiteral("3-per-page");
 
 }  // namespace
 
@@ -240,7 +239,7 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
             showAlert(QStringLiteral("The checks cannot be printed"), problem);
             return;
         }
-        const bool threeChecks = printData.companyText(T100::CheckPosition).toLower() == threePerPage;
+        const bool threeChecks = printsThreePerPage(printData);
         if (threeChecks && stubOnly) {
             showAlert(QStringLiteral("Stubs cannot be printed alone on three-check stock"),
                       QStringLiteral("Three-check stock holds no stubs, and printing its checks would print "
@@ -259,22 +258,14 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
             }
         }
         const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+            if (threeChecks)
+                return makeThreeCheckPages(info, selected, printData);
             std::vector<PageScene> pages;
-            if (threeChecks) {
-                for (std::size_t first = 0; first < selected.size(); first += 3) {
-                    const Check *second = first + 1 < selected.size() ? &selected[first + 1] : nullptr;
-                    const Check *third = first + 2 < selected.size() ? &selected[first + 2] : nullptr;
-                    pages.push_back(makeThreeCheckPage(info, selected[first], second, third, printData));
-                }
-                return pages;
-            }
             for (std::size_t i = 0; i < selected.size(); ++i)
                 pages.push_back(makePaycheckPage(info, selected[i], stubOnly, printData, stubs[i]));
             return pages;
         });
-        if (printed)
-            UserDefaults::setValue(QStringLiteral("PrintCount"),
-                                   UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+        PrintCount::countPrint(printed);
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("The checks could not be printed"), error.message());
     }

@@ -155,3 +155,20 @@ qint64 ceilingDivide(qint64 a, qint64 b)
         return 0;
     return a / b + (a % b != 0 ? 1 : 0);
 }
+
+bool printsThreePerPage(const CheckPrintData &data)
+{
+    return data.companyText(T100::CheckPosition).toLower() == QLatin1String("3-per-page");
+}
+
+std::vector<PageScene> makeThreeCheckPages(const PrintInfo &info, const std::vector<Check> &checks,
+                                           const CheckPrintData &data)
+{
+    std::vector<PageScene> pages;
+    for (std::size_t first = 0; first < checks.size(); first += 3) {
+        const Check *second = first + 1 < checks.size() ? &checks[first + 1] : nullptr;
+        const Check *third = first + 2 < checks.size() ? &checks[first + 2] : nullptr;
+        pages.push_back(makeThreeCheckPage(info, checks[first], second, third, data));
+    }
+    return pages;
+}

@@ -1,6 +1,8 @@
 // CheckPages: the printed pages of checks: a check with two vouchers, a paycheck with two stubs, three checks.
 #pragma once
 
+#include <vector>
+
 #include "checks/Check.h"
 #include "checks/CheckPrintData.h"
 #include "checks/PayStubFigures.h"
@@ -30,6 +32,13 @@ PageScene makePaycheckPage(
 // `third` is given only with `second`. The check position is not read.
 PageScene makeThreeCheckPage(
     const PrintInfo &info, const Check &first, const Check *second, const Check *third, const CheckPrintData &data);
+
+// Whether the company prints on stock of three checks to a sheet.
+bool printsThreePerPage(const CheckPrintData &data);
+
+// The checks three to a sheet, in their order.
+std::vector<PageScene> makeThreeCheckPages(const PrintInfo &info, const std::vector<Check> &checks,
+                                           const CheckPrintData &data);
 
 // a / b, rounded up when it leaves a remainder (the pages of a three-check run); 0 for b = 0.
 qint64 ceilingDivide(qint64 a, qint64 b);

@@ -12,6 +12,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
 #include "print/PageView.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
@@ -279,21 +280,14 @@ void MiscCheckListViewController::printChecks(bool withStub)
         return;
     }
     // Three-check stock holds no vouchers: both buttons print its checks three to a page.
-    const bool threePerPage = printData.companyText(T100::CheckPosition).toLower() == QLatin1String("3-per-page");
+    const bool threePerPage = printsThreePerPage(printData);
     const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+        if (threePerPage)
+            return makeThreeCheckPages(info, checks, printData);
         std::vector<PageScene> pages;
-        if (threePerPage) {
-            for (std::size_t first = 0; first < checks.size(); first += 3) {
-                const Check *second = first + 1 < checks.size() ? &checks[first + 1] : nullptr;
-                const Check *third = first + 2 < checks.size() ? &checks[first + 2] : nullptr;
-                pages.push_back(makeThreeCheckPage(info, checks[first], second, third, printData));
-            }
-            return pages;
-        }
         for (const Check &check : checks)
             pages.push_back(makeCheckWithVouchersPage(info, check, withStub, printData));
         return pages;
     });
-    if (printed)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+    PrintCount::countPrint(printed);
 }

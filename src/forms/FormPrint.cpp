@@ -1,7 +1,6 @@
 #include "forms/FormPrint.h"
 
 #include "forms/FormCents.h"
-#include "platform/UserDefaults.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
 #include "print/PrintFonts.h"
@@ -83,12 +82,6 @@ PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFo
 PageLabel &makeLeftAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame)
 {
     return boxLabel(page, text, font, frame, Qt::AlignLeft);
-}
-
-void countPrint(bool lastPagePrinted)
-{
-    if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
 }
 
 QString einDigits(const QString &ein)

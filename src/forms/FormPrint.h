@@ -46,10 +46,6 @@ PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qr
 PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
 PageLabel &makeLeftAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
 
-// Counts a print run of a form that reached its last page in the user default
-// "PrintCount"; a cancelled run counts nothing.
-void countPrint(bool lastPagePrinted);
-
 // The nine digits of an EIN written with or without its hyphen; empty when the
 // text does not hold exactly nine digits (such an EIN is never printed).
 QString einDigits(const QString &ein);

@@ -4,6 +4,7 @@
 #include "forms/940/Form940Pages.h"
 #include "forms/FormPrint.h"
 #include "platform/WebPages.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -350,5 +351,5 @@ void Form940::printForm940()
 
 void Form940::printRanWithSender(bool lastPagePrinted)
 {
-    FormPrint::countPrint(lastPagePrinted);
+    PrintCount::countPrint(lastPagePrinted);
 }

@@ -8,8 +8,8 @@
 #include "forms/941/Form941Print.h"
 #include "forms/941/Form941SavedLines.h"
 #include "platform/Storyboard.h"
-#include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -472,11 +472,9 @@ void Form941::printForm941()
     printRanWithSender(printed);
 }
 
-// Counts a print run that reached its last page; a cancelled one counts nothing.
 void Form941::printRanWithSender(bool lastPagePrinted)
 {
-    if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+    PrintCount::countPrint(lastPagePrinted);
 }
 
 template <typename Editor>

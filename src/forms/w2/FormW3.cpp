@@ -5,6 +5,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/WebPages.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -224,7 +225,7 @@ void FormW3::print_Form()
 
 void FormW3::printRanWithSender(bool lastPagePrinted)
 {
-    FormPrint::countPrint(lastPagePrinted);
+    PrintCount::countPrint(lastPagePrinted);
 }
 
 void FormW3::help_Form()

@@ -4,6 +4,7 @@
 #include "forms/w2/W2Pages.h"
 #include "platform/Console.h"
 #include "platform/WebPages.h"
+#include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -295,7 +296,7 @@ void FormsW2::PrintForms()
 
 void FormsW2::printRanWithSender(bool lastPagePrinted)
 {
-    FormPrint::countPrint(lastPagePrinted);
+    PrintCount::countPrint(lastPagePrinted);
 }
 
 void FormsW2::help_Clicked()
