@@ -1,30 +1,10 @@
 #include "ReportFixture.h"
 
 #include "platform/Clock.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/PreparedCompanyFile.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
-
-namespace {
-
-// Creating and upgrading a company file takes seconds; each test copies one made once.
-QString preparedCompanyFile()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString name = QStringLiteral("Prepared.dat");
-        const QString file = folder.path() + QLatin1Char('/') + name;
-        if (!createCompanyDatabase(folder.path(), name).ok || !upgradeCompanyDatabase(file).ok)
-            return QString();
-        return file;
-    }();
-    return path;
-}
-
-} // namespace
 
 double StoredPaycheck::gross() const
 {
@@ -48,9 +28,7 @@ void ReportFixture::SetUp()
     defaultDatabase = QStringLiteral("Reports.dat");
     reportDateColumn = QStringLiteral("DateEndPeriod");
     Clock::set(QDateTime(QDate(2023, 4, 20), QTime(10, 0)));
-    ASSERT_FALSE(preparedCompanyFile().isEmpty());
-    ASSERT_TRUE(QFile::copy(preparedCompanyFile(), currentDatabasePath()));
-    QFile::setPermissions(currentDatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(currentDatabasePath()));
     db = SQLiteDatabase::open(currentDatabasePath());
     run(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Hardware', EIN = '12-3456789', StateID = 'ST-77', "
                        "LocalID = 'LC-9'"));
