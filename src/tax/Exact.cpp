@@ -224,20 +224,25 @@ bool exactProduct(Int a, Int b, Int c, Int d, Int *numerator, Int *denominator)
 
 } // namespace
 
-Exact operator+(const Exact &a, const Exact &b)
+Exact Exact::combine(const Exact &a, const Exact &b, Operation operation)
 {
     if (!a.m_usable || !b.m_usable)
-        return Exact::unusable();
-    Exact::Int numerator = 0;
-    Exact::Int denominator = 1;
-    if (exactSum(a.m_numerator, a.m_denominator, b.m_numerator, b.m_denominator, &numerator, &denominator))
+        return unusable();
+    Int numerator = 0;
+    Int denominator = 1;
+    if (operation(a.m_numerator, a.m_denominator, b.m_numerator, b.m_denominator, &numerator, &denominator))
         return Exact(numerator, denominator, true);
     const Exact x = a.carried();
     const Exact y = b.carried();
     if (x.m_usable && y.m_usable
-        && exactSum(x.m_numerator, x.m_denominator, y.m_numerator, y.m_denominator, &numerator, &denominator))
-        return Exact::fraction(numerator, denominator);
-    return Exact::unusable();
+        && operation(x.m_numerator, x.m_denominator, y.m_numerator, y.m_denominator, &numerator, &denominator))
+        return fraction(numerator, denominator).carried();
+    return unusable();
+}
+
+Exact operator+(const Exact &a, const Exact &b)
+{
+    return Exact::combine(a, b, exactSum);
 }
 
 Exact operator-(const Exact &a, const Exact &b)
@@ -247,18 +252,7 @@ Exact operator-(const Exact &a, const Exact &b)
 
 Exact operator*(const Exact &a, const Exact &b)
 {
-    if (!a.m_usable || !b.m_usable)
-        return Exact::unusable();
-    Exact::Int numerator = 0;
-    Exact::Int denominator = 1;
-    if (exactProduct(a.m_numerator, a.m_denominator, b.m_numerator, b.m_denominator, &numerator, &denominator))
-        return Exact(numerator, denominator, true);
-    const Exact x = a.carried();
-    const Exact y = b.carried();
-    if (x.m_usable && y.m_usable
-        && exactProduct(x.m_numerator, x.m_denominator, y.m_numerator, y.m_denominator, &numerator, &denominator))
-        return Exact::fraction(numerator, denominator).carried();
-    return Exact::unusable();
+    return Exact::combine(a, b, exactProduct);
 }
 
 Exact operator/(const Exact &a, const Exact &b)

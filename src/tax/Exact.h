@@ -76,6 +76,10 @@ private:
     static Exact fraction(Int numerator, Int denominator);
     // The same number on the denominator 10^18, rounded; unusable when too large.
     Exact carried() const;
+    // a/b and c/d into n/d exactly, or false when the result does not fit.
+    using Operation = bool (*)(Int a, Int b, Int c, Int d, Int *numerator, Int *denominator);
+    // The operation on the two numbers, or on both carried when it does not fit.
+    static Exact combine(const Exact &a, const Exact &b, Operation operation);
     // -1, 0 or 1; 2 when either number is unusable.
     int compare(const Exact &other) const;
     long double approximate() const;
