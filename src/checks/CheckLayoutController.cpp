@@ -7,7 +7,9 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
 #include "platform/WebPages.h"
+#include "print/PageBox.h"
 #include "print/PageItem.h"
 #include "print/PageView.h"
 #include "store/CompanyColumns.h"
@@ -27,11 +29,16 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
-enum LayoutCell : int { ItemText = 2, FontName = 3, FontSize = 4, PosX = 8, PosY = 9, PosXEnd = 10, PosYEnd = 11,
-                        Visible = 12 };
+enum LayoutCell : int { ItemText = 2, FontName = 3, FontSize = 4, FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9,
+                        PosXEnd = 10, PosYEnd = 11, Visible = 12 };
 constexpr double pointsPerInch = 96;  // the preview is 816 points for 8.5 inches
+constexpr double checkWidth = 8.5;    // inches
+constexpr double checkHeight = 3.5;
+constexpr double stepInches = 0.0625;  // one stepper click moves an item by a sixteenth of an inch
 
 }  // namespace
 
@@ -53,7 +60,6 @@ CheckLayoutController::CheckLayoutController(QWidget *parent)
         }
     }
     buildForm();
-    redrawCheck();
     itemPickerChanged();
     alreadySaved = true;  // nothing changed yet
 }
@@ -77,18 +83,36 @@ void CheckLayoutController::buildForm()
     connect(itemPicker, &QComboBox::currentIndexChanged, this, &CheckLayoutController::itemPickerChanged);
     panel->addRow(QStringLiteral("Item"), itemPicker);
 
-    const auto positionField = [this, panel](const char *outlet, const QString &caption, int column) {
-        auto *field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(outlet));
+    // A position field and its stepper beside it.
+    const auto positionControls = [this, panel](const QString &outlet, const QString &caption, int column,
+                                                double maximum, QLineEdit *&field, QDoubleSpinBox *&stepper) {
+        field = new QLineEdit(this);
+        field->setObjectName(outlet + QStringLiteral("Field"));
         field->setAccessibleName(caption);
-        connect(field, &QLineEdit::editingFinished, this, [this, field, column] { positionTyped(field, column); });
-        panel->addRow(caption, field);
-        return field;
+        QLineEdit *const typed = field;
+        connect(field, &QLineEdit::editingFinished, this, [this, typed, column] { positionTyped(typed, column); });
+        stepper = new QDoubleSpinBox(this);
+        stepper->setObjectName(outlet + QStringLiteral("Stepper"));
+        stepper->setAccessibleName(caption);
+        stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        stepper->setRange(0, maximum);
+        stepper->setDecimals(4);
+        stepper->setSingleStep(stepInches);
+        connect(stepper, &QDoubleSpinBox::valueChanged, this,
+                [this, typed, column](double inches) { positionStepped(typed, inches, column); });
+        auto *row = new QHBoxLayout;
+        row->addWidget(field);
+        row->addWidget(stepper);
+        panel->addRow(caption, row);
     };
-    xPositionField = positionField("xPositionField", QStringLiteral("Left (inches)"), PosX);
-    yPositionField = positionField("yPositionField", QStringLiteral("Top (inches)"), PosY);
-    xEndPositionField = positionField("xEndPositionField", QStringLiteral("Right (inches)"), PosXEnd);
-    yEndPositionField = positionField("yEndPositionField", QStringLiteral("Bottom (inches)"), PosYEnd);
+    positionControls(QStringLiteral("xPosition"), QStringLiteral("Left (inches)"), PosX, checkWidth, xPositionField,
+                     xPositionStepper);
+    positionControls(QStringLiteral("yPosition"), QStringLiteral("Top (inches)"), PosY, checkHeight, yPositionField,
+                     yPositionStepper);
+    positionControls(QStringLiteral("xEndPosition"), QStringLiteral("Right (inches)"), PosXEnd, checkWidth,
+                     xEndPositionField, xEndPositionStepper);
+    positionControls(QStringLiteral("yEndPosition"), QStringLiteral("Bottom (inches)"), PosYEnd, checkHeight,
+                     yEndPositionField, yEndPositionStepper);
 
     itemText = new QLineEdit(this);
     itemText->setObjectName(QStringLiteral("itemText"));
@@ -115,6 +139,23 @@ void CheckLayoutController::buildForm()
     fontSizePicker->setDecimals(1);
     connect(fontSizePicker, &QDoubleSpinBox::valueChanged, this, [this](double size) { setCell(FontSize, size); });
     panel->addRow(QStringLiteral("Size"), fontSizePicker);
+
+    // The index of a style is its code in the layout row: 0 regular, 1 bold, 2 italic.
+    fontStylePicker = new QComboBox(this);
+    fontStylePicker->setObjectName(QStringLiteral("fontStylePicker"));
+    fontStylePicker->setAccessibleName(QStringLiteral("Font style"));
+    fontStylePicker->addItems({QStringLiteral("Regular"), QStringLiteral("Bold"), QStringLiteral("Italics")});
+    connect(fontStylePicker, &QComboBox::activated, this, [this](int style) { setCell(FontStyle, style); });
+    panel->addRow(QStringLiteral("Style"), fontStylePicker);
+
+    lineSizePopup = new QComboBox(this);
+    lineSizePopup->setObjectName(QStringLiteral("lineSizePopup"));
+    lineSizePopup->setAccessibleName(QStringLiteral("Line thickness"));
+    for (int points = 1; points <= 7; ++points)
+        lineSizePopup->addItem(QString::number(points), points);
+    connect(lineSizePopup, &QComboBox::activated, this,
+            [this](int entry) { setCell(LineSize, lineSizePopup->itemData(entry).toInt()); });
+    panel->addRow(QStringLiteral("Line thickness"), lineSizePopup);
 
     hideCheckbox = new QCheckBox(QStringLiteral("Hide this item"), this);
     hideCheckbox->setObjectName(QStringLiteral("hideCheckbox"));
@@ -146,7 +187,27 @@ void CheckLayoutController::buildForm()
 
 void CheckLayoutController::redrawCheck()
 {
-    boxView->setScene(makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, databaseDir}));
+    PageScene scene = makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, databaseDir});
+    highlightPicked(scene);
+    boxView->setScene(std::move(scene));
+}
+
+void CheckLayoutController::highlightPicked(PageScene &scene) const
+{
+    PageItem *const picked = scene.find(itemPicker->currentText());
+    if (!picked || picked->hidden)
+        return;
+    const QColor highlight = QColor::fromRgbF(0.91796875F, 0.25F, 0.203125F);
+    if (auto *line = dynamic_cast<PageBox *>(picked)) {
+        line->fillColor = highlight;
+        line->borderColor = highlight;
+        return;
+    }
+    // A tint over the item; it bears the item's name, so a click on it still picks the item.
+    auto &tint = scene.make<PageBox>();
+    tint.identifier = picked->identifier;
+    tint.frame = picked->frame;
+    tint.fillColor = QColor::fromRgbF(0.91796875F, 0.25F, 0.203125F, 0.3F);
 }
 
 int CheckLayoutController::pickedRow() const
@@ -156,6 +217,7 @@ int CheckLayoutController::pickedRow() const
 
 void CheckLayoutController::itemPickerChanged()
 {
+    redrawCheck();  // moves the highlight
     showItemPanel();
 }
 
@@ -163,15 +225,21 @@ void CheckLayoutController::showItemPanel()
 {
     m_showing = true;
     const int row = pickedRow();
-    xPositionField->setText(T200.cell(row, PosX).text());
-    yPositionField->setText(T200.cell(row, PosY).text());
-    xEndPositionField->setText(T200.cell(row, PosXEnd).text());
-    yEndPositionField->setText(T200.cell(row, PosYEnd).text());
+    for (const auto &[field, stepper, column] :
+         {std::tuple{xPositionField, xPositionStepper, PosX}, {yPositionField, yPositionStepper, PosY},
+          {xEndPositionField, xEndPositionStepper, PosXEnd}, {yEndPositionField, yEndPositionStepper, PosYEnd}}) {
+        field->setText(T200.cell(row, column).text());
+        stepper->setValue(T200.cell(row, column).text().toDouble());
+    }
     const LayoutItem item = LayoutItem::read(T200, row).value_or(LayoutItem{});
     itemText->setText(T200.cell(row, ItemText).text());
     itemText->setEnabled(item.isCaption());
     fontPicker->setCurrentText(T200.cell(row, FontName).text());
     fontSizePicker->setValue(T200.cell(row, FontSize).text().toDouble());
+    bool styleCode = false;
+    const int style = T200.cell(row, FontStyle).text().toInt(&styleCode);
+    fontStylePicker->setCurrentIndex(styleCode && style >= 0 && style < fontStylePicker->count() ? style : -1);
+    lineSizePopup->setCurrentIndex(lineSizePopup->findData(item.lineSize));
     hideCheckbox->setChecked(!item.visible);
     m_showing = false;
 }
@@ -199,6 +267,15 @@ void CheckLayoutController::positionTyped(QLineEdit *field, int column)
     if (!number || m_showing)
         return;
     setCell(column, value);
+    showItemPanel();  // the stepper beside the field follows it
+}
+
+void CheckLayoutController::positionStepped(QLineEdit *field, double inches, int column)
+{
+    if (m_showing)
+        return;
+    field->setText(NumberText::shortest(inches));
+    positionTyped(field, column);
 }
 
 bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class PageScene;
 class PageView;
 class QCheckBox;
 class QComboBox;
@@ -41,11 +42,15 @@ protected:
 private:
     void buildForm();
     void redrawCheck();
+    // Tints the picked item of the preview (a line is drawn in the tint's colour).
+    void highlightPicked(PageScene &scene) const;
     void showItemPanel();
     // The layout row of the picked item.
     int pickedRow() const;
     void setCell(int column, const Cell &value);
     void positionTyped(QLineEdit *field, int column);
+    // A stepper copies its value into its position field, which then moves the item.
+    void positionStepped(QLineEdit *field, double inches, int column);
     void changed();
 
     DataTable T200;
@@ -60,9 +65,15 @@ private:
     QLineEdit *yPositionField = nullptr;
     QLineEdit *xEndPositionField = nullptr;
     QLineEdit *yEndPositionField = nullptr;
+    QDoubleSpinBox *xPositionStepper = nullptr;
+    QDoubleSpinBox *yPositionStepper = nullptr;
+    QDoubleSpinBox *xEndPositionStepper = nullptr;
+    QDoubleSpinBox *yEndPositionStepper = nullptr;
     QLineEdit *itemText = nullptr;
     QComboBox *fontPicker = nullptr;
     QDoubleSpinBox *fontSizePicker = nullptr;
+    QComboBox *fontStylePicker = nullptr;
+    QComboBox *lineSizePopup = nullptr;
     QCheckBox *hideCheckbox = nullptr;
     QCheckBox *displayMICRCheckbox = nullptr;
 };

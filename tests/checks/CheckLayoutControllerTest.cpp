@@ -10,17 +10,21 @@
 #include "support/PdfFiles.h"
 
 #include <QPdfWriter>
+#include "platform/NumberText.h"
+#include "print/PageBox.h"
 #include "print/PageLabel.h"
 #include "print/PageView.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 
 namespace {
 
-enum LayoutCell : int { PosX = 8 };
+enum LayoutCell : int { FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9 };
 constexpr int payeeRow = 18;
+constexpr int signatureLineRow = 20;
 
 class CheckLayoutControllerTest : public ::testing::Test
 {
@@ -31,6 +35,24 @@ protected:
     {
         auto *picker = designer.findChild<QComboBox *>(QStringLiteral("itemPicker"));
         picker->setCurrentIndex(picker->findText(QLatin1String(item)));
+    }
+
+    // Chooses the entry of the window's picker named `outlet` with the arrow keys, as a user does from the keyboard.
+    static void choose(CheckLayoutController &designer, const char *outlet, const QString &entry)
+    {
+        auto *picker = designer.findChild<QComboBox *>(QLatin1String(outlet));
+        ASSERT_NE(picker, nullptr) << outlet;
+        const int target = picker->findText(entry);
+        ASSERT_GE(target, 0) << entry.toStdString();
+        picker->setFocus();
+        for (int presses = 0; picker->currentIndex() != target && presses < picker->count(); ++presses)
+            QTest::keyClick(picker, picker->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(picker->currentText(), entry);
+    }
+
+    static const PageLabel &previewPayee(const CheckLayoutController &designer)
+    {
+        return *designer.preview()->scene().find<PageLabel>(QStringLiteral("Payee Name"));
     }
 
     static double payeeLeft(const CheckLayoutController &designer)
@@ -129,4 +151,112 @@ TEST_F(CheckLayoutControllerTest, RestoreDefaultsBringsBackTheTemplateAndKeepsTh
     EXPECT_EQ(designer.layout().rowCount(), 39);
     // Nothing is written before Save.
     EXPECT_EQ(CheckLayoutStore::load(company.db()).cell(payeeRow, PosX).text(), "5.0");
+}
+
+struct StepperCase
+{
+    const char *outlet;
+    int column;
+    int key;        // the arrow key pressed on the stepper
+    double inches;  // how far one press moves the payee's edge
+};
+
+class CheckLayoutStepperTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<StepperCase>
+{ };
+
+TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRedraws)
+{
+    const StepperCase step = GetParam();
+    CheckLayoutController designer;
+    designer.show();
+    pick(designer, "Payee Name");
+    const double before = stored.cell(payeeRow, step.column).text().toDouble();
+    auto *stepper = designer.findChild<QDoubleSpinBox *>(QLatin1String(step.outlet));
+    ASSERT_NE(stepper, nullptr);
+    QTest::keyClick(stepper, Qt::Key(step.key));
+
+    const double after = designer.layout().cell(payeeRow, step.column).text().toDouble();
+    EXPECT_NEAR(after, before + step.inches, 1e-9);
+    const QString field = QString::fromLatin1(step.outlet).replace(QStringLiteral("Stepper"), QStringLiteral("Field"));
+    EXPECT_EQ(designer.findChild<QLineEdit *>(field)->text(), NumberText::shortest(after));
+    // The preview is 96 points an inch and 336 high, y upwards.
+    const PageLabel &payee = previewPayee(designer);
+    EXPECT_NEAR(step.column == PosX ? payee.left() : 336 - payee.top(), after * 96, 1e-6);
+    // Only the stepped cell changed.
+    DataTable expected = stored;
+    expected.setCell(payeeRow, step.column, after);
+    EXPECT_EQ(designer.layout().array, expected.array);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steppers, CheckLayoutStepperTest,
+                         ::testing::Values(StepperCase{"xPositionStepper", PosX, Qt::Key_Up, 0.0625},
+                                           StepperCase{"xPositionStepper", PosX, Qt::Key_Down, -0.0625},
+                                           StepperCase{"yPositionStepper", PosY, Qt::Key_Up, 0.0625},
+                                           StepperCase{"yPositionStepper", PosY, Qt::Key_Down, -0.0625}));
+
+TEST_F(CheckLayoutControllerTest, TheStylePickerStoresTheStyleCodeAndRedrawsTheItem)
+{
+    CheckLayoutController designer;
+    designer.show();
+    pick(designer, "Payee Name");
+    choose(designer, "fontStylePicker", QStringLiteral("Italics"));
+    EXPECT_EQ(designer.layout().cell(payeeRow, FontStyle).text(), "2");
+    EXPECT_TRUE(previewPayee(designer).font.italic());
+    choose(designer, "fontStylePicker", QStringLiteral("Bold"));
+    EXPECT_EQ(designer.layout().cell(payeeRow, FontStyle).text(), "1");
+    EXPECT_TRUE(previewPayee(designer).font.bold());
+    EXPECT_FALSE(previewPayee(designer).font.italic());
+
+    // Picking another item and coming back shows the stored style.
+    pick(designer, "Amount");
+    pick(designer, "Payee Name");
+    EXPECT_EQ(designer.findChild<QComboBox *>(QStringLiteral("fontStylePicker"))->currentText(), "Bold");
+}
+
+TEST_F(CheckLayoutControllerTest, TheLineThicknessPickerStoresPointsAndRedrawsTheLine)
+{
+    CheckLayoutController designer;
+    designer.show();
+    pick(designer, "Signature Line");
+    choose(designer, "lineSizePopup", QStringLiteral("4"));
+    EXPECT_EQ(designer.layout().cell(signatureLineRow, LineSize).text(), "4");
+    // Line thicknesses are not scaled to the preview.
+    EXPECT_EQ(designer.preview()->scene().find<PageBox>(QStringLiteral("Signature Line"))->height(), 4);
+    pick(designer, "Amount");
+    pick(designer, "Signature Line");
+    EXPECT_EQ(designer.findChild<QComboBox *>(QStringLiteral("lineSizePopup"))->currentText(), "4");
+}
+
+TEST_F(CheckLayoutControllerTest, ThePickedItemIsTintedAndAPickedLineDrawnInTheTintsColour)
+{
+    const QColor red = QColor::fromRgbF(0.91796875F, 0.25F, 0.203125F);
+    const auto tintOver = [](const CheckLayoutController &designer, const QString &name) -> const PageBox * {
+        for (const PageItem *item : designer.preview()->scene().root().allItems()) {
+            if (item->identifier == name && item->kind() == PageItem::Kind::Box)
+                return static_cast<const PageBox *>(item);
+        }
+        return nullptr;
+    };
+    CheckLayoutController designer;
+    designer.show();
+    pick(designer, "Payee Name");
+    const PageBox *tint = tintOver(designer, QStringLiteral("Payee Name"));
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->frame, previewPayee(designer).frame);
+    EXPECT_EQ(tint->fillColor.rgb(), red.rgb());
+    EXPECT_LT(tint->fillColor.alphaF(), 1);
+
+    pick(designer, "Signature Line");
+    EXPECT_EQ(tintOver(designer, QStringLiteral("Payee Name")), nullptr);
+    const auto *line = designer.preview()->scene().find<PageBox>(QStringLiteral("Signature Line"));
+    EXPECT_EQ(line->fillColor, red);
+    EXPECT_EQ(designer.preview()->scene().find<PageBox>(QStringLiteral("Memo Line"))->fillColor, QColor(Qt::black));
+    // The tint takes a drag of the item as the item itself would: 96 points move it an inch.
+    pick(designer, "Payee Name");
+    const QRectF frame = previewPayee(designer).frame;
+    const QPoint grab = QPointF(frame.center().x(), designer.preview()->scene().height() - frame.center().y()).toPoint();
+    QTest::mousePress(designer.preview(), Qt::LeftButton, {}, grab);
+    QTest::mouseRelease(designer.preview(), Qt::LeftButton, {}, grab + QPoint(96, 0));
+    EXPECT_NEAR(designer.layout().cell(payeeRow, PosX).text().toDouble(),
+                stored.cell(payeeRow, PosX).text().toDouble() + 1, 1e-9);
 }
