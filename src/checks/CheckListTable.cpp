@@ -1,5 +1,7 @@
 #include "checks/CheckListTable.h"
 
+#include "widgets/Alerts.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLocale>
@@ -140,4 +142,14 @@ void CheckListTable::sortByColumn(int column)
     m_selectAll = false;
     fillRows();
     Q_EMIT selectionChanged(true);
+}
+
+std::vector<Check> CheckListTable::checksToPrint() const
+{
+    std::vector<Check> checks = m_selection.checks();
+    if (checks.empty())
+        showAlert(QStringLiteral("You must select at least one check to print"),
+                  QStringLiteral("You currently have 0 checks selected. Click the checkbox in the row of the check "
+                                 "you want to select."));
+    return checks;
 }

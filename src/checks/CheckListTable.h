@@ -27,6 +27,10 @@ public:
 
     const std::vector<Check> &shownChecks() const { return m_shown; }
     const CheckSelection &selection() const { return m_selection; }
+
+    // The ticked checks to print, in ticking order; with none ticked, the user
+    // is told to tick one and the list is empty.
+    std::vector<Check> checksToPrint() const;
     bool allSelected() const { return m_selectAll; }
 
     // The check of the highlighted row (the table's own selection); none without one.

@@ -224,13 +224,9 @@ void CheckListViewController::printStubOnly()
 
 void CheckListViewController::printSelectedChecks(bool stubOnly)
 {
-    const std::vector<Check> selected = checkListView->selection().checks();
-    if (selected.empty()) {
-        showAlert(QStringLiteral("You must select at least one check to print"),
-                  QStringLiteral("You currently have 0 checks selected. Click the checkbox in the row of the check "
-                                 "you want to select."));
+    const std::vector<Check> selected = checkListView->checksToPrint();
+    if (selected.empty())
         return;
-    }
     try {
         const auto db = currentCompanyFile();
         const CheckTables tables = CheckTables::read(*db, databaseDir);

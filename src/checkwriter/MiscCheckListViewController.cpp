@@ -261,13 +261,9 @@ void MiscCheckListViewController::printNoStubButtonClicked()
 
 void MiscCheckListViewController::printChecks(bool withStub)
 {
-    const std::vector<Check> checks = checkListView->selection().checks();
-    if (checks.empty()) {
-        showAlert(QStringLiteral("You must select at least one check to print"),
-                  QStringLiteral("You currently have 0 checks selected. Click the checkbox in the row of the check you "
-                                 "want to select."));
+    const std::vector<Check> checks = checkListView->checksToPrint();
+    if (checks.empty())
         return;
-    }
     const std::optional<CheckTables> tables = readTables("The checks could not be printed: ");
     if (!tables) {
         showAlert(QStringLiteral("The checks could not be printed"),
