@@ -24,26 +24,6 @@ private:
 
 }  // namespace
 
-DrivenWindows::DrivenWindows()
-{
-    m_previous = ModalRunner::install([shared = m_shared](QDialog &window) {
-        shared->identifiers.append(window.objectName());
-        window.show();
-        if (!shared->drivers.empty()) {
-            const Driver driver = std::move(shared->drivers.front());
-            shared->drivers.pop_front();
-            driver(window);
-        }
-        window.close();
-        return window.result();
-    });
-}
-
-DrivenWindows::~DrivenWindows()
-{
-    ModalRunner::install(std::move(m_previous));
-}
-
 AnsweringChooser::AnsweringChooser(QString path)
     : m_previous(FileChooser::install(std::make_unique<Chooser>(std::move(path), m_options)))
 { }

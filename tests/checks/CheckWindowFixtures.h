@@ -1,37 +1,10 @@
-// CheckWindowFixtures: modal windows driven by the test, and an open panel that answers with a path.
+// CheckWindowFixtures: an open panel that answers with a path (the driven windows come from the shared support).
 #pragma once
 
 #include "platform/FileChooser.h"
-#include "platform/Storyboard.h"
+#include "support/DrivenWindows.h"
 
-#include <QDialog>
-#include <QStringList>
-
-#include <deque>
-#include <functional>
 #include <memory>
-
-// While it lives, every modal window is shown, handed to the next driver (if
-// any), and closed; the scene identifiers of the windows run are kept.
-class DrivenWindows
-{
-public:
-    using Driver = std::function<void(QDialog &window)>;
-
-    DrivenWindows();
-    ~DrivenWindows();
-
-    void drive(Driver driver) { m_shared->drivers.push_back(std::move(driver)); }
-    QStringList identifiers() const { return m_shared->identifiers; }
-
-private:
-    struct Shared {
-        std::deque<Driver> drivers;
-        QStringList identifiers;
-    };
-    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
-    ModalRunner::Run m_previous;
-};
 
 // While it lives, every open panel answers with the path given (empty: Cancel).
 class AnsweringChooser
