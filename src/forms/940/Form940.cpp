@@ -34,11 +34,15 @@ const std::pair<const char *, const char *> typeOfReturnBoxes[] = {
     {"checkBox_TypeOfReturn_NoPayments", "c. No payments to employees in 2023"},
     {"checkBox_TypeOfReturn_Final", "d. Final: business closed or stopped paying wages"},
 };
+// The boxes the calculation ticks.
+constexpr char multiStateBox[] = "checkBox_part1_1b";
+constexpr char fringeBenefitsBox[] = "checkBox_Part2_Exemption_FringeBenefits";
+constexpr char dependentCareBox[] = "checkBox_Part2_Exemption_DependentCare";
 const std::pair<const char *, const char *> exemptionBoxes[] = {
-    {"checkBox_Part2_Exemption_FringeBenefits", "4a Fringe benefits"},
+    {fringeBenefitsBox, "4a Fringe benefits"},
     {"checkBox_Part2_Exemption_GroupTermLifeInsuracne", "4b Group-term life insurance"},
     {"checkBox_Part2_Exemption_Retirement", "4c Retirement/Pension"},
-    {"checkBox_Part2_Exemption_DependentCare", "4d Dependent care"},
+    {dependentCareBox, "4d Dependent care"},
     {"checkBox_Part2_Exemption_Other", "4e Other"},
 };
 constexpr char line9Box[] = "checkBox_Part3_AllTaxableFUTAExcludedFromStateUnemploymentTax";
@@ -126,7 +130,7 @@ void Form940::buildWindow()
         m_fields.insert(QLatin1String(letter), field);
         grid1->addWidget(field, 0, letter == L::stateLetter1 ? 1 : 2);
     }
-    addBox(grid1, 1, 0, tr("1b Multi-state employer"), QStringLiteral("checkBox_part1_1b"));
+    addBox(grid1, 1, 0, tr("1b Multi-state employer"), QLatin1String(multiStateBox));
     addBox(grid1, 2, 0, tr("2 Paid wages in a state subject to credit reduction"), QLatin1String(creditReductionBox));
     layout->addWidget(part1);
 
@@ -237,7 +241,14 @@ void Form940::calculateForm()
         showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
     }
     m_figures.calculateForm(AllChecks, strStateAbbreviation);
-    m_boxes.value(QLatin1String(creditReductionBox))->setChecked(m_figures.paidInCreditReductionState());
+    const std::pair<const char *, bool> computedBoxes[] = {
+        {creditReductionBox, m_figures.paidInCreditReductionState()},
+        {multiStateBox, m_figures.line1bBox},
+        {fringeBenefitsBox, m_figures.line4aBox},
+        {dependentCareBox, m_figures.line4dBox},
+    };
+    for (const auto &[box, on] : computedBoxes)
+        m_boxes.value(QLatin1String(box))->setChecked(on);
     showLines();
 }
 

@@ -2,24 +2,39 @@
 
 #include "forms/940/Form940Lines.h"
 #include "platform/DatePattern.h"
-#include "store/Globals.h"
+#include "store/CompanyColumns.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QMap>
+#include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
 namespace L = Form940Lines;
+using FormCents::Cents;
 
 int quarterOf(const QDate &date)
 {
     return (date.month() - 1) / 3;
 }
 
-using FormCents::Cents;
+// A stored date-time text of midnight starting the day.
+QString midnightOf(const QDate &day)
+{
+    return day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+}
+
+Cents sum(const std::array<Cents, Form940Exemptions::KindCount> &amounts)
+{
+    Cents total = 0;
+    for (const Cents amount : amounts)
+        total += amount;
+    return total;
+}
 
 } // namespace
 
@@ -35,19 +50,30 @@ int Form940Figures::creditReductionRate(const QString &state)
 
 std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase &db, int year)
 {
-    const QString column = reportDateColumnName();
-    const DataTable rows = db.query(QStringLiteral("SELECT Eid, %1, S118, Id, F115, WHState FROM T105 "
-                                                   "WHERE strftime('%Y', %1) = ? ORDER BY %1, Id")
-                                        .arg(column),
-                                    {QString::number(year)});
+    const Form940Exemptions exemptions = Form940Exemptions::read(db);
+    QStringList deductions;
+    for (const PaycheckRow::Column column : PaycheckRow::DeductionAmounts)
+        deductions.append(CompanyColumns::name(PaycheckRow::columnNames[size_t(column)]));
+    // The deduction columns come from the fixed column list, after the first six.
+    constexpr int firstDeduction = 6;
+    const DataTable rows = db.query(
+        QStringLiteral("SELECT Eid, DateSubmitted, S118, Id, F115, WHState, %1 FROM T105 "
+                       "WHERE DateSubmitted >= ? AND DateSubmitted < ? ORDER BY DateSubmitted, Id")
+            .arg(deductions.join(QStringLiteral(", "))),
+        {midnightOf(QDate(year, 1, 1)), midnightOf(QDate(year + 1, 1, 1))});
     std::vector<Form940Paycheck> paychecks;
     paychecks.reserve(size_t(rows.rowCount()));
     for (const DataTable::Row &row : rows.array) {
         const QDate date = DatePattern::parseStored(row[1].text()).date();
         if (!date.isValid() || date.year() != year)
             continue;
-        paychecks.push_back({row[0].text(), row[3].text(), date, FormCents::fromCell(row[2]),
-                             parseBool(row[4].text()), row[5].text()});
+        Form940Paycheck paycheck{row[0].text(), row[3].text(), date, FormCents::fromCell(row[2]),
+                                 parseBool(row[4].text()), row[5].text()};
+        for (int n = 1; n <= T102::DeductionCount; ++n) {
+            if (const std::optional<Form940Exemptions::Kind> kind = exemptions.exemption(n))
+                paycheck.exemptDeductions[size_t(*kind)] += FormCents::fromCell(row[size_t(firstDeduction + n - 1)]);
+        }
+        paychecks.push_back(paycheck);
     }
     return paychecks;
 }
@@ -62,18 +88,31 @@ void Form940Figures::set(const char *line, Cents amount)
     setText(line, FormCents::text(amount));
 }
 
+void Form940Figures::setStateLines(const std::vector<Form940Paycheck> &paychecks, const QString &companyState)
+{
+    QSet<QString> states;
+    for (const Form940Paycheck &paycheck : paychecks) {
+        if (!paycheck.state.trimmed().isEmpty())
+            states.insert(paycheck.state.trimmed());
+    }
+    line1bBox = states.size() > 1;
+    const QString state = states.size() == 1 ? *states.cbegin() : states.isEmpty() ? companyState : QString();
+    setText(L::stateLetter1, state.left(1));
+    setText(L::stateLetter2, state.mid(1, 1));
+}
+
 void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks, const QString &companyState)
 {
-    setText(L::stateLetter1, companyState.left(1));
-    setText(L::stateLetter2, companyState.mid(1, 1));
+    setStateLines(paychecks, companyState);
 
     m_incomes = {};
     m_exemptions = {};
     m_over7000 = {};
     m_creditReduction = 0;
+    std::array<Cents, Form940Exemptions::KindCount> exemptByKind{};
 
     // Per employee, in order of date: the 7,000 base is used up by the earliest
-    // non-exempt pay of the year; exempt pay never uses it up.
+    // FUTA wages of the year (pay less its exempt deductions); exempt pay never uses it up.
     QMap<QString, Cents> baseUsed;
     QMap<QString, Cents> taxableByState;
     for (const Form940Paycheck &paycheck : paychecks) {
@@ -83,14 +122,21 @@ void Form940Figures::calculateForm(const std::vector<Form940Paycheck> &paychecks
             m_exemptions[q] += paycheck.gross;
             continue;
         }
+        const Cents exempt = sum(paycheck.exemptDeductions);
+        m_exemptions[q] += exempt;
+        for (size_t kind = 0; kind < exemptByKind.size(); ++kind)
+            exemptByKind[kind] += paycheck.exemptDeductions[kind];
+        const Cents futaWages = paycheck.gross - exempt;
         Cents &used = baseUsed[paycheck.employeeId];
-        const Cents taxable = std::clamp(wageBase - used, Cents(0), std::max(paycheck.gross, Cents(0)));
-        used += paycheck.gross;
-        m_over7000[q] += paycheck.gross - taxable;
+        const Cents taxable = std::clamp(wageBase - used, Cents(0), std::max(futaWages, Cents(0)));
+        used += futaWages;
+        m_over7000[q] += futaWages - taxable;
         taxableByState[paycheck.state] += taxable;
     }
     for (auto it = taxableByState.cbegin(); it != taxableByState.cend(); ++it)
         m_creditReduction += FormCents::times(it.value(), creditReductionRate(it.key()));
+    line4aBox = exemptByKind[size_t(Form940Exemptions::Kind::FringeBenefit)] != 0;
+    line4dBox = exemptByKind[size_t(Form940Exemptions::Kind::DependentCare)] != 0;
 
     const Cents line3 = m_incomes[0] + m_incomes[1] + m_incomes[2] + m_incomes[3];
     const Cents line4 = m_exemptions[0] + m_exemptions[1] + m_exemptions[2] + m_exemptions[3];
@@ -114,6 +160,8 @@ void Form940Figures::setPart3Lines(bool proposeLine10)
         setText(L::line9, QStringLiteral("0.00"));
         setText(L::line10, QStringLiteral("0.00"));
     }
+    // Line 11 goes back to the proposal (none: "0.00").
+    set(L::line11, proposedLine11());
 }
 
 void Form940Figures::recalculateFromLine4()
@@ -124,8 +172,6 @@ void Form940Figures::recalculateFromLine4()
     set(L::line7, line7);
     set(L::line8, FormCents::times(line7, futaRate));
     setPart3Lines(false);
-    // Line 11 goes back to the proposal (none: "0.00").
-    set(L::line11, m_creditReduction);
     calculatePart4And5();
 }
 

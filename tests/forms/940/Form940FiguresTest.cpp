@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 namespace L = Form940Lines;
@@ -57,8 +59,9 @@ TEST(Form940FiguresTest, ExemptAndTaxablePayInOneQuarter)
     Form940Figures figures;
     figures.calculateForm({paid("1", 3, 10000, false), paid("1", 3, 8000)}, QStringLiteral("T"));
     EXPECT_EQ(line(figures, L::line5), "1000.00");
+    // Line 1a: the state the paychecks were paid in, not the company's.
     EXPECT_EQ(line(figures, L::stateLetter1), "T");
-    EXPECT_EQ(line(figures, L::stateLetter2), "");
+    EXPECT_EQ(line(figures, L::stateLetter2), "X");
 }
 
 TEST(Form940FiguresTest, PartFiveIsFilledOnlyAboveFiveHundred)
@@ -216,3 +219,211 @@ TEST(Form940FiguresTest, AnExactHalfCentRoundsAwayFromZero)
     figures.calculateForm({paid("1", 2, 2.50)}, QStringLiteral("TX"));
     EXPECT_EQ(line(figures, L::line8), "0.02");
 }
+
+namespace {
+
+// One company file, paychecks stored in T105 as the paycheck window stores them.
+class Form940YearTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(company.isReady()); }
+
+    void pay(int employee, const char *paid, double gross, const char *state = "TX",
+             const char *periodEnd = nullptr) const
+    {
+        company.db().execute(QStringLiteral("INSERT INTO T105 (EID, SSN, DateEndPeriod, DateSubmitted, S118, F115, "
+                                            "WHState) VALUES (?, ?, ?, ?, ?, 'True', ?)"),
+                             {employee, QStringLiteral("111-11-%1").arg(employee, 4, 10, QLatin1Char('0')),
+                              QString::fromLatin1(periodEnd ? periodEnd : paid), QString::fromLatin1(paid), gross,
+                              QString::fromLatin1(state)});
+    }
+
+    Form940Figures figures(const QString &companyState = QStringLiteral("TX")) const
+    {
+        Form940Figures f;
+        f.calculateForm(Form940Figures::yearPaychecks(company.db(), 2023), companyState);
+        return f;
+    }
+
+    CompanyFile company;
+};
+
+// A deduction of the company (T102) and the paycheck that takes it.
+struct ExemptionCase {
+    const char *name;
+    int deduction;          // T102 ID, and the paycheck's deduction column
+    const char *description;
+    int ficaTaxable;
+    int enabled;
+    int w2Box10;
+    const char *w2Code;
+    double gross;
+    double amount;
+    const char *line4, *line5, *line7, *line8;
+    bool box4a, box4d;
+};
+
+void PrintTo(const ExemptionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Form940Exemption : public Form940YearTest, public ::testing::WithParamInterface<ExemptionCase>
+{
+};
+
+// Free of social security and Medicare is free of FUTA: line 4 holds the
+// deduction, and the 7,000 base applies to what is left.
+TEST_P(Form940Exemption, LineFourHoldsWhatSocialSecurityAndMedicareLeaveOut)
+{
+    const ExemptionCase &c = GetParam();
+    company.db().execute(QStringLiteral("UPDATE T102 SET Description = ?, FICATaxable = ?, Enabled = ?, W2Box10 = ?, "
+                                        "W2Code = ? WHERE ID = ?"),
+                         {QString::fromLatin1(c.description), c.ficaTaxable, c.enabled, c.w2Box10,
+                          QString::fromLatin1(c.w2Code), c.deduction});
+    pay(1, "2023-05-12 15:00:00", c.gross);
+    const QString column = CompanyColumns::name(PaycheckRow::columnNames[size_t(PaycheckRow::DeductionAmounts[size_t(c.deduction - 1)])]);
+    company.db().execute(QStringLiteral("UPDATE T105 SET %1 = ?").arg(column), {c.amount});
+
+    const Form940Figures f = figures();
+    EXPECT_EQ(line(f, L::line3), FormCents::text(FormCents::Cents(c.gross * 100)));
+    EXPECT_EQ(line(f, L::line4), QLatin1String(c.line4));
+    EXPECT_EQ(line(f, L::line5), QLatin1String(c.line5));
+    EXPECT_EQ(line(f, L::line7), QLatin1String(c.line7));
+    EXPECT_EQ(line(f, L::line8), QLatin1String(c.line8));
+    EXPECT_EQ(f.line4aBox, c.box4a);
+    EXPECT_EQ(f.line4dBox, c.box4d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deductions, Form940Exemption,
+    ::testing::Values(
+        ExemptionCase{"SectionOneTwentyFiveHealthPlan", 1, "Health Insurance", 0, 1, 0, "", 6800, 425, "425.00",
+                      "0.00", "6375.00", "38.25", true, false},
+        ExemptionCase{"CafeteriaPlanAboveTheBase", 3, "Section 125 plan", 0, 1, 0, "", 8000, 1500, "1500.00", "0.00",
+                      "6500.00", "39.00", true, false},
+        ExemptionCase{"HsaByItsCode", 4, "Savings", 0, 1, 0, "W", 6800, 425, "425.00", "0.00", "6375.00", "38.25",
+                      true, false},
+        ExemptionCase{"DependentCareByBoxTen", 5, "Dependent Care", 0, 1, 1, "", 9000, 2500, "2500.00", "0.00",
+                      "6500.00", "39.00", false, true},
+        ExemptionCase{"AnExemptionTheTableCannotName", 6, "Other 1", 0, 1, 0, "", 6800, 425, "425.00", "0.00",
+                      "6375.00", "38.25", false, false},
+        ExemptionCase{"FourOhOneKStaysInTheFutaWages", 2, "401K", 1, 1, 0, "D", 9000, 900, "0.00", "2000.00",
+                      "7000.00", "42.00", false, false},
+        ExemptionCase{"ADisabledDeductionCountsNothing", 1, "Health Insurance", 0, 0, 0, "", 6800, 425, "0.00",
+                      "0.00", "6800.00", "40.80", false, false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct StatesCase {
+    const char *name;
+    std::vector<const char *> states;  // one paycheck paid in each
+    const char *letter1, *letter2;
+    bool box1b;
+};
+
+void PrintTo(const StatesCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Form940States : public ::testing::TestWithParam<StatesCase>
+{
+};
+
+// Line 1a takes the one state of the year's paychecks; several tick 1b instead.
+TEST_P(Form940States, LineOneATakesTheOneStateOfThePaychecks)
+{
+    const StatesCase &c = GetParam();
+    std::vector<Form940Paycheck> paychecks;
+    for (const char *state : c.states)
+        paychecks.push_back(paid(state, 4, 5000, true, state));
+    Form940Figures figures;
+    figures.calculateForm(paychecks, QStringLiteral("CA"));
+    EXPECT_EQ(line(figures, L::stateLetter1), QLatin1String(c.letter1));
+    EXPECT_EQ(line(figures, L::stateLetter2), QLatin1String(c.letter2));
+    EXPECT_EQ(figures.line1bBox, c.box1b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Employers, Form940States,
+    ::testing::Values(StatesCase{"OneStateOtherThanTheCompanys", {"NY", "NY"}, "N", "Y", false},
+                      StatesCase{"CaliforniaNewYorkAndTexas", {"CA", "NY", "TX"}, "", "", true},
+                      StatesCase{"NoStateOnThePaychecksTakesTheCompanys", {""}, "C", "A", false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct Line9Case {
+    const char *name;
+    bool line9Box;
+    const char *line9, *line11, *line12, *line16d;
+};
+
+void PrintTo(const Line9Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Form940LineNine : public ::testing::TestWithParam<Line9Case>
+{
+};
+
+// With every FUTA wage excluded from state unemployment tax there is no state
+// credit to reduce: line 12 is 6.0% of line 7, whether the box is ticked
+// before the calculation or after it.
+TEST_P(Form940LineNine, LeavesNoCreditReduction)
+{
+    const Line9Case &c = GetParam();
+    std::vector<Form940Paycheck> paychecks;
+    for (int i = 0; i < 10; ++i)
+        paychecks.push_back(paid(QByteArray::number(i).constData(), 11, 9000, true, "CA"));
+    Form940Figures before;
+    before.line9Box = c.line9Box;
+    before.calculateForm(paychecks, QStringLiteral("CA"));
+    Form940Figures after;
+    after.calculateForm(paychecks, QStringLiteral("CA"));
+    after.line9Box = c.line9Box;
+    after.applyPart3Boxes();
+    for (const Form940Figures *f : {&before, &after}) {
+        EXPECT_EQ(line(*f, L::line7), "70000.00");
+        EXPECT_EQ(line(*f, L::line9), QLatin1String(c.line9));
+        EXPECT_EQ(line(*f, L::line11), QLatin1String(c.line11));
+        EXPECT_EQ(line(*f, L::line12), QLatin1String(c.line12));
+        EXPECT_EQ(line(*f, L::line16d), QLatin1String(c.line16d));
+        EXPECT_EQ(line(*f, L::line17), QLatin1String(c.line12));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Form940LineNine,
+    ::testing::Values(Line9Case{"LineNineTicked", true, "3780.00", "0.00", "4200.00", "4200.00"},
+                      Line9Case{"LineNineClear", false, "0.00", "420.00", "840.00", "840.00"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The IRS counts wages when paid: a paycheck for a period that ended in 2022
+// and paid in 2023 is on the 2023 return, one for December paid in January is
+// not, whatever the company's date basis says.
+TEST_F(Form940YearTest, PaycheckCountsInTheYearItWasPaid)
+{
+    ASSERT_EQ(reportDateColumn, QStringLiteral("DateEndPeriod"));
+    pay(1, "2023-01-06 15:00:00", 1000, "TX", "2022-12-31 15:00:00");
+    pay(1, "2024-01-05 15:00:00", 2000, "TX", "2023-12-31 15:00:00");
+    pay(1, "2023-12-31 23:59:59", 400);
+    pay(1, "2024-01-01 00:00:00", 800);
+    const std::vector<Form940Paycheck> paychecks = Form940Figures::yearPaychecks(company.db(), 2023);
+    ASSERT_EQ(paychecks.size(), 2u);
+    EXPECT_EQ(paychecks.front().date, QDate(2023, 1, 6));
+    EXPECT_EQ(line(figures(), L::line3), "1400.00");
+}
+
+// Sums of paychecks above 131,072, where single precision loses the cent.
+TEST_F(Form940YearTest, BonusPaychecksAddUpToTheCent)
+{
+    pay(1, "2023-06-30 15:00:00", 310833.33);
+    pay(1, "2023-07-14 15:00:00", 10833.33);
+    pay(2, "2023-07-14 15:00:00", 131072.01);
+    const Form940Figures f = figures();
+    EXPECT_EQ(line(f, L::line3), "452738.67");
+    EXPECT_EQ(line(f, L::line5), "438738.67");
+    EXPECT_EQ(line(f, L::line7), "14000.00");
+}
+
+} // namespace

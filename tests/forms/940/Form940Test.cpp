@@ -83,6 +83,35 @@ TEST_F(Form940Test, OpensOnTheYearsPaychecksWhateverTheHour)
     EXPECT_TRUE(alerts.alerts().empty());
 }
 
+// A California, New York and Texas employer with a section 125 health plan:
+// 1a blank and 1b ticked, the plan's deductions on line 4 with 4a ticked.
+TEST_F(Form940Test, AMultiStateEmployerWithACafeteriaPlanTicksOneBAndFourA)
+{
+    company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID = 1")); // Health Insurance, before FICA
+    pay(1, "2023-03-15 14:30:00", 6800, "CA");
+    pay(2, "2023-03-15 14:30:00", 6800, "NY");
+    pay(3, "2023-03-15 14:30:00", 6800, "TX");
+    company.db().execute(QStringLiteral("UPDATE T105 SET S1241 = 425"));
+    auto window = open();
+    EXPECT_EQ(text(*window, L::stateLetter1), "");
+    EXPECT_EQ(text(*window, L::stateLetter2), "");
+    const auto ticked = [&window](const char *box) { return window->findChild<QCheckBox *>(QLatin1String(box))->isChecked(); };
+    EXPECT_TRUE(ticked("checkBox_part1_1b"));
+    EXPECT_TRUE(ticked("checkBox_part1_2"));
+    EXPECT_TRUE(ticked("checkBox_Part2_Exemption_FringeBenefits"));
+    EXPECT_FALSE(ticked("checkBox_Part2_Exemption_DependentCare"));
+    EXPECT_EQ(text(*window, L::line3), "20400.00");
+    EXPECT_EQ(text(*window, L::line4), "1275.00");
+    EXPECT_EQ(text(*window, L::line7), "19125.00");
+    EXPECT_EQ(text(*window, L::line8), "114.75");
+    EXPECT_EQ(text(*window, L::line11), "76.50");   // 0.6% of California's and New York's 12,750
+
+    // Line 9 ticked: no state credit to reduce.
+    clickOutlet<QCheckBox>(*window, QStringLiteral("checkBox_Part3_AllTaxableFUTAExcludedFromStateUnemploymentTax"));
+    EXPECT_EQ(text(*window, L::line11), "0.00");
+    EXPECT_EQ(text(*window, L::line12), "1147.50");  // 6.0% of line 7
+}
+
 TEST_F(Form940Test, RaisingLineSixteenAWarnsAndPrintsNothing)
 {
     for (int employee = 1; employee <= 20; ++employee)
