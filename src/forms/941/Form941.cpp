@@ -42,7 +42,7 @@ struct ShownLine {
     QString Form941Return::*line;
 };
 
-// Lines 7 to 9 together and the three months are shown from other members.
+// Lines 7 to 9 together and the months of line 16 are shown from other members.
 constexpr ShownLine shownLines[] = {
     {"numericTextBox_NumberOfEmployees", &Form941Return::employees},
     {"numericTextBox_Wages", &Form941Return::wages},
@@ -68,7 +68,6 @@ constexpr ShownLine shownLines[] = {
     {"numericTextBox_TotalDepositsForThisQuarter", &Form941Return::line13g},
     {"numericTextBox_BalanceDue", &Form941Return::line14},
     {"numericTextBox_Overpayment", &Form941Return::line15},
-    {"numericTextBox_TaxLiabilityMonthsTotal", &Form941Return::monthsTotal},
 };
 
 const std::array<const char *, 3> monthFields{"numericTextBox_TaxLiabilityMonth1", "numericTextBox_TaxLiabilityMonth2",
@@ -333,8 +332,6 @@ void Form941::showFigures()
             continue;
         outlet(line.outlet)->setText(shown.*line.line);
     }
-    for (size_t month = 0; month < monthFields.size(); ++month)
-        outlet(monthFields[month])->setText(shown.months[month]);
     outlet("numericTextBox_TotalAdjustments")->setText(text(m_figures->adjustments()));
     checkBox_NoWagesSubjectToSocialSecurityOrMedicare->setChecked(m_figures->noSocialSecurityOrMedicare);
     checkBox_ApplyToNextReturn->setChecked(m_figures->applyToNextReturn);
@@ -365,15 +362,31 @@ void Form941::showDepositSchedule()
                                   "the next day: from then on you are a semiweekly schedule depositor, and the "
                                   "return needs Schedule B.")
                                    .arg(dayText(*nextDay)));
-        return;
+    } else {
+        m_depositBoxes->button(int(m_depositChoice.value_or(m_figures->depositSchedule)))->setChecked(true);
+        const std::optional<QDate> earlier = m_figures->earlierNextDayDepositDay;
+        lbDepositNote->setText(earlier ? tr("On %1 the month's taxes reached 100,000 or more, which had to be "
+                                            "deposited the next day: you are a semiweekly schedule depositor for "
+                                            "the rest of the year, and the return needs Schedule B.")
+                                             .arg(dayText(*earlier))
+                                       : QString());
     }
-    lbDepositNote->clear();
-    m_depositBoxes->button(int(m_depositChoice.value_or(m_figures->depositSchedule)))->setChecked(true);
+    showMonths();
+}
+
+void Form941::showMonths()
+{
+    // A semiweekly depositor reports the quarter's days on Schedule B, not its months.
+    const bool semiweekly = checkBox_YouWereSemiWeeklyDepositor->isChecked();
+    for (size_t month = 0; month < monthFields.size(); ++month)
+        outlet(monthFields[month])->setText(semiweekly ? QString() : text(m_figures->months[month]));
+    outlet("numericTextBox_TaxLiabilityMonthsTotal")->setText(semiweekly ? QString() : text(m_figures->monthsTotal));
 }
 
 void Form941::depositChosen(QAbstractButton *box)
 {
     m_depositChoice = DepositSchedule(m_depositBoxes->id(box));
+    showMonths();
 }
 
 void Form941::refundChosen(QCheckBox *box)

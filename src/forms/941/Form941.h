@@ -65,6 +65,7 @@ private:
     void calculate941();
     void showFigures();
     void showDepositSchedule();
+    void showMonths();
     void saveForm941Lines();
     void printForm941();
     void quarterChanged();

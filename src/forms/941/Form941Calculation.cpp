@@ -112,9 +112,8 @@ void liabilities(Form941Figures &f, const SQLiteDatabase &db, const std::vector<
         f.depositSchedule = DepositSchedule::Monthly;
 }
 
-} // namespace
-
-Form941Figures compute(const SQLiteDatabase &db, const Form941Period &period)
+// The quarter's figures by themselves, the earlier quarters of the year left out.
+Form941Figures quarterFigures(const SQLiteDatabase &db, const Form941Period &period)
 {
     Form941Figures f;
     f.period = period;
@@ -143,6 +142,30 @@ Form941Figures compute(const SQLiteDatabase &db, const Form941Period &period)
     f.line10 = f.line6 + f.adjustments();
     balance(f);
     liabilities(f, db, entered);
+    return f;
+}
+
+// The next-day deposit day of the first earlier quarter of the year that has one.
+std::optional<QDate> earlierNextDayDepositDay(const SQLiteDatabase &db, const Form941Period &period)
+{
+    for (int quarter = 1; quarter < period.quarter(); ++quarter) {
+        if (const std::optional<QDate> day = quarterFigures(db, {period.year(), quarter}).nextDayDepositDay)
+            return day;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Form941Figures compute(const SQLiteDatabase &db, const Form941Period &period)
+{
+    Form941Figures f = quarterFigures(db, period);
+    // Pub. 15, section 11: after a 100,000 day the employer is a semiweekly
+    // depositor for the rest of the calendar year.
+    if (!f.nextDayDepositDay)
+        f.earlierNextDayDepositDay = earlierNextDayDepositDay(db, period);
+    if (f.earlierNextDayDepositDay)
+        f.depositSchedule = DepositSchedule::Semiweekly;
     return f;
 }
 

@@ -50,6 +50,10 @@ struct Form941Figures {
     // The day the month's liability reached 100,000 (a next-day deposit): the
     // employer is a semiweekly depositor from the day after.
     std::optional<QDate> nextDayDepositDay;
+    // Without one this quarter: the day of an earlier quarter of the year on
+    // which the month's liability reached 100,000; the employer has been a
+    // semiweekly depositor since, for the rest of the calendar year.
+    std::optional<QDate> earlierNextDayDepositDay;
     std::array<Cents, 3> months{};    // line 16, months 1 to 3
     Cents monthsTotal = 0;            // line 16, the quarter (equals line 12)
     DaySlots days{};                  // Schedule B

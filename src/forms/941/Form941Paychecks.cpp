@@ -1,7 +1,6 @@
 #include "forms/941/Form941Paychecks.h"
 
 #include "platform/DatePattern.h"
-#include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 
 namespace Form941Paychecks {
@@ -9,13 +8,6 @@ namespace Form941Paychecks {
 namespace {
 
 constexpr Cents additionalMedicareThreshold = 20000000; // 200,000.00
-
-// The statement with the date column put in place of every "%1"; the column is
-// one of two fixed names.
-QString withDateColumn(const char *statement)
-{
-    return QString::fromLatin1(statement).arg(dateColumn());
-}
 
 SqlParams quarterBounds(const Form941Period &period)
 {
@@ -29,21 +21,16 @@ Cents cents(const DataTable &table, int column)
 
 } // namespace
 
-QString dateColumn()
-{
-    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
-                                                             : QStringLiteral("DateEndPeriod");
-}
-
 QuarterSums quarterSums(const SQLiteDatabase &db, const Form941Period &period)
 {
     const DataTable sums = db.query(
-        withDateColumn("SELECT total(S119), total(S121), total(S120), total(S111), total(S109), total(S110), "
+        QStringLiteral("SELECT total(S119), total(S121), total(S120), total(S111), total(S109), total(S110), "
                        "total(EmployerSocialSecurity), total(EmployerMedicare), count(*) "
-                       "FROM T105 WHERE [%1] >= ? AND [%1] < ?"),
+                       "FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ?"),
         quarterBounds(period));
     const DataTable tips = db.query(
-        withDateColumn("SELECT total(S121), total(S1263) FROM T105 WHERE [%1] >= ? AND [%1] < ? AND S121 > 0"),
+        QStringLiteral("SELECT total(S121), total(S1263) FROM T105 "
+                       "WHERE DateSubmitted >= ? AND DateSubmitted < ? AND S121 > 0"),
         quarterBounds(period));
     QuarterSums result;
     result.wages = cents(sums, 0);
@@ -74,9 +61,9 @@ Cents additionalMedicareWages(const SQLiteDatabase &db, const Form941Period &per
 {
     // Per employee: the Medicare wages of the year before the quarter, and within it.
     const DataTable wages = db.query(
-        withDateColumn("SELECT SSN, total(CASE WHEN [%1] < ? THEN S120 ELSE 0 END), "
-                       "total(CASE WHEN [%1] >= ? THEN S120 ELSE 0 END) "
-                       "FROM T105 WHERE [%1] >= ? AND [%1] < ? GROUP BY SSN"),
+        QStringLiteral("SELECT SSN, total(CASE WHEN DateSubmitted < ? THEN S120 ELSE 0 END), "
+                       "total(CASE WHEN DateSubmitted >= ? THEN S120 ELSE 0 END) "
+                       "FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ? GROUP BY SSN"),
         {period.startBound(), period.startBound(), period.yearStartBound(), period.endBound()});
     Cents excess = 0;
     for (const DataTable::Row &row : wages.array) {
@@ -93,9 +80,9 @@ Cents additionalMedicareWages(const SQLiteDatabase &db, const Form941Period &per
 std::vector<DayTaxes> dailyTaxes(const SQLiteDatabase &db, const Form941Period &period)
 {
     const DataTable days = db.query(
-        withDateColumn("SELECT min([%1]), total(S111), total(S109), total(EmployerSocialSecurity), total(S110), "
-                       "total(EmployerMedicare) FROM T105 WHERE [%1] >= ? AND [%1] < ? "
-                       "GROUP BY strftime('%Y%m%d', [%1]) ORDER BY min([%1])"),
+        QStringLiteral("SELECT min(DateSubmitted), total(S111), total(S109), total(EmployerSocialSecurity), "
+                       "total(S110), total(EmployerMedicare) FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ? "
+                       "GROUP BY strftime('%Y%m%d', DateSubmitted) ORDER BY min(DateSubmitted)"),
         quarterBounds(period));
     std::vector<DayTaxes> result;
     for (const DataTable::Row &row : days.array) {

@@ -11,10 +11,11 @@
 
 class SQLiteDatabase;
 
-// Every paycheck row of T105 whose date (the column reportDateColumn names) lies
-// in the quarter counts, manual year-to-date rows included. Sums are taken by
-// SQL in double precision from the stored figures and rounded to cents once.
-// Every function throws SQLiteError when a statement fails.
+// Every paycheck row of T105 paid in the quarter (DateSubmitted, whatever the
+// company's date basis: the IRS counts wages when paid) counts, manual
+// year-to-date rows included. Sums are taken by SQL in double precision from
+// the stored figures and rounded to cents once. Every function throws
+// SQLiteError when a statement fails.
 namespace Form941Paychecks {
 
 using FormCents::Cents;
@@ -51,10 +52,7 @@ struct DayTaxes {
     Cents taxes = 0;
 };
 
-// One entry per day of the quarter that has paychecks, in day order.
+// One entry per day of the quarter on which wages were paid, in day order.
 std::vector<DayTaxes> dailyTaxes(const SQLiteDatabase &db, const Form941Period &period);
-
-// The paycheck date column: reportDateColumn when it is one of its two names.
-QString dateColumn();
 
 } // namespace Form941Paychecks

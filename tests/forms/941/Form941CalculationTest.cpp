@@ -3,7 +3,11 @@
 #include "forms/941/Form941Calculation.h"
 #include "store/CompanyColumns.h"
 
+#include "store/Globals.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -204,6 +208,113 @@ TEST_F(Form941CalculationTest, AHundredThousandInAMonthMakesASemiweeklyDepositor
     EXPECT_EQ(f.depositSchedule, DepositSchedule::Semiweekly);
     ASSERT_TRUE(f.nextDayDepositDay);
     EXPECT_EQ(*f.nextDayDepositDay, payDates[3]);
+}
+
+struct QuarterCase {
+    const char *name;
+    int quarter;
+    DepositSchedule schedule;
+    std::optional<QDate> nextDayDepositDay;
+    std::optional<QDate> earlierNextDayDepositDay;
+    QDate paid; // the quarter's pay day, on Schedule B
+};
+
+void PrintTo(const QuarterCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Form941DepositSchedule : public Form941CalculationTest, public ::testing::WithParamInterface<QuarterCase>
+{
+};
+
+// Pub. 15, section 11: a day of 100,000 (May 19) makes the employer a
+// semiweekly depositor from the next day for the rest of the calendar year.
+TEST_P(Form941DepositSchedule, AHundredThousandDayMakesTheRestOfTheYearSemiweekly)
+{
+    const QuarterCase &c = GetParam();
+    addEmployee("111-11-1111", "Ann");
+    addEmployee("555-55-5555", "Eve");
+    for (const QDate day : {QDate(2023, 2, 10), QDate(2023, 8, 11), QDate(2023, 11, 10)})
+        savePaycheck(biweekly("111-11-1111", day, "20000.00", "4000.00", "1240.00", "290.00"));
+    savePaycheck(biweekly("555-55-5555", payDates[2], "200000.00", "40000.00", "9932.40", "2900.00"));
+    savePaycheck(biweekly("555-55-5555", payDates[3], "200000.00", "40000.00", "0", "4700.00"));
+
+    const Form941Period period{2023, c.quarter};
+    const Form941Figures f = calculate(period);
+    EXPECT_EQ(f.depositSchedule, c.schedule);
+    EXPECT_EQ(f.nextDayDepositDay, c.nextDayDepositDay);
+    EXPECT_EQ(f.earlierNextDayDepositDay, c.earlierNextDayDepositDay);
+    const ThisDayResult day = f.days[size_t(*period.slotOf(c.paid))];
+    EXPECT_FALSE(day.bIsEmpty);
+    EXPECT_GT(day.dValue, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quarters, Form941DepositSchedule,
+    ::testing::Values(
+        QuarterCase{"FirstQuarterBeforeItIsMonthly", 1, DepositSchedule::Monthly, std::nullopt, std::nullopt,
+                    QDate(2023, 2, 10)},
+        QuarterCase{"SecondQuarterHoldsTheDay", 2, DepositSchedule::Semiweekly, QDate(2023, 5, 19), std::nullopt,
+                    QDate(2023, 5, 19)},
+        QuarterCase{"ThirdQuarterStaysSemiweekly", 3, DepositSchedule::Semiweekly, std::nullopt, QDate(2023, 5, 19),
+                    QDate(2023, 8, 11)},
+        QuarterCase{"FourthQuarterStaysSemiweekly", 4, DepositSchedule::Semiweekly, std::nullopt, QDate(2023, 5, 19),
+                    QDate(2023, 11, 10)}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct BasisCase {
+    const char *name;
+    const char *basis;
+};
+
+void PrintTo(const BasisCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Form941PayDate : public Form941CalculationTest, public ::testing::WithParamInterface<BasisCase>
+{
+};
+
+// The IRS counts wages in the quarter they are paid, and Schedule B takes the
+// day they were paid: a paycheck for a period ending March 31 paid on April 7
+// is in the second quarter, whatever the company's date basis.
+TEST_P(Form941PayDate, APaycheckCountsInTheQuarterItWasPaid)
+{
+    reportDateColumn = QLatin1String(GetParam().basis);
+    addEmployee("111-11-1111", "Ann");
+    PaycheckFigures late = biweekly("111-11-1111", {2023, 3, 31}, "2000.00", "180.00", "124.00", "29.00");
+    late.payDate = {2023, 4, 7};
+    savePaycheck(late);
+
+    const Form941Figures q1 = calculate({2023, 1});
+    EXPECT_EQ(q1.wages, 0);
+    EXPECT_EQ(q1.monthsTotal, 0);
+    const Form941Figures f = calculate(q2);
+    EXPECT_EQ(text(f.wages), "2000.00");
+    EXPECT_EQ(text(f.medicareWages), "2000.00");
+    const ThisDayResult paid = f.days[size_t(*q2.slotOf({2023, 4, 7}))];
+    EXPECT_FALSE(paid.bIsEmpty);
+    EXPECT_EQ(text(paid.dValue), text(f.line12));
+}
+
+INSTANTIATE_TEST_SUITE_P(DateBases, Form941PayDate,
+                         ::testing::Values(BasisCase{"PeriodEndBasis", "DateEndPeriod"},
+                                           BasisCase{"PayDateBasis", "DateSubmitted"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Sums of paychecks above 131,072, where single precision loses the cent.
+TEST_F(Form941CalculationTest, ABonusPaycheckIsSummedToTheCent)
+{
+    addEmployee("111-11-1111", "Ann");
+    savePaycheck(biweekly("111-11-1111", payDates[5], "310833.33", "70000.00", "9932.40", "4507.08"));
+    savePaycheck(biweekly("111-11-1111", payDates[6], "10833.33", "2000.00", "0", "252.08"));
+    const Form941Figures f = calculate(q2);
+    EXPECT_EQ(text(f.wages), "321666.66");
+    EXPECT_EQ(text(f.medicareWages), "321666.66");
+    EXPECT_EQ(text(f.medicareTax), "9328.33");         // 321,666.66 x 0.029 = 9,328.333
+    EXPECT_EQ(text(f.additionalMedicareWages), "121666.66");
 }
 
 TEST_F(Form941CalculationTest, SmallQuarterTicksTheBoxOfLessThan2500)

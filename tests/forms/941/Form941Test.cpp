@@ -187,6 +187,34 @@ TEST_F(Form941Test, ANextDayDepositSelectsScheduleBAndSaysWhy)
     });
 }
 
+// After the 100,000 day of May 19 the third quarter opens semiweekly with the
+// months blank and Schedule B's days filled; the user may still choose another box.
+TEST_F(Form941Test, AfterANextDayDepositALaterQuarterOpensSemiweeklyAndStaysOpenToTheUser)
+{
+    addEmployee("111-11-1111", "Ann");
+    addEmployee("555-55-5555", "Eve");
+    savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[2], "200000.00", "40000.00", "9932.40", "2900.00"));
+    savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[3], "200000.00", "40000.00", "0", "4700.00"));
+    savePaycheck(biweekly("111-11-1111", {2023, 8, 11}, "20000.00", "4000.00", "1240.00", "290.00"));
+    windows.on("Id_Windows_941", [&](QDialog &window) {
+        chooseQuarter(window, 3);
+        EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
+        EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isEnabled());
+        EXPECT_TRUE(window.findChild<QLabel *>("lbDepositNote")->text().startsWith("On 5/19/2023 the month's taxes"));
+        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonth2"), "");
+        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonthsTotal"), "");
+        const Form941Return printed = static_cast<Form941 &>(window).printedReturn();
+        EXPECT_EQ(printed.depositSchedule, DepositSchedule::Semiweekly);
+        EXPECT_EQ(FormCents::text(printed.days[size_t(*Form941Period(2023, 3).slotOf({2023, 8, 11}))].dValue),
+                  "7060.00");
+
+        clickOutlet(window, "checkBox_YouWereMonthlyDepositor");
+        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonth2"), "7060.00");
+        EXPECT_EQ(static_cast<Form941 &>(window).printedReturn().depositSchedule, DepositSchedule::Monthly);
+    });
+    runModalWindow("Main", "Id_Windows_941");
+}
+
 TEST_F(Form941Test, OneRefundBoxAtMost)
 {
     payThreeEmployees();
