@@ -8,6 +8,7 @@
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,6 +27,10 @@ CheckReportDateViewController::CheckReportDateViewController(QWidget *parent)
     // One group: the choice is read when saving.
     layout->addWidget(rdPayEndingDate);
     layout->addWidget(rdPayCheckDate);
+    auto *formsNote = new QLabel(DateBasis::formsSentence(), this);
+    formsNote->setObjectName(QStringLiteral("lbFormsNote"));
+    formsNote->setWordWrap(true);
+    layout->addWidget(formsNote);
     QPushButton *closeButton =
         SetupControls::button(this, "btnClose", tr("Close"), &CheckReportDateViewController::close_clicked);
     QPushButton *save =

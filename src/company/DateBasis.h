@@ -1,4 +1,4 @@
-// DateBasis: by which paycheck date the company's periods are chosen (T101.ExtraText3), and the sentence that says so.
+// DateBasis: by which paycheck date the company's report periods are chosen (T101.ExtraText3), and the sentences that say so.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,12 @@ public:
 
     // "Calculate pay check based on Pay Check Date" or "... Pay Period Ending Date".
     static QString sentence(const QString &basis);
+
+    // What the basis does not govern: the tax forms count wages when paid.
+    static QString formsSentence()
+    {
+        return QStringLiteral("Forms 941, 940, W-2 and W-3 always count paychecks by their pay date.");
+    }
 
     // Stores the basis; throws SQLiteError.
     static void save(const SQLiteDatabase &db, const QString &basis);

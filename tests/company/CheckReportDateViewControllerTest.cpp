@@ -3,6 +3,7 @@
 #include "company/CheckReportDateViewController.h"
 #include "store/Globals.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,16 @@ TEST_F(CheckReportDateViewControllerTest, AFailedSaveSaysSoAndKeepsTheWindowOpen
     EXPECT_TRUE(isOn(*window, "rdPayCheckDate"));
     EXPECT_EQ(refreshed.count, 0);
     EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod");
+}
+
+// The basis governs the reports; the tax forms count wages when paid, and the window says so.
+TEST_F(CheckReportDateViewControllerTest, TheWindowSaysTheFormsGoByThePayDate)
+{
+    auto window = open();
+    const auto *note = window->findChild<QLabel *>("lbFormsNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Forms 941, 940, W-2 and W-3 always count paychecks by their pay date.");
 }
 
 TEST_F(CheckReportDateViewControllerTest, CloseWritesNothing)
