@@ -190,7 +190,7 @@ int main(int argc, char **argv)
     capturing = true;
     const DataTable::Row calculated = calculate();
     capturing = false;
-    const auto shown = [&](PaycheckRow::Column column) { return double(CompanyFile::figure(calculated, column)); };
+    const auto shown = [&](PaycheckRow::Column column) { return CompanyFile::figure(calculated, column); };
     std::printf("new paycheck: gross %.2f, federal %.2f, social security %.2f, state %.2f, net %.2f\n",
                 shown(PaycheckRow::GrossPay), shown(PaycheckRow::FederalIncomeTax),
                 shown(PaycheckRow::SocialSecurityTax), shown(PaycheckRow::StateIncomeTax), shown(PaycheckRow::NetPay));

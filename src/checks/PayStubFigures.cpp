@@ -31,7 +31,7 @@ public:
     {
         return std::size_t(column) < m_row.size() ? m_row[std::size_t(column)].text() : QString();
     }
-    float number(int column) const { return NumberReading::lenient(text(column)); }
+    double number(int column) const { return NumberReading::lenientDouble(text(column)); }
     // "$" and the amount grouped with two decimals.
     QString money(int column) const { return dollars(number(column)); }
     // The stored date-time as month/day/year without leading zeros; empty when it does not read.
@@ -42,7 +42,7 @@ public:
     // "$" and the rate, "/", the hours as stored.
     QString rateAndHours(int rate, int hours) const { return money(rate) + QLatin1Char('/') + text(hours); }
 
-    static QString dollars(float amount) { return QLatin1Char('$') + formatAmount(amount); }
+    static QString dollars(double amount) { return QLatin1Char('$') + formatAmount(amount); }
 
 private:
     const DataTable::Row &m_row;
@@ -107,7 +107,7 @@ void fillHeader(PayStubFigures &stub, const PaycheckCells &cells, const DataTabl
 
 void fillEarnings(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd)
 {
-    using Dollars = float (PayrollCalcs::*)() const;
+    using Dollars = double (PayrollCalcs::*)() const;
     const auto dollars = [&ytd](Dollars figure) { return PaycheckCells::dollars((ytd.*figure)()); };
     if (cells.text(Salaried) == QLatin1String("1"))
         stub.earnings.push_back(
@@ -143,10 +143,10 @@ void fillEarnings(PayStubFigures &stub, const PaycheckCells &cells, const Payrol
 void fillHours(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd)
 {
     stub.hoursShown = cells.text(printPTOStub) == QLatin1String("1");
-    const float pto = ytd.ptoHoursAccruedYTD();
-    const float vacation = ytd.vacationHoursAccruedYTD();
-    const float ptoBalance = pto + ytd.ptoHoursUsedYTD();
-    const float vacationBalance = vacation + ytd.vacationHoursUsedYTD();
+    const double pto = ytd.ptoHoursAccruedYTD();
+    const double vacation = ytd.vacationHoursAccruedYTD();
+    const double ptoBalance = pto + ytd.ptoHoursUsedYTD();
+    const double vacationBalance = vacation + ytd.vacationHoursUsedYTD();
     stub.hours = { {
         { QStringLiteral("Paid Time Off"), formatAmount(cells.number(PtoHoursEarned)), QStringLiteral("Hrs"),
             QStringLiteral("PTO YTD/Balance"), formatAmount(pto) + QLatin1Char('/') + formatAmount(ptoBalance),
@@ -159,7 +159,7 @@ void fillHours(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCa
 
 void fillTaxesAndDeductions(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd, int year)
 {
-    const auto row = [&cells](const char *caption, Column amount, float yearToDate) {
+    const auto row = [&cells](const char *caption, Column amount, double yearToDate) {
         return PayStubFigures::Row { QLatin1String(caption), {}, cells.money(amount),
             PaycheckCells::dollars(yearToDate) };
     };
@@ -180,8 +180,8 @@ void fillTaxesAndDeductions(PayStubFigures &stub, const PaycheckCells &cells, co
             PaycheckCells::dollars(ytd.ytdDeduction(int(k) + 1, year)) });
     }
     stub.net = { QStringLiteral("Net Pay"), {}, cells.money(NetPay), PaycheckCells::dollars(ytd.ytdNetPay()) };
-    const float deferred = cells.number(DeferredSocialSecurity);
-    if (deferred != 0.0f)
+    const double deferred = cells.number(DeferredSocialSecurity);
+    if (deferred != 0.0)
         stub.deferredPayBack = QStringLiteral("Deferred SS Tax Pay Back: ") + formatAmount(deferred);
 }
 

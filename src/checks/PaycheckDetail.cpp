@@ -1,13 +1,12 @@
 #include "checks/PaycheckDetail.h"
 
 #include "store/Helpers.h"
-#include "store/NumberReading.h"
 #include "store/SQLiteDatabase.h"
+#include "tax/Exact.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -15,19 +14,20 @@ namespace {
 constexpr int shownColumns = PaycheckRow::Memo + 1;
 constexpr int memoLength = 250;
 
-float value(const DataTable::Row &row, PaycheckRow::Column column)
+Exact value(const DataTable::Row &row, PaycheckRow::Column column)
 {
-    return NumberReading::lenient(row.at(column).text());
+    return Exact::ofText(row.at(column).text());
 }
 
-QString centsText(float sum)
+// The sum to the cent, in the stored text form of a money figure.
+QString centsText(const Exact &sum)
 {
-    return Cell(float(std::round(sum * 100.0f) / 100.0f)).text();
+    return Cell(sum.cents()).text();
 }
 
 QString sumText(const DataTable::Row &row, std::initializer_list<PaycheckRow::Column> columns)
 {
-    float sum = 0;
+    Exact sum;
     for (const PaycheckRow::Column column : columns)
         sum += value(row, column);
     return centsText(sum);
@@ -58,7 +58,7 @@ std::optional<DataTable::Row> load(const SQLiteDatabase &db, qint64 id)
 Totals totals(const DataTable::Row &paycheck)
 {
     using namespace PaycheckRow;
-    float deductions = 0;
+    Exact deductions;
     for (const Column amount : {s1247, s1246, S1245, S1244, S1243, S1242, S1241}) {
         if (!paycheck.at(amount).text().isEmpty())
             deductions += value(paycheck, amount);

@@ -16,9 +16,9 @@ namespace PaycheckDetail {
 // order; none when no paycheck has the Id. Throws SQLiteError.
 std::optional<DataTable::Row> load(const SQLiteDatabase &db, qint64 id);
 
-// The window's seven totals as their texts: each the sum of its cells read as
-// single-precision numbers, rounded to cents (halves away from zero), in the
-// shortest form with one decimal at least ("1234.57", "0.0").
+// The window's seven totals as their texts: each the exact sum of its cells as
+// their texts read, rounded to cents (halves away from zero), in the shortest
+// form with one decimal at least ("1234.57", "0.0").
 struct Totals
 {
     QString income;

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString hoursText(float hours)
+QString hoursText(double hours)
 {
     return formatFloat(QStringLiteral(".2"), hours) + QStringLiteral(" Hours");
 }

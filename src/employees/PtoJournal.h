@@ -34,10 +34,10 @@ DataTable entries(const SQLiteDatabase &db, const QString &ssn, int year);
 // The hours of one year: accrued by saved paychecks (dated up to a day after
 // `now`) and added in the journal, and what is left once the used hours are taken.
 struct Balances {
-    float ptoHours = 0.0f;
-    float ptoBalance = 0.0f;
-    float vacationHours = 0.0f;
-    float vacationBalance = 0.0f;
+    double ptoHours = 0.0;
+    double ptoBalance = 0.0;
+    double vacationHours = 0.0;
+    double vacationBalance = 0.0;
 };
 Balances balances(const SQLiteDatabase &db, const QString &ssn, int year, const QDateTime &now);
 

@@ -1,8 +1,8 @@
 #include "paycheck/ManualYearToDate.h"
 
-#include "store/NumberReading.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
+#include "tax/Exact.h"
 
 namespace {
 
@@ -100,17 +100,17 @@ DataTable ManualYearToDate::load() const
 
 ManualYearToDate::Totals ManualYearToDate::totals(const QHash<QString, QString> &texts)
 {
-    auto value = [&texts](const char *outlet) { return NumberReading::lenient(texts.value(QLatin1String(outlet))); };
-    Totals result;
+    auto value = [&texts](const char *outlet) { return Exact::ofText(texts.value(QLatin1String(outlet))); };
+    Exact gross;
     for (const char *pay : {"txtPaySalary", "txtPayRegular", "txtPayOT", "txtPayVacation", "txtPaySick",
                             "txtUDPay1Val", "txtUDPay2Val", "txtUDPay3Val", "txtUDPay4Val", "txtUDPay5Val"})
-        result.gross = result.gross + value(pay);
-    result.net = result.gross;
+        gross += value(pay);
+    Exact net = gross;
     for (const char *less : {"txtUD1Val", "txtUD2Val", "txtUD3Val", "txtUD4Val", "txtUD5Val", "txtUD6Val",
                              "txtUD7Val", "txtIncomeTax", "txtStateIncomeTax", "txtSSTax", "txtMedicareTax",
                              "txtLocalTax"})
-        result.net = result.net - value(less);
-    return result;
+        net -= value(less);
+    return {gross.cents(), net.cents()};
 }
 
 void ManualYearToDate::save(const QHash<QString, QString> &texts)

@@ -24,8 +24,8 @@ public:
     static const std::array<Field, 51> savedColumns;
 
     struct Totals {
-        float gross = 0;
-        float net = 0;
+        double gross = 0; // to the cent
+        double net = 0;
     };
 
     // `adding`: the employee has no manual row yet; it is staged in T107 and the
@@ -40,7 +40,8 @@ public:
     DataTable load() const;
 
     // Gross: the pay amounts and pay items; net: gross less the deductions and
-    // the employee's taxes. Texts are read leniently, hidden fields included.
+    // the employee's taxes. Texts are read leniently, hidden fields included,
+    // and added exactly, then rounded to cents once.
     static Totals totals(const QHash<QString, QString> &texts);
 
     // Writes the texts (by outlet name) into the manual row: in add mode into the

@@ -12,19 +12,19 @@ namespace {
 
 namespace Row = PaycheckRow;
 
-float lenientCell(const DataTable::Row &row, int column)
+double lenientCell(const DataTable::Row &row, int column)
 {
-    return NumberReading::lenient(row[column].text());
+    return NumberReading::lenientDouble(row[column].text());
 }
 
-Exact exact(float value)
+Exact exact(double value)
 {
     return Exact::of(value);
 }
 
 // The product of two figures to the cent, worked out exactly: 19.225 an hour
 // for an hour is 19.23, as written.
-float centsOf(float a, float b)
+double centsOf(double a, double b)
 {
     return (exact(a) * exact(b)).cents();
 }
@@ -95,11 +95,11 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     calcs.loadEmployeeData();
 
     // Earnings; the overtime rate is a rate per hour, not a factor of the hourly rate.
-    const float salaryPay = calcs.mblnSalary ? centsOf(calcs.payPeriodFraction(), calcs.msngSalaryAnnual) : 0.0f;
-    const float regularPay = calcs.mblnSalary ? 0.0f : centsOf(calcs.msngHrsRegular, calcs.msngPayRatePerHr);
-    const float overtimePay = centsOf(calcs.msngOTMultiplier, calcs.msngHrsOT);
-    const float sickPay = centsOf(calcs.msngHrsSick, calcs.msngPayRateSickHr);
-    const float vacationPay = centsOf(calcs.msngHrsVacation, calcs.msngPayRateVacationHr);
+    const double salaryPay = calcs.mblnSalary ? centsOf(calcs.payPeriodFraction(), calcs.msngSalaryAnnual) : 0.0;
+    const double regularPay = calcs.mblnSalary ? 0.0 : centsOf(calcs.msngHrsRegular, calcs.msngPayRatePerHr);
+    const double overtimePay = centsOf(calcs.msngOTMultiplier, calcs.msngHrsOT);
+    const double sickPay = centsOf(calcs.msngHrsSick, calcs.msngPayRateSickHr);
+    const double vacationPay = centsOf(calcs.msngHrsVacation, calcs.msngPayRateVacationHr);
     row[Row::SalaryPay] = Cell(salaryPay);
     row[Row::RegularPay] = Cell(regularPay);
     row[Row::OvertimePay] = Cell(overtimePay);
@@ -110,7 +110,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     Exact earnings = exact(sickPay) + exact(salaryPay) + exact(regularPay) + exact(overtimePay) + exact(vacationPay);
     for (const Row::Column item : Row::PayItemAmounts)
         earnings += Exact::ofText(row[item].text());
-    const float gross = earnings.cents();
+    const double gross = earnings.cents();
     row[Row::GrossPay] = Cell(NumberText::shortest(gross));
 
     PayrollCalcs::Deductions deductions{};
@@ -119,27 +119,27 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
         row[Row::DeductionAmounts[i]] = Cell(deductions[i]);
     }
 
-    const float futa = calcs.federalUnemploymentTax(gross, NumberReading::lenient(inputs.futaRateText) / 100.0f,
-                                                    TaxArithmetic::futaWageBase);
-    const float suta = calcs.stateUnemploymentTax(gross);
+    const double futaRate = (Exact::ofText(inputs.futaRateText) / 100).toDouble();
+    const double futa = calcs.federalUnemploymentTax(gross, futaRate, TaxArithmetic::futaWageBase);
+    const double suta = calcs.stateUnemploymentTax(gross);
 
-    const float federalWages = calcs.federalTaxableIncome(gross, deductions);
-    const float stateWages = calcs.stateTaxableIncome(gross, deductions);
-    const float ficaWages = calcs.ficaTaxableIncome(gross, deductions);
-    const float socialSecurityWages = calcs.socialSecurityTaxableIncome(taxYear, gross, deductions);
+    const double federalWages = calcs.federalTaxableIncome(gross, deductions);
+    const double stateWages = calcs.stateTaxableIncome(gross, deductions);
+    const double ficaWages = calcs.ficaTaxableIncome(gross, deductions);
+    const double socialSecurityWages = calcs.socialSecurityTaxableIncome(taxYear, gross, deductions);
 
-    float socialSecurity = calcs.socialSecurityTax(taxYear, ficaWages);
-    float medicare = calcs.medicareTax(taxYear, ficaWages);
-    const float additionalMedicare = calcs.additionalMedicareTax(ficaWages, calcs.ytdFicaTaxableIncome());
-    const float localTax = calcs.msngLocalIncomeTax;
-    float federalTax = calcs.federalIncomeTax(taxYear, federalWages);
-    float stateTax = calcs.stateIncomeTax(taxYear, stateWages, federalTax, socialSecurity, medicare);
+    double socialSecurity = calcs.socialSecurityTax(taxYear, ficaWages);
+    double medicare = calcs.medicareTax(taxYear, ficaWages);
+    const double additionalMedicare = calcs.additionalMedicareTax(ficaWages, calcs.ytdFicaTaxableIncome());
+    const double localTax = calcs.msngLocalIncomeTax;
+    double federalTax = calcs.federalIncomeTax(taxYear, federalWages);
+    double stateTax = calcs.stateIncomeTax(taxYear, stateWages, federalTax, socialSecurity, medicare);
 
     Exact socialSecurityWithheld;
     if (!inputs.manualTax) {
-        const float repayment = NumberReading::lenient(inputs.repaymentText);
+        const double repayment = NumberReading::lenientDouble(inputs.repaymentText);
         row[Row::SocialSecurityTax] = Cell(socialSecurity);
-        row[Row::DeferredSocialSecurity] = Cell(0.0f - repayment);
+        row[Row::DeferredSocialSecurity] = Cell(0.0 - repayment);
         row[Row::MedicareTax] = Cell((exact(medicare) + exact(additionalMedicare)).cents());
         row[Row::FederalIncomeTax] = Cell(federalTax);
         row[Row::StateIncomeTax] = Cell(stateTax);
@@ -164,7 +164,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     Exact net = exact(gross) - exact(federalTax) - exact(stateTax) - socialSecurityWithheld - exact(medicare);
     if (!inputs.manualTax)
         net -= exact(additionalMedicare);
-    for (const float deduction : deductions)
+    for (const double deduction : deductions)
         net -= exact(deduction);
     net -= exact(localTax).rounded(2);
     row[Row::NetPay] = Cell(net.cents());

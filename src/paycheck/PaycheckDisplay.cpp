@@ -11,12 +11,12 @@ namespace {
 namespace Row = PaycheckRow;
 using PaycheckFields::outletName;
 
-float lenientCell(const DataTable::Row &row, int column)
+double lenientCell(const DataTable::Row &row, int column)
 {
-    return NumberReading::lenient(row[column].text());
+    return NumberReading::lenientDouble(row[column].text());
 }
 
-QString amountText(float value)
+QString amountText(double value)
 {
     return NumberText::shortest(Money::roundToCents(value));
 }
@@ -27,7 +27,7 @@ bool hasCaption(const DataTable::Row &row, int column)
 }
 
 // A cache plus this paycheck's cell, rounded to cents.
-QString yearToDate(float cache, const DataTable::Row &row, int column)
+QString yearToDate(double cache, const DataTable::Row &row, int column)
 {
     return amountText(cache + lenientCell(row, column));
 }
@@ -100,7 +100,7 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     auto set = [&texts](const char *outlet, const QString &text) { texts.emplace_back(outletName(outlet), text); };
 
     // Earnings, each only when its line applies.
-    struct Earning { bool applies; const char *outlet; float cache; int column; };
+    struct Earning { bool applies; const char *outlet; double cache; int column; };
     const Earning earnings[] = {
         {parseBool(row[Row::Salaried].text()), "txtPaySalaryYTD", c.summary15, Row::SalaryPay},
         {hasCaption(row, Row::RegularCaption), "txtPayregularYTD", c.summary16, Row::RegularPay},
@@ -126,9 +126,9 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     // Deductions from 7 down to 1, as the total adds them.
     const std::array<const char *, 7> deductionLabels{"lbUD1ValYTD", "lbUD2ValYTD", "lbUD3ValYTD", "lbUD4ValYTD",
                                                       "lbUD5ValYTD", "lbUD6ValYTD", "lbUD7ValYTD"};
-    const std::array<float, 7> deductionCaches{c.summary1, c.summary2, c.summary3, c.summary4,
-                                               c.summary5, c.summary29, c.summary30};
-    float totalDeduction = 0.0f;
+    const std::array<double, 7> deductionCaches{c.summary1, c.summary2, c.summary3, c.summary4,
+                                                c.summary5, c.summary29, c.summary30};
+    double totalDeduction = 0.0;
     for (int i = 6; i >= 0; --i) {
         const int column = Row::DeductionAmounts[i];
         if (row[column].text().isEmpty())
@@ -138,7 +138,7 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     }
     set("txtTotalDeduction", amountText(totalDeduction));
 
-    const float localTax = lenientCell(row, Row::LocalTax);
+    const double localTax = lenientCell(row, Row::LocalTax);
     set("txtTotalTax", amountText(lenientCell(row, Row::FederalIncomeTax) + lenientCell(row, Row::SocialSecurityTax)
                                   + lenientCell(row, Row::MedicareTax) + lenientCell(row, Row::StateIncomeTax)
                                   + localTax));

@@ -22,7 +22,7 @@ std::array<QString, 7> deductionLimitCaptions(const SQLiteDatabase &db)
     const DataTable deductions = db.query(QStringLiteral("select * from T102"));
     for (int i = 0; i < int(captions.size()) && i < deductions.rowCount(); ++i) {
         const QString limit = deductions.cell(i, T102::AnnualLimit).text();
-        if (NumberReading::lenient(limit) > 0.0f)
+        if (NumberReading::lenientDouble(limit) > 0.0)
             captions[i] = limit;
     }
     return captions;

@@ -24,10 +24,10 @@ struct PaidTimeOff
 
     // The year's accrued hours and balances of both kinds, counted up to the
     // end of tomorrow, as the paycheck window counts them.
-    float ptoAccrued = 0;
-    float ptoBalance = 0;
-    float vacationAccrued = 0;
-    float vacationBalance = 0;
+    double ptoAccrued = 0;
+    double ptoBalance = 0;
+    double vacationAccrued = 0;
+    double vacationBalance = 0;
 
     // Throws SQLiteError when the paychecks or the journal cannot be read.
     static PaidTimeOff read(const SQLiteDatabase &db, const QString &ssn, int year, Kind kind);

@@ -8,7 +8,7 @@ using ReportAmounts::plain;
 
 namespace {
 
-QString hours(float value)
+QString hours(double value)
 {
     return formatFloat(QStringLiteral(".2"), value) + QStringLiteral(" Hours");
 }
@@ -22,7 +22,7 @@ PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &em
     ReportPage page(firstLine, sheetHeight);
     page.addHeading(heading);
     addEmployeeHeading(page, employee);
-    const struct { const char *caption; const char *outlet; float value; qreal x; qreal distance; } figures[] = {
+    const struct { const char *caption; const char *outlet; double value; qreal x; qreal distance; } figures[] = {
         {"PTO accrued:", "lbPTOYTD", report.ptoAccrued, 400, 96},
         {"PTO balance:", "lbPTOBalance", report.ptoBalance, 400, 114},
         {"Vacation accrued:", "lbVacYTD", report.vacationAccrued, 680, 96},

@@ -2,8 +2,8 @@
 
 #include "reports/ReportSetup.h"
 #include "store/Helpers.h"
-#include "store/NumberReading.h"
 #include "store/SQLiteDatabase.h"
+#include "tax/Exact.h"
 
 namespace {
 
@@ -38,14 +38,15 @@ QString caption(const SetupRow &row)
     return substringTo(row.description, 15);
 }
 
-float figure(const Cell &cell)
+Exact figure(const Cell &cell)
 {
-    return NumberReading::lenient(cell.text());
+    return Exact::ofText(cell.text());
 }
 
-QString amount(float value)
+// To the cent, halves away from zero, as the paycheck rounds its figures.
+QString amount(const Exact &value)
 {
-    return formatFloat(QStringLiteral(".02"), value);
+    return formatFloat(QStringLiteral(".02"), value.cents());
 }
 
 QStringList header(const ReportSetup &setup)
@@ -88,7 +89,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
                           amountOf(Salary),
                           amountOf(HourlyPay),
                           row[HourlyHours].text()};
-    float paymentTotal = figure(row[Salary]) + figure(row[HourlyPay]) + figure(row[OvertimePay])
+    Exact paymentTotal = figure(row[Salary]) + figure(row[HourlyPay]) + figure(row[OvertimePay])
                          + figure(row[VacationPay]) + figure(row[SickPay]);
     for (const PaidKind &kind : paidKinds)
         fields << amountOf(kind.pay) << row[kind.hours].text();
@@ -100,7 +101,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
         paymentTotal += figure(row[column]);
     }
     fields << amount(paymentTotal);
-    float deductionTotal = 0;
+    Exact deductionTotal;
     for (int deduction = 0; deduction < int(setup.deductions.size()); ++deduction) {
         if (!setup.deductions[deduction].enabled)
             continue;
@@ -111,7 +112,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
     for (int column = FederalTax; column <= StateAdditional; ++column)
         fields << amountOf(column);
     // The additional withholding is part of the federal and state tax already.
-    const float totalTax = figure(row[FederalTax]) + figure(row[SocialSecurityTax]) + figure(row[MedicareTax])
+    const Exact totalTax = figure(row[FederalTax]) + figure(row[SocialSecurityTax]) + figure(row[MedicareTax])
                            + figure(row[StateTax]) + figure(row[LocalTax]);
     fields << amount(totalTax);
     for (int column = NetPay; column <= SocialSecurityIncome; ++column)

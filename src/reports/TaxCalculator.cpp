@@ -1,7 +1,8 @@
 #include "reports/TaxCalculator.h"
 
-#include "store/NumberReading.h"
+#include "reports/ReportAmounts.h"
 #include "store/SQLiteDatabase.h"
+#include "tax/Exact.h"
 
 namespace {
 
@@ -20,47 +21,42 @@ QString linesSelect()
            + column + QStringLiteral(" >= ?1 AND p.") + upToPeriodEnd + QStringLiteral(" GROUP BY p.SSN");
 }
 
-float figure(const Cell &cell)
-{
-    return NumberReading::lenient(cell.text());
-}
-
 } // namespace
 
-void TaxCalculator::compute(Line &line, float limit, float rate)
+void TaxCalculator::compute(Line &line, double limit, double rate)
 {
-    const float w = line.wages;
-    const float y = line.yearToDateWages;
-    if (limit <= 0 || limit > y) {
-        line.tax = w * rate;
-        line.wagesTaxed = w;
-        line.wagesOverLimit = 0;
-        line.yearToDateTax = y * rate;
-    } else if (y - w > limit) {
-        line.tax = 0;
-        line.wagesTaxed = 0;
-        line.wagesOverLimit = w;
-        line.yearToDateTax = limit * rate;
-    } else {
-        line.wagesOverLimit = y - limit;
-        line.wagesTaxed = w - line.wagesOverLimit;
-        line.tax = line.wagesTaxed * rate;
-        line.yearToDateTax = limit * rate;
+    const Exact w = Exact::of(line.wages);
+    const Exact y = Exact::of(line.yearToDateWages);
+    const Exact l = Exact::of(limit);
+    Exact taxed = w;
+    Exact over;
+    Exact yearToDateTaxed = y;
+    // A limit of 0 or less is none; one above Y is not reached.
+    if (l > 0 && l <= y) {
+        yearToDateTaxed = l;
+        over = y - w > l ? w : y - l;
+        taxed = w - over;
     }
+    line.tax = (taxed * Exact::of(rate)).cents();
+    line.wagesTaxed = taxed.cents();
+    line.wagesOverLimit = over.cents();
+    line.yearToDateTax = (yearToDateTaxed * Exact::of(rate)).cents();
 }
 
-TaxCalculator TaxCalculator::read(const SQLiteDatabase &db, const ReportPeriod &period, float ratePercent, float limit)
+TaxCalculator TaxCalculator::read(const SQLiteDatabase &db, const ReportPeriod &period, double ratePercent,
+                                  double limit)
 {
     const QString yearStart = period.fromText().left(4) + QStringLiteral("-01-01 00:00:00");
     const DataTable table = db.query(linesSelect(), {period.fromText(), yearStart, period.toText()});
     TaxCalculator report;
-    const float rate = ratePercent / 100;
+    const double rate = (Exact::of(ratePercent) / 100).toDouble();
     for (const DataTable::Row &row : table.array) {
         Line line;
         line.ssn = row[0].text();
         line.name = row[1].text();
-        line.wages = figure(row[2]);
-        line.yearToDateWages = figure(row[3]);
+        // Sums over many paychecks, to the cent.
+        line.wages = ReportAmounts::amount(row[2]);
+        line.yearToDateWages = ReportAmounts::amount(row[3]);
         compute(line, limit, rate);
         report.lines.push_back(line);
     }

@@ -11,17 +11,17 @@ class SQLiteDatabase;
 
 struct TaxCalculator
 {
-    // The figures of one employee, in single precision and unrounded.
+    // The figures of one employee, each to the cent.
     struct Line
     {
         QString name;        // the name on the employee's latest paycheck of the period
         QString ssn;
-        float wages = 0;           // taxable income of the period (W)
-        float yearToDateWages = 0; // taxable income from 1 January to the period's end (Y)
-        float tax = 0;
-        float wagesTaxed = 0;
-        float wagesOverLimit = 0;
-        float yearToDateTax = 0;
+        double wages = 0;           // taxable income of the period (W)
+        double yearToDateWages = 0; // taxable income from 1 January to the period's end (Y)
+        double tax = 0;
+        double wagesTaxed = 0;
+        double wagesOverLimit = 0;
+        double yearToDateTax = 0;
     };
 
     int employeeCount = 0;
@@ -29,8 +29,10 @@ struct TaxCalculator
 
     // The tax at `ratePercent` on wages up to `limit` a year (0 or less: no
     // limit). Throws SQLiteError when the paychecks cannot be read.
-    static TaxCalculator read(const SQLiteDatabase &db, const ReportPeriod &period, float ratePercent, float limit);
+    static TaxCalculator read(const SQLiteDatabase &db, const ReportPeriod &period, double ratePercent,
+                              double limit);
 
-    // The four figures of a line from W, Y, the limit and the rate.
-    static void compute(Line &line, float limit, float rate);
+    // The four figures of a line from W, Y, the limit and the rate (a
+    // fraction), worked out exactly and rounded to cents once.
+    static void compute(Line &line, double limit, double rate);
 };

@@ -40,8 +40,8 @@ QLineEdit *rptGeneralTaxCal::entryField(const QString &outlet, const QString &ca
 
 void rptGeneralTaxCal::readReport(const SQLiteDatabase &db)
 {
-    ReportSumary = TaxCalculator::read(db, period(), NumberReading::lenient(rptRate->text()),
-                                       NumberReading::lenient(rtpUplimit->text()));
+    ReportSumary = TaxCalculator::read(db, period(), NumberReading::lenientDouble(rptRate->text()),
+                                       NumberReading::lenientDouble(rtpUplimit->text()));
 }
 
 PageScene rptGeneralTaxCal::layoutReport(qreal sheetHeight) const

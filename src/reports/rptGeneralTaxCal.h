@@ -10,8 +10,8 @@ class rptGeneralTaxCal : public ReportWindow
 {
     Q_OBJECT
     // The opener's values (the ETT form sets them), read when the window is about to appear.
-    Q_PROPERTY(float mRate MEMBER mRate)
-    Q_PROPERTY(float mupLimite MEMBER mupLimite)
+    Q_PROPERTY(double mRate MEMBER mRate)
+    Q_PROPERTY(double mupLimite MEMBER mupLimite)
     Q_PROPERTY(QString mTitle MEMBER mTitle)
 
 public:
@@ -21,8 +21,8 @@ public:
     QLineEdit *rptRate = nullptr;     // the rate in percent
     QLineEdit *rtpUplimit = nullptr;  // the yearly wage limit; 0 or less: none
 
-    float mRate = 0;
-    float mupLimite = 0;
+    double mRate = 0;
+    double mupLimite = 0;
     QString mTitle = QStringLiteral("General Tax/Expense Calculator");
 
 protected:

@@ -14,7 +14,7 @@ public:
     Cell(qint64 value) : m_value(value) {}
     Cell(int value) : m_value(qint64(value)) {}
     Cell(double value) : m_value(value) {}
-    Cell(float value) : m_value(value) {}           // figures written by the paycheck calculation
+    Cell(float value) : m_value(value) {}           // never money: see tax/Money.h
     Cell(const QString &value) : m_value(value) {}
     Cell(const char *value) : m_value(QString::fromUtf8(value)) {}
 

@@ -55,7 +55,7 @@ bool parseBool(const QString &text)
         || lower == QLatin1String("yes") || lower == QLatin1String("-1");
 }
 
-QString formatFloat(const QString &format, float value)
+QString formatFloat(const QString &format, double value)
 {
     // The format becomes part of a printf format: only flags, width and precision
     // may reach it, so no text can make printf read or write what it should not.
@@ -67,7 +67,7 @@ QString formatFloat(const QString &format, float value)
     }
     const QByteArray printfFormat = QByteArrayLiteral("%") + conversion.toLatin1() + 'f';
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, printfFormat.constData(), double(value));
+    std::snprintf(buffer, sizeof buffer, printfFormat.constData(), value);
     return QString::fromLatin1(buffer);
 }
 

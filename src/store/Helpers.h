@@ -13,9 +13,9 @@ QString removeSpecialCharacters(const QString &text);
 // True for "1", "true", "y", "yes" and "-1" in any capitalisation; false otherwise.
 bool parseBool(const QString &text);
 
-// printf "%<format>f" of the value widened to double: formatFloat(".02", 2.5f) is
-// "2.50". The format may hold only flags, a width and a precision.
-QString formatFloat(const QString &format, float value);
+// printf "%<format>f" of the value: formatFloat(".02", 2.5) is "2.50". The
+// format may hold only flags, a width and a precision.
+QString formatFloat(const QString &format, double value);
 
 // The first `count` user-perceived characters, and the text without them; a count
 // outside 0 to the text's length is taken as the nearer end.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -46,12 +47,21 @@ int numberLength(const std::string &text, int start)
     return end - start;
 }
 
-// Converts a text that numberLength() accepted in full, in the "C" locale whatever
-// the user's, with strtof's rounding, overflow and underflow.
-float convert(const std::string &number)
+locale_t cLocale()
 {
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-    return strtof_l(number.c_str(), nullptr, cLocale);
+    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+// Converts a text that numberLength() accepted in full, in the "C" locale whatever
+// the user's, with strtof's or strtod's rounding, overflow and underflow.
+template <typename Number>
+Number convert(const std::string &number)
+{
+    if constexpr (std::is_same_v<Number, float>)
+        return strtof_l(number.c_str(), nullptr, cLocale());
+    else
+        return strtod_l(number.c_str(), nullptr, cLocale());
 }
 
 // Only ASCII can take part in a number, so the Latin-1 bytes are enough
@@ -70,20 +80,18 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-} // namespace
-
-namespace NumberReading {
-
-float strict(const QString &text)
+template <typename Number>
+Number strictReading(const QString &text)
 {
     const std::string bytes = narrow(text);
     const int length = numberLength(bytes, 0);
     if (length == 0 || length != int(bytes.size()))
         return 0;
-    return convert(bytes);
+    return convert<Number>(bytes);
 }
 
-float lenient(const QString &text)
+template <typename Number>
+Number lenientReading(const QString &text)
 {
     const std::string bytes = narrow(text);
     int start = 0;
@@ -92,7 +100,31 @@ float lenient(const QString &text)
     const int length = numberLength(bytes, start);
     if (length == 0)
         return 0;
-    return convert(bytes.substr(start, length));
+    return convert<Number>(bytes.substr(start, length));
+}
+
+} // namespace
+
+namespace NumberReading {
+
+float strict(const QString &text)
+{
+    return strictReading<float>(text);
+}
+
+float lenient(const QString &text)
+{
+    return lenientReading<float>(text);
+}
+
+double strictDouble(const QString &text)
+{
+    return strictReading<double>(text);
+}
+
+double lenientDouble(const QString &text)
+{
+    return lenientReading<double>(text);
 }
 
 } // namespace NumberReading

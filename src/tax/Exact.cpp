@@ -105,11 +105,11 @@ Exact Exact::fraction(Int numerator, Int denominator)
     return Exact(numerator, denominator, true);
 }
 
-Exact Exact::of(float value)
+Exact Exact::of(double value)
 {
     if (!std::isfinite(value))
         return unusable();
-    char buffer[64];
+    char buffer[400]; // the longest fixed text of a double
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return unusable();
@@ -301,14 +301,20 @@ Exact Exact::rounded(int decimals) const
     return fraction(whole, scale);
 }
 
-float Exact::toSingle() const
-{
-    return m_usable ? static_cast<float>(approximate()) : 0.0f;
-}
-
 double Exact::toDouble() const
 {
     return m_usable ? static_cast<double>(approximate()) : 0.0;
+}
+
+double Exact::cents() const
+{
+    const Exact value = rounded(2);
+    if (!value.m_usable)
+        return 0.0;
+    // A whole number of cents divided by 100 in one correctly rounded step:
+    // exact below 2^53 cents, far above any amount a paycheck holds.
+    const Int cents = value.m_numerator * (100 / value.m_denominator);
+    return static_cast<double>(cents) / 100.0;
 }
 
 QString Exact::describe() const

@@ -6,13 +6,13 @@
 
 #include <concepts>
 
-// The payroll figures are single-precision by design, but a figure worked out
-// in binary floating point misses an exact half cent by a hair and rounds the
-// wrong way (214.495 came out as 214.49). The engine therefore works out each
-// tax from the exact decimals of its inputs in this type and rounds once:
-// a single-precision value counts as its shortest decimal (the text that reads
-// back to it, which is what was typed or stored), a table or year-to-date cell
-// as its stored text, a constant as written (0.4615384_exact).
+// A figure worked out in binary floating point misses an exact half cent by a
+// hair and rounds the wrong way (214.495 came out as 214.49). The engine
+// therefore works out each tax from the exact decimals of its inputs in this
+// type and rounds once: a double counts as its shortest decimal (the text that
+// reads back to it, which is what was typed or stored), a table or
+// year-to-date cell as its stored text, a constant as written
+// (0.4615384_exact). A money result is cents() (see tax/Money.h).
 //
 // Sums, differences, products and quotients are exact. A number that would
 // need more than 38 digits above or below its point is carried on to 18
@@ -27,8 +27,11 @@ public:
     template <std::integral Whole>
     Exact(Whole whole) : m_numerator(whole) {}
 
-    // The shortest decimal of a single-precision value; unusable when it is not finite.
-    static Exact of(float value);
+    // The shortest decimal of a double; unusable when it is not finite.
+    static Exact of(double value);
+    // No figure of the engine is single precision: a float would count as the
+    // decimal of its binary value widened to double, not as what was typed.
+    static Exact of(float value) = delete;
     // The number at the start of a text, read as NumberReading::lenient reads
     // it but exactly: "2082.2916666666665", "52", " 5.75%"; 0 when there is none.
     static Exact ofText(QStringView text);
@@ -56,11 +59,11 @@ public:
     // To `decimals` places, halves away from zero (2: cents, 0: whole dollars).
     Exact rounded(int decimals) const;
 
-    // The nearest single or double precision value; 0 when unusable.
-    float toSingle() const;
+    // The nearest double; 0 when unusable.
     double toDouble() const;
-    // Rounded to cents (halves away from zero), as the nearest single-precision value.
-    float cents() const { return rounded(2).toSingle(); }
+    // Rounded to cents (halves away from zero), as the double nearest to those
+    // cents, whose shortest decimal is exactly the cents; 0 when unusable.
+    double cents() const;
 
     // The value as a fraction "n/d" or "unusable", for test messages.
     QString describe() const;

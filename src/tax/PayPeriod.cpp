@@ -6,20 +6,20 @@ namespace {
 
 struct Period {
     const char *frequency;
-    float fraction;
-    float hours;
+    double fraction;
+    double hours;
     int periodsPerYear;
 };
 
-// The Semimonthly and Monthly fractions are the program's own constants (one
-// single-precision step above 1/24 and below 1/12), kept so that salaries and
-// W-4 adjustments come out as they always have.
+// The Semimonthly and Monthly fractions are the program's own constants (a hair
+// above 1/24 and below 1/12), kept so that salaries and W-4 adjustments come out
+// as they always have; each counts as the decimal written here.
 constexpr std::array<Period, 5> periods = {{
-    {"Daily", 0.002739726f, 8.0f, 365},
-    {"Weekly", 0.01923077f, 40.0f, 52},
-    {"Biweekly", 0.03846154f, 80.0f, 26},
-    {"Semimonthly", 0.04166667f, 86.6667f, 24},
-    {"Monthly", 0.08333333f, 173.3334f, 12},
+    {"Daily", 0.002739726, 8.0, 365},
+    {"Weekly", 0.01923077, 40.0, 52},
+    {"Biweekly", 0.03846154, 80.0, 26},
+    {"Semimonthly", 0.04166667, 86.6667, 24},
+    {"Monthly", 0.08333333, 173.3334, 12},
 }};
 
 const Period *find(const QString &payFrequency)
@@ -35,16 +35,16 @@ const Period *find(const QString &payFrequency)
 
 namespace PayPeriod {
 
-float fraction(const QString &payFrequency)
+double fraction(const QString &payFrequency)
 {
     const Period *period = find(payFrequency);
-    return period ? period->fraction : 0.0f;
+    return period ? period->fraction : 0.0;
 }
 
-float hours(const QString &payFrequency)
+double hours(const QString &payFrequency)
 {
     const Period *period = find(payFrequency);
-    return period ? period->hours : 0.0f;
+    return period ? period->hours : 0.0;
 }
 
 int periodsPerYear(const QString &payFrequency)

@@ -15,16 +15,16 @@ namespace {
 
 using namespace PayrollQueries;
 
-constexpr float exemptAllowances = 99.0f;
+constexpr double exemptAllowances = 99.0;
 
-// Lenient reading of a cell (tax tables, sums, deduction settings).
-float lenient(const Cell &cell)
+// A cell (a sum of stored figures) exactly, as its text reads.
+Exact exactCell(const Cell &cell)
 {
-    return NumberReading::lenient(cell.text());
+    return Exact::ofText(cell.text());
 }
 
-// A single-precision figure as the exact decimal it stands for.
-Exact exact(float value)
+// A figure as the exact decimal it stands for.
+Exact exact(double value)
 {
     return Exact::of(value);
 }
@@ -72,12 +72,12 @@ QString stateStatusKey(const QString &state, const QString &status)
 
 // The hours of journal rows of one type ("1" paid time off, "2" vacation);
 // the last such row counts, 0 when there is none.
-float journalTypeHours(const DataTable &table, const QString &type)
+Exact journalTypeHours(const DataTable &table, const QString &type)
 {
-    float hours = 0.0f;
+    Exact hours;
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.cell(r, JournalType).text() == type)
-            hours = lenient(table.cell(r, TotalHours1));
+            hours = exactCell(table.cell(r, TotalHours1));
     }
     return hours;
 }
@@ -99,9 +99,9 @@ QString PayrollCalcs::rowText(int position) const
     return position >= 0 && position < int(row.size()) ? row[position].text() : QString();
 }
 
-float PayrollCalcs::rowNumber(int position) const
+double PayrollCalcs::rowNumber(int position) const
 {
-    return NumberReading::strict(rowText(position));
+    return NumberReading::strictDouble(rowText(position));
 }
 
 bool PayrollCalcs::rowFlag(int position) const
@@ -196,61 +196,60 @@ DataTable PayrollCalcs::queryAccrualHoursUsedYTD() const
 
 // --- Social security, Medicare, income taxes ---
 
-// The social security wages so far are read exactly: above 131,072 single
-// precision cannot hold their cents, and the wages left below the base would
-// be a cent off.
-float PayrollCalcs::socialSecurityTaxableIncome(int taxYear, float gross, const Deductions &deductions) const
+// The social security wages so far are read exactly, as stored, so the wages
+// left below the base come out to the cent.
+double PayrollCalcs::socialSecurityTaxableIncome(int taxYear, double gross, const Deductions &deductions) const
 {
-    const float fica = ficaTaxableIncome(gross, deductions);
+    const double fica = ficaTaxableIncome(gross, deductions);
     const Exact wageBase = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase;
     return TaxArithmetic::socialSecurityWages(exact(fica), exactSum(SGSI5), wageBase);
 }
 
-float PayrollCalcs::socialSecurityWageBase(int taxYear) const
+double PayrollCalcs::socialSecurityWageBase(int taxYear) const
 {
-    return TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase.toSingle();
+    return TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("SS"), taxYear).wageBase.toDouble();
 }
 
-float PayrollCalcs::socialSecurityTax(int taxYear, float wages) const
+double PayrollCalcs::socialSecurityTax(int taxYear, double wages) const
 {
     return cappedSocialSecurityTax(taxYear, QStringLiteral("SS"), ytdSocialSecurityTax(), wages);
 }
 
-float PayrollCalcs::employerSocialSecurityTax(int taxYear, float wages) const
+double PayrollCalcs::employerSocialSecurityTax(int taxYear, double wages) const
 {
     return cappedSocialSecurityTax(taxYear, QStringLiteral("SSE"), ytdEmployerSocialSecurityTax(), wages);
 }
 
-float PayrollCalcs::cappedSocialSecurityTax(int taxYear, const QString &kind, float ytdTax, float wages) const
+double PayrollCalcs::cappedSocialSecurityTax(int taxYear, const QString &kind, double ytdTax, double wages) const
 {
     if (!mblnCollectSocialSecurityTax)
-        return 0.0f;
+        return 0.0;
     const TaxTableQueries::FicaRate fica = TaxTableQueries::ficaRate(taxDatabase(), kind, taxYear);
     return TaxArithmetic::cappedTax(fica.rate, fica.wageBase, exact(ytdTax), exact(wages));
 }
 
-float PayrollCalcs::medicareTax(int taxYear, float wages) const
+double PayrollCalcs::medicareTax(int taxYear, double wages) const
 {
     if (!mblnCollectMedicareTax)
-        return 0.0f;
+        return 0.0;
     const Exact rate = TaxTableQueries::ficaRate(taxDatabase(), QStringLiteral("M"), taxYear).rate;
     return TaxArithmetic::medicareTax(rate, exact(wages));
 }
 
-float PayrollCalcs::additionalMedicareTax(float wages, float ytdMedicareWages) const
+double PayrollCalcs::additionalMedicareTax(double wages, double ytdMedicareWages) const
 {
     if (!mblnCollectMedicareTax)
-        return 0.0f;
+        return 0.0;
     return TaxArithmetic::additionalMedicareTax(exact(wages), exact(ytdMedicareWages));
 }
 
 // Pub 15-T (2023), Worksheet 1A, percentage method for automated payroll
 // systems: on the Adjusted Annual Wage Amount, worked out exactly, so that a
 // withholding of an exact half cent rounds up as the worksheet rounds it.
-float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
+double PayrollCalcs::federalIncomeTax(int taxYear, double wages) const
 {
     if (!mblnCollectFedIncomeTax)
-        return 0.0f;
+        return 0.0;
     const Exact extra = exact(msngFedIncomeTaxAdd);
     const QString frequency = payFrequency();
     const int periods = PayPeriod::periodsPerYear(frequency);
@@ -280,11 +279,11 @@ float PayrollCalcs::federalIncomeTax(int taxYear, float wages) const
     return TaxArithmetic::w4MethodTax(extra, bracket, annual, periods, exact(mClaimDependents));
 }
 
-float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalTax, float socialSecurityTax,
-                                   float medicareTax) const
+double PayrollCalcs::stateIncomeTax(int taxYear, double stateWages, double federalTax, double socialSecurityTax,
+                                    double medicareTax) const
 {
     if (!mblnCollectStateIncomeTax)
-        return 0.0f;
+        return 0.0;
     Exact amount;
     if (msngStateNumOfAllow != exemptAllowances) {
         StateTaxCalcs state(taxDatabase());
@@ -301,14 +300,14 @@ float PayrollCalcs::stateIncomeTax(int taxYear, float stateWages, float federalT
 
 // --- Deductions, taxable wages, unemployment taxes, pay period ---
 
-float PayrollCalcs::deductionInput(int n) const
+double PayrollCalcs::deductionInput(int n) const
 {
-    const std::array<float, 7> inputs{msngUD1Input, msngUD2Input, msngUD3Input, msngUD4Input,
-                                      msngUD5Input, msngUD6Input, msngUD7Input};
-    return n >= 1 && n <= int(inputs.size()) ? inputs[n - 1] : 0.0f;
+    const std::array<double, 7> inputs{msngUD1Input, msngUD2Input, msngUD3Input, msngUD4Input,
+                                       msngUD5Input, msngUD6Input, msngUD7Input};
+    return n >= 1 && n <= int(inputs.size()) ? inputs[n - 1] : 0.0;
 }
 
-float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gross) const
+double PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, double gross) const
 {
     const int year = checkDate.date().year();
     Exact input = exact(deductionInput(n));
@@ -317,7 +316,7 @@ float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gro
     if (setting.rowCount() > 0) {
         // A deduction the company has switched off withholds nothing.
         if (!parseBool(setting.cell(0, T102::Enabled).text()))
-            return 0.0f;
+            return 0.0;
         annualLimit = Exact::ofText(setting.cell(0, T102::AnnualLimit).text());
         if (parseBool(setting.cell(0, T102::PctofIncome).text()))
             input = TaxArithmetic::percentOfGross(input, exact(gross));
@@ -325,20 +324,20 @@ float PayrollCalcs::deductionAmount(int n, const QDateTime &checkDate, float gro
     return TaxArithmetic::limitedDeduction(input, annualLimit, exact(ytdDeduction(n, year)));
 }
 
-float PayrollCalcs::ytdDeduction(int n, int taxYear) const
+double PayrollCalcs::ytdDeduction(int n, int taxYear) const
 {
     if (n < 1 || n > T102::DeductionCount)
-        return 0.0f;
+        return 0.0;
     const QString year = QString::number(taxYear);
-    float total = 0.0f;
+    Exact total;
     for (int r = 0; r < mdtPayrollSumsYTD.rowCount(); ++r) {
         if (mdtPayrollSumsYTD.cell(r, TaxYear0).text() == year)
-            total = lenient(mdtPayrollSumsYTD.cell(r, SU1V20 + n - 1));
+            total = exactCell(mdtPayrollSumsYTD.cell(r, SU1V20 + n - 1));
     }
-    return total;
+    return total.cents();
 }
 
-float PayrollCalcs::taxableIncome(float gross, const Deductions &deductions, Wages wages) const
+double PayrollCalcs::taxableIncome(double gross, const Deductions &deductions, Wages wages) const
 {
     const DataTable settings = deductionSettings(companyDatabase());
     std::vector<bool> reduces;
@@ -357,135 +356,137 @@ float PayrollCalcs::taxableIncome(float gross, const Deductions &deductions, Wag
     return TaxArithmetic::taxableWages(exact(gross), deductions, reduces);
 }
 
-float PayrollCalcs::federalTaxableIncome(float gross, const Deductions &deductions) const
+double PayrollCalcs::federalTaxableIncome(double gross, const Deductions &deductions) const
 {
     return taxableIncome(gross, deductions, Wages::Federal);
 }
 
-float PayrollCalcs::stateTaxableIncome(float gross, const Deductions &deductions) const
+double PayrollCalcs::stateTaxableIncome(double gross, const Deductions &deductions) const
 {
     return taxableIncome(gross, deductions, Wages::State);
 }
 
-float PayrollCalcs::ficaTaxableIncome(float gross, const Deductions &deductions) const
+double PayrollCalcs::ficaTaxableIncome(double gross, const Deductions &deductions) const
 {
     return taxableIncome(gross, deductions, Wages::Fica);
 }
 
-float PayrollCalcs::federalUnemploymentTax(float gross, float rate, float wageLimit) const
+double PayrollCalcs::federalUnemploymentTax(double gross, double rate, double wageLimit) const
 {
     if (!mblnCollectFedUnempTax)
-        return 0.0f;
+        return 0.0;
     // Form 940 instructions (2023): 6.0% before the state credit.
-    const Exact futaRate = rate < 0.0f ? 0.06_exact : exact(rate);
+    const Exact futaRate = rate < 0.0 ? 0.06_exact : exact(rate);
     return TaxArithmetic::cappedTax(futaRate, exact(wageLimit), exact(ytdFederalUnemploymentTax()), exact(gross));
 }
 
-float PayrollCalcs::stateUnemploymentTax(float gross) const
+double PayrollCalcs::stateUnemploymentTax(double gross) const
 {
     if (!mblnCollectStateUnempTax)
-        return 0.0f;
+        return 0.0;
     return TaxArithmetic::cappedTax(exact(msngStateUnempTaxRate) / 100, exact(msngStateUnempWageLimit),
                                     exact(ytdStateUnemploymentTax()), exact(gross));
 }
 
-float PayrollCalcs::payPeriodFraction() const
+double PayrollCalcs::payPeriodFraction() const
 {
     return PayPeriod::fraction(payFrequency());
 }
 
-float PayrollCalcs::payPeriodHours() const
+double PayrollCalcs::payPeriodHours() const
 {
     return PayPeriod::hours(payFrequency());
 }
 
 // --- Year-to-date figures ---
 
-float PayrollCalcs::sumsColumn(int position) const
+// A sum of stored figures in double precision is rounded to cents once.
+double PayrollCalcs::sumsColumn(int position) const
 {
-    return mdtPayrollSumsYTD.rowCount() == 0 ? 0.0f : lenient(mdtPayrollSumsYTD.cell(0, position));
+    return exactSum(position).cents();
 }
 
 Exact PayrollCalcs::exactSum(int position) const
 {
-    return mdtPayrollSumsYTD.rowCount() == 0 ? Exact() : Exact::ofText(mdtPayrollSumsYTD.cell(0, position).text());
+    return mdtPayrollSumsYTD.rowCount() == 0 ? Exact() : exactCell(mdtPayrollSumsYTD.cell(0, position));
 }
 
-float PayrollCalcs::ytdGrossIncome() const { return sumsColumn(SGI2); }
-float PayrollCalcs::ytdFederalTaxableIncome() const { return sumsColumn(SGTI3); }
-float PayrollCalcs::ytdFicaTaxableIncome() const { return sumsColumn(SGFTI4); }
-float PayrollCalcs::ytdSocialSecurityTaxableIncome() const { return sumsColumn(SGSI5); }
-float PayrollCalcs::ytdSalaryPay() const { return sumsColumn(SPS6); }
-float PayrollCalcs::ytdRegularPay() const { return sumsColumn(SPR7); }
-float PayrollCalcs::ytdOvertimePay() const { return sumsColumn(SPO8); }
-float PayrollCalcs::ytdVacationPay() const { return sumsColumn(SPV9); }
-float PayrollCalcs::ytdSickPay() const { return sumsColumn(SPSK10); }
-float PayrollCalcs::ytdMedicareTax() const { return sumsColumn(SMT11); }
-float PayrollCalcs::ytdFederalUnemploymentTax() const { return sumsColumn(SFU12); }
-float PayrollCalcs::ytdStateUnemploymentTax() const { return sumsColumn(SSU13); }
-float PayrollCalcs::ytdSocialSecurityTax() const { return sumsColumn(SST14); }
-float PayrollCalcs::ytdFederalIncomeTax() const { return sumsColumn(SIT15); }
-float PayrollCalcs::ytdStateIncomeTax() const { return sumsColumn(SSIT16); }
-float PayrollCalcs::ytdLocalIncomeTax() const { return sumsColumn(SLIT17); }
-float PayrollCalcs::ytdEmployerSocialSecurityTax() const { return sumsColumn(SESS18); }
-float PayrollCalcs::ytdEmployerMedicareTax() const { return sumsColumn(SEM19); }
-float PayrollCalcs::ytdUDPay1() const { return sumsColumn(SUP1V27); }
-float PayrollCalcs::ytdUDPay2() const { return sumsColumn(SUP2V28); }
-float PayrollCalcs::ytdUDPay3() const { return sumsColumn(SUP3V29); }
-float PayrollCalcs::ytdUDPay4() const { return sumsColumn(SUP4V30); }
-float PayrollCalcs::ytdUDPay5() const { return sumsColumn(SUP5V31); }
-float PayrollCalcs::ytdNetPay() const { return sumsColumn(SumOfNetIncome32); }
+double PayrollCalcs::ytdGrossIncome() const { return sumsColumn(SGI2); }
+double PayrollCalcs::ytdFederalTaxableIncome() const { return sumsColumn(SGTI3); }
+double PayrollCalcs::ytdFicaTaxableIncome() const { return sumsColumn(SGFTI4); }
+double PayrollCalcs::ytdSocialSecurityTaxableIncome() const { return sumsColumn(SGSI5); }
+double PayrollCalcs::ytdSalaryPay() const { return sumsColumn(SPS6); }
+double PayrollCalcs::ytdRegularPay() const { return sumsColumn(SPR7); }
+double PayrollCalcs::ytdOvertimePay() const { return sumsColumn(SPO8); }
+double PayrollCalcs::ytdVacationPay() const { return sumsColumn(SPV9); }
+double PayrollCalcs::ytdSickPay() const { return sumsColumn(SPSK10); }
+double PayrollCalcs::ytdMedicareTax() const { return sumsColumn(SMT11); }
+double PayrollCalcs::ytdFederalUnemploymentTax() const { return sumsColumn(SFU12); }
+double PayrollCalcs::ytdStateUnemploymentTax() const { return sumsColumn(SSU13); }
+double PayrollCalcs::ytdSocialSecurityTax() const { return sumsColumn(SST14); }
+double PayrollCalcs::ytdFederalIncomeTax() const { return sumsColumn(SIT15); }
+double PayrollCalcs::ytdStateIncomeTax() const { return sumsColumn(SSIT16); }
+double PayrollCalcs::ytdLocalIncomeTax() const { return sumsColumn(SLIT17); }
+double PayrollCalcs::ytdEmployerSocialSecurityTax() const { return sumsColumn(SESS18); }
+double PayrollCalcs::ytdEmployerMedicareTax() const { return sumsColumn(SEM19); }
+double PayrollCalcs::ytdUDPay1() const { return sumsColumn(SUP1V27); }
+double PayrollCalcs::ytdUDPay2() const { return sumsColumn(SUP2V28); }
+double PayrollCalcs::ytdUDPay3() const { return sumsColumn(SUP3V29); }
+double PayrollCalcs::ytdUDPay4() const { return sumsColumn(SUP4V30); }
+double PayrollCalcs::ytdUDPay5() const { return sumsColumn(SUP5V31); }
+double PayrollCalcs::ytdNetPay() const { return sumsColumn(SumOfNetIncome32); }
 
 // --- Accruals ---
 
-float PayrollCalcs::ptoHoursAccruedYTD() const
+// Hours as the paychecks and the journal hold them, summed exactly.
+double PayrollCalcs::ptoHoursAccruedYTD() const
 {
-    return sumsColumn(SumOfPTO33) + journalTypeHours(mdtAccuraHoursYTD, ptoType);
+    return (exactSum(SumOfPTO33) + journalTypeHours(mdtAccuraHoursYTD, ptoType)).toDouble();
 }
 
-float PayrollCalcs::ptoHoursUsedYTD() const
+double PayrollCalcs::ptoHoursUsedYTD() const
 {
-    return journalTypeHours(mdtAccuraHoursUsedYTD, ptoType);
+    return journalTypeHours(mdtAccuraHoursUsedYTD, ptoType).toDouble();
 }
 
-float PayrollCalcs::vacationHoursAccruedYTD() const
+double PayrollCalcs::vacationHoursAccruedYTD() const
 {
-    return sumsColumn(SumOfVac34) + journalTypeHours(mdtAccuraHoursYTD, vacationType);
+    return (exactSum(SumOfVac34) + journalTypeHours(mdtAccuraHoursYTD, vacationType)).toDouble();
 }
 
-float PayrollCalcs::vacationHoursUsedYTD() const
+double PayrollCalcs::vacationHoursUsedYTD() const
 {
-    return journalTypeHours(mdtAccuraHoursUsedYTD, vacationType);
+    return journalTypeHours(mdtAccuraHoursUsedYTD, vacationType).toDouble();
 }
 
 // Salaried employees accrue on the period's working hours; hourly employees on
 // regular and overtime hours (not sick or vacation hours).
-float PayrollCalcs::hoursAccruedThisCheck(float rate, float cap, float accruedSoFar) const
+double PayrollCalcs::hoursAccruedThisCheck(double rate, double cap, double accruedSoFar) const
 {
     const Exact worked = mblnSalary ? exact(payPeriodHours()) : exact(msngHrsRegular) + exact(msngHrsOT);
     return TaxArithmetic::hoursAccrued(exact(rate), worked, exact(accruedSoFar), exact(cap));
 }
 
-float PayrollCalcs::ptoHoursAccruedThisCheck() const
+double PayrollCalcs::ptoHoursAccruedThisCheck() const
 {
     return hoursAccruedThisCheck(msngPTOAccRate, msngPTOCap, ptoHoursAccruedYTD());
 }
 
-float PayrollCalcs::vacationHoursAccruedThisCheck() const
+double PayrollCalcs::vacationHoursAccruedThisCheck() const
 {
     return hoursAccruedThisCheck(msngVacAccRate, msngVacCap, vacationHoursAccruedYTD());
 }
 
 // --- Other figures ---
 
-float PayrollCalcs::deferredSocialSecurityTaxTotal() const
+double PayrollCalcs::deferredSocialSecurityTaxTotal() const
 {
     const DataTable table = deferredTotal(companyDatabase(), mstrSSN);
-    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(table.rowCount() - 1, DeferTotal));
+    return table.rowCount() == 0 ? 0.0 : exactCell(table.cell(table.rowCount() - 1, DeferTotal)).cents();
 }
 
-float PayrollCalcs::ytdTips() const
+double PayrollCalcs::ytdTips() const
 {
     const DataTable table = tips(companyDatabase(), mstrSSN, mYTDYear);
-    return table.rowCount() == 0 ? 0.0f : lenient(table.cell(0, Tips));
+    return table.rowCount() == 0 ? 0.0 : exactCell(table.cell(0, Tips)).cents();
 }

@@ -22,7 +22,7 @@ Exact atLeastZero(const Exact &value)
     return larger(value, 0);
 }
 
-Exact exact(float value)
+Exact exact(double value)
 {
     return Exact::of(value);
 }
@@ -67,20 +67,20 @@ StateTaxCalcs::StateTaxCalcs(const SQLiteDatabase *taxDatabase) : m_taxDatabase(
 
 // Pay periods per week. The semimonthly and monthly factors are these
 // seven-digit decimals, not 24/52 and 12/52.
-float StateTaxCalcs::weeklyConversionFactor() const
+double StateTaxCalcs::weeklyConversionFactor() const
 {
     const QString frequency = payFrequencyText(row);
     if (frequency == QLatin1String("Daily"))
-        return 7.0f;
+        return 7.0;
     if (frequency == QLatin1String("Weekly"))
-        return 1.0f;
+        return 1.0;
     if (frequency == QLatin1String("Biweekly"))
-        return 0.5f;
+        return 0.5;
     if (frequency == QLatin1String("Semimonthly"))
-        return 0.4615384f;
+        return 0.4615384;
     if (frequency == QLatin1String("Monthly"))
-        return 0.2307692f;
-    return 0.0f;
+        return 0.2307692;
+    return 0.0;
 }
 
 Exact StateTaxCalcs::factor() const
@@ -194,7 +194,7 @@ Exact StateTaxCalcs::marylandTax(const Exact &x)
 Exact StateTaxCalcs::weeklyTaxableWage()
 {
     const bool californiaMarried = mstrStateAbbr == QLatin1String("CA") && mstrMStatus == QLatin1String("M")
-                                   && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0f;
+                                   && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0;
     const auto parameterRow = californiaMarried
                                   ? Tables::exactParameterRow(m_taxDatabase, mstrStateAbbr, QStringLiteral("M2"))
                                   : Tables::firstParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus);
@@ -239,7 +239,7 @@ Exact StateTaxCalcs::connecticutTaxableWage()
 
 Exact StateTaxCalcs::oregonTaxableWage()
 {
-    const QString letter = msngNumOfAllow1 < 3.0f && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
+    const QString letter = msngNumOfAllow1 < 3.0 && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
                                                                                       : QStringLiteral("M");
     auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("OR"), letter));
     p.federalCap = 0; // the cap comes from the [OR] table, by wage
@@ -259,7 +259,7 @@ Exact StateTaxCalcs::massachusettsTaxableWage()
     const Exact fica = Arithmetic::massachusettsFicaDeduction(exact(msngSSTax), exact(msngMedicare),
                                                               exact(msngSSTaxYTD), exact(msngMedicareYTD), factor());
     if (mstrMStatus == QLatin1String("M"))
-        msngNumOfAllow1 = msngNumOfAllow1 + 3.0f;
+        msngNumOfAllow1 = msngNumOfAllow1 + 3.0;
     return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, exact(msngNumOfAllow1),
                                                 exact(msngNumOfAllow2));
 }
@@ -277,12 +277,12 @@ Exact StateTaxCalcs::oregonTax(const Exact &x)
     const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("OR"), mstrMStatus));
     const Exact w = weeklyGross();
     const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
-    const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0f ? QStringLiteral("M")
+    const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0 ? QStringLiteral("M")
                                                                                        : mstrMStatus;
     const auto bracket = Tables::bracketRow(m_taxDatabase, table, letter, x);
     if (!bracket)
         return 0;
-    msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, exact(msngNumOfAllow1)).toSingle();
+    msngNumOfAllow1 = Arithmetic::oregonAllowances(mstrMStatus, w, exact(msngNumOfAllow1)).toDouble();
     return Arithmetic::oregonTax(oregonBracket(*bracket), p, x, exact(msngNumOfAllow1), factor());
 }
 
@@ -303,12 +303,12 @@ Exact StateTaxCalcs::nebraskaTax()
     StateTaxCalcs reference = *this;
     const bool married = mstrMStatus == QLatin1String("M");
     reference.mstrMStatus = married ? QStringLiteral("M") : QStringLiteral("S");
-    reference.msngNumOfAllow1 = married ? 2.0f : 1.0f;
-    reference.msngNumOfAllow2 = 0.0f;
+    reference.msngNumOfAllow1 = married ? 2.0 : 1.0;
+    reference.msngNumOfAllow2 = 0.0;
     return Arithmetic::nebraskaMinimum(tax, weeklyGross(), reference.genericStateTax(), factor());
 }
 
-Exact StateTaxCalcs::dispatch(float statePercentage)
+Exact StateTaxCalcs::dispatch(double statePercentage)
 {
     const QString &code = mstrStateAbbr;
     if (code == QLatin1String("NE"))
@@ -353,11 +353,11 @@ Exact StateTaxCalcs::dispatch(float statePercentage)
 }
 
 Exact StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
-                                       float numOfAllow1, float numOfAllow2, float numOfAllow3,
-                                       float grossIncome, float fedIncomeTax, float ssTax, float medicare,
-                                       float statePercentage, const QString &maritalStatus,
+                                       double numOfAllow1, double numOfAllow2, double numOfAllow3,
+                                       double grossIncome, double fedIncomeTax, double ssTax, double medicare,
+                                       double statePercentage, const QString &maritalStatus,
                                        const QString &residentStatus, int taxYear,
-                                       float ssTaxYTD, float medicareYTD)
+                                       double ssTaxYTD, double medicareYTD)
 {
     mstrSSN = ssn;
     mstrStateAbbr = stateAbbr;
@@ -376,10 +376,10 @@ Exact StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateA
     mstrResidentStatusState = residentStatus;
     mstrPayrollType = payFrequencyText(row);
 
-    if (!(msngGrossIncome > 0.0f))
+    if (!(msngGrossIncome > 0.0))
         return 0;
     // A paycheck without a known pay frequency has no weekly basis: no state tax.
-    if (!(mWeeklyConvFactor > 0.0f))
+    if (!(mWeeklyConvFactor > 0.0))
         return 0;
     return dispatch(statePercentage);
 }

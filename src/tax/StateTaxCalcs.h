@@ -11,8 +11,8 @@
 // to the tax-table database (null: no tables, no tax), sets `row` and
 // `mWeeklyConvFactor` (from weeklyConversionFactor()), then calls
 // calculateStateTax() once. All work is done on weekly amounts, exactly, from
-// the decimals of the single-precision fields and of the table cells; the
-// result is the exact tax of the pay period, not rounded to cents.
+// the decimals of the fields and of the table cells; the result is the exact
+// tax of the pay period, not rounded to cents.
 // The Massachusetts and Oregon steps change msngNumOfAllow1 while they run,
 // which is why an instance is never reused.
 class StateTaxCalcs
@@ -31,7 +31,7 @@ public:
 
     // Pay periods per week from the working row's pay frequency (S127);
     // 0 for a frequency that is not one of the five texts.
-    float weeklyConversionFactor() const;
+    double weeklyConversionFactor() const;
 
     // The selection of the state's bracket row for weekly taxable wage x.
     BracketSelection bracketQuery(const Exact &x) const;
@@ -63,28 +63,28 @@ public:
     // state, exact; 0 when there is none. Never fails. Requires `row` and
     // `mWeeklyConvFactor`. The state percentage is used for AZ only.
     Exact calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
-                            float numOfAllow1, float numOfAllow2, float numOfAllow3,
-                            float grossIncome, float fedIncomeTax, float ssTax, float medicare,
-                            float statePercentage, const QString &maritalStatus,
+                            double numOfAllow1, double numOfAllow2, double numOfAllow3,
+                            double grossIncome, double fedIncomeTax, double ssTax, double medicare,
+                            double statePercentage, const QString &maritalStatus,
                             const QString &residentStatus, int taxYear,
-                            float ssTaxYTD, float medicareYTD);
+                            double ssTaxYTD, double medicareYTD);
 
     int mintTaxTableYear = 0;        // tax year
-    float msngFedIncomeTax = 0.0f;   // federal income tax of this paycheck
-    float msngGrossIncome = 0.0f;    // state taxable income of this paycheck, per pay period
-    float msngMedicare = 0.0f;       // employee Medicare tax of this paycheck
-    float msngMedicareYTD = 0.0f;    // employee Medicare tax of the year before this paycheck
-    float msngNumOfAllow1 = 0.0f;    // first state allowance count (F112)
-    float msngNumOfAllow2 = 0.0f;    // second state allowance count (F113)
-    float msngNumOfAllow3 = 0.0f;    // third state allowance count (allowance3)
-    float msngSSTax = 0.0f;          // employee social security tax of this paycheck
-    float msngSSTaxYTD = 0.0f;       // employee social security tax of the year before this paycheck
+    double msngFedIncomeTax = 0.0;   // federal income tax of this paycheck
+    double msngGrossIncome = 0.0;    // state taxable income of this paycheck, per pay period
+    double msngMedicare = 0.0;       // employee Medicare tax of this paycheck
+    double msngMedicareYTD = 0.0;    // employee Medicare tax of the year before this paycheck
+    double msngNumOfAllow1 = 0.0;    // first state allowance count (F112)
+    double msngNumOfAllow2 = 0.0;    // second state allowance count (F113)
+    double msngNumOfAllow3 = 0.0;    // third state allowance count (allowance3)
+    double msngSSTax = 0.0;          // employee social security tax of this paycheck
+    double msngSSTaxYTD = 0.0;       // employee social security tax of the year before this paycheck
     QString mstrCountyCode;          // county code (F109)
     QString mstrMStatus;             // state filing-status letter
     QString mstrPayrollType;         // pay frequency text of the working row
     QString mstrResidentStatusState; // resident status (F111)
     QString mstrStateAbbr;           // two-letter withholding state code (WHState)
-    float mWeeklyConvFactor = 0.0f;  // pay periods per week
+    double mWeeklyConvFactor = 0.0;  // pay periods per week
     QString mstrSSN;                 // employee SSN
     DataTable::Row row;              // the employee's working row
 
@@ -96,7 +96,7 @@ private:
     Exact weeklyGross() const;
     Exact genericStateTax();
     Exact nebraskaTax();
-    Exact dispatch(float statePercentage);
+    Exact dispatch(double statePercentage);
 
     const SQLiteDatabase *m_taxDatabase = nullptr;
 };

@@ -22,7 +22,7 @@ Exact belowCeiling(const Exact &ceiling, const Exact &soFar, Exact x)
 }
 
 // At least 0, rounded to cents, as a figure of the check.
-float centsAtLeastZero(const Exact &amount)
+double centsAtLeastZero(const Exact &amount)
 {
     return larger(amount, 0).cents();
 }
@@ -31,27 +31,27 @@ float centsAtLeastZero(const Exact &amount)
 
 namespace TaxArithmetic {
 
-float cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages)
+double cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages)
 {
     return centsAtLeastZero(belowCeiling(ceilingWages * rate, taxSoFar, rate * wages));
 }
 
-float socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase)
+double socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase)
 {
     if (wagesSoFar > wageBase)
-        return 0.0f;
+        return 0.0;
     Exact t = ficaWages;
     if (wageBase < wagesSoFar + t)
         t = wageBase - wagesSoFar;
     return centsAtLeastZero(t);
 }
 
-float medicareTax(const Exact &rate, const Exact &wages)
+double medicareTax(const Exact &rate, const Exact &wages)
 {
     return centsAtLeastZero(rate * wages);
 }
 
-float additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar)
+double additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar)
 {
     Exact base;
     if (wagesSoFar > additionalMedicareThreshold)
@@ -59,7 +59,7 @@ float additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar)
     else if (wages + wagesSoFar > additionalMedicareThreshold)
         base = (wages + wagesSoFar) - additionalMedicareThreshold;
     else
-        return 0.0f;
+        return 0.0;
     return centsAtLeastZero(base * additionalMedicareRate);
 }
 
@@ -102,7 +102,7 @@ QString bracketKey(const QString &statusLetter, bool twoJobs)
     return QStringLiteral("WH");
 }
 
-float extraOnly(const Exact &extra)
+double extraOnly(const Exact &extra)
 {
     return centsAtLeastZero(extra);
 }
@@ -118,15 +118,15 @@ Exact annualBracketTax(const Bracket &bracket, const Exact &annualWage, int peri
 
 } // namespace
 
-float allowanceMethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods)
+double allowanceMethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods)
 {
     if (!bracket.found || periods <= 0)
         return extraOnly(extra);
     return centsAtLeastZero(extra + annualBracketTax(bracket, annualWage, periods) / periods);
 }
 
-float w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods,
-                  const Exact &dependents)
+double w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods,
+                   const Exact &dependents)
 {
     if (!bracket.found || periods <= 0)
         return extraOnly(extra);
@@ -134,7 +134,7 @@ float w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annua
     return centsAtLeastZero(larger(afterCredit, 0) + extra);
 }
 
-float limitedDeduction(const Exact &input, const Exact &annualLimit, const Exact &takenSoFar)
+double limitedDeduction(const Exact &input, const Exact &annualLimit, const Exact &takenSoFar)
 {
     if (annualLimit > 0)
         return centsAtLeastZero(belowCeiling(annualLimit, takenSoFar, input));
@@ -146,7 +146,7 @@ Exact percentOfGross(const Exact &percent, const Exact &gross)
     return percent * gross / 100;
 }
 
-float taxableWages(const Exact &gross, const std::array<float, 7> &deductions, const std::vector<bool> &reduces)
+double taxableWages(const Exact &gross, const std::array<double, 7> &deductions, const std::vector<bool> &reduces)
 {
     Exact t = gross;
     for (std::size_t k = 0; k < reduces.size() && k < deductions.size(); ++k) {
@@ -156,7 +156,7 @@ float taxableWages(const Exact &gross, const std::array<float, 7> &deductions, c
     return centsAtLeastZero(t);
 }
 
-float hoursAccrued(const Exact &rate, const Exact &hoursWorked, const Exact &accruedSoFar, const Exact &cap)
+double hoursAccrued(const Exact &rate, const Exact &hoursWorked, const Exact &accruedSoFar, const Exact &cap)
 {
     return centsAtLeastZero(belowCeiling(cap, accruedSoFar, rate * hoursWorked));
 }

@@ -8,19 +8,19 @@
 #include <array>
 #include <vector>
 
-// Every rule takes the exact decimals of its inputs (Exact::of for a
-// single-precision figure, Exact::ofText for a table or year-to-date cell) and
-// rounds its result once, halves away from zero, to a single-precision figure.
+// Every rule takes the exact decimals of its inputs (Exact::of for a figure,
+// Exact::ofText for a table or year-to-date cell) and rounds its result once,
+// halves away from zero, to a money figure (tax/Money.h).
 namespace TaxArithmetic {
 
 // FUTA is paid on the first 7,000 of each employee's wages in the year
 // (Form 940 instructions, 2023).
-inline constexpr float futaWageBase = 7000.0f;
+inline constexpr double futaWageBase = 7000.0;
 
 // California's Employment Training Tax: 0.1% of the first 7,000 of each
 // employee's wages in the year (EDD, DE 44 California Employer's Guide, 2023).
-inline constexpr float californiaEttRatePercent = 0.1f;
-inline constexpr float californiaEttWageLimit = 7000.0f;
+inline constexpr double californiaEttRatePercent = 0.1;
+inline constexpr double californiaEttWageLimit = 7000.0;
 
 // One federal withholding bracket row (TR2), per pay period as stored: tax at
 // the lower bound (G103), rate in percent above it (G104) and the lower bound
@@ -36,19 +36,19 @@ struct Bracket {
 // employer share (Pub 15 (2023), sec. 9: 6.2% up to the 160,200 wage base),
 // FUTA (Form 940 instructions 2023: 6.0% less the credit, first 7,000) and SUTA.
 // Takes only what is left below the ceiling; rounded to cents, at least 0.
-float cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages);
+double cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages);
 
 // Social security wages of this check: FICA wages up to what is left below
 // the wage base (Pub 15 (2023), sec. 9); rounded to cents.
-float socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase);
+double socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase);
 
 // Medicare (Pub 15 (2023), sec. 9: 1.45%, no wage base); rounded to cents.
-float medicareTax(const Exact &rate, const Exact &wages);
+double medicareTax(const Exact &rate, const Exact &wages);
 
 // Additional Medicare tax: 0.9% of the wages above 200,000 paid in the year,
 // whatever the filing status (Pub 15 (2023), sec. 9: the employer's rule);
 // rounded to cents.
-float additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar);
+double additionalMedicareTax(const Exact &wages, const Exact &wagesSoFar);
 
 // --- Federal income tax: Pub 15-T (2023), Worksheet 1A, percentage method for
 // automated payroll systems, on the Adjusted Annual Wage Amount ---
@@ -81,24 +81,24 @@ QString bracketKey(const QString &statusLetter, bool twoJobs);
 
 // The extra withholding alone (exempt employee, or no wage above 0); at
 // least 0, rounded to cents.
-float extraOnly(const Exact &extra);
+double extraOnly(const Exact &extra);
 
 // 2019-or-earlier W-4: the annual bracket tax of the adjusted annual wage ÷
 // periods, plus the extra (only the extra when no bracket row matched); at
 // least 0, rounded to cents.
-float allowanceMethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods);
+double allowanceMethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods);
 
 // 2020-or-later W-4: the annual bracket tax less the Step 3 amount, ÷ periods,
 // floored at 0, plus the extra; then at least 0, rounded to cents (the Step 3
 // credit never reduces the extra withholding).
-float w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods,
-                  const Exact &dependents);
+double w4MethodTax(const Exact &extra, const Bracket &bracket, const Exact &annualWage, int periods,
+                   const Exact &dependents);
 
 // --- Deductions, taxable wages, accruals ---
 
 // A deduction with an annual limit (0 or less: none): what is left of the
 // limit, the input otherwise; at least 0, rounded to cents.
-float limitedDeduction(const Exact &input, const Exact &annualLimit, const Exact &takenSoFar);
+double limitedDeduction(const Exact &input, const Exact &annualLimit, const Exact &takenSoFar);
 
 // The input of a percentage deduction as an amount: percent of gross.
 Exact percentOfGross(const Exact &percent, const Exact &gross);
@@ -106,10 +106,10 @@ Exact percentOfGross(const Exact &percent, const Exact &gross);
 // Gross less the deductions that reduce these wages (reduces[k] stands for
 // deduction k + 1; entries after the seventh change nothing); at least 0,
 // rounded to cents.
-float taxableWages(const Exact &gross, const std::array<float, 7> &deductions, const std::vector<bool> &reduces);
+double taxableWages(const Exact &gross, const std::array<double, 7> &deductions, const std::vector<bool> &reduces);
 
 // Hours accrued by a check under a yearly cap: rate × hours up to what is left
 // below the cap (a cap of 0 accrues nothing); rounded to hundredths.
-float hoursAccrued(const Exact &rate, const Exact &hoursWorked, const Exact &accruedSoFar, const Exact &cap);
+double hoursAccrued(const Exact &rate, const Exact &hoursWorked, const Exact &accruedSoFar, const Exact &cap);
 
 } // namespace TaxArithmetic

@@ -34,7 +34,7 @@ const AmountFormatter &amountFormatter()
     return formatter;
 }
 
-QString formatAmount(float amount)
+QString formatAmount(double amount)
 {
     return amountFormatter().format(amount);
 }

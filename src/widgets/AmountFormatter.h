@@ -9,8 +9,8 @@
 class AmountFormatter
 {
 public:
-    // A float widens to double exactly; a total kept in double keeps its cent
-    // above 131,072.
+    // Money figures are doubles holding their exact cents; a total kept in
+    // double keeps its cent above 131,072.
     QString format(double amount) const;
 };
 
@@ -18,4 +18,4 @@ public:
 const AmountFormatter &amountFormatter();
 
 // amountFormatter().format(amount): 1234.5 gives "1,234.50" in a US locale.
-QString formatAmount(float amount);
+QString formatAmount(double amount);

@@ -65,7 +65,7 @@ TEST_F(PtoJournalTest, TheYearHoldsItsFirstDayAndNotTheNextYearsFirstDay)
     ASSERT_EQ(year.rowCount(), 2);
     EXPECT_EQ(year.cell(0, PtoJournal::Hours).text(), "1.0");
     EXPECT_EQ(year.cell(1, PtoJournal::Hours).text(), "2.0");
-    EXPECT_EQ(PtoJournal::balances(*db, "111-11-1111", 2023, Clock::now()).ptoHours, 3.0f);
+    EXPECT_EQ(PtoJournal::balances(*db, "111-11-1111", 2023, Clock::now()).ptoHours, 3.0);
     EXPECT_EQ(PtoJournal::entries(*db, "222-22-2222", 2023).rowCount(), 0);
 }
 
@@ -89,12 +89,12 @@ TEST_F(PtoJournalTest, BalancesAreTheEnginesFiguresOfTheYear)
     calcs.mdtAccuraHoursYTD = calcs.queryAccrualHoursAddedYTD();
     calcs.mdtAccuraHoursUsedYTD = calcs.queryAccrualHoursUsedYTD();
     // The paycheck dated a week ahead of today (March 15) is not counted yet.
-    EXPECT_EQ(balances.ptoHours, 18.0f);
+    EXPECT_EQ(balances.ptoHours, 18.0);
     EXPECT_EQ(balances.ptoHours, calcs.ptoHoursAccruedYTD());
-    EXPECT_EQ(balances.ptoBalance, 15.0f);
-    EXPECT_EQ(balances.vacationHours, 4.0f);
-    EXPECT_EQ(balances.vacationBalance, 2.5f);
-    EXPECT_EQ(PtoJournal::balances(*db, "111-11-1111", 2022, Clock::now()).ptoBalance, 0.0f);
+    EXPECT_EQ(balances.ptoBalance, 15.0);
+    EXPECT_EQ(balances.vacationHours, 4.0);
+    EXPECT_EQ(balances.vacationBalance, 2.5);
+    EXPECT_EQ(PtoJournal::balances(*db, "111-11-1111", 2022, Clock::now()).ptoBalance, 0.0);
 }
 
 TEST_F(PtoJournalTest, EveryEmployeeIsListedByFirstNameWithTheSsnInTheTitle)

@@ -150,7 +150,7 @@ TEST_F(PtoWindowsTest, TheJournalShowsTheYearsEntriesAndTheEnginesHours)
     EXPECT_EQ(list->item(2, 2)->text(), "2023-02-02 09:00:00");
     const PtoJournal::Balances engine = PtoJournal::balances(*db, "111-11-1111", 2023, Clock::now());
     EXPECT_EQ(label(*window, "lbPTOHours"), "18.00 Hours");
-    EXPECT_EQ(engine.ptoHours, 18.0f);
+    EXPECT_EQ(engine.ptoHours, 18.0);
     EXPECT_EQ(label(*window, "lbPTOBalance"), "15.00 Hours");
     EXPECT_EQ(label(*window, "lbVacHours"), "4.00 Hours");
     EXPECT_EQ(label(*window, "lbVacBalance"), "2.50 Hours");

@@ -282,9 +282,9 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     engine.mYTDDate = window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime();
     engine.mYTDYear = 2023;
     engine.loadEmployeeData();
-    const float federal = engine.federalIncomeTax(2023, 961.0f);
-    const float socialSecurity = engine.socialSecurityTax(2023, 961.0f);
-    const float medicare = engine.medicareTax(2023, 961.0f);
+    const double federal = engine.federalIncomeTax(2023, 961.0);
+    const double socialSecurity = engine.socialSecurityTax(2023, 961.0);
+    const double medicare = engine.medicareTax(2023, 961.0);
     EXPECT_EQ(text(*window, "txtIncomeTax"), Cell(federal).text());
     EXPECT_EQ(text(*window, "txtSSTax"), Cell(socialSecurity).text());
     EXPECT_EQ(text(*window, "txtMedicareTax"), Cell(medicare).text());
@@ -572,7 +572,7 @@ TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheR
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     type(*window, "txtHrsRegular", "10");
-    const float before = text(*window, "txtTotalIncome").toFloat();
+    const double before = text(*window, "txtTotalIncome").toDouble();
 
     clickAndType(*window, "txtOTMultiplier", "40");
     GetParam().act(*window);
@@ -581,7 +581,7 @@ TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheR
 
     EXPECT_EQ(QApplication::focusWidget(), field(*window, "txtHrsOT"));
     EXPECT_EQ(text(*window, "txtHrsOT"), "5");
-    EXPECT_FLOAT_EQ(text(*window, "txtTotalIncome").toFloat(), before + 200.0f);
+    EXPECT_EQ(text(*window, "txtTotalIncome").toDouble(), before + 200.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

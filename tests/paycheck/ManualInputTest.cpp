@@ -101,6 +101,32 @@ TEST_F(ManualInputTest, YearToDateTotalsAreBoundedAsFiguresOfTheYear)
     EXPECT_EQ(manualRows().cell(0, 0).text(), "1250000.0");
 }
 
+// The totals are stored to the cent as their shortest decimal, at any size the
+// fields take: 2036.4, not the 2036.3999 of single precision.
+TEST_F(ManualInputTest, TotalsAreStoredToTheCent)
+{
+    struct Case {
+        const char *label, *regular, *federal, *socialSecurity, *medicare, *gross, *net;
+    };
+    const Case cases[] = {
+        {"tenths", "2400", "180", "148.8", "34.8", "2400.0", "2036.4"},
+        {"above 131,072", "310833.33", "74321.07", "9932.40", "6858.58", "310833.33", "219721.28"},
+        {"the largest year", "99999999.99", "0.01", "0", "0", "99999999.99", "99999999.98"},
+    };
+    auto window = open(true);
+    for (const Case &c : cases) {
+        type(*window, "txtPayRegular", QLatin1String(c.regular));
+        type(*window, "txtIncomeTax", QLatin1String(c.federal));
+        type(*window, "txtSSTax", QLatin1String(c.socialSecurity));
+        type(*window, "txtMedicareTax", QLatin1String(c.medicare));
+        save(*window);
+        const DataTable rows = manualRows();
+        ASSERT_EQ(rows.rowCount(), 1) << c.label;
+        EXPECT_EQ(rows.cell(0, 1).text(), QLatin1String(c.gross)) << c.label;
+        EXPECT_EQ(rows.cell(0, 2).text(), QLatin1String(c.net)) << c.label;
+    }
+}
+
 TEST_F(ManualInputTest, ASaveThatFindsNoManualRowSaysItFailed)
 {
     auto window = open(true);

@@ -2,6 +2,7 @@
 
 #include "paycheck/ManualYearToDate.h"
 #include "paycheck/StagingTables.h"
+#include "platform/NumberText.h"
 #include "store/CompanyColumns.h"
 
 #include <gtest/gtest.h>
@@ -74,14 +75,39 @@ TEST_F(ManualYearToDateTest, AFailedStagingUpdateInsertsNothing)
 TEST(ManualYearToDateTotals, GrossIsThePayAndNetLessDeductionsAndEmployeeTaxes)
 {
     const ManualYearToDate::Totals empty = ManualYearToDate::totals({});
-    EXPECT_EQ(empty.gross, 0.0f);
-    EXPECT_EQ(empty.net, 0.0f);
+    EXPECT_EQ(empty.gross, 0.0);
+    EXPECT_EQ(empty.net, 0.0);
 
     const ManualYearToDate::Totals totals = ManualYearToDate::totals(
         {{"txtPaySalary", "1000"}, {"txtUDPay5Val", "200.5"}, {"txtUD7Val", "50"}, {"txtIncomeTax", "100"},
          {"txtLocalTax", "10.25"}, {"txtEmployerMedicare", "99"}, {"txtSSTax", "1,000"}});
-    EXPECT_EQ(totals.gross, 1200.5f);
-    EXPECT_EQ(totals.net, 1200.5f - 50.0f - 100.0f - 1.0f - 10.25f);
+    EXPECT_EQ(totals.gross, 1200.5);
+    EXPECT_EQ(totals.net, 1039.25);
+}
+
+// Added exactly and rounded to cents once: single precision made 2036.3999 of
+// 2400 - 180 - 148.8 - 34.8, and loses the cent above 131,072.
+TEST(ManualYearToDateTotals, TotalsAreExactToTheCent)
+{
+    struct Case {
+        const char *label;
+        QHash<QString, QString> texts;
+        const char *gross, *net;
+    };
+    const Case cases[] = {
+        {"tenths", {{"txtPayRegular", "2400"}, {"txtIncomeTax", "180"}, {"txtSSTax", "148.8"},
+                    {"txtMedicareTax", "34.8"}}, "2400.0", "2036.4"},
+        {"a salary and a bonus above 131,072", {{"txtPaySalary", "10833.33"}, {"txtUDPay1Val", "300000"},
+                                                {"txtIncomeTax", "0.01"}}, "310833.33", "310833.32"},
+        {"half a cent typed", {{"txtPayRegular", "100.005"}}, "100.01", "100.01"},
+        {"the largest year", {{"txtPaySalary", "99999999.98"}, {"txtPayOT", "0.01"}, {"txtLocalTax", "0.01"}},
+         "99999999.99", "99999999.98"},
+    };
+    for (const Case &c : cases) {
+        const ManualYearToDate::Totals totals = ManualYearToDate::totals(c.texts);
+        EXPECT_EQ(NumberText::shortest(totals.gross), QLatin1String(c.gross)) << c.label;
+        EXPECT_EQ(NumberText::shortest(totals.net), QLatin1String(c.net)) << c.label;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
 #include "support/FaultFixtures.h"
+#include "ExactPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(PaycheckCalculationTest, RepaymentLowersNetPayButNotTheSocialSecurityTax)
     calculate(repaid, inputs(false, QStringLiteral("25.50")));
     EXPECT_EQ(cell(repaid, Row::deferamt), "-25.5");
     EXPECT_EQ(cell(repaid, Row::S109), cell(plain, Row::S109));
-    EXPECT_EQ(repaid[Row::S122].text().toFloat(), plain[Row::S122].text().toFloat() - 25.5f);
+    EXPECT_EQ(Exact::ofText(repaid[Row::S122].text()), Exact::ofText(plain[Row::S122].text()) - 25.5_exact);
 }
 
 TEST_F(PaycheckCalculationTest, ManualTaxesStandAsTypedAndTheRepaymentIsIgnored)
@@ -129,8 +130,8 @@ TEST_F(PaycheckCalculationTest, TheSavedPaycheckOfTheSamePeriodEndIsLeftOutOfThe
     savePaycheck(QStringLiteral("2023-03-15"), 961.0); // the one saving this paycheck replaces
     row[Row::S100] = Cell("50");
     const YearToDateCaches caches = calculate(row, inputs());
-    EXPECT_EQ(caches.summary27, 500.0f);
-    EXPECT_EQ(caches.summary26, 500.0f);
+    EXPECT_EQ(caches.summary27, 500.0);
+    EXPECT_EQ(caches.summary26, 500.0);
 }
 
 // --- The whole paycheck: a company file of the template and the shipped tax tables ---
@@ -147,6 +148,7 @@ struct WholePaycheckCase {
     CompanyFile::PaycheckValues entries;  // the form's entries of every check
     std::vector<QDate> periodEnds;        // in order; the last one is checked
     std::vector<CellText> expected;
+    std::vector<CellText> stored = {};    // cells checked as their stored text
 };
 
 void PrintTo(const WholePaycheckCase &c, std::ostream *out)
@@ -189,6 +191,8 @@ TEST_P(WholePaycheck, EveryCellIsTheFigureOfThe2023Rules)
     }
     for (const auto &[column, text] : c.expected)
         EXPECT_EQ(shown(row, column), QLatin1String(text)) << PaycheckRow::columnNames[column];
+    for (const auto &[column, text] : c.stored)
+        EXPECT_EQ(row[column].text(), QLatin1String(text)) << PaycheckRow::columnNames[column];
 }
 
 // Expected figures worked by hand from Pub 15 and Pub 15-T (2023), the Georgia
@@ -245,7 +249,39 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {QDate(2023, 1, 31), QDate(2023, 2, 28), QDate(2023, 3, 31)},
             {{Row::SocialSecurityTaxableWages, "0.00"}, {Row::SocialSecurityTax, "0.00"},
-             {Row::MedicareTax, "2447.92"}, {Row::EmployerMedicare, "1510.42"}}}),
+             {Row::MedicareTax, "2447.92"}, {Row::EmployerMedicare, "1510.42"}}},
+        // A monthly salary of 10,833.33 and a bonus of 300,000: every figure to the cent, where
+        // single precision stored a gross of 310,833.34. Single: 310,833.33 x 12 - 8,600 =
+        // 3,721,399.96: 174,238.25 + 37% x 3,138,024.96 = 1,335,307.4852, / 12. Social security
+        // on the 160,200 base alone; Medicare 1.45% and 0.9% of the 110,833.33 above 200,000.
+        WholePaycheckCase{
+            "ABonusAbove131072IsStoredToTheCent",
+            nullptr,
+            {{T103::F125, 1}, {T103::F102, 130000}},
+            "Monthly",
+            {{PaycheckRow::S1261, 300000}},
+            {QDate(2023, 1, 31)},
+            {{Row::SalaryPay, "10833.33"}, {Row::GrossPay, "310833.33"}, {Row::FederalTaxableWages, "310833.33"},
+             {Row::MedicareTaxableWages, "310833.33"}, {Row::SocialSecurityTaxableWages, "160200.00"},
+             {Row::SocialSecurityTax, "9932.40"}, {Row::EmployerSocialSecurity, "9932.40"},
+             {Row::MedicareTax, "5504.58"}, {Row::EmployerMedicare, "4507.08"}, {Row::Futa, "42.00"},
+             {Row::FederalIncomeTax, "111275.62"}, {Row::NetPay, "184120.73"}},
+            {{Row::GrossPay, "310833.33"}, {Row::FederalTaxableWages, "310833.33"},
+             {Row::MedicareTaxableWages, "310833.33"}, {Row::NetPay, "184120.73"}}},
+        // Near the bounds of the entries: a salary of 99,999,999.99 a year and a pay item of
+        // 999,999.99. 9,333,332.99 x 12 - 8,600 = 111,991,395.88: 174,238.25 + 37% x
+        // 111,408,020.88 = 41,395,205.9756, / 12. Medicare 135,333.33 + 0.9% x 9,133,332.99.
+        WholePaycheckCase{
+            "FiguresNearTheBoundsOfTheEntries",
+            nullptr,
+            {{T103::F125, 1}, {T103::F102, "99999999.99"}},
+            "Monthly",
+            {{PaycheckRow::S1262, "999999.99"}},
+            {QDate(2023, 1, 31)},
+            {{Row::SalaryPay, "8333333.00"}, {Row::GrossPay, "9333332.99"}, {Row::SocialSecurityTax, "9932.40"},
+             {Row::MedicareTax, "217533.33"}, {Row::EmployerMedicare, "135333.33"},
+             {Row::FederalIncomeTax, "3449600.50"}, {Row::NetPay, "5656266.76"}},
+            {{Row::GrossPay, "9333332.99"}, {Row::NetPay, "5656266.76"}}}),
     [](const ::testing::TestParamInfo<WholePaycheckCase> &param) { return std::string(param.param.name); });
 
 class WholePaycheckFaults : public ::testing::Test
@@ -270,9 +306,9 @@ TEST_F(WholePaycheckFaults, BadEntriesGiveFiniteFiguresAndNoCrash)
         Row::StateIncomeTax, Row::EmployerSocialSecurity, Row::EmployerMedicare, Row::NetPay,
         Row::PtoHoursEarned, Row::VacationHoursEarned, Row::S1241};
     for (const Row::Column column : figures) {
-        const float figure = CompanyFile::figure(row, column);
+        const double figure = CompanyFile::figure(row, column);
         EXPECT_TRUE(std::isfinite(figure)) << PaycheckRow::columnNames[column];
-        EXPECT_GE(figure, 0.0f) << PaycheckRow::columnNames[column];
+        EXPECT_GE(figure, 0.0) << PaycheckRow::columnNames[column];
     }
 }
 
@@ -285,18 +321,18 @@ TEST_F(WholePaycheckFaults, MissingCompanyFileGivesTheNoRowFigures)
     DataTable::Row saved(Row::Count);
     saved[Row::SSN] = Cell(ssn);
     saved[Row::DateEndPeriod] = Cell("2023-06-30 12:00:00");
-    saved[Row::SocialSecurityTaxableWages] = Cell(160200.0f);
-    saved[Row::SocialSecurityTax] = Cell(9932.40f);
-    saved[Row::S1242] = Cell(1000.0f);
+    saved[Row::SocialSecurityTaxableWages] = Cell(160200.0);
+    saved[Row::SocialSecurityTax] = Cell(9932.40);
+    saved[Row::S1242] = Cell(1000.0);
     company.savePaycheck(saved);
     DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Biweekly")));
     PaycheckCalculation::calculate(nullptr, company.taxTables(), row, company.inputsAt(midDecember));
-    EXPECT_EQ(CompanyFile::figure(row, Row::GrossPay), 2000.0f);
-    EXPECT_EQ(CompanyFile::figure(row, Row::S1242), 5.0f); // as entered: no setting, no total so far
-    EXPECT_EQ(CompanyFile::figure(row, Row::FederalTaxableWages), 2000.0f);
-    EXPECT_EQ(CompanyFile::figure(row, Row::SocialSecurityTax), 124.0f); // the saved wages are not counted
+    EXPECT_EQ(CompanyFile::figure(row, Row::GrossPay), 2000.0);
+    EXPECT_EQ(CompanyFile::figure(row, Row::S1242), 5.0); // as entered: no setting, no total so far
+    EXPECT_EQ(CompanyFile::figure(row, Row::FederalTaxableWages), 2000.0);
+    EXPECT_EQ(CompanyFile::figure(row, Row::SocialSecurityTax), 124.0); // the saved wages are not counted
     // 2,000 x 26 - 8,600 = 43,400: 1,100 + 12% x 27,150 = 4,358; / 26.
-    EXPECT_EQ(CompanyFile::figure(row, Row::FederalIncomeTax), 167.62f);
+    EXPECT_EQ(CompanyFile::figure(row, Row::FederalIncomeTax), 167.62);
 }
 
 // A year-to-date read that fails (the file held by another program) stops the

@@ -32,8 +32,8 @@ protected:
         e.row[Row::DateEndPeriod] = Cell(endDay + QStringLiteral(" 15:00:00"));
         e.row[Row::DateStartPeriod] = Cell(startDay + QStringLiteral(" 09:00:00"));
         e.row[Row::DateSubmitted] = Cell(endDay + QStringLiteral(" 15:00:00"));
-        e.row[Row::S118] = Cell(961.0f);
-        e.row[Row::S122] = Cell(844.55f);
+        e.row[Row::S118] = Cell(961.0);
+        e.row[Row::S122] = Cell(844.55);
         e.texts = {{"txtCheckNo", checkNo}, {"txtPayRegular", "961.0"}, {"txtHrsRegular", "50"},
                    {"txtMemo", "Pay Check"}};
         e.now = QDateTime(QDate(2023, 3, 15), QTime(16, 0, 0));

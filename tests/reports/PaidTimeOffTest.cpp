@@ -32,10 +32,10 @@ TEST_F(PaidTimeOffTest, ListsPaycheckAccrualsAndEveryJournalEntryByDate)
     EXPECT_EQ(report.lines[3].hours, 8.0);
     // 6 x 4 accrued, 8 + 8 added, 6 used.
     EXPECT_DOUBLE_EQ(report.totalHours, 34.0);
-    EXPECT_FLOAT_EQ(report.ptoAccrued, 40.0f);
-    EXPECT_FLOAT_EQ(report.ptoBalance, 34.0f);
-    EXPECT_FLOAT_EQ(report.vacationAccrued, 12.0f);
-    EXPECT_FLOAT_EQ(report.vacationBalance, 12.0f);
+    EXPECT_EQ(report.ptoAccrued, 40.0);
+    EXPECT_EQ(report.ptoBalance, 34.0);
+    EXPECT_EQ(report.vacationAccrued, 12.0);
+    EXPECT_EQ(report.vacationBalance, 12.0);
 }
 
 TEST_F(PaidTimeOffTest, VacationListsOnlyItsOwnMovements)

@@ -24,8 +24,8 @@ TEST_F(ToolsWithCalculatorTest, EttLinkOpensTheCalculatorWithCaliforniaFigures)
     ASSERT_EQ(runs.runs().size(), 1u);
     const ModalRun &run = runs.runs().front();
     EXPECT_EQ(run.identifier, "Id_Windows_GT");
-    EXPECT_EQ(run.properties.value("mRate").toFloat(), 0.1f);
-    EXPECT_EQ(run.properties.value("mupLimite").toFloat(), 7000.0f);
+    EXPECT_EQ(run.properties.value("mRate").toDouble(), 0.1);
+    EXPECT_EQ(run.properties.value("mupLimite").toDouble(), 7000.0);
     EXPECT_EQ(run.properties.value("mTitle").toString(), "California ETT Calculator");
 }
 

@@ -70,3 +70,37 @@ TEST(NumberReadingTest, OutOfRangeReadsAsInfinityOrZero)
     EXPECT_EQ(NumberReading::strict(QStringLiteral("-1e50")), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(NumberReading::lenient(QStringLiteral("1e-60")), 0.0f);
 }
+
+namespace {
+
+struct DoubleReadingCase {
+    const char *text;
+    double strict;
+    double lenient;
+};
+
+} // namespace
+
+// The same rules, to the nearest double: an amount keeps its cents at any size.
+TEST(NumberReadingTest, DoubleReadingsKeepTheCentsOfEveryAmount)
+{
+    const DoubleReadingCase cases[] = {
+        {"310833.33", 310833.33, 310833.33},
+        {"99999999.99", 99999999.99, 99999999.99},
+        {"2036.4", 2036.4, 2036.4},
+        {" 2036.4 net", 0, 2036.4},
+        {"0.1", 0.1, 0.1},
+        {"-3.", -3, -3},
+        {"1e", 0, 1},
+        {"1,000", 0, 1},
+        {"inf", 0, 0},
+        {"", 0, 0},
+    };
+    for (const DoubleReadingCase &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(NumberReading::strictDouble(text), c.strict) << c.text;
+        EXPECT_EQ(NumberReading::lenientDouble(text), c.lenient) << c.text;
+    }
+    EXPECT_EQ(NumberReading::lenientDouble(QStringLiteral("1e400")), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(NumberReading::strictDouble(QStringLiteral("1e-400")), 0.0);
+}

@@ -139,9 +139,9 @@ PaycheckCalculationInputs CompanyFile::inputsAt(const QDateTime &date) const
     return inputs;
 }
 
-float CompanyFile::figure(const DataTable::Row &row, PaycheckRow::Column column)
+double CompanyFile::figure(const DataTable::Row &row, PaycheckRow::Column column)
 {
-    return column < int(row.size()) ? NumberReading::lenient(row[column].text()) : 0.0f;
+    return column < int(row.size()) ? NumberReading::lenientDouble(row[column].text()) : 0.0;
 }
 
 CompanyFile::PaycheckValues CompanyFile::periodOf(const QDateTime &end, const QString &payFrequency,

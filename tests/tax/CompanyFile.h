@@ -54,8 +54,8 @@ public:
     // What that calculation is given besides the row and the connections.
     PaycheckCalculationInputs inputsAt(const QDateTime &date) const;
 
-    // A computed cell of a calculated row as its single-precision figure.
-    static float figure(const DataTable::Row &row, PaycheckRow::Column column);
+    // A computed cell of a calculated row as its figure (the double of its text).
+    static double figure(const DataTable::Row &row, PaycheckRow::Column column);
 
     // The period cells of a check dated `end` (DateEndPeriod and DateSubmitted)
     // at frequency `payFrequency`, appended to `values`.

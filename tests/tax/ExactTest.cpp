@@ -6,18 +6,38 @@
 
 namespace {
 
-// A single-precision value counts as the decimal that reads back to it, not
-// as its binary value: 0.1f is 0.1, 19.225f is 19.225.
-TEST(ExactTest, ASinglePrecisionValueIsItsShortestDecimal)
+// A double counts as the decimal that reads back to it, not as its binary
+// value: 0.1 is 0.1, 19.225 is 19.225, 310833.33 is 310833.33.
+TEST(ExactTest, ADoubleIsItsShortestDecimal)
 {
-    EXPECT_EQ(Exact::of(0.1f), 1_exact / 10);
-    EXPECT_EQ(Exact::of(19.225f), 19.225_exact);
-    EXPECT_EQ(Exact::of(0.4615384f), 4615384_exact / 10000000);
-    EXPECT_EQ(Exact::of(104166.66f), 104166.66_exact);
-    EXPECT_EQ(Exact::of(-2.5f), -5_exact / 2);
-    EXPECT_FALSE(Exact::of(std::numeric_limits<float>::infinity()).isUsable());
-    EXPECT_FALSE(Exact::of(std::numeric_limits<float>::quiet_NaN()).isUsable());
-    EXPECT_FALSE(Exact::of(3e38f).isUsable());
+    EXPECT_EQ(Exact::of(0.1), 1_exact / 10);
+    EXPECT_EQ(Exact::of(19.225), 19.225_exact);
+    EXPECT_EQ(Exact::of(0.4615384), 4615384_exact / 10000000);
+    EXPECT_EQ(Exact::of(104166.66), 104166.66_exact);
+    EXPECT_EQ(Exact::of(310833.33), 310833.33_exact);
+    EXPECT_EQ(Exact::of(99999999.99), 99999999.99_exact);
+    EXPECT_EQ(Exact::of(-2.5), -5_exact / 2);
+    EXPECT_EQ(Exact::of(0.1 + 0.2), 0.30000000000000004_exact);
+    EXPECT_EQ(Exact::of(1e-300), 0); // far below anything the engine counts
+    EXPECT_FALSE(Exact::of(std::numeric_limits<double>::infinity()).isUsable());
+    EXPECT_FALSE(Exact::of(std::numeric_limits<double>::quiet_NaN()).isUsable());
+    EXPECT_FALSE(Exact::of(3e38).isUsable());
+}
+
+// A float would count as its binary value widened (0.1f as 0.100000001490116...),
+// so the engine takes none.
+template <typename Number>
+constexpr bool takes = requires(Number n) { Exact::of(n); };
+static_assert(takes<double> && !takes<float>);
+
+// Cents come out as the double whose shortest decimal is those cents, at any size.
+TEST(ExactTest, CentsAreTheDoubleOfTheCents)
+{
+    EXPECT_EQ((310833.334_exact).cents(), 310833.33);
+    EXPECT_EQ((99999999.985_exact).cents(), 99999999.99);
+    EXPECT_EQ((2400 - 180 - 148.8_exact - 34.8_exact).cents(), 2036.4);
+    EXPECT_EQ((-0.125_exact).cents(), -0.13);
+    EXPECT_EQ((1_exact / 0).cents(), 0.0);
 }
 
 TEST(ExactTest, ATextIsReadAsTheLenientReadingReadsIt)
@@ -44,7 +64,7 @@ TEST(ExactTest, AnExactHalfCentRoundsAwayFromZero)
     EXPECT_EQ((12.5_exact).rounded(0), 13);
     EXPECT_EQ((-12.5_exact).rounded(0), -13);
     EXPECT_EQ((12.49_exact).rounded(0), 12);
-    EXPECT_EQ((214.495_exact).cents(), 214.5f);
+    EXPECT_EQ((214.495_exact).cents(), 214.5);
 }
 
 TEST(ExactTest, QuotientsStayExact)
@@ -72,13 +92,14 @@ TEST(ExactTest, NumbersBeyondTheRangeAreCarriedOnOrGiveZero)
     for (int d = 2; d < 120; ++d)
         sum += 1_exact / d;
     EXPECT_NEAR(sum.toDouble(), 4.3605349540200615, 1e-15);
-    EXPECT_EQ(sum.cents(), 4.36f);
+    EXPECT_EQ(sum.cents(), 4.36);
 
     const Exact huge = 1e20_exact * 1e20_exact;
     EXPECT_FALSE(huge.isUsable());
     EXPECT_FALSE((huge + 1).isUsable());
     EXPECT_FALSE(huge < 1 || huge > 1 || huge == 1);
-    EXPECT_EQ(huge.toSingle(), 0.0f);
+    EXPECT_EQ(huge.toDouble(), 0.0);
+    EXPECT_EQ(huge.cents(), 0.0);
 }
 
 } // namespace

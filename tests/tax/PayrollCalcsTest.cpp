@@ -74,13 +74,13 @@ protected:
 
 struct LoadCase {
     const char *text;
-    float number;
+    double number;
 };
 
 TEST_F(PayrollCalcsTest, LoadingReadsNumbersOnlyWhenTheWholeCellIsOne)
 {
-    const LoadCase cases[] = {{"2", 2.0f}, {"2.0", 2.0f}, {" 2", 0.0f}, {"2 allowances", 0.0f},
-                              {"1,500.00", 0.0f}, {"", 0.0f}, {"-1.5e1", -15.0f}};
+    const LoadCase cases[] = {{"2", 2.0}, {"2.0", 2.0}, {" 2", 0.0}, {"2 allowances", 0.0},
+                              {"1,500.00", 0.0}, {"", 0.0}, {"-1.5e1", -15.0}};
     for (const LoadCase &c : cases) {
         PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F107, c.text}, {S100, c.text}});
@@ -118,7 +118,7 @@ TEST_F(PayrollCalcsTest, ShortRowLoadsWithoutFailing)
     calcs.loadEmployeeData();
     EXPECT_FALSE(calcs.mblnCollectFedIncomeTax);
     EXPECT_EQ(calcs.payFrequency(), QString());
-    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0f), 0.0f);
+    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0), 0.0);
 }
 
 // --- Year-to-date sums ---
@@ -126,21 +126,21 @@ TEST_F(PayrollCalcsTest, ShortRowLoadsWithoutFailing)
 TEST_F(PayrollCalcsTest, SumsCoverTheYearUpToTheDateOnTheTwentyFourHourClock)
 {
     const QString ssn = company.addEmployee(QStringLiteral("111-11-1111"));
-    save(ssn, at(2022, 12, 30), {{S118, 5000.0f}});
-    save(ssn, at(2023, 3, 31), {{S118, 1000.0f}, {S1241, 10.0f}});
-    save(ssn, at(2023, 6, 30, 10, 0), {{S118, 200.0f}});
-    save(ssn, at(2023, 6, 30, 14, 0), {{S118, 30.0f}});
-    save(ssn, at(2023, 7, 31), {{S118, 4.0f}});
-    save(QStringLiteral("other"), at(2023, 3, 31), {{S118, 777.0f}});
+    save(ssn, at(2022, 12, 30), {{S118, 5000.0}});
+    save(ssn, at(2023, 3, 31), {{S118, 1000.0}, {S1241, 10.0}});
+    save(ssn, at(2023, 6, 30, 10, 0), {{S118, 200.0}});
+    save(ssn, at(2023, 6, 30, 14, 0), {{S118, 30.0}});
+    save(ssn, at(2023, 7, 31), {{S118, 4.0}});
+    save(QStringLiteral("other"), at(2023, 3, 31), {{S118, 777.0}});
 
     const auto calcs = load(ssn, at(2023, 6, 30, 10, 30), QStringLiteral("Monthly"));
-    EXPECT_EQ(calcs->ytdGrossIncome(), 1200.0f);
-    EXPECT_EQ(calcs->ytdDeduction(1, 2023), 10.0f);
-    EXPECT_EQ(calcs->ytdDeduction(1, 2022), 0.0f);
-    EXPECT_EQ(calcs->ytdDeduction(8, 2023), 0.0f);
+    EXPECT_EQ(calcs->ytdGrossIncome(), 1200.0);
+    EXPECT_EQ(calcs->ytdDeduction(1, 2023), 10.0);
+    EXPECT_EQ(calcs->ytdDeduction(1, 2022), 0.0);
+    EXPECT_EQ(calcs->ytdDeduction(8, 2023), 0.0);
 
     const auto beforeYear = load(ssn, at(2022, 12, 1), QStringLiteral("Monthly"));
-    EXPECT_EQ(beforeYear->ytdGrossIncome(), 0.0f);
+    EXPECT_EQ(beforeYear->ytdGrossIncome(), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, NoPaychecksGiveEmptySumsThatReadAsZero)
@@ -149,55 +149,55 @@ TEST_F(PayrollCalcsTest, NoPaychecksGiveEmptySumsThatReadAsZero)
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
     ASSERT_EQ(calcs->mdtPayrollSumsYTD.rowCount(), 1);
     EXPECT_EQ(calcs->mdtPayrollSumsYTD.cell(0, PayrollQueries::TaxYear0).text(), QString());
-    EXPECT_EQ(calcs->ytdNetPay(), 0.0f);
-    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 0.0f);
-    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 0.0f);
-    EXPECT_EQ(calcs->ytdTips(), 0.0f);
+    EXPECT_EQ(calcs->ytdNetPay(), 0.0);
+    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 0.0);
+    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 0.0);
+    EXPECT_EQ(calcs->ytdTips(), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, PayDateBasisCountsAPaycheckInTheYearItWasPaid)
 {
     const QString ssn = company.addEmployee(QStringLiteral("333-33-3333"));
-    save(ssn, at(2022, 12, 31), {{S118, 900.0f}}, at(2023, 1, 6));
+    save(ssn, at(2022, 12, 31), {{S118, 900.0}}, at(2023, 1, 6));
     reportDateColumn = QStringLiteral("DateSubmitted");
     const auto calcs = load(ssn, at(2023, 1, 20), QStringLiteral("Weekly"));
     reportDateColumn = QStringLiteral("DateEndPeriod");
-    EXPECT_EQ(calcs->ytdGrossIncome(), 900.0f);
-    EXPECT_EQ(load(ssn, at(2023, 1, 20), QStringLiteral("Weekly"))->ytdGrossIncome(), 0.0f);
+    EXPECT_EQ(calcs->ytdGrossIncome(), 900.0);
+    EXPECT_EQ(load(ssn, at(2023, 1, 20), QStringLiteral("Weekly"))->ytdGrossIncome(), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, PaycheckWindowLeavesOutThePaycheckASaveWouldOverwrite)
 {
     const QString ssn = company.addEmployee(QStringLiteral("444-44-4444"));
-    save(ssn, at(2023, 3, 15, 9, 0), {{S118, 1000.0f}, {S109, 62.0f}});
-    save(ssn, at(2023, 3, 31), {{S118, 500.0f}});
+    save(ssn, at(2023, 3, 15, 9, 0), {{S118, 1000.0}, {S109, 62.0}});
+    save(ssn, at(2023, 3, 31), {{S118, 500.0}});
 
     auto calcs = std::make_unique<PayrollCalcs>(&company.db(), company.taxTables());
     calcs->mYTDDate = at(2023, 3, 31, 23, 0);
     calcs->row = company.workingRow(ssn, CompanyFile::periodOf(at(2023, 3, 15, 17, 0), QStringLiteral("Weekly")));
     calcs->mYTDYear = 2023;
     calcs->loadEmployeeData();
-    EXPECT_EQ(calcs->ytdGrossIncome(), 1500.0f);
+    EXPECT_EQ(calcs->ytdGrossIncome(), 1500.0);
 
     calcs->mLeaveOutSamePeriodEnd = true;
     calcs->loadEmployeeData();
-    EXPECT_EQ(calcs->ytdGrossIncome(), 500.0f);
-    EXPECT_EQ(calcs->ytdSocialSecurityTax(), 0.0f);
+    EXPECT_EQ(calcs->ytdGrossIncome(), 500.0);
+    EXPECT_EQ(calcs->ytdSocialSecurityTax(), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, JournalHoursCoverTheWholeYear)
 {
     const QString ssn = company.addEmployee(QStringLiteral("555-55-5555"));
-    save(ssn, at(2023, 2, 28), {{PTOAcchours, 6.0f}, {VacAccHours, 3.0f}});
+    save(ssn, at(2023, 2, 28), {{PTOAcchours, 6.0}, {VacAccHours, 3.0}});
     addJournal(ssn, "1", 4.0, at(2023, 11, 1));
     addJournal(ssn, "1", -2.5, at(2023, 1, 5));
     addJournal(ssn, "2", 1.5, at(2023, 2, 1));
     addJournal(ssn, "2", 100.0, at(2022, 6, 1));
     const auto calcs = load(ssn, at(2023, 3, 1), QStringLiteral("Weekly"));
-    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 10.0f);
-    EXPECT_EQ(calcs->ptoHoursUsedYTD(), -2.5f);
-    EXPECT_EQ(calcs->vacationHoursAccruedYTD(), 4.5f);
-    EXPECT_EQ(calcs->vacationHoursUsedYTD(), 0.0f);
+    EXPECT_EQ(calcs->ptoHoursAccruedYTD(), 10.0);
+    EXPECT_EQ(calcs->ptoHoursUsedYTD(), -2.5);
+    EXPECT_EQ(calcs->vacationHoursAccruedYTD(), 4.5);
+    EXPECT_EQ(calcs->vacationHoursUsedYTD(), 0.0);
 }
 
 // --- Deductions and taxable wages ---
@@ -212,18 +212,18 @@ TEST_F(PayrollCalcsTest, DeductionAmountsFollowTheCompanySettings)
     const QString ssn = company.addEmployee(
         QStringLiteral("666-66-6666"),
         {{T103::F1231, 5}, {T103::F1232, 100}, {T103::F1233, 40}, {T103::F1234, 75}, {T103::F1235, 12}});
-    save(ssn, at(2023, 1, 31), {{S1242, 450.0f}, {S1244, 90000.0f}});
+    save(ssn, at(2023, 1, 31), {{S1242, 450.0}, {S1244, 90000.0}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Monthly"));
 
-    EXPECT_EQ(calcs->deductionAmount(1, midDecember, 1234.56f), 61.73f);
-    EXPECT_EQ(calcs->deductionAmount(2, midDecember, 1234.56f), 50.0f);
-    EXPECT_EQ(calcs->deductionAmount(3, midDecember, 1234.56f), 0.0f);   // disabled: withholds nothing
-    EXPECT_EQ(calcs->deductionAmount(4, midDecember, 1234.56f), 75.0f);  // no limit
-    EXPECT_EQ(calcs->deductionAmount(5, midDecember, 1234.56f), 12.0f);  // no row: an amount, no limit
-    EXPECT_EQ(calcs->deductionAmount(0, midDecember, 1234.56f), 0.0f);
+    EXPECT_EQ(calcs->deductionAmount(1, midDecember, 1234.56), 61.73);
+    EXPECT_EQ(calcs->deductionAmount(2, midDecember, 1234.56), 50.0);
+    EXPECT_EQ(calcs->deductionAmount(3, midDecember, 1234.56), 0.0);   // disabled: withholds nothing
+    EXPECT_EQ(calcs->deductionAmount(4, midDecember, 1234.56), 75.0);  // no limit
+    EXPECT_EQ(calcs->deductionAmount(5, midDecember, 1234.56), 12.0);  // no row: an amount, no limit
+    EXPECT_EQ(calcs->deductionAmount(0, midDecember, 1234.56), 0.0);
 
-    save(ssn, at(2023, 11, 30), {{S1242, 50.0f}});
-    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Monthly"))->deductionAmount(2, midDecember, 1234.56f), 0.0f);
+    save(ssn, at(2023, 11, 30), {{S1242, 50.0}});
+    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Monthly"))->deductionAmount(2, midDecember, 1234.56), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, TaxableWagesLeaveOutOnlyEnabledPreTaxDeductions)
@@ -236,12 +236,12 @@ TEST_F(PayrollCalcsTest, TaxableWagesLeaveOutOnlyEnabledPreTaxDeductions)
     setDeduction(5, "Taxable = 0, FICATaxable = 0, ExField2 = '2', Enabled = 0"); // disabled
     const QString ssn = company.addEmployee(QStringLiteral("777-77-7777"));
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
-    const PayrollCalcs::Deductions d{1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 0.0f, 0.0f};
+    const PayrollCalcs::Deductions d{1.0, 10.0, 100.0, 1000.0, 10000.0, 0.0, 0.0};
 
-    EXPECT_EQ(calcs->federalTaxableIncome(5000.0f, d), 3999.0f);
-    EXPECT_EQ(calcs->ficaTaxableIncome(5000.0f, d), 4990.0f);
-    EXPECT_EQ(calcs->stateTaxableIncome(5000.0f, d), 4899.0f);
-    EXPECT_EQ(calcs->federalTaxableIncome(500.0f, d), 0.0f);
+    EXPECT_EQ(calcs->federalTaxableIncome(5000.0, d), 3999.0);
+    EXPECT_EQ(calcs->ficaTaxableIncome(5000.0, d), 4990.0);
+    EXPECT_EQ(calcs->stateTaxableIncome(5000.0, d), 4899.0);
+    EXPECT_EQ(calcs->federalTaxableIncome(500.0, d), 0.0);
 }
 
 // --- Social security and Medicare ---
@@ -249,22 +249,22 @@ TEST_F(PayrollCalcsTest, TaxableWagesLeaveOutOnlyEnabledPreTaxDeductions)
 TEST_F(PayrollCalcsTest, SocialSecurityStopsAtTheWageBase)
 {
     const QString ssn = company.addEmployee(QStringLiteral("888-88-8888"));
-    save(ssn, at(2023, 6, 30), {{S121, 158200.0f}, {S109, 9808.40f}, {EmployerSocialSecurity, 9932.40f}});
+    save(ssn, at(2023, 6, 30), {{S121, 158200.0}, {S109, 9808.40}, {EmployerSocialSecurity, 9932.40}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
     const PayrollCalcs::Deductions none{};
 
-    EXPECT_EQ(calcs->socialSecurityWageBase(2023), 160200.0f);
-    EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 3000.0f, none), 2000.0f);
-    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0f), 124.0f);
-    EXPECT_EQ(calcs->employerSocialSecurityTax(2023, 3000.0f), 0.0f);
-    EXPECT_EQ(calcs->medicareTax(2023, 3000.0f), 43.5f);
-    EXPECT_EQ(calcs->socialSecurityTax(2022, 3000.0f), 0.0f);  // no rate row for 2022
+    EXPECT_EQ(calcs->socialSecurityWageBase(2023), 160200.0);
+    EXPECT_EQ(calcs->socialSecurityTaxableIncome(2023, 3000.0, none), 2000.0);
+    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0), 124.0);
+    EXPECT_EQ(calcs->employerSocialSecurityTax(2023, 3000.0), 0.0);
+    EXPECT_EQ(calcs->medicareTax(2023, 3000.0), 43.5);
+    EXPECT_EQ(calcs->socialSecurityTax(2022, 3000.0), 0.0);  // no rate row for 2022
 
     calcs->mblnCollectSocialSecurityTax = false;
     calcs->mblnCollectMedicareTax = false;
-    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0f), 0.0f);
-    EXPECT_EQ(calcs->medicareTax(2023, 3000.0f), 0.0f);
-    EXPECT_EQ(calcs->additionalMedicareTax(3000.0f, 250000.0f), 0.0f);
+    EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0), 0.0);
+    EXPECT_EQ(calcs->medicareTax(2023, 3000.0), 0.0);
+    EXPECT_EQ(calcs->additionalMedicareTax(3000.0, 250000.0), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, AdditionalMedicareUsesTheEmployerThresholdForMarriedEmployees)
@@ -272,8 +272,8 @@ TEST_F(PayrollCalcsTest, AdditionalMedicareUsesTheEmployerThresholdForMarriedEmp
     const QString ssn = company.addEmployee(QStringLiteral("999-99-9999"), {{T103::F106, "Married"}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
     ASSERT_EQ(calcs->mstrMaritalStatus, QStringLiteral("M"));
-    EXPECT_EQ(calcs->additionalMedicareTax(2000.0f, 199000.0f), 9.0f);
-    EXPECT_EQ(calcs->additionalMedicareTax(2000.0f, 240000.0f), 18.0f);
+    EXPECT_EQ(calcs->additionalMedicareTax(2000.0, 199000.0), 9.0);
+    EXPECT_EQ(calcs->additionalMedicareTax(2000.0, 240000.0), 18.0);
 }
 
 // --- Federal income tax (shipped 2023 tables) ---
@@ -286,37 +286,37 @@ struct FederalCase {
     int allowances;
     bool twoJobs;
     double dependents, extra, deductions;
-    float wages;
-    float expected;
+    double wages;
+    double expected;
 };
 
 TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
 {
     const FederalCase cases[] = {
-        {"1: MFJ 2020", "Weekly", "Married", false, 0, false, 0, 0, 0, 1925.0f, 158.62f},
-        {"2: married 2019, 0 allowances", "Weekly", "Married", true, 0, false, 0, 0, 0, 1925.0f, 188.38f},
-        {"3: married 2019, 2 allowances", "Weekly", "Married", true, 2, false, 0, 0, 0, 1925.0f, 168.54f},
-        {"4: single, Step 2 box", "Weekly", "Single", false, 0, true, 0, 0, 0, 1925.0f, 369.85f},
-        {"5: head of household 2020", "Weekly", "Head of Household", false, 0, false, 0, 0, 0, 1925.0f, 214.37f},
-        {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 0, 2000.0f, 167.62f},
-        {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 0, 400.0f, 10.0f},
-        {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 0, 5000.0f, 455.04f},
-        {"semimonthly single 2020", "Semimonthly", "Single", false, 0, false, 0, 0, 0, 3000.0f, 337.52f},
-        {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 0, 300.0f, 44.81f},
-        {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 0, 1925.0f, 25.0f},
-        {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 0, 1925.0f, 25.0f},
+        {"1: MFJ 2020", "Weekly", "Married", false, 0, false, 0, 0, 0, 1925.0, 158.62},
+        {"2: married 2019, 0 allowances", "Weekly", "Married", true, 0, false, 0, 0, 0, 1925.0, 188.38},
+        {"3: married 2019, 2 allowances", "Weekly", "Married", true, 2, false, 0, 0, 0, 1925.0, 168.54},
+        {"4: single, Step 2 box", "Weekly", "Single", false, 0, true, 0, 0, 0, 1925.0, 369.85},
+        {"5: head of household 2020", "Weekly", "Head of Household", false, 0, false, 0, 0, 0, 1925.0, 214.37},
+        {"6: biweekly single 2020", "Biweekly", "Single", false, 0, false, 0, 0, 0, 2000.0, 167.62},
+        {"7: Step 3 above the tax, extra 10", "Weekly", "Single", false, 0, false, 2000, 10, 0, 400.0, 10.0},
+        {"married, Step 2 box", "Monthly", "Married", false, 0, true, 0, 0, 0, 5000.0, 455.04},
+        {"semimonthly single 2020", "Semimonthly", "Single", false, 0, false, 0, 0, 0, 3000.0, 337.52},
+        {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 0, 300.0, 44.81},
+        {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 0, 1925.0, 25.0},
+        {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 0, 1925.0, 25.0},
         {"2 million a year, worked out exactly", "Biweekly", "Married", true, 2, false, 0, 0, 0,
-         76923.0f, 25432.89f},
-        {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 0, 100.0f, 3.0f},
-        {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, 0, -500.0f, 0.0f},
-        {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 0, 1925.0f, 7.0f},
-        {"unknown frequency, 2019", "Manual", "Single", true, 1, false, 0, 7, 0, 1925.0f, 7.0f},
+         76923.0, 25432.89},
+        {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 0, 100.0, 3.0},
+        {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, 0, -500.0, 0.0},
+        {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 0, 1925.0, 7.0},
+        {"unknown frequency, 2019", "Manual", "Single", true, 1, false, 0, 7, 0, 1925.0, 7.0},
         // Exactly half a cent: 2,441 x 24 - 8,600 - 5 = 49,979: 5,147 + 22% x 4 = 5,147.88, / 24 = 214.495.
-        {"half a cent: semimonthly single, Step 4(b) 5", "Semimonthly", "Single", false, 0, false, 0, 0, 5, 2441.0f,
-         214.50f},
+        {"half a cent: semimonthly single, Step 4(b) 5", "Semimonthly", "Single", false, 0, false, 0, 0, 5, 2441.0,
+         214.50},
         // 564 x 52 - 20 = 29,308 (Step 2 box): 2,573.50 + 22% x 20 = 2,577.90, / 52 = 49.575.
-        {"half a cent: weekly single, Step 2 box, Step 4(b) 20", "Weekly", "Single", false, 0, true, 0, 0, 20, 564.0f,
-         49.58f},
+        {"half a cent: weekly single, Step 2 box, Step 4(b) 20", "Weekly", "Single", false, 0, true, 0, 0, 20, 564.0,
+         49.58},
     };
     for (const FederalCase &c : cases) {
         const QString ssn = company.addEmployee(
@@ -332,19 +332,19 @@ TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
 TEST_F(PayrollCalcsTest, FederalIncomeTaxIsZeroWhenNotWithheld)
 {
     const QString ssn = company.addEmployee(QStringLiteral("no-fit"), {{T103::F114, 0}, {T103::F121, 25}});
-    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Weekly"))->federalIncomeTax(2023, 1925.0f), 0.0f);
+    EXPECT_EQ(load(ssn, midDecember, QStringLiteral("Weekly"))->federalIncomeTax(2023, 1925.0), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, StateIncomeTaxAddsTheExtraAndNeverGoesNegative)
 {
     const QString withExtra = company.addEmployee(QStringLiteral("state-extra"), {{T103::F122, 5}});
-    EXPECT_EQ(load(withExtra, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 5.0f);
+    EXPECT_EQ(load(withExtra, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5), 5.0);
     const QString exempt = company.addEmployee(QStringLiteral("state-exempt"), {{T103::F122, 5}, {T103::F112, 99}});
-    EXPECT_EQ(load(exempt, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 5.0f);
+    EXPECT_EQ(load(exempt, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5), 5.0);
     const QString negative = company.addEmployee(QStringLiteral("state-negative"), {{T103::F122, -5}});
-    EXPECT_EQ(load(negative, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 0.0f);
+    EXPECT_EQ(load(negative, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5), 0.0);
     const QString off = company.addEmployee(QStringLiteral("state-off"), {{T103::F116, 0}, {T103::F122, 5}});
-    EXPECT_EQ(load(off, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5f), 0.0f);
+    EXPECT_EQ(load(off, midDecember, QStringLiteral("Weekly"))->stateIncomeTax(2023, 1000, 100, 62, 14.5), 0.0);
 }
 
 TEST_F(PayrollCalcsTest, StateFilingStatusIsHandedOverAsItsKey)
@@ -359,15 +359,15 @@ TEST_F(PayrollCalcsTest, StateFilingStatusIsHandedOverAsItsKey)
         "('H', 52, 2023, 0, 0, 0, 3), ('M', 52, 2023, 0, 0, 0, 4), ('B', 52, 2023, 0, 0, 0, 5), "
         "('J', 52, 2023, 0, 0, 0, 6), ('Civil Union', 52, 2023, 0, 0, 0, 7)",
     };
-    const std::pair<const char *, float> statuses[] = {
-        {"Zero Exemptions", 10.0f}, {"Single", 20.0f}, {"Head of Household", 30.0f}, {"Married", 40.0f},
-        {"Married (Dual Incomes)", 50.0f}, {"Married (Filing Seperates)", 40.0f},
-        {"Married (Filing Joint)", 60.0f}, {"Civil Union", 70.0f}, {"single", 0.0f},
+    const std::pair<const char *, double> statuses[] = {
+        {"Zero Exemptions", 10.0}, {"Single", 20.0}, {"Head of Household", 30.0}, {"Married", 40.0},
+        {"Married (Dual Incomes)", 50.0}, {"Married (Filing Seperates)", 40.0},
+        {"Married (Filing Joint)", 60.0}, {"Civil Union", 70.0}, {"single", 0.0},
     };
     for (const auto &[status, expected] : statuses) {
         const QString ssn = company.addEmployee(QLatin1String(status), {{T103::WHState, "KS"}, {T103::F110, status}});
         const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
-        EXPECT_EQ(calcs->stateIncomeTax(2023, 1000.0f, 0.0f, 0.0f, 0.0f), expected) << status;
+        EXPECT_EQ(calcs->stateIncomeTax(2023, 1000.0, 0.0, 0.0, 0.0), expected) << status;
     }
 }
 
@@ -381,19 +381,19 @@ TEST_F(PayrollCalcsTest, AlabamaMarriedFilingSeparatelyHasItsOwnFigures)
 {
     struct Case {
         const char *status;
-        float wages, federalTax, expected;
+        double wages, federalTax, expected;
     };
     const Case cases[] = {
-        {"Married (Filing Seperates)", 384.0f, 0.0f, 6.60f},
-        {"Married", 384.0f, 0.0f, 0.0f},
-        {"Single", 384.0f, 0.0f, 9.01f},
-        {"Married (Filing Seperates)", 961.0f, 42.94f, 36.67f},
+        {"Married (Filing Seperates)", 384.0, 0.0, 6.60},
+        {"Married", 384.0, 0.0, 0.0},
+        {"Single", 384.0, 0.0, 9.01},
+        {"Married (Filing Seperates)", 961.0, 42.94, 36.67},
     };
     for (const Case &c : cases) {
         const QString ssn = company.addEmployee(QString::fromLatin1(c.status) + QString::number(c.wages),
                                                 {{T103::WHState, "AL"}, {T103::F110, c.status}});
         const auto calcs = load(ssn, midDecember, QStringLiteral("Biweekly"));
-        EXPECT_EQ(calcs->stateIncomeTax(2023, c.wages, c.federalTax, 0.0f, 0.0f), c.expected) << c.status;
+        EXPECT_EQ(calcs->stateIncomeTax(2023, c.wages, c.federalTax, 0.0, 0.0), c.expected) << c.status;
     }
 }
 
@@ -402,16 +402,16 @@ TEST_F(PayrollCalcsTest, AlabamaMarriedFilingSeparatelyHasItsOwnFigures)
 TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)
 {
     const QString ssn = company.addEmployee(QStringLiteral("futa"));
-    save(ssn, at(2023, 2, 28), {{S114, 40.0f}, {S115, 180.0f}});
+    save(ssn, at(2023, 2, 28), {{S114, 40.0}, {S115, 180.0}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 7000}});
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0f, 0.006f, 7000.0f), 2.0f);
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0f, -0.5f, 7000.0f), 60.0f); // negative rate: 6%
-    EXPECT_EQ(calcs->stateUnemploymentTax(1000.0f), 9.0f);                    // 189.00 a year at most
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, 0.006, 7000.0), 2.0);
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, -0.5, 7000.0), 60.0); // negative rate: 6%
+    EXPECT_EQ(calcs->stateUnemploymentTax(1000.0), 9.0);                    // 189.00 a year at most
 
     const auto noLimit = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 0}});
-    EXPECT_EQ(noLimit->stateUnemploymentTax(1000.0f), 0.0f);
+    EXPECT_EQ(noLimit->stateUnemploymentTax(1000.0), 0.0);
     noLimit->mblnCollectFedUnempTax = false;
-    EXPECT_EQ(noLimit->federalUnemploymentTax(1000.0f, 0.006f, 7000.0f), 0.0f);
+    EXPECT_EQ(noLimit->federalUnemploymentTax(1000.0, 0.006, 7000.0), 0.0);
 }
 
 // --- Pay period and accruals ---
@@ -420,20 +420,20 @@ TEST(PayPeriodTest, FractionAndHoursByFrequency)
 {
     struct Case {
         const char *frequency;
-        float fraction, hours;
+        double fraction, hours;
     };
-    const Case cases[] = {{"Daily", 0.002739726f, 8.0f},       {"Weekly", 0.01923077f, 40.0f},
-                          {"Biweekly", 0.03846154f, 80.0f},    {"Semimonthly", 0.04166667f, 86.6667f},
-                          {"Monthly", 0.08333333f, 173.3334f}, {"Manual", 0.0f, 0.0f},
-                          {"weekly", 0.0f, 0.0f}};
+    const Case cases[] = {{"Daily", 0.002739726, 8.0},       {"Weekly", 0.01923077, 40.0},
+                          {"Biweekly", 0.03846154, 80.0},    {"Semimonthly", 0.04166667, 86.6667},
+                          {"Monthly", 0.08333333, 173.3334}, {"Manual", 0.0, 0.0},
+                          {"weekly", 0.0, 0.0}};
     for (const Case &c : cases) {
         PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{S127, c.frequency}});
         EXPECT_EQ(calcs.payPeriodFraction(), c.fraction) << c.frequency;
         EXPECT_EQ(calcs.payPeriodHours(), c.hours) << c.frequency;
     }
-    EXPECT_EQ(std::nextafter(1.0f / 24.0f, 1.0f), 0.04166667f);
-    EXPECT_EQ(std::nextafter(1.0f / 12.0f, 0.0f), 0.08333333f);
+    EXPECT_EQ(std::nextafter(1.0f / 24.0f, 1.0f), 0.04166667f); // the float one step above 1/24
+    EXPECT_EQ(std::nextafter(1.0f / 12.0f, 0.0f), 0.08333333f); // and below 1/12
 }
 
 TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
@@ -441,20 +441,20 @@ TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
     const QString hourly = company.addEmployee(
         QStringLiteral("accrue"), {{T103::PTOAccRate, 0.05}, {T103::PTOCapHours, 40}, {T103::VacAccRate, 0.05},
                                    {T103::VacCapHours, 40}});
-    save(hourly, at(2023, 6, 30), {{PTOAcchours, 38.0f}});
+    save(hourly, at(2023, 6, 30), {{PTOAcchours, 38.0}});
     addJournal(hourly, "1", -30.0, at(2023, 7, 1));
     const auto calcs = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}, {S103, 8}});
-    EXPECT_EQ(calcs->ptoHoursAccruedThisCheck(), 2.0f);
-    EXPECT_EQ(calcs->vacationHoursAccruedThisCheck(), 4.0f);
-    save(hourly, at(2023, 11, 30), {{PTOAcchours, 2.0f}});
-    EXPECT_EQ(load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}})->ptoHoursAccruedThisCheck(), 0.0f);
+    EXPECT_EQ(calcs->ptoHoursAccruedThisCheck(), 2.0);
+    EXPECT_EQ(calcs->vacationHoursAccruedThisCheck(), 4.0);
+    save(hourly, at(2023, 11, 30), {{PTOAcchours, 2.0}});
+    EXPECT_EQ(load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}})->ptoHoursAccruedThisCheck(), 0.0);
 
     const auto sickOnly = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S103, 8}, {S102, 8}});
-    EXPECT_EQ(sickOnly->vacationHoursAccruedThisCheck(), 0.0f);
+    EXPECT_EQ(sickOnly->vacationHoursAccruedThisCheck(), 0.0);
 
     const QString salaried = company.addEmployee(
         QStringLiteral("salaried"), {{T103::F125, 1}, {T103::PTOAccRate, 0.1}, {T103::PTOCapHours, 1000}});
-    EXPECT_EQ(load(salaried, midDecember, QStringLiteral("Monthly"))->ptoHoursAccruedThisCheck(), 17.33f);
+    EXPECT_EQ(load(salaried, midDecember, QStringLiteral("Monthly"))->ptoHoursAccruedThisCheck(), 17.33);
 }
 
 // --- Other figures ---
@@ -462,18 +462,18 @@ TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
 TEST_F(PayrollCalcsTest, DeferredTotalAndTips)
 {
     const QString ssn = company.addEmployee(QStringLiteral("defer"));
-    const auto saveDeferred = [&](const QDateTime &date, float amount) { save(ssn, date, {{deferamt, amount}}); };
-    saveDeferred(at(2020, 8, 31, 23, 0), 1.0f);
-    saveDeferred(at(2020, 9, 1, 0, 0), 10.0f);
-    saveDeferred(at(2021, 12, 31, 0, 0), 100.0f);
-    saveDeferred(at(2021, 12, 31, 10, 0), 1000.0f);
-    saveDeferred(at(2022, 1, 5), 10000.0f);
-    save(ssn, at(2023, 3, 31), {{S1263, 25.5f}});
-    save(ssn, at(2023, 12, 29), {{S1263, 4.5f}});
+    const auto saveDeferred = [&](const QDateTime &date, double amount) { save(ssn, date, {{deferamt, amount}}); };
+    saveDeferred(at(2020, 8, 31, 23, 0), 1.0);
+    saveDeferred(at(2020, 9, 1, 0, 0), 10.0);
+    saveDeferred(at(2021, 12, 31, 0, 0), 100.0);
+    saveDeferred(at(2021, 12, 31, 10, 0), 1000.0);
+    saveDeferred(at(2022, 1, 5), 10000.0);
+    save(ssn, at(2023, 3, 31), {{S1263, 25.5}});
+    save(ssn, at(2023, 12, 29), {{S1263, 4.5}});
     const auto calcs = load(ssn, at(2023, 6, 30), QStringLiteral("Weekly"));
-    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 110.0f);
-    EXPECT_EQ(calcs->ytdTips(), 30.0f);
-    EXPECT_EQ(calcs->ytdUDPay3(), 25.5f);
+    EXPECT_EQ(calcs->deferredSocialSecurityTaxTotal(), 110.0);
+    EXPECT_EQ(calcs->ytdTips(), 30.0);
+    EXPECT_EQ(calcs->ytdUDPay3(), 25.5);
 }
 
 // --- Missing and unreadable tax tables ---
@@ -486,10 +486,10 @@ TEST_F(PayrollCalcsTest, MissingTaxTablesGiveNoTax)
     calcs.row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
     calcs.mYTDYear = 2023;
     calcs.loadEmployeeData();
-    EXPECT_EQ(calcs.socialSecurityTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs.medicareTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0f), 0.0f);
-    EXPECT_EQ(calcs.socialSecurityTaxableIncome(2023, 1000.0f, {}), 0.0f);
+    EXPECT_EQ(calcs.socialSecurityTax(2023, 1000.0), 0.0);
+    EXPECT_EQ(calcs.medicareTax(2023, 1000.0), 0.0);
+    EXPECT_EQ(calcs.federalIncomeTax(2023, 1000.0), 0.0);
+    EXPECT_EQ(calcs.socialSecurityTaxableIncome(2023, 1000.0, {}), 0.0);
 }
 
 // Tax tables that are there but cannot be read stop the calculation: no tax
@@ -503,8 +503,8 @@ TEST_F(PayrollCalcsTest, UnreadableTaxTablesStopTheCalculation)
     PayrollCalcs onBroken(&company.db(), brokenTables.get());
     onBroken.row = calcs->row;
     onBroken.loadEmployeeData();
-    EXPECT_THROW(onBroken.socialSecurityTax(2023, 1000.0f), SQLiteError);
-    EXPECT_THROW(onBroken.federalIncomeTax(2023, 1000.0f), SQLiteError);
+    EXPECT_THROW(onBroken.socialSecurityTax(2023, 1000.0), SQLiteError);
+    EXPECT_THROW(onBroken.federalIncomeTax(2023, 1000.0), SQLiteError);
 }
 
 } // namespace

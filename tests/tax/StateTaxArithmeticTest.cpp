@@ -98,7 +98,7 @@ TEST(StateTaxArithmetic, AnExactHalfCentOfABracketTaxStaysExact)
     top.ratePercent = 5.75_exact;
     const Exact weekly = (3846 * 0.5_exact) - (5400_exact + 6000) / 52;
     EXPECT_EQ(bracketAmount(top, weekly, 0, 0, 0.5_exact), 186.895_exact);
-    EXPECT_EQ(finishTax(bracketAmount(top, weekly, 0, 0, 0.5_exact), none, weekly, false).cents(), 186.90f);
+    EXPECT_EQ(finishTax(bracketAmount(top, weekly, 0, 0, 0.5_exact), none, weekly, false).cents(), 186.90);
 }
 
 } // namespace
