@@ -74,6 +74,23 @@ PageLabel &boxLabel(PageGroup &page, const QString &text, const QFont &font, con
 
 } // namespace
 
+AmountLabels makeAmount(PageGroup &page, const DollarsCents &amount, qreal dollarsX, qreal centsX, qreal y)
+{
+    const QRectF dollars(dollarsX, y, centsX - dollarsGap - dollarsX, amountHeight);
+    const QRectF cents(centsX, y, centsWidth, amountHeight);
+    return {makeRightAlignedLabel(page, amount.dollars, labelFont(), dollars),
+            boxLabel(page, amount.cents, labelFont(), cents, Qt::AlignHCenter)};
+}
+
+PageLabel &makeMark(PageGroup &page, qreal x, qreal y)
+{
+    auto &mark = page.make<PageLabel>(QStringLiteral("X"), labelFont());
+    mark.frame = QRectF(x - 2, y - 1, 11, 11);
+    // The line box centred in the check box puts the capital's ink in its middle.
+    mark.alignment = Qt::AlignCenter;
+    return mark;
+}
+
 PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame)
 {
     return boxLabel(page, text, font, frame, Qt::AlignRight);

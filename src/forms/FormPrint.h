@@ -40,6 +40,25 @@ DollarsCents splitDollarsCents(const QString &amount);
 // The forms' label font: "Arial" 11.
 QFont labelFont();
 
+// An amount in the two boxes of the form art's amount box whose cents divider
+// stands just left of `centsX` (2 points at most): the dollars right-aligned in
+// a label from `dollarsX` that ends `dollarsGap` before the cents, the two
+// digits of cents centred in a label `centsWidth` wide; both labels are
+// `amountHeight` high from `y`, in labelFont.
+inline constexpr qreal dollarsGap = 5;
+inline constexpr qreal centsWidth = 23.76;
+inline constexpr qreal amountHeight = 12.24;
+struct AmountLabels {
+    PageLabel &dollars;
+    PageLabel &cents;
+};
+AmountLabels makeAmount(PageGroup &page, const DollarsCents &amount, qreal dollarsX, qreal centsX, qreal y);
+
+// An "X" centred in the form art's check box of the point (x, y), which runs
+// from x - 2 to x + 9 and from y - 1 to y + 10, so the mark stands clear of
+// its border.
+PageLabel &makeMark(PageGroup &page, qreal x, qreal y);
+
 // A one-line label sized to its text, its bottom-left corner at (x, y).
 PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qreal x, qreal y);
 // A label of the frame (x, y, width, height), its text right- or left-aligned.

@@ -54,8 +54,8 @@ void drawPage1(FormArtCanvas &page)
     page.text(left + 4, 684, QStringLiteral("number (EIN)"), caption, true);
     const qreal digits[] = {148.14, 174.78, 213.66, 238.14, 263.34, 288.54, 313.02, 339.66, 364.14};
     for (const qreal x : digits)
-        page.box(x - 4, 684.4, 19, 16);
-    page.line(197, 692.4, 205, 692.4, 1.0);
+        page.box(x - 4, 679, 19, 16);
+    page.line(197, 687, 205, 687, 1.0);
     page.text(left + 4, 666, QStringLiteral("Name (not your trade name)"), caption);
     page.entryBox(132.30, 662.65, 272);
     page.text(left + 4, 643, QStringLiteral("Trade name (if any)"), caption);
@@ -301,9 +301,9 @@ void drawPage3(FormArtCanvas &page)
 
     page.text(left + 2, 145, QStringLiteral("1"), 9, true);
     page.text(left + 12, 145, QStringLiteral("Enter your employer identification number (EIN)."), 6);
-    page.box(41.58 - 4, 127.85, 36, 16);
-    page.line(80, 135.85, 95, 135.85, 1.0);
-    page.box(101.34 - 4, 127.85, 108, 16);
+    page.box(41.58 - 4, 123.85, 36, 16);
+    page.line(80, 131.85, 95, 131.85, 1.0);
+    page.box(101.34 - 4, 123.85, 108, 16);
     page.text(left + 4, 50, QStringLiteral("Department of the Treasury \u2014 Internal Revenue Service"), 5.5);
 
     page.text(222, 145, QStringLiteral("2"), 9, true);

@@ -172,7 +172,7 @@ void drawReturnPage1(FormArtCanvas &page)
     page.box(left, 556, 366, 140);
     page.text(left + 4, 691, QStringLiteral("Employer identification number"), caption, true);
     page.text(left + 4, 683, QStringLiteral("(EIN)"), caption, true);
-    einBoxes(page, {151.02, 177.66, 216.54, 241.02, 266.22, 291.42, 315.90, 342.54, 367.02}, 687.13);
+    einBoxes(page, {151.02, 177.66, 216.54, 241.02, 266.22, 291.42, 315.90, 342.54, 367.02}, 680.00);
     page.text(left + 4, 664, QStringLiteral("Name (not your trade name)"), caption);
     page.entryBox(133.74, 660.49, 264);
     page.text(left + 4, 641, QStringLiteral("Trade name (if any)"), caption);
@@ -227,13 +227,13 @@ void drawReturnPage1(FormArtCanvas &page)
     for (const auto &[y, number, words, rate] : column) {
         formLine(page, y, QString::fromUtf8(number), QString::fromUtf8(words), left + 34);
         amount(page, 192.78, 272.70, y);
-        page.text(298, y + 2.5, QString::fromUtf8(rate), 6);
+        page.textCentred(312.6, y + 2.5, QString::fromUtf8(rate), 5.5);
         amount(page, 331.74, 410.94, y);
     }
     formLine(page, 286.09, QStringLiteral("5d"), QStringLiteral("Taxable wages & tips subject to"),
              QStringLiteral("Additional Medicare Tax withholding"));
     amount(page, 192.78, 272.70, 286.09);
-    page.text(298, 288.59, QStringLiteral("\u00d7 0.009 ="), 6);
+    page.textCentred(312.6, 288.59, QStringLiteral("\u00d7 0.009 ="), 5.5);
     amount(page, 331.74, 410.94, 286.09);
     page.paragraph(442, 392, 122,
                    QStringLiteral("* Include taxable qualified sick and family leave wages paid in this quarter of "
@@ -441,8 +441,8 @@ void drawReturnPage3(FormArtCanvas &page)
     }
     page.text(left, 106.63, QStringLiteral("if self-employed)"), 6.5);
     page.text(left, 68.27, QStringLiteral("City"), 6.5);
-    page.entryBox(122.94, 65.77, 200);
-    page.text(310, 68.27, QStringLiteral("State"), 6.5);
+    page.entryBox(122.94, 65.77, 180);
+    page.text(306, 68.27, QStringLiteral("State"), 6.5);
     page.entryBox(338.94, 65.77, 20);
     page.text(400, 68.27, QStringLiteral("ZIP code"), 6.5);
     page.entryBox(446.94, 65.77, 118);
@@ -509,7 +509,7 @@ void drawScheduleB(FormArtCanvas &page)
               6);
     page.text(left, 11, QStringLiteral("Total must equal line 12 on Form 941 or line 10 on Form 941-SS."), 6, true);
     amount(page, 445.50, 540.54, 12.49);
-    page.textRight(440, 11, QStringLiteral("Schedule B (Form 941) (Rev. 1-2017)"), 6, true);
+    page.textRight(436, 11, QStringLiteral("Schedule B (Form 941) (Rev. 1-2017)"), 6, true);
 }
 
 void drawVoucher(FormArtCanvas &page)

@@ -14,15 +14,14 @@ using namespace FormPrint;
 // (it then covers 537.27 x 725.67 points from x 30.85).
 const QRectF artCrop(150, 150, 2250, 3039);
 const QRectF artFrame(27.35, 6.49, 544.25, 725.67);
-constexpr qreal boxHeight = 12.24;
-constexpr qreal dollarsWidth = 84.24;
-constexpr qreal centsWidth = 23.76;
+constexpr qreal boxHeight = amountHeight;
 
 struct Mark {
     const char *box;
     qreal x, y;
 };
 
+// An amount box of the art: the dollars from dollarsX, the cents from centsX (FormPrint::makeAmount).
 struct Amount {
     const char *line;
     qreal dollarsX, centsX, y;
@@ -33,7 +32,7 @@ void addMarks(PageGroup &page, const Form940PrintData &form, std::initializer_li
 {
     for (const Mark &mark : marks) {
         if (form.marks.contains(QLatin1String(mark.box)))
-            makeLabel(page, QStringLiteral("X"), labelFont(), mark.x, mark.y);
+            makeMark(page, mark.x, mark.y);
     }
 }
 
@@ -44,8 +43,7 @@ void addAmounts(PageGroup &page, const Form940PrintData &form, std::initializer_
         DollarsCents parts = splitDollarsCents(text);
         if (amount.showsZero && text == QLatin1String("0.00"))
             parts = {QStringLiteral("0"), QStringLiteral("00")};
-        makeRightAlignedLabel(page, parts.dollars, labelFont(), QRectF(amount.dollarsX, amount.y, dollarsWidth, boxHeight));
-        makeRightAlignedLabel(page, parts.cents, labelFont(), QRectF(amount.centsX, amount.y, centsWidth, boxHeight));
+        makeAmount(page, parts, amount.dollarsX, amount.centsX, amount.y);
     }
 }
 
@@ -59,7 +57,7 @@ void fillPage1(PageGroup &page, const Form940PrintData &form, const QString &ein
                           {"checkBox_part1_2", 446.94, 439.45}});
     const qreal digitX[] = {148.14, 174.78, 213.66, 238.14, 263.34, 288.54, 313.02, 339.66, 364.14};
     for (int i = 0; i < 9; ++i)
-        makeLabel(page, ein.mid(i, 1), labelFont(), digitX[i], 686.41);
+        makeLabel(page, ein.mid(i, 1), labelFont(), digitX[i], 681.00);
     makeLabel(page, form.companyName, labelFont(), 132.30, 662.65);
     makeLabel(page, form.tradeName, labelFont(), 112.14, 639.61);
     makeLabel(page, form.address1, labelFont(), 73.26, 616.57);
@@ -103,16 +101,15 @@ void fillPage2(PageGroup &page, const Form940PrintData &form, const QString &ein
 
 void fillPage3(PageGroup &page, const Form940PrintData &form, const QString &ein)
 {
-    makeRightAlignedLabel(page, ein.left(2), labelFont(), QRectF(41.58, 129.85, 30.24, boxHeight));
-    makeRightAlignedLabel(page, ein.mid(2), labelFont(), QRectF(101.34, 129.85, 102.24, boxHeight));
+    makeRightAlignedLabel(page, ein.left(2), labelFont(), QRectF(41.58, 125.85, 30.24, boxHeight));
+    makeRightAlignedLabel(page, ein.mid(2), labelFont(), QRectF(101.34, 125.85, 102.24, boxHeight));
     makeLabel(page, form.companyName, labelFont(), 233.10, 104.65);
     makeLeftAlignedLabel(page, form.address1 + QLatin1Char(' ') + form.address2, labelFont(),
                          QRectF(233.10, 83.05, 324, boxHeight));
     makeLeftAlignedLabel(page, form.city + QLatin1Char(' ') + form.state + QLatin1Char(' ') + form.zipCode,
                          labelFont(), QRectF(233.10, 61.45, 324, boxHeight));
-    const DollarsCents balance = splitDollarsCents(form.lines.value(QLatin1String(L::line14)));
-    makeLabel(page, balance.dollars, labelFont(), 441.18, 137.05);
-    makeLabel(page, balance.cents, labelFont(), 539.82, 137.05);
+    // The voucher's boxes: dollars from 436 to its divider at 536, cents to 562.
+    addAmounts(page, form, {{L::line14, 440.00, 537.00, 137.05}});
 }
 
 } // namespace

@@ -14,11 +14,9 @@ namespace {
 
 using FormPrint::labelFont;
 
-constexpr qreal boxHeight = 12.24;
-constexpr qreal centsWidth = 23.76;
+constexpr qreal boxHeight = FormPrint::amountHeight;
 constexpr qreal lineDollarsX = 446.94;  // the right-hand column of most lines
 constexpr qreal lineCentsX = 542.70;
-constexpr qreal lineDollarsWidth = 84.24;
 
 PageLabel &identified(PageLabel &label, const QString &identifier)
 {
@@ -37,8 +35,7 @@ struct ColumnLine {
 void column(PageGroup &page, const Form941Return &form, std::initializer_list<ColumnLine> lines)
 {
     for (const ColumnLine &line : lines)
-        amount(page, QLatin1String(line.line), form.*line.value, lineDollarsX, lineDollarsWidth, lineCentsX, line.y,
-               line.zero);
+        amount(page, QLatin1String(line.line), form.*line.value, lineDollarsX, lineCentsX, line.y, line.zero);
 }
 
 // The first two digits of the EIN and the other seven, as pages 2 and 3 print them.
@@ -64,22 +61,21 @@ void digits(PageGroup &page, const QString &what, const QString &value, const qr
 
 } // namespace
 
-void amount(PageGroup &page, const QString &line, const QString &value, qreal dollarsX, qreal dollarsWidth,
-            qreal centsX, qreal y, Zero zero)
+void amount(PageGroup &page, const QString &line, const QString &value, qreal dollarsX, qreal centsX, qreal y,
+            Zero zero)
 {
     FormPrint::DollarsCents parts = FormPrint::splitDollarsCents(value);
     if (zero == Zero::Shown && FormCents::fromText(value) == 0)
         parts = {QStringLiteral("0"), QStringLiteral("00")};
-    identified(FormPrint::makeRightAlignedLabel(page, parts.dollars, labelFont(), QRectF(dollarsX, y, dollarsWidth, boxHeight)),
-               line + QStringLiteral(" dollars"));
-    identified(FormPrint::makeRightAlignedLabel(page, parts.cents, labelFont(), QRectF(centsX, y, centsWidth, boxHeight)),
-               line + QStringLiteral(" cents"));
+    const FormPrint::AmountLabels labels = FormPrint::makeAmount(page, parts, dollarsX, centsX, y);
+    identified(labels.dollars, line + QStringLiteral(" dollars"));
+    identified(labels.cents, line + QStringLiteral(" cents"));
 }
 
 void mark(PageGroup &page, const QString &what, bool on, qreal x, qreal y)
 {
     if (on)
-        text(page, what + QStringLiteral(" mark"), QStringLiteral("X"), x, y);
+        identified(FormPrint::makeMark(page, x, y), what + QStringLiteral(" mark"));
 }
 
 void text(PageGroup &page, const QString &what, const QString &value, qreal x, qreal y)
@@ -98,7 +94,7 @@ void fillPage1(PageGroup &page, const Form941Return &form, const QString &ein)
     const std::array<qreal, 4> quarterY{659.77, 645.37, 628.81, 612.25};
     mark(page, QStringLiteral("Quarter"), true, 417.42, quarterY[size_t(form.period.quarter() - 1)]);
     const qreal einX[] = {151.02, 177.66, 216.54, 241.02, 266.22, 291.42, 315.90, 342.54, 367.02};
-    digits(page, QStringLiteral("EIN digit"), ein, einX, 9, 687.13);
+    digits(page, QStringLiteral("EIN digit"), ein, einX, 9, 680.00);
     text(page, QStringLiteral("Name"), form.company.name, 133.74, 660.49);
     text(page, QStringLiteral("Trade name"), form.company.tradeName, 113.58, 637.45);
     text(page, QStringLiteral("Address"), form.company.address1, 74.70, 614.41);
@@ -108,8 +104,8 @@ void fillPage1(PageGroup &page, const Form941Return &form, const QString &ein)
 
     identified(FormPrint::makeRightAlignedLabel(page, form.employees, labelFont(), QRectF(436.86, 484.81, 124.56, boxHeight)),
                QStringLiteral("Line 1"));
-    amount(page, QStringLiteral("Line 2"), form.wages, 436.86, 84.24, 543.42, 460.33, Zero::Shown);
-    amount(page, QStringLiteral("Line 3"), form.incomeTax, 436.86, 84.24, 543.42, 437.29);
+    amount(page, QStringLiteral("Line 2"), form.wages, 436.86, 543.42, 460.33, Zero::Shown);
+    amount(page, QStringLiteral("Line 3"), form.incomeTax, 436.86, 543.42, 437.29);
     mark(page, QStringLiteral("Line 4"), form.noSocialSecurityOrMedicare, 439.02, 412.81);
 
     const std::tuple<const char *, QString Form941Return::*, QString Form941Return::*, qreal> columns[] = {
@@ -121,15 +117,15 @@ void fillPage1(PageGroup &page, const Form941Return &form, const QString &ein)
         {"Line 5d", &Form941Return::additionalMedicareWages, &Form941Return::additionalMedicareTax, 286.09},
     };
     for (const auto &[line, wages, tax, y] : columns) {
-        amount(page, QLatin1String(line) + QStringLiteral(" column 1"), form.*wages, 192.78, 74.88, 272.70, y);
-        amount(page, QLatin1String(line) + QStringLiteral(" column 2"), form.*tax, 331.74, 74.88, 410.94, y);
+        amount(page, QLatin1String(line) + QStringLiteral(" column 1"), form.*wages, 192.78, 272.70, y);
+        amount(page, QLatin1String(line) + QStringLiteral(" column 2"), form.*tax, 331.74, 410.94, y);
     }
-    amount(page, QStringLiteral("Line 5e"), form.line5e, 436.86, 84.24, 541.98, 261.61);
-    amount(page, QStringLiteral("Line 5f"), form.line5f, 436.86, 84.24, 541.98, 240.01);
-    amount(page, QStringLiteral("Line 6"), form.line6, 436.86, 84.24, 541.98, 214.81);
-    amount(page, QStringLiteral("Line 7"), form.line7, 436.86, 72.00, 541.98, 191.77);
-    amount(page, QStringLiteral("Line 8"), form.line8, 446.94, 72.00, 541.98, 167.29);
-    amount(page, QStringLiteral("Line 9"), form.line9, 446.94, 72.00, 541.98, 143.53);
+    amount(page, QStringLiteral("Line 5e"), form.line5e, 436.86, 541.98, 261.61);
+    amount(page, QStringLiteral("Line 5f"), form.line5f, 436.86, 541.98, 240.01);
+    amount(page, QStringLiteral("Line 6"), form.line6, 436.86, 541.98, 214.81);
+    amount(page, QStringLiteral("Line 7"), form.line7, 436.86, 541.98, 191.77);
+    amount(page, QStringLiteral("Line 8"), form.line8, 446.94, 541.98, 167.29);
+    amount(page, QStringLiteral("Line 9"), form.line9, 446.94, 541.98, 143.53);
     // Line 11c is reserved on the 2023 form.
     column(page, form, {{"Line 10", &Form941Return::line10, 119.77},
                         {"Line 11a", &Form941Return::line11a, 96.01},
@@ -148,7 +144,7 @@ void fillPage2(PageGroup &page, const Form941Return &form, const QString &ein)
                         {"Line 13e", &Form941Return::line13e, 418.57},
                         {"Line 13g", &Form941Return::line13g, 363.85},
                         {"Line 14", &Form941Return::line14, 294.73}});
-    amount(page, QStringLiteral("Line 15"), form.line15, 273.42, 72.00, 356.94, 270.25);
+    amount(page, QStringLiteral("Line 15"), form.line15, 273.42, 356.94, 270.25);
     // The overpayment's use: exactly one box, and only with an overpayment.
     const bool overpaid = FormCents::fromText(form.line15) > 0;
     mark(page, QStringLiteral("Apply to next return"), overpaid && form.applyToNextReturn, 439.74, 270.25);
@@ -161,8 +157,8 @@ void fillPage2(PageGroup &page, const Form941Return &form, const QString &ein)
         return;
     const std::array<qreal, 3> monthY{133.45, 111.13, 90.25};
     for (size_t month = 0; month < monthY.size(); ++month)
-        amount(page, QStringLiteral("Month %1").arg(month + 1), form.months[month], 226.62, 84.24, 325.26, monthY[month]);
-    amount(page, QStringLiteral("Quarter liability"), form.monthsTotal, 226.62, 84.24, 325.26, 67.93);
+        amount(page, QStringLiteral("Month %1").arg(month + 1), form.months[month], 226.62, 325.26, monthY[month]);
+    amount(page, QStringLiteral("Quarter liability"), form.monthsTotal, 226.62, 325.26, 67.93);
 }
 
 void fillPage3(PageGroup &page, const Form941Return &form, const QString &ein)
@@ -236,14 +232,14 @@ void fillScheduleB(PageGroup &page, const Form941Return &form, const QString &ei
                 continue;
             const int column = (day - 1) / 8;
             amount(page, QStringLiteral("Month %1 day %2").arg(month + 1).arg(day), FormCents::text(slot.dValue),
-                   dollarsX[column] - 3.6, 66.24, centsX[column] - 3.6, rowY[(day - 1) % 8] - monthOffset[month]);
+                   dollarsX[column] - 3.6, centsX[column] - 3.6, rowY[(day - 1) % 8] - monthOffset[month]);
             monthTotal += slot.dValue;
         }
-        amount(page, QStringLiteral("Month %1 total").arg(month + 1), FormCents::text(monthTotal), 445.50, 77.76, 540.54,
+        amount(page, QStringLiteral("Month %1 total").arg(month + 1), FormCents::text(monthTotal), 445.50, 540.54,
                totalY[month]);
         quarter += monthTotal;
     }
-    amount(page, QStringLiteral("Quarter total"), FormCents::text(quarter), 445.50, 77.76, 540.54, 12.49);
+    amount(page, QStringLiteral("Quarter total"), FormCents::text(quarter), 445.50, 540.54, 12.49);
 }
 
 void fillVoucher(PageGroup &page, const Form941Return &form, const QString &ein)
@@ -252,7 +248,7 @@ void fillVoucher(PageGroup &page, const Form941Return &form, const QString &ein)
                QStringLiteral("EIN prefix"));
     identified(FormPrint::makeRightAlignedLabel(page, ein.mid(2), labelFont(), QRectF(101.34, 139.93, 102.24, boxHeight)),
                QStringLiteral("EIN number"));
-    amount(page, QStringLiteral("Payment"), form.line14, 444.06, 84.24, 537.66, 141.37);
+    amount(page, QStringLiteral("Payment"), form.line14, 444.06, 537.66, 141.37);
     text(page, QStringLiteral("Name"), form.company.name, 233.10, 117.61);
     const Form941Company &company = form.company;
     identified(FormPrint::makeLeftAlignedLabel(page, joined({company.address1, company.address2}), labelFont(),

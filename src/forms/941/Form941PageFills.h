@@ -21,13 +21,13 @@ void fillVoucher(PageGroup &page, const Form941Return &form, const QString &ein)
 // line but 1, 2 and 12, or as "0" and "00".
 enum class Zero { Blank, Shown };
 
-// An amount's dollars, right-aligned in a box 12.24 high from (dollarsX, y),
-// and its two digits of cents in a box 23.76 wide from (centsX, y); both
-// labels are identified as `line` + " dollars" and " cents".
-void amount(PageGroup &page, const QString &line, const QString &text, qreal dollarsX, qreal dollarsWidth,
-            qreal centsX, qreal y, Zero zero = Zero::Blank);
+// An amount in the art's amount box whose cents start at centsX
+// (FormPrint::makeAmount); the labels are identified as `line` + " dollars"
+// and " cents".
+void amount(PageGroup &page, const QString &line, const QString &text, qreal dollarsX, qreal centsX, qreal y,
+            Zero zero = Zero::Blank);
 
-// An "X" at (x, y) when `on`.
+// An "X" in the art's check box of the point (x, y) when `on` (FormPrint::makeMark).
 void mark(PageGroup &page, const QString &what, bool on, qreal x, qreal y);
 
 // A text sized to fit, its bottom-left corner at (x, y).

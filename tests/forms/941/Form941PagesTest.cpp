@@ -1,15 +1,16 @@
 #include "Form941Fixture.h"
+#include "FormArtClearance.h"
 #include "PdfWords.h"
 
 #include "forms/941/Form941Calculation.h"
 #include "forms/941/Form941Pages.h"
+#include "forms/FormPrint.h"
 #include "platform/Bundle.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
-#include "print/SheetPrinter.h"
+#include "print/PrintInfo.h"
 #include "support/PdfFiles.h"
 
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,19 +37,11 @@ protected:
         return form;
     }
 
-    // Prints the document to tests/output/<name> and reads its words back.
-    std::vector<PdfWord> print(const Form941Return &form, Form941Document document, const QString &name)
+    // Prints the document to tests/output/<name>.
+    void print(const Form941Return &form, Form941Document document, const QString &name)
     {
         path = testOutputPath(name);
-        QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const std::vector<PageScene> sheets = Form941Pages::make(form, document, PrintInfo::of(writer));
-        std::vector<const PageScene *> pages;
-        for (const PageScene &sheet : sheets)
-            pages.push_back(&sheet);
-        EXPECT_TRUE(SheetPrinter::print(writer, PrintInfo::of(writer), pages));
-        return {};
+        EXPECT_TRUE(printSheets(Form941Pages::make(form, document, PrintInfo::letter()), path));
     }
 
     std::vector<PdfWord> words() const
@@ -74,8 +67,19 @@ struct Placed {
     int page;
     const char *dollars;
     const char *cents;
-    qreal dollarsX, dollarsWidth, centsX, y;
+    qreal dollarsX, centsX, y;
 };
+
+// The frame of an amount's dollars: from dollarsX up to the gap before the cents.
+QRectF dollarsFrame(qreal dollarsX, qreal centsX, qreal y)
+{
+    return sheetRect(dollarsX, y, centsX - FormPrint::dollarsGap - dollarsX, FormPrint::amountHeight);
+}
+
+QRectF centsFrame(qreal centsX, qreal y)
+{
+    return sheetRect(centsX, y, FormPrint::centsWidth, FormPrint::amountHeight);
+}
 
 TEST_F(Form941PagesTest, ThePrintedReturnPutsEachAmountInItsBox)
 {
@@ -85,26 +89,25 @@ TEST_F(Form941PagesTest, ThePrintedReturnPutsEachAmountInItsBox)
     EXPECT_EQ(pdfPageSize(path), QSizeF(612, 792));
     const std::vector<PdfWord> all = words();
     const Placed placed[] = {
-        {1, "33141", "99", 436.86, 84.24, 543.42, 460.33},   // line 2
-        {1, "33141", "99", 192.78, 74.88, 272.70, 384.01},   // line 5a, column 1
-        {1, "4109", "61", 331.74, 74.88, 410.94, 384.01},    // line 5a, column 2
-        {1, "5070", "73", 436.86, 84.24, 541.98, 261.61},    // line 5e
-        {1, "7862", "05", 436.86, 84.24, 541.98, 214.81},    // line 6
-        {1, "-0", "03", 436.86, 72.00, 541.98, 191.77},      // line 7
-        {1, "7862", "02", 446.94, 84.24, 542.70, 119.77},    // line 10
-        {2, "7862", "02", 446.94, 84.24, 542.70, 557.53},    // line 12
-        {2, "5000", "00", 446.94, 84.24, 542.70, 363.85},    // line 13g
-        {2, "2862", "02", 446.94, 84.24, 542.70, 294.73},    // line 14
-        {2, "2246", "28", 226.62, 84.24, 325.26, 133.45},    // month 1
-        {2, "2246", "28", 226.62, 84.24, 325.26, 111.13},    // month 2
-        {2, "3369", "46", 226.62, 84.24, 325.26, 90.25},     // month 3
-        {2, "7862", "02", 226.62, 84.24, 325.26, 67.93},     // the quarter
+        {1, "33141", "99", 436.86, 543.42, 460.33},   // line 2
+        {1, "33141", "99", 192.78, 272.70, 384.01},   // line 5a, column 1
+        {1, "4109", "61", 331.74, 410.94, 384.01},    // line 5a, column 2
+        {1, "5070", "73", 436.86, 541.98, 261.61},    // line 5e
+        {1, "7862", "05", 436.86, 541.98, 214.81},    // line 6
+        {1, "-0", "03", 436.86, 541.98, 191.77},      // line 7
+        {1, "7862", "02", 446.94, 542.70, 119.77},    // line 10
+        {2, "7862", "02", 446.94, 542.70, 557.53},    // line 12
+        {2, "5000", "00", 446.94, 542.70, 363.85},    // line 13g
+        {2, "2862", "02", 446.94, 542.70, 294.73},    // line 14
+        {2, "2246", "28", 226.62, 325.26, 133.45},    // month 1
+        {2, "2246", "28", 226.62, 325.26, 111.13},    // month 2
+        {2, "3369", "46", 226.62, 325.26, 90.25},     // month 3
+        {2, "7862", "02", 226.62, 325.26, 67.93},     // the quarter
     };
     for (const Placed &p : placed) {
-        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.dollars), sheetRect(p.dollarsX, p.y, p.dollarsWidth, 12.24)))
+        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.dollars), dollarsFrame(p.dollarsX, p.centsX, p.y)))
             << p.dollars << " at " << p.y;
-        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.cents), sheetRect(p.centsX, p.y, 23.76, 12.24)))
-            << p.cents << " at " << p.y;
+        EXPECT_TRUE(inside(all, p.page, QLatin1String(p.cents), centsFrame(p.centsX, p.y))) << p.cents << " at " << p.y;
     }
     EXPECT_TRUE(inside(all, 1, "3", sheetRect(436.86, 484.81, 124.56, 12.24)));  // line 1
     // Every font of the values is Liberation Sans, embedded.
@@ -123,11 +126,11 @@ TEST_F(Form941PagesTest, ScheduleBHoldsTheDaysAndMonthsAndAddsUpToLineTwelve)
     form.depositSchedule = DepositSchedule::Semiweekly;
     print(form, Form941Document::ScheduleB, "form941-schedule-b.pdf");
     const std::vector<PdfWord> all = words();
-    EXPECT_TRUE(inside(all, 1, "1123", sheetRect(241.74, 412.81, 66.24, 12.24)));  // April 21: column 3, row 5
-    EXPECT_TRUE(inside(all, 1, "18", sheetRect(414.54, 83.77, 23.76, 12.24)));     // June 30: column 4, row 6
-    EXPECT_TRUE(inside(all, 1, "3369", sheetRect(445.50, 145.69, 77.76, 12.24)));          // month 3
-    EXPECT_TRUE(inside(all, 1, "7862", sheetRect(445.50, 12.49, 77.76, 12.24)));           // the quarter: line 12
-    EXPECT_TRUE(inside(all, 1, "02", sheetRect(540.54, 12.49, 23.76, 12.24)));
+    EXPECT_TRUE(inside(all, 1, "1123", dollarsFrame(241.74, 309.42, 412.81)));  // April 21: column 3, row 5
+    EXPECT_TRUE(inside(all, 1, "18", centsFrame(414.54, 83.77)));               // June 30: column 4, row 6
+    EXPECT_TRUE(inside(all, 1, "3369", dollarsFrame(445.50, 540.54, 145.69)));  // month 3
+    EXPECT_TRUE(inside(all, 1, "7862", dollarsFrame(445.50, 540.54, 12.49)));   // the quarter: line 12
+    EXPECT_TRUE(inside(all, 1, "02", centsFrame(540.54, 12.49)));
     int amounts = 0;
     for (const PdfWord &word : all)
         amounts += word.text == QLatin1String("1123") ? 1 : 0;
@@ -141,8 +144,8 @@ TEST_F(Form941PagesTest, TheVoucherHoldsTheEinTheBalanceTheAddressAndTheDot)
     const std::vector<PdfWord> all = words();
     EXPECT_TRUE(inside(all, 1, "12", sheetRect(41.58, 139.93, 30.24, 12.24)));
     EXPECT_TRUE(inside(all, 1, "3456789", sheetRect(101.34, 139.93, 102.24, 12.24)));
-    EXPECT_TRUE(inside(all, 1, "2862", sheetRect(444.06, 141.37, 84.24, 12.24)));
-    EXPECT_TRUE(inside(all, 1, "02", sheetRect(537.66, 141.37, 30.24, 12.24)));
+    EXPECT_TRUE(inside(all, 1, "2862", dollarsFrame(444.06, 537.66, 141.37)));
+    EXPECT_TRUE(inside(all, 1, "02", centsFrame(537.66, 141.37)));
     EXPECT_TRUE(pdfText(path).contains("Brindle Bakery"));
     EXPECT_TRUE(pdfText(path).contains("12 Mill Lane Suite 4"));
     EXPECT_TRUE(pdfText(path).contains("Austin TX 78701"));
@@ -229,6 +232,61 @@ TEST_F(Form941PagesTest, AnEinOfOtherThanNineDigitsIsRefused)
     }
     form.company.ein = "12-3456789";
     EXPECT_FALSE(Form941Pages::refusal(form, Form941Document::Return));
+}
+
+// Every figure and mark of the printed pages stands clear of the borders,
+// dividers and captions of the art: every amount as wide as a large
+// employer's, Schedule B full, and each box ticked in one quarter or another.
+TEST_F(Form941PagesTest, EveryValueStandsClearOfTheArt)
+{
+    Form941Return form = secondQuarter();
+    form.employees = QStringLiteral("12345");
+    for (QString Form941Return::*line :
+         {&Form941Return::wages, &Form941Return::incomeTax, &Form941Return::socialSecurityWages,
+          &Form941Return::socialSecurityTax, &Form941Return::sickLeaveWages, &Form941Return::sickLeaveTax,
+          &Form941Return::familyLeaveWages, &Form941Return::familyLeaveTax, &Form941Return::tips,
+          &Form941Return::tipsTax, &Form941Return::medicareWages, &Form941Return::medicareTax,
+          &Form941Return::additionalMedicareWages, &Form941Return::additionalMedicareTax, &Form941Return::line5e,
+          &Form941Return::line5f, &Form941Return::line6, &Form941Return::line8, &Form941Return::line9,
+          &Form941Return::line10, &Form941Return::line11a, &Form941Return::line11b, &Form941Return::line11d,
+          &Form941Return::line11g, &Form941Return::line12, &Form941Return::line13a, &Form941Return::line13c,
+          &Form941Return::line13e, &Form941Return::line13g, &Form941Return::line14, &Form941Return::line15,
+          &Form941Return::monthsTotal, &Form941Return::line19, &Form941Return::line20, &Form941Return::line23,
+          &Form941Return::line24, &Form941Return::line25, &Form941Return::line26, &Form941Return::line27,
+          &Form941Return::line28})
+        form.*line = QStringLiteral("8888888.88");
+    form.line7 = QStringLiteral("-88.88");
+    form.months.fill(QStringLiteral("8888888.88"));
+    for (ThisDayResult &day : form.days)
+        day = {false, 888888888};
+    form.noSocialSecurityOrMedicare = true;
+    form.businessClosed = true;
+    form.seasonalEmployer = true;
+    form.finalWagesDate = {"12", "31", "2023"};
+    const DepositSchedule schedules[] = {DepositSchedule::LessThan2500, DepositSchedule::Monthly,
+                                         DepositSchedule::Semiweekly, DepositSchedule::Monthly};
+    QStringList touching;
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        form.period = Form941Period(2023, quarter);
+        form.depositSchedule = schedules[quarter - 1];
+        form.designee.allowed = quarter % 2 == 0;
+        form.applyToNextReturn = quarter % 2 == 0;
+        form.sendRefund = true;
+        for (const Form941Document document :
+             {Form941Document::Return, Form941Document::ScheduleB, Form941Document::PaymentVoucher}) {
+            std::vector<PageScene> sheets = Form941Pages::make(form, document, PrintInfo::letter());
+            if (quarter >= 3) {
+                const QString name = QStringLiteral("form941-full-q%1-document%2.pdf").arg(quarter).arg(int(document));
+                EXPECT_TRUE(printSheets(sheets, testOutputPath(name)));
+            }
+            for (size_t page = 0; page < sheets.size(); ++page) {
+                for (const QString &value : valuesTouchingArt(sheets[page]))
+                    touching.append(QStringLiteral("quarter %1, document %2, page %3: %4")
+                                        .arg(quarter).arg(int(document)).arg(page + 1).arg(value));
+            }
+        }
+    }
+    EXPECT_EQ(touching.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST(Form941ArtTest, TheArtRegeneratesByteForByte)
