@@ -8,7 +8,6 @@
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
-#include "store/NumberReading.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
@@ -314,8 +313,9 @@ void Form940::help_clicked()
 
 QString Form940::printRefusal() const
 {
-    const float line17 = NumberReading::lenient(m_fields.value(QLatin1String(L::line17))->text());
-    const float line12 = NumberReading::lenient(m_fields.value(QLatin1String(L::line12))->text());
+    // Compared in cents: single precision would take two amounts a cent apart for one.
+    const FormCents::Cents line17 = FormCents::fromText(m_fields.value(QLatin1String(L::line17))->text());
+    const FormCents::Cents line12 = FormCents::fromText(m_fields.value(QLatin1String(L::line12))->text());
     if (line17 > 0 && line17 != line12)
         return QStringLiteral("Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
     if (AllChecks.empty())
