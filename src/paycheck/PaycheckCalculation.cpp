@@ -119,14 +119,16 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
         row[Row::DeductionAmounts[i]] = Cell(deductions[i]);
     }
 
-    const double futaRate = (Exact::ofText(inputs.futaRateText) / 100).toDouble();
-    const double futa = calcs.federalUnemploymentTax(gross, futaRate, TaxArithmetic::futaWageBase);
-    const double suta = calcs.stateUnemploymentTax(gross);
-
     const double federalWages = calcs.federalTaxableIncome(gross, deductions);
     const double stateWages = calcs.stateTaxableIncome(gross, deductions);
     const double ficaWages = calcs.ficaTaxableIncome(gross, deductions);
     const double socialSecurityWages = calcs.socialSecurityTaxableIncome(taxYear, gross, deductions);
+
+    // Unemployment wages leave out what social security and Medicare wages
+    // leave out: a cafeteria plan, dependent care, an HSA through the plan.
+    const double futaRate = (Exact::ofText(inputs.futaRateText) / 100).toDouble();
+    const double futa = calcs.federalUnemploymentTax(ficaWages, futaRate, TaxArithmetic::futaWageBase);
+    const double suta = calcs.stateUnemploymentTax(ficaWages);
 
     double socialSecurity = calcs.socialSecurityTax(taxYear, ficaWages);
     double medicare = calcs.medicareTax(taxYear, ficaWages);

@@ -371,21 +371,21 @@ double PayrollCalcs::ficaTaxableIncome(double gross, const Deductions &deduction
     return taxableIncome(gross, deductions, Wages::Fica);
 }
 
-double PayrollCalcs::federalUnemploymentTax(double gross, double rate, double wageLimit) const
+double PayrollCalcs::federalUnemploymentTax(double wages, double rate, double wageLimit) const
 {
     if (!mblnCollectFedUnempTax)
         return 0.0;
     // Form 940 instructions (2023): 6.0% before the state credit.
     const Exact futaRate = rate < 0.0 ? 0.06_exact : exact(rate);
-    return TaxArithmetic::cappedTax(futaRate, exact(wageLimit), exact(ytdFederalUnemploymentTax()), exact(gross));
+    return TaxArithmetic::unemploymentTax(futaRate, exact(wageLimit), exact(ytdFicaTaxableIncome()), exact(wages));
 }
 
-double PayrollCalcs::stateUnemploymentTax(double gross) const
+double PayrollCalcs::stateUnemploymentTax(double wages) const
 {
     if (!mblnCollectStateUnempTax)
         return 0.0;
-    return TaxArithmetic::cappedTax(exact(msngStateUnempTaxRate) / 100, exact(msngStateUnempWageLimit),
-                                    exact(ytdStateUnemploymentTax()), exact(gross));
+    return TaxArithmetic::unemploymentTax(exact(msngStateUnempTaxRate) / 100, exact(msngStateUnempWageLimit),
+                                          exact(ytdFicaTaxableIncome()), exact(wages));
 }
 
 double PayrollCalcs::payPeriodFraction() const

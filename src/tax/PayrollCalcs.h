@@ -98,10 +98,14 @@ public:
     double federalTaxableIncome(double gross, const Deductions &deductions) const;
     double stateTaxableIncome(double gross, const Deductions &deductions) const;
     double ficaTaxableIncome(double gross, const Deductions &deductions) const;
-    // FUTA with the rate as a fraction (negative: 0.06) and the wage limit.
-    double federalUnemploymentTax(double gross, double rate, double wageLimit) const;
-    // SUTA at msngStateUnempTaxRate percent up to msngStateUnempWageLimit.
-    double stateUnemploymentTax(double gross) const;
+    // FUTA with the rate as a fraction (negative: 0.06) and the wage limit,
+    // and SUTA at msngStateUnempTaxRate percent up to msngStateUnempWageLimit,
+    // on the unemployment wages of this check: its social security and
+    // Medicare wages (ficaTaxableIncome), free of the same cafeteria-plan
+    // deductions. The limit applies to the year's unemployment wages, those of
+    // the saved paychecks (ytdFicaTaxableIncome) and this check's.
+    double federalUnemploymentTax(double wages, double rate, double wageLimit) const;
+    double stateUnemploymentTax(double wages) const;
     // Share of a year and working hours of one pay period (0 for an unknown frequency).
     virtual double payPeriodFraction() const;
     virtual double payPeriodHours() const;

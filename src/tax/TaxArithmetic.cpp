@@ -36,6 +36,11 @@ double cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxS
     return centsAtLeastZero(belowCeiling(ceilingWages * rate, taxSoFar, rate * wages));
 }
 
+double unemploymentTax(const Exact &rate, const Exact &wageLimit, const Exact &wagesSoFar, const Exact &wages)
+{
+    return centsAtLeastZero(rate * belowCeiling(wageLimit, wagesSoFar, wages));
+}
+
 double socialSecurityWages(const Exact &ficaWages, const Exact &wagesSoFar, const Exact &wageBase)
 {
     if (wagesSoFar > wageBase)

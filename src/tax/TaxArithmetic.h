@@ -33,10 +33,16 @@ struct Bracket {
 };
 
 // A tax with a yearly ceiling of ceilingWages × rate: social security and its
-// employer share (Pub 15 (2023), sec. 9: 6.2% up to the 160,200 wage base),
-// FUTA (Form 940 instructions 2023: 6.0% less the credit, first 7,000) and SUTA.
+// employer share (Pub 15 (2023), sec. 9: 6.2% up to the 160,200 wage base).
 // Takes only what is left below the ceiling; rounded to cents, at least 0.
 double cappedTax(const Exact &rate, const Exact &ceilingWages, const Exact &taxSoFar, const Exact &wages);
+
+// FUTA (Form 940 instructions 2023: 6.0% less the credit, on the first 7,000
+// of each employee's FUTA wages in the year) and SUTA (the state's rate up to
+// its wage limit): the rate on what is left of this check's wages below the
+// limit once the year's earlier wages are counted, so that a rate changed
+// during the year still taxes each wage once; rounded to cents, at least 0.
+double unemploymentTax(const Exact &rate, const Exact &wageLimit, const Exact &wagesSoFar, const Exact &wages);
 
 // Social security wages of this check: FICA wages up to what is left below
 // the wage base (Pub 15 (2023), sec. 9); rounded to cents.

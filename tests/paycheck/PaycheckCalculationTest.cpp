@@ -196,11 +196,13 @@ TEST_P(WholePaycheck, EveryCellIsTheFigureOfThe2023Rules)
 }
 
 // Expected figures worked by hand from Pub 15 and Pub 15-T (2023), the Georgia
-// employer's tax guide (2023) and the template's FUTA rate of 0.6%.
+// employer's tax guide (2023), the Form 940 instructions (2023) and the
+// template's FUTA rate of 0.6%.
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholePaycheck,
     ::testing::Values(
         // 5% of gross before every tax; 1,900 x 26 - 8,600 = 40,800: 1,100 + 12% x 24,550 = 4,046, / 26.
+        // FUTA on the 1,900 of social security and Medicare wages.
         WholePaycheckCase{
             "SalariedWithAPercentageDeductionBeforeTaxes",
             "UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, PctofIncome = 1, AnnualLimit = 0 WHERE ID = 2",
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
              {Row::S1242, "100.00"}, {Row::FederalTaxableWages, "1900.00"}, {Row::MedicareTaxableWages, "1900.00"},
              {Row::SocialSecurityTaxableWages, "1900.00"}, {Row::SocialSecurityTax, "117.80"},
              {Row::EmployerSocialSecurity, "117.80"}, {Row::MedicareTax, "27.55"}, {Row::EmployerMedicare, "27.55"},
-             {Row::Futa, "12.00"}, {Row::Suta, "0.00"}, {Row::FederalIncomeTax, "155.62"},
+             {Row::Futa, "11.40"}, {Row::Suta, "0.00"}, {Row::FederalIncomeTax, "155.62"},
              {Row::StateIncomeTax, "0.00"}, {Row::NetPay, "1599.03"}}},
         // Married: 52,000 - 12,900 = 39,100: 2,200 + 12% x 2,300 = 2,476, / 52. Georgia single:
         // 52,000 - 5,400 = 46,600: 230 + 5.75% x 39,600 = 2,507, / 52. SUTA 2.7% below its limit;
@@ -250,6 +252,36 @@ INSTANTIATE_TEST_SUITE_P(
             {QDate(2023, 1, 31), QDate(2023, 2, 28), QDate(2023, 3, 31)},
             {{Row::SocialSecurityTaxableWages, "0.00"}, {Row::SocialSecurityTax, "0.00"},
              {Row::MedicareTax, "2447.92"}, {Row::EmployerMedicare, "1510.42"}}},
+        // 6,800 of gross and 425 of a section 125 plan: FUTA and SUTA wages are the 6,375 of social
+        // security and Medicare wages; FUTA 38.25, not 40.80, and SUTA 3.4% of 6,375.
+        WholePaycheckCase{
+            "ACafeteriaPlanIsFreeOfUnemploymentTaxes",
+            "UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, PctofIncome = 0, AnnualLimit = 0 WHERE ID = 1",
+            {{T103::F100, 170}, {T103::F1231, 425}},
+            "Monthly",
+            {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 3.4}, {PaycheckRow::S117, 7000}},
+            {QDate(2023, 1, 31)},
+            {{Row::GrossPay, "6800.00"}, {Row::S1241, "425.00"}, {Row::MedicareTaxableWages, "6375.00"},
+             {Row::SocialSecurityTaxableWages, "6375.00"}, {Row::Futa, "38.25"}, {Row::Suta, "216.75"}}},
+        // The second such check crosses 7,000: 625 of its 6,375 are left below the limit.
+        WholePaycheckCase{
+            "TheSevenThousandCountsTheWagesAfterACafeteriaPlan",
+            "UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 0, PctofIncome = 0, AnnualLimit = 0 WHERE ID = 1",
+            {{T103::F100, 170}, {T103::F1231, 425}},
+            "Monthly",
+            {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 3.4}, {PaycheckRow::S117, 7000}},
+            {QDate(2023, 1, 31), QDate(2023, 2, 28)},
+            {{Row::MedicareTaxableWages, "6375.00"}, {Row::Futa, "3.75"}, {Row::Suta, "21.25"}}},
+        // A 401(k) lowers the wages of income tax only: FUTA and SUTA stay on the whole 6,800.
+        WholePaycheckCase{
+            "A401kStaysInTheUnemploymentWages",
+            "UPDATE T102 SET Enabled = 1, Taxable = 0, FICATaxable = 1, PctofIncome = 0, AnnualLimit = 0 WHERE ID = 1",
+            {{T103::F100, 170}, {T103::F1231, 425}},
+            "Monthly",
+            {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 3.4}, {PaycheckRow::S117, 7000}},
+            {QDate(2023, 1, 31)},
+            {{Row::FederalTaxableWages, "6375.00"}, {Row::MedicareTaxableWages, "6800.00"}, {Row::Futa, "40.80"},
+             {Row::Suta, "231.20"}}},
         // A monthly salary of 10,833.33 and a bonus of 300,000: every figure to the cent, where
         // single precision stored a gross of 310,833.34. Single: 310,833.33 x 12 - 8,600 =
         // 3,721,399.96: 174,238.25 + 37% x 3,138,024.96 = 1,335,307.4852, / 12. Social security

@@ -399,19 +399,53 @@ TEST_F(PayrollCalcsTest, AlabamaMarriedFilingSeparatelyHasItsOwnFigures)
 
 // --- Unemployment taxes ---
 
+// The 7,000 and the state's wage limit count the year's unemployment wages:
+// the social security and Medicare wages (S120) of the saved paychecks.
 TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)
 {
     const QString ssn = company.addEmployee(QStringLiteral("futa"));
-    save(ssn, at(2023, 2, 28), {{S114, 40.0}, {S115, 180.0}});
+    save(ssn, at(2023, 2, 28), {{S120, 6666.67}, {S114, 40.0}, {S115, 180.0}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 7000}});
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, 0.006, 7000.0), 2.0);
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, -0.5, 7000.0), 60.0); // negative rate: 6%
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, 0.006, 7000.0), 2.0);   // 0.6% of the 333.33 left
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, -0.5, 7000.0), 20.0);  // negative rate: 6%
     EXPECT_EQ(calcs->stateUnemploymentTax(1000.0), 9.0);                    // 189.00 a year at most
+    const auto fresh = load(company.addEmployee(QStringLiteral("futa-first")), midDecember, QStringLiteral("Weekly"));
+    EXPECT_EQ(fresh->federalUnemploymentTax(1000.0, -0.5, 7000.0), 60.0);
 
     const auto noLimit = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 0}});
     EXPECT_EQ(noLimit->stateUnemploymentTax(1000.0), 0.0);
     noLimit->mblnCollectFedUnempTax = false;
     EXPECT_EQ(noLimit->federalUnemploymentTax(1000.0, 0.006, 7000.0), 0.0);
+}
+
+struct UnemploymentCase {
+    const char *label;
+    double wagesSoFar; // S120 of the saved paychecks
+    double futaSoFar;  // S114 of the saved paychecks
+    double wages;      // this check's unemployment wages
+    double futa, suta; // at 0.6% up to 7,000 and 3.4% up to 7,000
+};
+
+TEST_F(PayrollCalcsTest, TheWageLimitCountsWagesNotTax)
+{
+    const UnemploymentCase cases[] = {
+        {"first check", 0, 0, 1000, 6.00, 34.00},
+        // 6,800 of gross less 425 of a cafeteria plan, then 1,000 less 100.
+        {"crossing 7,000 after a cafeteria plan", 6375, 38.25, 900, 3.75, 21.25},
+        {"exactly reaching 7,000", 6000, 36, 1000, 6.00, 34.00},
+        {"7,000 reached", 7000, 42, 500, 0.00, 0.00},
+        // 60.00 of FUTA at 6% before the credit was known: 6,000 of wages are still untaxed.
+        {"a rate changed during the year", 1000, 60, 1000, 6.00, 34.00},
+        {"rounded once to the cent", 0, 0, 1000.75, 6.00, 34.03},
+    };
+    int n = 0;
+    for (const UnemploymentCase &c : cases) {
+        const QString ssn = company.addEmployee(QStringLiteral("limit-%1").arg(++n));
+        save(ssn, at(2023, 6, 30), {{S120, c.wagesSoFar}, {S114, c.futaSoFar}});
+        const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 3.4}, {S117, 7000}});
+        EXPECT_EQ(calcs->federalUnemploymentTax(c.wages, 0.006, 7000.0), c.futa) << c.label;
+        EXPECT_EQ(calcs->stateUnemploymentTax(c.wages), c.suta) << c.label;
+    }
 }
 
 // --- Pay period and accruals ---

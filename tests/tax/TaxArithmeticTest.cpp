@@ -35,6 +35,29 @@ TEST(TaxArithmeticTest, CappedTaxTakesOnlyWhatIsLeftBelowTheCeiling)
         EXPECT_EQ(cappedTax(c.rate, c.ceilingWages, c.soFar, c.wages), c.expected) << c.label;
 }
 
+struct UnemploymentCase {
+    const char *label;
+    Exact rate, wageLimit, wagesSoFar, wages;
+    double expected;
+};
+
+TEST(TaxArithmeticTest, UnemploymentTaxIsTheRateOnTheWagesLeftBelowTheLimit)
+{
+    const UnemploymentCase cases[] = {
+        {"below 7,000", 0.006_exact, 7000, 0, 1000, 6.00},
+        // 6,800 of gross less 425 of a section 125 plan: 38.25, not 40.80.
+        {"wages after a cafeteria plan", 0.006_exact, 7000, 0, 6375, 38.25},
+        {"crossing 7,000", 0.006_exact, 7000, 6375, 900, 3.75},
+        {"7,000 reached", 0.006_exact, 7000, 7000, 1000, 0.00},
+        {"above 7,000 already", 0.006_exact, 7000, 7000.01_exact, 1000, 0.00},
+        {"a state limit", 0.034_exact, 9500, 9000, 1000, 17.00},
+        {"limit 0 gives nothing", 0.027_exact, 0, 0, 1000, 0.00},
+        {"negative wages", 0.006_exact, 7000, 0, -500, 0.00},
+    };
+    for (const UnemploymentCase &c : cases)
+        EXPECT_EQ(unemploymentTax(c.rate, c.wageLimit, c.wagesSoFar, c.wages), c.expected) << c.label;
+}
+
 TEST(TaxArithmeticTest, SocialSecurityWagesStopAtTheWageBase)
 {
     EXPECT_EQ(socialSecurityWages(1000, wageBase - 200, wageBase), 200.0);
