@@ -85,7 +85,10 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     if (row.size() < size_t(Row::Count))
         row.resize(Row::Count);
     const QDateTime date = calculationDate(inputs);
+    // The sums belong to the paycheck's own year; every tax is figured from the
+    // tables' year, whatever the pay date, as the question before the save says.
     const int taxYear = date.date().year();
+    const int tableYear = taxTableYear;
 
     PayrollCalcs calcs(companyDatabase, taxDatabase);
     calcs.mYTDDate = date;
@@ -122,7 +125,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     const double federalWages = calcs.federalTaxableIncome(gross, deductions);
     const double stateWages = calcs.stateTaxableIncome(gross, deductions);
     const double ficaWages = calcs.ficaTaxableIncome(gross, deductions);
-    const double socialSecurityWages = calcs.socialSecurityTaxableIncome(taxYear, gross, deductions);
+    const double socialSecurityWages = calcs.socialSecurityTaxableIncome(tableYear, gross, deductions);
 
     // Unemployment wages leave out what social security and Medicare wages
     // leave out: a cafeteria plan, dependent care, an HSA through the plan.
@@ -130,12 +133,12 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     const double futa = calcs.federalUnemploymentTax(ficaWages, futaRate, TaxArithmetic::futaWageBase);
     const double suta = calcs.stateUnemploymentTax(ficaWages);
 
-    double socialSecurity = calcs.socialSecurityTax(taxYear, ficaWages);
-    double medicare = calcs.medicareTax(taxYear, ficaWages);
+    double socialSecurity = calcs.socialSecurityTax(tableYear, ficaWages);
+    double medicare = calcs.medicareTax(tableYear, ficaWages);
     const double additionalMedicare = calcs.additionalMedicareTax(ficaWages, calcs.ytdFicaTaxableIncome());
     const double localTax = calcs.msngLocalIncomeTax;
-    double federalTax = calcs.federalIncomeTax(taxYear, federalWages);
-    double stateTax = calcs.stateIncomeTax(taxYear, stateWages, federalTax, socialSecurity, medicare);
+    double federalTax = calcs.federalIncomeTax(tableYear, federalWages);
+    double stateTax = calcs.stateIncomeTax(tableYear, stateWages, federalTax, socialSecurity, medicare);
 
     Exact socialSecurityWithheld;
     if (!inputs.manualTax) {
@@ -145,7 +148,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
         row[Row::MedicareTax] = Cell((exact(medicare) + exact(additionalMedicare)).cents());
         row[Row::FederalIncomeTax] = Cell(federalTax);
         row[Row::StateIncomeTax] = Cell(stateTax);
-        row[Row::EmployerSocialSecurity] = Cell(calcs.employerSocialSecurityTax(taxYear, ficaWages));
+        row[Row::EmployerSocialSecurity] = Cell(calcs.employerSocialSecurityTax(tableYear, ficaWages));
         row[Row::EmployerMedicare] = Cell(medicare);
         row[Row::Futa] = Cell(futa);
         row[Row::Suta] = Cell(suta);

@@ -26,7 +26,9 @@ QDateTime calculationDate(const PaycheckCalculationInputs &inputs);
 
 // Computes the row (earnings, gross, deductions, taxes unless typed by hand,
 // taxable wages, net pay, accruals), writes the results into its cells and
-// returns the year-to-date figures of the saved paychecks. The year-to-date
+// returns the year-to-date figures of the saved paychecks. Every tax is
+// figured from the tax tables' year (taxTableYear), whatever the calculation
+// date; the year-to-date sums are those of the calculation date's year. The year-to-date
 // sums leave out a saved paycheck of the same employee and pay-period end day:
 // saving this one would replace it, so it must not count against wage bases,
 // limits and caps.

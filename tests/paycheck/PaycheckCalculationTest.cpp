@@ -282,6 +282,29 @@ INSTANTIATE_TEST_SUITE_P(
             {QDate(2023, 1, 31)},
             {{Row::FederalTaxableWages, "6375.00"}, {Row::MedicareTaxableWages, "6800.00"}, {Row::Futa, "40.80"},
              {Row::Suta, "231.20"}}},
+        // Paid in 2022 ("Save Anyway"): every tax from the 2023 tables, social security and Medicare
+        // too. 1,000 x 52 - 8,600 = 43,400: 1,100 + 12% x 27,150 = 4,358, / 52.
+        WholePaycheckCase{
+            "APayDateBeforeTheTablesYearIsTaxedByTheTables",
+            nullptr,
+            {{T103::F100, 25}},
+            "Weekly",
+            {{PaycheckRow::S100, 40}},
+            {QDate(2022, 12, 30)},
+            {{Row::GrossPay, "1000.00"}, {Row::FederalIncomeTax, "83.81"}, {Row::SocialSecurityTax, "62.00"},
+             {Row::EmployerSocialSecurity, "62.00"}, {Row::MedicareTax, "14.50"}, {Row::EmployerMedicare, "14.50"},
+             {Row::Futa, "6.00"}, {Row::NetPay, "839.69"}}},
+        // The wage base and the 200,000 count the sums of the paycheck's own year, 2022.
+        WholePaycheckCase{
+            "APayDateBeforeTheTablesYearCountsItsOwnYear",
+            nullptr,
+            {{T103::F125, 1}, {T103::F102, 1250000}},
+            "Monthly",
+            {},
+            {QDate(2022, 11, 30), QDate(2022, 12, 31)},
+            {{Row::SocialSecurityTaxableWages, "56033.34"}, {Row::SocialSecurityTax, "3474.07"},
+             {Row::EmployerSocialSecurity, "3474.07"}, {Row::MedicareTax, "1585.42"},
+             {Row::EmployerMedicare, "1510.42"}, {Row::Futa, "0.00"}}},
         // A monthly salary of 10,833.33 and a bonus of 300,000: every figure to the cent, where
         // single precision stored a gross of 310,833.34. Single: 310,833.33 x 12 - 8,600 =
         // 3,721,399.96: 174,238.25 + 37% x 3,138,024.96 = 1,335,307.4852, / 12. Social security
