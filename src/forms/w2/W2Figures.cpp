@@ -1,12 +1,9 @@
 #include "forms/w2/W2Figures.h"
 
-#include "forms/FormCents.h"
-#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
-#include "tax/PayrollCalcs.h"
 
-#include <QDateTime>
+#include <QDate>
 
 #include <array>
 
@@ -14,28 +11,54 @@ namespace {
 
 using FormCents::Cents;
 
-// Columns of the engine's year sums (PayrollCalcs::queryPayrollSumsYTD).
+// Columns of the year sums (sumsStatement).
 enum SumsColumn {
-    FederalWages = 3,         // SGTI3, S119
-    MedicareWages = 4,        // SGFTI4, S120
-    SocialSecurityWages = 5,  // SGSI5, S121
-    MedicareTax = 11,         // SMT11, S110
-    SocialSecurityTax = 14,   // SST14, S109
-    FederalIncomeTax = 15,    // SIT15, S111
-    StateIncomeTax = 16,      // SSIT16, S112
-    LocalIncomeTax = 17,      // SLIT17, S113
-    FirstDeduction = 20,      // SU1V20 to SU7V26, S1241 to S1247
-    Tips = 29,                // SUP3V29, S1263: pay item 3 holds tips
+    FederalWages,         // S119
+    FederalIncomeTax,     // S111
+    SocialSecurityWages,  // S121
+    SocialSecurityTax,    // S109
+    MedicareWages,        // S120
+    MedicareTax,          // S110
+    LocalIncomeTax,       // S113
+    Tips,                 // S1263: pay item 3 holds tips
+    FirstDeduction,       // S1241 to S1247
+    Paychecks = FirstDeduction + 7,
 };
+
+const QString sumsStatement = QStringLiteral(
+    "SELECT total(S119), total(S111), total(S121), total(S109), total(S120), total(S110), total(S113), "
+    "total(S1263), total(S1241), total(S1242), total(S1243), total(S1244), total(S1245), total(s1246), "
+    "total(s1247), count(*) FROM T105 WHERE SSN = ? AND %1").arg(QLatin1String(W2Figures::paidInYear));
+
+// The states of the year's paychecks with their wages and state tax; the
+// first bound value is the company's state, for paychecks that name none.
+const QString statesStatement = QStringLiteral(
+    "SELECT coalesce(nullif(WHState, ''), ?) AS PaidState, total(S119), total(S112) FROM T105 "
+    "WHERE SSN = ? AND %1 GROUP BY PaidState ORDER BY PaidState").arg(QLatin1String(W2Figures::paidInYear));
 
 // Deduction setup columns (T102).
 enum DeductionColumn { Description, Enabled, Box10, Box12, Code, Box14 };
+
+// Company columns (T101).
+enum CompanyColumn { CompanyName, Address1, Address2, City, State, ZipCode, EIN, StateID };
 
 constexpr int deductionCount = 7;
 const std::array<std::pair<const char *, const char *>, 4> box12Lines = {
     {{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
 const std::array<std::pair<const char *, const char *>, 3> box14Lines = {
     {{"Other141Txt", "Other141"}, {"Other142Txt", "Other142"}, {"Other143Txt", "Other143"}}};
+
+// Boxes 15 to 17 of the form's two state lines: state, employer's state ID, wages, tax.
+struct StateLineOutlets {
+    const char *state, *stateId, *wages, *incomeTax;
+};
+constexpr StateLineOutlets stateLineOutlets[] = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"},
+                                                 {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
+
+// Boxes a to f: what a further form repeats of the first.
+constexpr const char *identityOutlets[] = {
+    "SocialSecurity", "EmployerID", "CompanyName", "EmployerAddress1", "EmployerAddress2", "EmployerCityStateZip",
+    "ControlNumber", "FirstName", "LastName", "EmployeeAddress1", "EmployeeAddress2", "EmployeeCityStateZip"};
 
 QString cut(const QString &text, int count)
 {
@@ -47,6 +70,14 @@ QString cityLine(const QString &city, const QString &state, const QString &zip)
     return city + QStringLiteral(", ") + state + QStringLiteral("  ") + zip;
 }
 
+SqlParams employeeYear(const QString &ssn, int year)
+{
+    SqlParams parameters{ssn};
+    for (const SqlValue &bound : W2Figures::yearBounds(year))
+        parameters.push_back(bound);
+    return parameters;
+}
+
 class Filler
 {
 public:
@@ -54,11 +85,54 @@ public:
     void text(const char *outlet, const QString &value) { m_boxes.fields.insert(QLatin1String(outlet), value); }
     void amount(const char *outlet, Cents value) { text(outlet, FormCents::text(value)); }
 
+    // State line 0 or 1 of the form; empty without a line.
+    void stateLine(int line, const W2StateLine *state)
+    {
+        const StateLineOutlets &outlets = stateLineOutlets[line];
+        text(outlets.state, state ? state->state : QString());
+        text(outlets.stateId, state ? state->stateId : QString());
+        text(outlets.wages, state ? FormCents::text(state->wages) : QString());
+        text(outlets.incomeTax, state ? FormCents::text(state->incomeTax) : QString());
+    }
+
+    // The two state lines from `lines` at `first`, those missing empty.
+    void stateLines(const std::vector<W2StateLine> &lines, size_t first)
+    {
+        for (int line = 0; line < 2; ++line)
+            stateLine(line, first + size_t(line) < lines.size() ? &lines[first + size_t(line)] : nullptr);
+    }
+
 private:
     W2Boxes &m_boxes;
 };
 
+// The employee's state lines of the year, by state code; a state without wages and tax takes no line.
+std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const W2Employee &employee, int year,
+                                    const QString &companyState, const QString &companyStateId)
+{
+    SqlParams parameters = employeeYear(employee.ssn, year);
+    parameters.insert(parameters.begin(), companyState);
+    std::vector<W2StateLine> lines;
+    for (const DataTable::Row &row : db.query(statesStatement, parameters).array) {
+        W2StateLine line{row[0].text(), QString(), FormCents::fromCell(row[1]), FormCents::fromCell(row[2])};
+        if (line.wages == 0 && line.incomeTax == 0)
+            continue;
+        if (line.state == companyState)
+            line.stateId = companyStateId;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace
+
+SqlParams W2Figures::yearBounds(int year)
+{
+    const auto januaryFirst = [](int of) {
+        return QDate(of, 1, 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+    };
+    return {januaryFirst(year), januaryFirst(year + 1)};
+}
 
 bool W2Figures::isDeferredCompensationCode(const QString &code)
 {
@@ -85,27 +159,18 @@ std::vector<W2Employee> W2Figures::employees(const SQLiteDatabase &db)
 
 W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee, int year)
 {
-    // The whole year: a paycheck of December 31 counts whatever its hour.
-    PayrollCalcs calcs(&db, nullptr);
-    calcs.mstrSSN = employee.ssn;
-    calcs.mYTDYear = year;
-    calcs.mYTDDate = QDateTime(QDate(year, 12, 31), QTime(23, 59, 59));
-    const DataTable sums = calcs.queryPayrollSumsYTD();
-    const auto sum = [&sums](int column) {
-        return sums.rowCount() > 0 ? FormCents::fromCell(sums.cell(0, column)) : Cents(0);
-    };
+    const DataTable sums = db.query(sumsStatement, employeeYear(employee.ssn, year));
+    const auto sum = [&sums](int column) { return FormCents::fromCell(sums.cell(0, column)); };
     const DataTable deductions = db.query(QStringLiteral(
         "SELECT Description, Enabled, W2Box10, W2Box12, W2Code, ExField1 FROM T102 ORDER BY ID LIMIT 7"));
     const DataTable company = db.query(QStringLiteral(
         "SELECT CompanyName, Address1, Address2, City, State, ZipCode, EIN, StateID FROM T101 LIMIT 1"));
+    const auto companyText = [&company](CompanyColumn column) {
+        return company.rowCount() > 0 ? company.cell(0, column).text() : QString();
+    };
 
     W2Boxes boxes;
-    boxes.paychecks = db.query(QStringLiteral("SELECT COUNT(*) FROM T105 WHERE SSN = ? AND strftime('%Y', %1) = ?")
-                                   .arg(reportDateColumnName()),
-                               {employee.ssn, QString::number(year)})
-                          .cell(0, 0)
-                          .text()
-                          .toInt();
+    boxes.paychecks = int(sums.cell(0, Paychecks).toInteger());
     Filler fill(boxes);
     const Cents wages = sum(FederalWages);
     const Cents tips = sum(Tips);
@@ -117,13 +182,16 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     fill.amount("ntb_MW", sum(MedicareWages));
     fill.amount("ntb_MTW", sum(MedicareTax));
     fill.amount("ntb_SST", tips);
-    fill.amount("nb_SW1", wages);
-    fill.amount("nb_SIT1", sum(StateIncomeTax));
     fill.amount("nb_LIT1", localTax);
     // Local wages only where local tax was withheld.
     fill.text("nb_LW1", localTax != 0 ? FormCents::text(wages) : QString());
-    for (const char *second : {"nb_SW2", "nb_SIT2", "nb_LW2", "nb_LIT2"})
-        fill.text(second, QString());
+    fill.text("nb_LW2", QString());
+    fill.text("nb_LIT2", QString());
+
+    const std::vector<W2StateLine> states = stateLines(db, employee, year, companyText(State), companyText(StateID));
+    fill.stateLines(states, 0);
+    if (states.size() > 2)
+        boxes.furtherStates.assign(states.begin() + 2, states.end());
 
     Cents dependentCare = 0;
     int box12 = 0;
@@ -142,13 +210,14 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
         const Cents total = sum(FirstDeduction + k);
         if (parseBool(deductions.cell(k, Box10).text()))
             dependentCare += total;
-        // Box 12 shows the first four deductions flagged for it; further ones take no line.
-        if (parseBool(deductions.cell(k, Box12).text()) && box12++ < int(box12Lines.size())) {
-            const QString code = deductions.cell(k, Code).text();
-            const auto &[codeField, amountField] = box12Lines[size_t(box12 - 1)];
+        // Box 12 reports a code with its amount: a deduction without either
+        // takes no line, and the first four that have both fill 12a to 12d.
+        const QString code = deductions.cell(k, Code).text();
+        if (parseBool(deductions.cell(k, Box12).text()) && !code.trimmed().isEmpty() && total > 0
+            && box12 < int(box12Lines.size())) {
+            const auto &[codeField, amountField] = box12Lines[size_t(box12++)];
             fill.text(codeField, code);
-            // A line without a code keeps no amount.
-            fill.text(amountField, code.isEmpty() ? QString() : FormCents::text(total));
+            fill.amount(amountField, total);
         }
         if (deductions.cell(k, Box14).text() == QLatin1String("1") && total > 0 && box14 < int(box14Lines.size())) {
             fill.text(box14Lines[size_t(box14)].first, deductions.cell(k, Description).text());
@@ -162,18 +231,11 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     boxes.retirementPlan = employee.retirementPlan;
     boxes.thirdPartySickPay = false;
 
-    const auto companyText = [&company](int column) {
-        return company.rowCount() > 0 ? company.cell(0, column).text() : QString();
-    };
-    fill.text("State1", companyText(4));
-    fill.text("tb_SID1", companyText(7));
-    fill.text("State2", QString());
-    fill.text("tb_SID2", QString());
-    fill.text("EmployerID", companyText(6));
-    fill.text("CompanyName", cut(companyText(0), 37));
-    fill.text("EmployerAddress1", cut(companyText(1), 37));
-    fill.text("EmployerAddress2", cut(companyText(2), 37));
-    fill.text("EmployerCityStateZip", cut(cityLine(companyText(3), companyText(4), companyText(5)), 37));
+    fill.text("EmployerID", companyText(EIN));
+    fill.text("CompanyName", cut(companyText(CompanyName), 37));
+    fill.text("EmployerAddress1", cut(companyText(Address1), 37));
+    fill.text("EmployerAddress2", cut(companyText(Address2), 37));
+    fill.text("EmployerCityStateZip", cut(cityLine(companyText(City), companyText(State), companyText(ZipCode)), 37));
 
     fill.text("SocialSecurity", employee.ssn);
     fill.text("FirstName", cut(employee.firstName + QStringLiteral("  ") + employee.middleInitial, 21));
@@ -183,4 +245,20 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     fill.text("EmployeeCityStateZip", cut(cityLine(employee.city, employee.state, employee.zipCode), 37));
     fill.text("ControlNumber", QString::number(year) + employee.eid);
     return boxes;
+}
+
+std::vector<W2Boxes> W2Figures::forms(const W2Boxes &statement)
+{
+    std::vector<W2Boxes> list{statement};
+    list.front().furtherStates.clear();
+    const std::vector<W2StateLine> &further = statement.furtherStates;
+    for (size_t first = 0; first < further.size(); first += 2) {
+        W2Boxes form;
+        form.paychecks = statement.paychecks;
+        for (const char *outlet : identityOutlets)
+            form.fields.insert(QLatin1String(outlet), statement.field(outlet));
+        Filler(form).stateLines(further, first);
+        list.push_back(form);
+    }
+    return list;
 }

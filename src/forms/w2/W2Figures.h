@@ -1,6 +1,9 @@
 // W2Figures: the boxes of one employee's Form W-2 for a year, from the saved paychecks, the deduction setup and the company.
 #pragma once
 
+#include "forms/FormCents.h"
+#include "store/SqlValue.h"
+
 #include <QHash>
 #include <QString>
 
@@ -15,6 +18,14 @@ struct W2Employee {
     bool retirementPlan = false;     // IsW2RetirementPlan
 };
 
+// Boxes 15 to 17 for one state of the employee's paychecks.
+struct W2StateLine {
+    QString state;                   // the paychecks' withholding state (WHState)
+    QString stateId;                 // the company's StateID on the company's own state, else empty
+    FormCents::Cents wages = 0;      // box 16: the federal taxable wages paid in that state
+    FormCents::Cents incomeTax = 0;  // box 17: that state's income tax withheld
+};
+
 // The W-2's boxes as the window shows them: texts by outlet name ("%.2f"
 // amounts), and the three box 13 flags.
 struct W2Boxes {
@@ -23,11 +34,20 @@ struct W2Boxes {
     bool retirementPlan = false;
     bool thirdPartySickPay = false;
     int paychecks = 0;   // the employee's paychecks in the year: none, no form to print
+    // The states beyond the form's two state lines: they go on further forms (forms()).
+    std::vector<W2StateLine> furtherStates;
 
     QString field(const char *outlet) const { return fields.value(QLatin1String(outlet)); }
 };
 
 namespace W2Figures {
+
+// The IRS counts wages in the year they are paid, so the W-2 and the W-3 take
+// the paychecks paid in the year (DateSubmitted), whatever the company's date
+// basis: from January 1 at 00:00:00 up to, not including, January 1 of the
+// next year. The condition binds the two bounds that yearBounds gives.
+inline constexpr char paidInYear[] = "DateSubmitted >= ? AND DateSubmitted < ?";
+SqlParams yearBounds(int year);
 
 // The box 12 codes whose amounts the W-3 adds into its box 12a (2023 W-3 instructions).
 bool isDeferredCompensationCode(const QString &code);
@@ -35,9 +55,16 @@ bool isDeferredCompensationCode(const QString &code);
 // Every employee of T103, terminated ones too, by first name; throws SQLiteError.
 std::vector<W2Employee> employees(const SQLiteDatabase &db);
 
-// The employee's W-2 for the year: the whole year's paychecks on the company's
-// date basis, summed exactly in cents. Throws SQLiteError; needs the company
-// row (an empty employer block without it).
+// The employee's W-2 for the year: the paychecks paid in the year, summed by
+// SQL and rounded to cents once; one state line for each withholding state of
+// those paychecks, by state code (a paycheck without one counts under the
+// company's state). Throws SQLiteError; needs the company row (an empty
+// employer block without it).
 W2Boxes compute(const SQLiteDatabase &db, const W2Employee &employee, int year);
+
+// The Forms W-2 of one statement: the statement with its two state lines, then
+// a further form for each two further states, as the IRS asks for more than
+// two states: the same boxes a to f, those state lines, boxes 1 to 14 blank.
+std::vector<W2Boxes> forms(const W2Boxes &statement);
 
 } // namespace W2Figures

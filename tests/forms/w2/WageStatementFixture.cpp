@@ -1,5 +1,7 @@
 #include "WageStatementFixture.h"
 
+#include "store/Globals.h"
+
 #include <cmath>
 
 namespace {
@@ -45,4 +47,29 @@ void WageStatementFixture::pay(const QString &ssn, const QString &when, double w
                        "S109, S1263, S1242, S1243, S112, S113) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
         {ssn, when, when, wages, federalWages, federalTax, wages, cents(wages * 0.0145), socialSecurityWages,
          cents(socialSecurityWages * 0.062), tips, deduction2, deduction3});
+}
+
+void WageStatementFixture::TearDown()
+{
+    reportDateColumn = QStringLiteral("DateEndPeriod");
+}
+
+void WageStatementFixture::addEmployee() const
+{
+    company.db().execute(QStringLiteral("INSERT INTO T103 (SSN, FName, LName, MInit, EID, City, State, ZipCode, "
+                                        "Address1, WHState) VALUES (?, 'Cy', 'Moss', 'D', 9, 'Albany', 'NY', "
+                                        "'12207', '4 Pine St', 'NY')"),
+                         {QString::fromLatin1(multiStateSsn)});
+}
+
+void WageStatementFixture::payInState(const StatePaycheck &paycheck) const
+{
+    const QString socialSecurity =
+        paycheck.socialSecurityWages.isEmpty() ? paycheck.wages : paycheck.socialSecurityWages;
+    company.db().execute(
+        QStringLiteral("INSERT INTO T105 (SSN, WHState, DateEndPeriod, DateSubmitted, S118, S119, S120, S121, S112, "
+                       "S111, S109, S110, S113) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+        {QString::fromLatin1(multiStateSsn), paycheck.state.isEmpty() ? SqlValue() : SqlValue(paycheck.state),
+         paycheck.periodEnd.isEmpty() ? paycheck.paid : paycheck.periodEnd, paycheck.paid, paycheck.wages,
+         paycheck.wages, paycheck.wages, socialSecurity, paycheck.stateTax});
 }
