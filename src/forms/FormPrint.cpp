@@ -61,6 +61,14 @@ PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qr
     return label;
 }
 
+PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre)
+{
+    auto &label = page.make<PageLabel>(text, font);
+    label.sizeToFit();
+    label.setOrigin(centre.x() - label.width() / 2, centre.y() - label.height() / 2);
+    return label;
+}
+
 namespace {
 
 PageLabel &boxLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame,

@@ -61,6 +61,8 @@ PageLabel &makeMark(PageGroup &page, qreal x, qreal y);
 
 // A one-line label sized to its text, its bottom-left corner at (x, y).
 PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qreal x, qreal y);
+// A one-line label sized to its text and centred on the point: a mark in its check box.
+PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre);
 // A label of the frame (x, y, width, height), its text right- or left-aligned.
 PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
 PageLabel &makeLeftAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);

@@ -80,7 +80,10 @@ void draw(W2Art &art)
     for (int line = 0; line < 4; ++line) {
         art.box(150, box12[line], 192.5, box12[line + 1], line == 0 ? QString() : QString::fromUtf8(codes[line]));
         art.box(150, box12[line] + 2.6, 160.6, box12[line + 1]);
-        art.text(150.6, box12[line] + 4.7, QStringLiteral("C o d e"), 1.4);
+        // "Code" runs down a narrow column at the box's left, the code beside it.
+        const QString code = QStringLiteral("Code");
+        for (int letter = 0; letter < int(code.size()); ++letter)
+            art.text(150.5, box12[line] + 3.9 + 1.3 * letter, code.at(letter), 1.3);
     }
     art.box(150, 87.2, 192.5, 90.2);
 

@@ -69,6 +69,17 @@ const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStrin
                                QStringLiteral("Copy D-Employer"),         QStringLiteral("Copy 1-State"),
                                QStringLiteral("Copy 2-Employee State"),   QLatin1String(W2Pages::fourUpCopyType)};
 
+// What the window cannot show: the states beyond its two state lines, printed on further forms.
+QString furtherFormsNote(const W2Boxes &boxes)
+{
+    QStringList states;
+    for (const W2StateLine &line : boxes.furtherStates)
+        states.append(line.state);
+    return states.isEmpty() ? QString()
+                            : QObject::tr("A further W-2 prints after this one for: %1")
+                                  .arg(states.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 FormsW2::FormsW2(QWidget *parent)
@@ -144,6 +155,9 @@ void FormsW2::buildWindow()
     grid->addWidget(ck_SE, 17, 0);
     grid->addWidget(ck_RP, 17, 1);
     grid->addWidget(ck_TPSP, 17, 2);
+    lb_FurtherForms = new QLabel(this);
+    lb_FurtherForms->setObjectName(QStringLiteral("lb_FurtherForms"));
+    grid->addWidget(lb_FurtherForms, 17, 3, 1, 3);
     layout->addWidget(form);
 
     QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &FormsW2::help_Clicked);
@@ -190,6 +204,8 @@ void FormsW2::fillW2Boxes()
 {
     const int index = cboEmployee->currentIndex();
     m_paychecks = 0;
+    m_furtherStates.clear();
+    lb_FurtherForms->clear();
     if (index < 0 || index >= int(mdtReadDB.size())) {
         btnPrint->setEnabled(false);
         return;
@@ -208,6 +224,8 @@ void FormsW2::fillW2Boxes()
         ck_RP->setChecked(boxes.retirementPlan);
         ck_TPSP->setChecked(boxes.thirdPartySickPay);
         m_paychecks = boxes.paychecks;
+        m_furtherStates = boxes.furtherStates;
+        lb_FurtherForms->setText(furtherFormsNote(boxes));
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
     }
@@ -271,6 +289,7 @@ W2Boxes FormsW2::windowBoxes() const
     boxes.statutoryEmployee = ck_SE->checkState() == Qt::Checked;
     boxes.retirementPlan = ck_RP->checkState() == Qt::Checked;
     boxes.thirdPartySickPay = ck_TPSP->checkState() == Qt::Checked;
+    boxes.furtherStates = m_furtherStates;
     return boxes;
 }
 
@@ -287,11 +306,8 @@ void FormsW2::PrintForms()
     }
     const W2Boxes boxes = windowBoxes();
     const PrintSelectionW2 options = PrintOpsW2;
-    printRanWithSender(PrintRun::run(this, [&](const PrintInfo &info) {
-        std::vector<PageScene> pages;
-        pages.push_back(W2Pages::make(boxes, options, info));
-        return pages;
-    }));
+    printRanWithSender(
+        PrintRun::run(this, [&](const PrintInfo &info) { return W2Pages::sheets(boxes, options, info); }));
 }
 
 void FormsW2::printRanWithSender(bool lastPagePrinted)

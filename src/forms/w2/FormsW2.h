@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -54,6 +55,7 @@ private:
     QCheckBox *ck_SE = nullptr;            // box 13: statutory employee
     QCheckBox *ck_RP = nullptr;            // retirement plan
     QCheckBox *ck_TPSP = nullptr;          // third-party sick pay
+    QLabel *lb_FurtherForms = nullptr;     // the states that print on further forms
     QPushButton *btnPrint = nullptr;       // off without an employee paid in the year
     QHash<QString, QLineEdit *> m_fields;  // every box field by outlet name
 
@@ -61,5 +63,6 @@ private:
     QStringList SSNList;                   // their SSNs, in the list's order
     PrintSelectionW2 PrintOpsW2;           // the print options of the company
     int m_paychecks = 0;                   // the shown employee's paychecks in the year
+    std::vector<W2StateLine> m_furtherStates; // the shown employee's states beyond the two lines
     std::unique_ptr<SQLiteDatabase> db;    // the company that was current at creation
 };

@@ -8,6 +8,7 @@
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
 #include "print/PrintFonts.h"
+#include "print/TextMeasure.h"
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
 
@@ -21,18 +22,26 @@ using namespace FormPrint;
 constexpr float pointsPerMillimetre = 2.8346457f;
 
 // The value positions in tenths of a millimetre (the box 13 check boxes have four corners).
+// The box 12 codes stand right of the box's "Code" column; the box 14 lines are
+// as far in from the box's left edge as the other values of that column, and
+// clear of its caption.
 constexpr std::array<std::array<float, 2>, 70> positionTable = {{
     {52, 36},     {52, 123},    {52, 210},    {52, 253},    {52, 296},    {52, 339},    {52, 339},
     {52, 339},    {52, 463},    {52, 542},    {982, 542},   {547, 542},   {52, 629},    {52, 716},
     {52, 803},    {52, 803},    {52, 803},    {1082, 123},  {1542, 123},  {1082, 207},  {1542, 207},
     {1082, 293},  {1542, 293},  {1082, 376},  {1542, 376},  {1082, 462},  {1542, 462},  {1082, 546},
-    {1514, 546},  {1622, 546},  {1514, 633},  {1622, 633},  {1514, 717},  {1622, 717},  {1514, 796},
+    {1524, 546},  {1622, 546},  {1524, 633},  {1622, 633},  {1524, 717},  {1622, 717},  {1524, 796},
     {1622, 796},  {1095, 619},  {1114, 643},  {1114, 619},  {1095, 643},  {1222, 619},  {1241, 643},
     {1241, 619},  {1222, 643},  {1352, 619},  {1371, 643},  {1371, 619},  {1352, 643},  {1082, 832},
     {50, 928},    {50, 1002},   {152, 928},   {152, 1002},  {577, 928},   {577, 1002},  {882, 928},
     {882, 1002},  {1162, 928},  {1162, 1002}, {1472, 928},  {1472, 1002}, {1752, 928},  {1752, 1002},
-    {356, 1396},  {377, 1416},  {377, 1396},  {356, 1416},  {1065, 699},  {1065, 752},  {1065, 805},
+    {356, 1396},  {377, 1416},  {377, 1396},  {356, 1416},  {1082, 719},  {1082, 764},  {1082, 809},
 }};
+
+// The room of a box 14 line, from its position to just inside the box's right
+// edge: on the single form, and on each of the four copies.
+constexpr float box14Millimetres = 40.9f;
+constexpr float fourUpBox14Millimetres = 34.5f;
 
 enum class Kind { Text, Amount };
 
@@ -87,12 +96,19 @@ QString valueText(const W2Boxes &boxes, const char *outlet, Kind kind, int cut)
     return cut > 0 ? substringTo(text, cut) : text;
 }
 
-// A box 14 line: the label's first seven characters, a blank, and the amount when there is one.
-QString box14Text(const W2Boxes &boxes, int line)
+// A box 14 line: the label, a blank and the amount when there is one, the
+// label cut to what the room holds beside the amount.
+QString box14Text(const W2Boxes &boxes, int line, const QFont &font, qreal room)
 {
     const QString amount = boxes.field(box14Lines[line].second);
-    return substringTo(boxes.field(box14Lines[line].first), 7) + QLatin1Char(' ')
-           + (amount.isEmpty() ? QString() : FormCents::text(FormCents::fromText(amount)));
+    const QString amountText = amount.isEmpty() ? QString() : FormCents::text(FormCents::fromText(amount));
+    const QString label = boxes.field(box14Lines[line].first);
+    for (int kept = int(label.size()); kept > 0; --kept) {
+        const QString text = substringTo(label, kept).trimmed() + QLatin1Char(' ') + amountText;
+        if (TextMeasure::width(font, text) <= room)
+            return text;
+    }
+    return QLatin1Char(' ') + amountText;
 }
 
 float shiftMillimetres(const QString &inches)
@@ -117,16 +133,19 @@ void drawSingleFormValues(PageGroup &page, const W2Boxes &boxes, const std::vect
     for (const Value &value : singleFormValues)
         makeLabel(page, valueText(boxes, value.outlet, value.kind, value.cut), font, at[size_t(value.index)].x(),
                   at[size_t(value.index)].y());
+    // A mark in the middle of its check box (between its first two corners).
     const std::pair<bool, int> marks[] = {
         {boxes.statutoryEmployee, 36}, {boxes.retirementPlan, 40}, {boxes.thirdPartySickPay, 44}};
     for (const auto &[on, first] : marks) {
-        if (!on)
-            continue;
-        const QPointF middle = (at[size_t(first)] + at[size_t(first + 1)]) / 2;
-        makeLabel(page, QStringLiteral("x"), courier(12, true), middle.x(), middle.y());
+        if (on) {
+            const QPointF middle = (at[size_t(first)] + at[size_t(first + 1)]) / 2;
+            makeCentredLabel(page, QStringLiteral("x"), courier(12, true), middle);
+        }
     }
+    const qreal box14Room = box14Millimetres * pointsPerMillimetre;
     for (int line = 0; line < 3; ++line)
-        makeLabel(page, box14Text(boxes, line), font, at[size_t(67 + line)].x(), at[size_t(67 + line)].y());
+        makeLabel(page, box14Text(boxes, line, font, box14Room), font, at[size_t(67 + line)].x(),
+                  at[size_t(67 + line)].y());
 }
 
 void drawCopyCaption(PageGroup &page, const QString &copyType)
@@ -211,17 +230,17 @@ constexpr FourUpValue fourUpValues[] = {
     {"EmployeeAddress2", Kind::Text, 6, 64.1f, 37}, {"EmployeeCityStateZip", Kind::Text, 6, 67.1f, 37},
     {"ntb_SST", Kind::Amount, 2.5f, 76.5f},       {"ntb_ATS", Kind::Amount, 34.5f, 76.5f},
     {"ntb_DCB", Kind::Amount, 2.5f, 82.5f},       {"ntb_NP", Kind::Amount, 34.5f, 82.5f},
-    {"tb_CA", Kind::Text, 70.5f, 82.5f},          {"ntb_AA", Kind::Amount, 74.5f, 82.5f},
-    {"tb_CB", Kind::Text, 70.5f, 88.9f},          {"ntb_AB", Kind::Amount, 74.5f, 88.9f},
-    {"tb_CC", Kind::Text, 70.5f, 95.3f},          {"ntb_AC", Kind::Amount, 74.5f, 95.3f},
-    {"tb_CD", Kind::Text, 70.5f, 101.7f},         {"ntb_AD", Kind::Amount, 74.5f, 101.7f},
-    {"State1", Kind::Text, 0, 106},               {"tb_SID1", Kind::Text, 7.5f, 106},
-    {"State2", Kind::Text, 0, 109},               {"tb_SID2", Kind::Text, 7.5f, 109},
+    {"tb_CA", Kind::Text, 70.5f, 82.5f},          {"ntb_AA", Kind::Amount, 76.5f, 82.5f},
+    {"tb_CB", Kind::Text, 70.5f, 88.9f},          {"ntb_AB", Kind::Amount, 76.5f, 88.9f},
+    {"tb_CC", Kind::Text, 70.5f, 95.3f},          {"ntb_AC", Kind::Amount, 76.5f, 95.3f},
+    {"tb_CD", Kind::Text, 70.5f, 101.7f},         {"ntb_AD", Kind::Amount, 76.5f, 101.7f},
+    {"State1", Kind::Text, 1, 106},               {"tb_SID1", Kind::Text, 8.5f, 106},
+    {"State2", Kind::Text, 1, 109},               {"tb_SID2", Kind::Text, 8.5f, 109},
     {"nb_SW1", Kind::Amount, 39.5f, 106},         {"nb_SW2", Kind::Amount, 39.5f, 109},
     {"nb_SIT1", Kind::Amount, 73.5f, 106},        {"nb_SIT2", Kind::Amount, 73.5f, 109},
-    {"nb_LW1", Kind::Amount, 9.5f, 118},          {"nb_LW2", Kind::Amount, 9.5f, 121},
-    {"nb_LIT1", Kind::Amount, 39.5f, 118},        {"nb_LIT2", Kind::Amount, 39.5f, 121},
-    {"nb_LN1", Kind::Text, 73.5f, 118},           {"nb_LN2", Kind::Text, 73.5f, 121},
+    {"nb_LW1", Kind::Amount, 9.5f, 117.4f},       {"nb_LW2", Kind::Amount, 9.5f, 120.6f},
+    {"nb_LIT1", Kind::Amount, 39.5f, 117.4f},     {"nb_LIT2", Kind::Amount, 39.5f, 120.6f},
+    {"nb_LN1", Kind::Text, 73.5f, 117.4f},        {"nb_LN2", Kind::Text, 73.5f, 120.6f},
 };
 
 QPointF inCopy(const QPointF &origin, float x, float y)
@@ -265,7 +284,8 @@ void drawFourUp(PageGroup &page, const W2Boxes &boxes)
         for (const auto &[on, y] : marks)
             place(on ? QStringLiteral("X") : QString(), value, 9.5f, y);
         for (int line = 0; line < 3; ++line)
-            place(box14Text(boxes, line), value, 28.5f, 88.9f + 6.4f * float(line));
+            place(box14Text(boxes, line, value, fourUpBox14Millimetres * pointsPerMillimetre), value, 28.5f,
+                  88.9f + 6.4f * float(line));
     }
 }
 
@@ -309,6 +329,15 @@ QString W2Pages::copyCaption(const QString &copyType)
             return QLatin1String(caption);
     }
     return {};
+}
+
+std::vector<PageScene> W2Pages::sheets(const W2Boxes &statement, const PrintSelectionW2 &options,
+                                       const PrintInfo &info)
+{
+    std::vector<PageScene> list;
+    for (const W2Boxes &form : W2Figures::forms(statement))
+        list.push_back(make(form, options, info));
+    return list;
 }
 
 PageScene W2Pages::make(const W2Boxes &boxes, const PrintSelectionW2 &options, const PrintInfo &info)

@@ -30,8 +30,11 @@ std::vector<QPointF> valuePositions(bool preprinted, const PrintSelectionW2 &shi
 // empty for a title it does not know.
 QString copyCaption(const QString &copyType);
 
-// The sheet of the print run: pre-printed values, the blank copy of the chosen
+// The sheet of one form: pre-printed values, the blank copy of the chosen
 // type, or four copies, by the options. The values are the window's texts.
 PageScene make(const W2Boxes &boxes, const PrintSelectionW2 &options, const PrintInfo &info);
+
+// The sheets of the print run: one for each form of the statement (W2Figures::forms).
+std::vector<PageScene> sheets(const W2Boxes &statement, const PrintSelectionW2 &options, const PrintInfo &info);
 
 } // namespace W2Pages

@@ -1,16 +1,21 @@
 #include "WageStatementFixture.h"
 
 #include "forms/w2/FormsW2.h"
+#include "forms/w2/W2Pages.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -23,14 +28,15 @@ protected:
     }
 
     // Prints the shown employee's W-2 on the chosen paper and copy; the PDF's text.
-    static QString print(FormsW2 &window, const char *file, bool preprinted, const QString &copy = {})
+    static QString print(FormsW2 &window, const char *file, bool preprinted, const QString &copy = {},
+                         int sheets = 1)
     {
         window.findChild<QRadioButton *>(preprinted ? "radioButton_Preformatted" : "radioButton_Blank")->click();
         if (!copy.isEmpty())
             window.findChild<QComboBox *>("cb_BCT")->setCurrentText(copy);
         PrintToPdf pdf(testOutputPath(QLatin1String(file)));
         clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
-        EXPECT_EQ(pdfPageCount(pdf.path()), 1) << file;
+        EXPECT_EQ(pdfPageCount(pdf.path()), sheets) << file;
         EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(612, 792)) << file;
         renderPdfPages(pdf.path());
         return pdfText(pdf.path());
@@ -65,14 +71,31 @@ TEST_F(FormsW2Test, AnEmployeeWithoutPaychecksHasNothingToPrint)
     EXPECT_FALSE(window.findChild<QPushButton *>("btnPrint")->isEnabled());
 }
 
-// As a user does it: an employee's W-2 printed on blank paper, four-up and on pre-printed forms.
+// As a user does it: an employee's W-2, with box 12 codes, box 14 lines and the
+// box 13 marks entered in the window, printed on blank paper, four-up and on
+// pre-printed forms.
 TEST_F(FormsW2Test, PrintsOnTheThreePapers)
 {
     FormsW2 window;
+    for (const auto &[outlet, entry] : {std::pair{"tb_CA", "DD"}, std::pair{"ntb_AA", "1234.56"},
+                                        std::pair{"tb_CB", "W"}, std::pair{"ntb_AB", "300"},
+                                        std::pair{"Other141Txt", "Union dues"}, std::pair{"Other141", "120"},
+                                        std::pair{"Other142Txt", "Uniforms and more"}, std::pair{"Other142", "75.5"},
+                                        std::pair{"State2", "CA"}, std::pair{"nb_SW2", "1000"},
+                                        std::pair{"nb_SIT2", "50"}, std::pair{"nb_LW1", "200000"},
+                                        std::pair{"nb_LIT1", "2100"}, std::pair{"nb_LN1", "AUSTIN"},
+                                        std::pair{"nb_LW2", "1000"}, std::pair{"nb_LIT2", "10"},
+                                        std::pair{"nb_LN2", "TRAVIS"}})
+        window.findChild<QLineEdit *>(QLatin1String(outlet))->setText(QLatin1String(entry));
+    for (const char *mark : {"ck_SE", "ck_TPSP"})
+        window.findChild<QCheckBox *>(QLatin1String(mark))->setChecked(true);
     const QString blank = print(window, "w2-blank.pdf", false);
     EXPECT_TRUE(blank.contains("210000.00"));
     EXPECT_TRUE(blank.contains("111-11-1111"));
     EXPECT_TRUE(blank.contains("Copy B-To Be Filed With Employee's FEDERAL Tax Return."));
+    EXPECT_TRUE(blank.contains("1234.56"));
+    EXPECT_TRUE(blank.contains("Union dues 120.00"));
+    EXPECT_TRUE(blank.contains("Uniforms and 75.50"));
 
     const QString fourUp = print(window, "w2-four-up.pdf", false, QStringLiteral("Copies in one page (4-up format)"));
     EXPECT_EQ(fourUp.count("Form W-2 Wage and Tax Statement"), 4);
@@ -82,4 +105,40 @@ TEST_F(FormsW2Test, PrintsOnTheThreePapers)
     const QString preprinted = print(window, "w2-preprinted.pdf", true);
     EXPECT_TRUE(preprinted.contains("210000.00"));
     EXPECT_FALSE(preprinted.contains("Copy B"));
+}
+
+// Cy Moss was paid in California, New York and Texas: the window shows the
+// first two states, and the print adds a further form for Texas.
+TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
+{
+    addEmployee();
+    for (const auto &[state, paid, wages, tax] :
+         {std::tuple{"CA", "2023-02-03 10:00:00", "5000", "250"},
+          std::tuple{"NY", "2023-06-02 10:00:00", "6250", "3647.02"},
+          std::tuple{"TX", "2023-10-06 10:00:00", "5000", "0"}})
+        payInState({QLatin1String(state), QLatin1String(paid), QLatin1String(wages), QLatin1String(tax)});
+    FormsW2 window;
+    auto *employees = window.findChild<QComboBox *>("cboEmployee");
+    employees->setCurrentIndex(employees->findText(QStringLiteral("Cy Moss (333-33-3333)")));
+    window.EmployeeSelectChanged();
+    EXPECT_EQ(text(window, "State1"), "CA");
+    EXPECT_EQ(text(window, "tb_SID1"), "");
+    EXPECT_EQ(text(window, "nb_SIT2"), "3647.02");
+    EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(), "A further W-2 prints after this one for: TX");
+
+    for (const auto &[file, copy] : {std::pair{"w2-further-form.pdf", ""},
+                                     std::pair{"w2-further-form-four-up.pdf", W2Pages::fourUpCopyType}}) {
+        const QString pages = print(window, file, false, QLatin1String(copy), 2);
+        const QString further = pages.mid(pages.indexOf(QLatin1Char('\f')));
+        EXPECT_TRUE(further.contains("TX-998877")) << file;
+        EXPECT_TRUE(further.contains("333-33-3333")) << file;
+        EXPECT_FALSE(further.contains("16250.00")) << file;  // box 1 is on the first form only
+        EXPECT_FALSE(further.contains("3647.02")) << file;
+    }
+
+    // Another employee has no further form.
+    employees->setCurrentIndex(0);
+    window.EmployeeSelectChanged();
+    EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(), "");
+    print(window, "w2-one-state.pdf", false);
 }

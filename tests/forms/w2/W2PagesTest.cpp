@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 W2Boxes sampleBoxes()
@@ -71,10 +73,17 @@ TEST(W2PagesTest, AmountsAboveZeroOnlyAndBoxFourteenLines)
     const PageScene sheet = W2Pages::make(sampleBoxes(), options, PrintInfo::letter());
     EXPECT_NE(labelWith(sheet, QStringLiteral("1234.50")), nullptr);
     EXPECT_EQ(labelWith(sheet, QStringLiteral("-5.00")), nullptr);
-    EXPECT_NE(labelWith(sheet, QStringLiteral("Uniform 0.00")), nullptr);
+    // Box 14 holds sixteen characters of the 12-point value font.
+    EXPECT_NE(labelWith(sheet, QStringLiteral("Uniforms an 0.00")), nullptr);
     EXPECT_NE(labelWith(sheet, QStringLiteral("AB ")), nullptr);
     EXPECT_NE(labelWith(sheet, QStringLiteral("CD -3.00")), nullptr);
-    EXPECT_NE(labelWith(sheet, QStringLiteral("x")), nullptr);     // retirement plan
+    // The retirement plan's mark in the middle of its check box, between the box's first two corners.
+    const PageLabel *mark = labelWith(sheet, QStringLiteral("x"));
+    ASSERT_NE(mark, nullptr);
+    const std::vector<QPointF> at = W2Pages::valuePositions(true, options);
+    const QPointF middle = (at[40] + at[41]) / 2;
+    EXPECT_NEAR(mark->frame.center().x(), middle.x(), 0.01);
+    EXPECT_NEAR(mark->frame.center().y(), middle.y(), 0.01);
     // The SSN 123.73 points right of box a's point, at x 152.69 without shift.
     const PageLabel *ssn = labelWith(sheet, QStringLiteral("111-11-1111"));
     ASSERT_NE(ssn, nullptr);
@@ -113,4 +122,70 @@ TEST(W2PagesTest, FourUpPageHasFourTitledCopiesWithinTheSheet)
         EXPECT_GE(label->bottom() + (792 - 18 - 734), 0) << label->text.toStdString();
     }
     EXPECT_EQ(titles, 4);
+}
+
+struct BoxFourteenCase {
+    const char *name;
+    const char *paper;
+    const char *copy;
+    const char *label;
+    const char *amount;
+    const char *line;              // as printed
+    float rightEdgeMillimetres;    // box 14's right edge, from the sheet's left
+};
+
+void PrintTo(const BoxFourteenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BoxFourteenRule : public ::testing::TestWithParam<BoxFourteenCase> {};
+
+// A box 14 line keeps as much of its label as the box holds beside the amount.
+TEST_P(BoxFourteenRule, TheLineFillsItsBoxAndStaysInside)
+{
+    const BoxFourteenCase &c = GetParam();
+    W2Boxes boxes;
+    boxes.fields = {{"Other141Txt", QLatin1String(c.label)}, {"Other141", QLatin1String(c.amount)}};
+    PrintSelectionW2 options;
+    options.PaperType = QLatin1String(c.paper);
+    options.CopyType = QLatin1String(c.copy);
+    const PageScene sheet = W2Pages::make(boxes, options, PrintInfo::letter());
+    const PageLabel *line = labelWith(sheet, QLatin1String(c.line));
+    ASSERT_NE(line, nullptr);
+    EXPECT_LE(line->right(), W2Pages::pagePoint(c.rightEdgeMillimetres, 0).x());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, BoxFourteenRule,
+    ::testing::Values(
+        BoxFourteenCase{"BlankPaperHoldsNineteen", "Blank", "Copy B-Employee Federal", "Uniforms and more", "120",
+                        "Uniforms and 120.00", 161.5f},
+        BoxFourteenCase{"PreprintedHoldsSixteen", "Preprinted", "", "Uniforms and more", "120", "Uniforms 120.00",
+                        161.5f},
+        BoxFourteenCase{"FourUpHoldsEighteen", "Blank", W2Pages::fourUpCopyType, "Uniforms and more", "120",
+                        "Uniforms an 120.00", 71.0f},
+        BoxFourteenCase{"AShortLabelStaysWhole", "Preprinted", "", "Union dues", "12.5", "Union dues 12.50", 161.5f}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// One sheet for each form: the states beyond the first form's two print on further forms.
+TEST(W2PagesTest, FurtherStatesPrintOnFurtherSheets)
+{
+    W2Boxes statement = sampleBoxes();
+    statement.fields.insert(QStringLiteral("State1"), QStringLiteral("CA"));
+    statement.fields.insert(QStringLiteral("State2"), QStringLiteral("NY"));
+    statement.furtherStates = {{QStringLiteral("OR"), QString(), 500, 6},
+                               {QStringLiteral("TX"), QStringLiteral("TX-998877"), 2000000, 0},
+                               {QStringLiteral("WA"), QString(), 300, 0}};
+    PrintSelectionW2 options;
+    options.PaperType = QStringLiteral("Preprinted");
+    const std::vector<PageScene> sheets = W2Pages::sheets(statement, options, PrintInfo::letter());
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_NE(labelWith(sheets[0], QStringLiteral("1234.50")), nullptr);
+    EXPECT_EQ(labelWith(sheets[0], QStringLiteral("OR")), nullptr);
+    for (const char *text : {"OR", "5.00", "0.06", "TX", "TX-998877", "20000.00", "111-11-1111", "Acme Tools"})
+        EXPECT_NE(labelWith(sheets[1], QLatin1String(text)), nullptr) << text;
+    EXPECT_EQ(labelWith(sheets[1], QStringLiteral("1234.50")), nullptr);
+    EXPECT_EQ(labelWith(sheets[1], QStringLiteral("x")), nullptr);
+    EXPECT_NE(labelWith(sheets[2], QStringLiteral("WA")), nullptr);
 }
