@@ -1,6 +1,5 @@
 #include "forms/w2/FormW3.h"
 
-#include "forms/FormPrint.h"
 #include "forms/w2/W3Page.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
@@ -9,7 +8,6 @@
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
-#include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
@@ -29,6 +27,15 @@ namespace {
 // The picture shows the 576 x 734 point form page at 1.5625 pixels a point; on
 // screen it is drawn at three quarters of that.
 constexpr qreal pictureScale = 1.5625 * 0.75;
+// Only the form is shown, not the white below it, so the window fits a 768-pixel screen.
+constexpr int formPictureHeight = 660;
+constexpr int shownHeight = 495;
+
+// Preview labels, in pixels: a value's line (as wide as an employer's name of
+// 37 characters), and a check box's mark.
+constexpr int labelWidth = 260;
+constexpr int labelHeight = 12;
+constexpr int markSize = 12;
 
 } // namespace
 
@@ -44,19 +51,27 @@ FormW3::FormW3(QWidget *parent)
 
 FormW3::~FormW3() = default;
 
-QLabel *FormW3::previewLabel(const QString &outlet, int position)
+QLabel *FormW3::previewLabel(const W3Page::Value &value)
 {
     static const std::vector<QPointF> at = W3Page::printPositions(W3PrintSelection());
     auto *label = new QLabel(img);
-    label->setObjectName(outlet);
+    label->setObjectName(QLatin1String(value.outlet));
     QFont font = label->font();
     font.setPointSizeF(7);
     label->setFont(font);
-    // The value's bottom-left corner at its print position.
-    const QPointF point = at[size_t(position)];
-    label->move(int(point.x() * pictureScale), int((734 - point.y()) * pictureScale) - 12);
-    label->resize(170, 12);
-    m_labels.insert(outlet, label);
+    const QPointF point = W3Page::anchor(value, at);
+    const QPoint onPicture(int(point.x() * pictureScale), int((734 - point.y()) * pictureScale));
+    if (value.kind == W3Page::Value::Kind::CheckMark) {
+        // A mark in the middle of its check box, as printed.
+        label->setAlignment(Qt::AlignCenter);
+        label->resize(markSize, markSize);
+        label->move(onPicture - QPoint(markSize / 2, markSize / 2));
+    } else {
+        // The value's bottom-left corner at its print position.
+        label->resize(labelWidth, labelHeight);
+        label->move(onPicture - QPoint(0, labelHeight));
+    }
+    m_labels.insert(QLatin1String(value.outlet), label);
     return label;
 }
 
@@ -81,20 +96,9 @@ void FormW3::buildWindow()
     img->setObjectName(QStringLiteral("img"));
     img->setAccessibleName(tr("Form W-3"));
     layout->addWidget(img);
-    const std::pair<const char *, int> labels[] = {
-        {"lb_a", 0},        {"lb_941", 1},      {"lb_c", 5},        {"lb_d", 6},        {"lb_e", 7},
-        {"lb_f", 8},        {"lb_g1", 9},       {"lb_g2", 10},      {"lb_g3", 11},      {"lb_h", 14},
-        {"lb_151", 15},     {"lb_152", 16},     {"lb_Contact", 17}, {"lb_Email", 18},   {"lb_Telephone1", 19},
-        {"lb_Telephone2", 20}, {"lb_Fax1", 21}, {"lb_Fax2", 22},    {"lb_1", 23},       {"lb_2", 24},
-        {"lb_3", 25},       {"lb_4", 26},       {"lb_5", 27},       {"lb_6", 28},       {"lb_7", 29},
-        {"lb_8", 30},       {"lb_10", 32},      {"lb_11", 33},      {"lb_12a", 34},     {"lb_13", 35},
-        {"lb_14", 36},      {"lb_16", 37},      {"lb_17", 38},      {"lb_18", 39},      {"lb_19", 40},
-        {"lb_NonApply", 70}, {"lb_ThiryParty", 61},
-    };
-    for (const auto &[outlet, position] : labels)
-        previewLabel(QLatin1String(outlet), position);
-    m_labels.value(QStringLiteral("lb_941"))->setText(QStringLiteral("x"));
-    m_labels.value(QStringLiteral("lb_NonApply"))->setText(QStringLiteral("x"));
+    for (const W3Page::Value &value : W3Page::values(FormDataStruct(), false))
+        previewLabel(value);
+    connect(chkState, &QCheckBox::toggled, this, &FormW3::showPreview);
 
     QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &FormW3::help_Form);
     btnPrint = OutletControls::button(this, QStringLiteral("btnPrint"), tr("Print"), &FormW3::print_Form);
@@ -110,9 +114,9 @@ void FormW3::viewDidLoad()
     if (picture.isNull())
         Console::print(QStringLiteral("The W-3 picture is missing"));
     else
-        img->setPixmap(picture.scaled(picture.size() * 0.75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    img->setFixedSize(675, 909);
-    chkState->setChecked(false);
+        img->setPixmap(picture.copy(0, 0, picture.width(), formPictureHeight)
+                           .scaled(QSize(675, shownHeight), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    img->setFixedSize(675, shownHeight);
     cboYear->clear();
     cboYear->addItem(QString::number(taxTableYear));
     btnPrint->setEnabled(false);
@@ -144,44 +148,17 @@ bool FormW3::loadFormData()
 void FormW3::fillPreview()
 {
     loadFormData();
-    const EmployerInfoStruct &employer = m_FormData.EmployerInfo;
-    const CompanyW3InfoStruct &w3 = m_FormData.CompanyW3Info;
-    const CalculatedInfoStruct &totals = m_FormData.CalculatedInfo;
-    const auto [phoneArea, phone] = W3Page::splitPhoneNumber(employer.strTelephoneNumber);
-    const auto [faxArea, fax] = W3Page::splitPhoneNumber(employer.strFaxNumber);
-    const std::pair<const char *, QString> texts[] = {
-        {"lb_a", substringTo(w3.strControlNumber, 11)},
-        {"lb_c", QString::number(totals.nTotalW2Forms)},
-        {"lb_d", substringTo(w3.strEstablishmentNumber, 11)},
-        {"lb_e", substringTo(employer.strEmployerIdentificationNumber, 26)},
-        {"lb_f", substringTo(employer.strEmployerName, 26)},
-        {"lb_g1", substringTo(employer.strEmployerAddress1, 26)},
-        {"lb_g2", substringTo(employer.strEmployerAddress2, 26)},
-        {"lb_g3", substringTo(employer.strEmployerCity + QStringLiteral(", ") + employer.strEmployerState
-                                  + QLatin1Char(' ') + employer.strEmployerZip,
-                              26)},
-        {"lb_h", QString()},
-        {"lb_151", substringTo(employer.strEmployerState, 3)},
-        {"lb_152", substringTo(employer.strEmployerStateId, 19)},
-        {"lb_Contact", substringTo(employer.strContactPerson, 26)},
-        {"lb_Email", substringTo(employer.strEmailAddress, 40)},
-        {"lb_Telephone1", phoneArea}, {"lb_Telephone2", phone}, {"lb_Fax1", faxArea}, {"lb_Fax2", fax},
-        {"lb_1", FormCents::text(totals.dTotalWages)}, {"lb_2", FormCents::text(totals.dTotalFederalIncomeTax)},
-        {"lb_3", FormCents::text(totals.dTotalSocialSecurityWages)}, {"lb_4", FormCents::text(totals.dTotalSocialSecurityTax)},
-        {"lb_5", FormCents::text(totals.dTotalMedicareWages)}, {"lb_6", FormCents::text(totals.dTotalMedicareTax)},
-        {"lb_7", FormCents::text(totals.dTotalSocialSecurityTips)}, {"lb_8", FormCents::text(totals.dTotalAllocatedTips)},
-        {"lb_10", FormCents::text(totals.dTotalDepedentCareBenefits)}, {"lb_11", FormCents::text(totals.dTotalNonqualifiedPlans)},
-        {"lb_12a", FormCents::text(totals.dTotalDeferredCompensation)},
-        {"lb_13", substringTo(w3.strThirdPartySickPay, 23)},
-        {"lb_14", substringTo(w3.strIncomeTaxWithheldByPayerOfThirdPartySickPay, 32)},
-        {"lb_16", FormCents::text(totals.dTotalStateWages)}, {"lb_17", FormCents::text(totals.dToalStateIncomeTax)},
-        {"lb_18", FormCents::text(totals.dLocalWages)}, {"lb_19", FormCents::text(totals.dLocalIncomeTax)},
-    };
-    for (const auto &[outlet, text] : texts)
-        m_labels.value(QLatin1String(outlet))->setText(text);
-    m_labels.value(QStringLiteral("lb_941"))->setVisible(w3.bIsPayer941Checked);
+    // The several-states box follows the W-2s; the user may still change it before printing.
+    chkState->setChecked(m_FormData.CalculatedInfo.states.size() > 1);
+    showPreview();
     // No W-2 in the year: there is nothing to transmit.
-    btnPrint->setEnabled(totals.nTotalW2Forms > 0);
+    btnPrint->setEnabled(m_FormData.CalculatedInfo.nTotalW2Forms > 0);
+}
+
+void FormW3::showPreview()
+{
+    for (const W3Page::Value &value : W3Page::values(m_FormData, chkState->isChecked()))
+        m_labels.value(QLatin1String(value.outlet))->setText(value.text);
 }
 
 void FormW3::showPrintOptions()

@@ -3,6 +3,7 @@
 
 #include "forms/w2/PrintSelectionW2.h"
 #include "forms/w2/PrintShiftControls.h"
+#include "forms/w2/W3Page.h"
 #include "forms/w2/W3Totals.h"
 
 #include <QDialog>
@@ -36,12 +37,13 @@ private:
     void viewDidLoad();
     bool loadFormData();
     void fillPreview();
+    void showPreview();
     void showPrintOptions();
     void readPrintOptions();
-    QLabel *previewLabel(const QString &outlet, int position);
+    QLabel *previewLabel(const W3Page::Value &value);
 
     QLabel *img = nullptr;                    // the picture of the form
-    QCheckBox *chkState = nullptr;            // several states: box 15 gets an "x"
+    QCheckBox *chkState = nullptr;            // several states: box 15 gets an "x"; set from the W-2s
     QComboBox *cboYear = nullptr;             // the tax year, "2023"
     PrintShiftControls m_offsets{this};       // the print offsets
     QPushButton *btnPrint = nullptr;          // off when no W-2 is to be sent

@@ -17,14 +17,16 @@ namespace {
 
 using namespace FormPrint;
 
-// Tenths of a millimetre from the sheet's top-left corner (check boxes have four corners).
+// Tenths of a millimetre from the sheet's top-left corner (check boxes have four
+// corners). Boxes 11, 12a and 16 to 19 sit as low in their boxes as the other
+// totals do, clear of the boxes' captions.
 constexpr std::array<std::array<float, 2>, 90> positionTable = {{
     {160, 183},   {398, 246},   {422, 270},   {422, 246},   {398, 270},   {160, 423},   {580, 423},
     {160, 511},   {160, 597},   {160, 673},   {160, 742},   {160, 801},   {160, 801},   {160, 801},
     {160, 947},   {160, 1033},  {310, 1033},  {160, 1199},  {982, 1284},  {982, 1199},  {1092, 1199},
     {174, 1284},  {284, 1284},  {985, 423},   {1530, 430},  {985, 511},   {1530, 511},  {985, 597},
-    {1530, 597},  {985, 684},   {1530, 684},  {985, 782},   {1530, 782},  {985, 860},   {1530, 860},
-    {985, 947},   {985, 1033},  {160, 1112},  {580, 1112},  {985, 1112},  {1530, 1112}, {528, 246},
+    {1530, 597},  {985, 684},   {1530, 684},  {985, 782},   {1530, 782},  {985, 869},   {1530, 869},
+    {985, 947},   {985, 1033},  {160, 1120},  {580, 1120},  {985, 1120},  {1530, 1120}, {528, 246},
     {552, 270},   {552, 246},   {528, 270},   {658, 246},   {682, 270},   {682, 246},   {658, 270},
     {398, 326},   {422, 350},   {422, 326},   {398, 350},   {528, 326},   {552, 350},   {552, 326},
     {528, 350},   {658, 326},   {682, 350},   {682, 326},   {658, 350},   {1888, 326},  {1912, 350},
@@ -75,69 +77,90 @@ std::vector<QPointF> W3Page::printPositions(const W3PrintSelection &offsets)
     return points;
 }
 
-PageScene W3Page::make(const FormDataStruct &form, const W3PrintSelection &offsets, bool severalStates,
-                       const PrintInfo &info)
+std::vector<W3Page::Value> W3Page::values(const FormDataStruct &form, bool severalStates)
 {
-    PageScene sheet = formSheet(info, QStringLiteral("W-3"));
-    PageGroup &page = formPage(sheet);
-    const std::vector<QPointF> at = printPositions(offsets);
-    const QFont value = PrintFonts::font(QStringLiteral("Courier New"), 10);
-    const QFont mark = PrintFonts::font(QStringLiteral("Courier New"), 12, FontTrait::Bold);
-    const auto place = [&](int index, const QString &text, int cut = 0) {
-        makeLabel(page, cut > 0 ? substringTo(text, cut) : text, value, at[size_t(index)].x(), at[size_t(index)].y());
-    };
-    const auto markBetween = [&](int first) {
-        const QPointF middle = (at[size_t(first)] + at[size_t(first + 1)]) / 2;
-        makeLabel(page, QStringLiteral("x"), mark, middle.x(), middle.y());
-    };
+    using Kind = Value::Kind;
     const EmployerInfoStruct &employer = form.EmployerInfo;
     const CompanyW3InfoStruct &w3 = form.CompanyW3Info;
     const CalculatedInfoStruct &totals = form.CalculatedInfo;
-
-    place(0, w3.strControlNumber, 11);
-    if (w3.bIsPayer941Checked)
-        markBetween(1);
-    markBetween(70);
-    place(5, QString::number(totals.nTotalW2Forms));
-    place(6, w3.strEstablishmentNumber, 11);
-    place(7, employer.strEmployerIdentificationNumber, 24);
-    place(8, employer.strEmployerName, 24);
-    place(9, employer.strEmployerAddress1, 24);
-    place(10, employer.strEmployerAddress2, 24);
-    place(11, employer.strEmployerCity + QStringLiteral(", ") + employer.strEmployerState + QLatin1Char(' ')
-                  + employer.strEmployerZip,
-          24);
-    place(14, w3.strOtherEinUsedThisYear, 24);
-    if (severalStates) {
-        makeLabel(page, QStringLiteral("x"), mark, at[15].x() + 3.4015751, at[15].y() - 3.4015751);
-    } else {
-        place(15, employer.strEmployerState, 3);
-        place(16, employer.strEmployerStateId, 19);
-    }
-    place(17, employer.strContactPerson, 24);
-    place(18, employer.strEmailAddress, 40);
+    const QString mark = QStringLiteral("x");
     const auto [phoneArea, phone] = splitPhoneNumber(employer.strTelephoneNumber);
-    place(19, phoneArea);
-    place(20, phone);
     const auto [faxArea, fax] = splitPhoneNumber(employer.strFaxNumber);
-    place(21, faxArea);
-    place(22, fax);
-    const std::pair<int, FormCents::Cents> amounts[] = {
-        {23, totals.dTotalWages},          {24, totals.dTotalFederalIncomeTax},
-        {25, totals.dTotalSocialSecurityWages}, {26, totals.dTotalSocialSecurityTax},
-        {27, totals.dTotalMedicareWages},  {28, totals.dTotalMedicareTax},
-        {29, totals.dTotalSocialSecurityTips}, {30, totals.dTotalAllocatedTips},
-        {32, totals.dTotalDepedentCareBenefits}, {33, totals.dTotalNonqualifiedPlans},
-        {34, totals.dTotalDeferredCompensation}, {37, totals.dTotalStateWages},
-        {38, totals.dToalStateIncomeTax},  {39, totals.dLocalWages},
-        {40, totals.dLocalIncomeTax},
+    const QString state = totals.states.size() == 1 ? totals.states.front() : employer.strEmployerState;
+    const QString stateId = state == employer.strEmployerState ? employer.strEmployerStateId : QString();
+    const auto amount = [](const char *outlet, int position, FormCents::Cents cents) {
+        return Value{outlet, position, FormCents::text(cents), Kind::Amount};
     };
-    // An amount box prints only an amount above 0.
-    for (const auto &[index, cents] : amounts) {
-        if (cents > 0)
-            place(index, FormCents::text(cents));
+    // The employer's name and address hold as much as the W-2's box c.
+    constexpr int employerCut = 37;
+    return {
+        {"lb_a", 0, substringTo(w3.strControlNumber, 11)},
+        {"lb_941", 1, w3.bIsPayer941Checked ? mark : QString(), Kind::CheckMark},
+        {"lb_NonApply", 70, mark, Kind::CheckMark},
+        {"lb_ThiryParty", 61, QString(), Kind::CheckMark},  // third-party sick pay: never this payer's
+        {"lb_c", 5, QString::number(totals.nTotalW2Forms)},
+        {"lb_d", 6, substringTo(w3.strEstablishmentNumber, 11)},
+        {"lb_e", 7, substringTo(employer.strEmployerIdentificationNumber, 24)},
+        {"lb_f", 8, substringTo(employer.strEmployerName, employerCut)},
+        {"lb_g1", 9, substringTo(employer.strEmployerAddress1, employerCut)},
+        {"lb_g2", 10, substringTo(employer.strEmployerAddress2, employerCut)},
+        {"lb_g3", 11,
+         substringTo(employer.strEmployerCity + QStringLiteral(", ") + employer.strEmployerState + QLatin1Char(' ')
+                         + employer.strEmployerZip,
+                     employerCut)},
+        {"lb_h", 14, substringTo(w3.strOtherEinUsedThisYear, 24)},
+        severalStates ? Value{"lb_151", 15, mark, Kind::Mark} : Value{"lb_151", 15, substringTo(state, 3)},
+        {"lb_152", 16, severalStates ? QString() : substringTo(stateId, 19)},
+        {"lb_Contact", 17, substringTo(employer.strContactPerson, 24)},
+        {"lb_Email", 18, substringTo(employer.strEmailAddress, 40)},
+        {"lb_Telephone1", 19, phoneArea},
+        {"lb_Telephone2", 20, phone},
+        {"lb_Fax1", 21, faxArea},
+        {"lb_Fax2", 22, fax},
+        amount("lb_1", 23, totals.dTotalWages),
+        amount("lb_2", 24, totals.dTotalFederalIncomeTax),
+        amount("lb_3", 25, totals.dTotalSocialSecurityWages),
+        amount("lb_4", 26, totals.dTotalSocialSecurityTax),
+        amount("lb_5", 27, totals.dTotalMedicareWages),
+        amount("lb_6", 28, totals.dTotalMedicareTax),
+        amount("lb_7", 29, totals.dTotalSocialSecurityTips),
+        amount("lb_8", 30, totals.dTotalAllocatedTips),
+        amount("lb_10", 32, totals.dTotalDepedentCareBenefits),
+        amount("lb_11", 33, totals.dTotalNonqualifiedPlans),
+        amount("lb_12a", 34, totals.dTotalDeferredCompensation),
+        {"lb_13", 35, substringTo(w3.strThirdPartySickPay, 32)},
+        {"lb_14", 36, substringTo(w3.strIncomeTaxWithheldByPayerOfThirdPartySickPay, 32)},
+        amount("lb_16", 37, totals.dTotalStateWages),
+        amount("lb_17", 38, totals.dToalStateIncomeTax),
+        amount("lb_18", 39, totals.dLocalWages),
+        amount("lb_19", 40, totals.dLocalIncomeTax),
+    };
+}
+
+QPointF W3Page::anchor(const Value &value, const std::vector<QPointF> &positions)
+{
+    const QPointF &at = positions[size_t(value.position)];
+    return value.kind == Value::Kind::CheckMark ? (at + positions[size_t(value.position) + 1]) / 2 : at;
+}
+
+PageScene W3Page::make(const FormDataStruct &form, const W3PrintSelection &offsets, bool severalStates,
+                       const PrintInfo &info)
+{
+    using Kind = Value::Kind;
+    PageScene sheet = formSheet(info, QStringLiteral("W-3"));
+    PageGroup &page = formPage(sheet);
+    const std::vector<QPointF> at = printPositions(offsets);
+    const QFont valueFont = PrintFonts::font(QStringLiteral("Courier New"), 10);
+    const QFont markFont = PrintFonts::font(QStringLiteral("Courier New"), 12, FontTrait::Bold);
+    for (const Value &value : values(form, severalStates)) {
+        // An amount box prints only an amount above 0.
+        if (value.text.isEmpty() || (value.kind == Kind::Amount && FormCents::fromText(value.text) <= 0))
+            continue;
+        const QPointF point = anchor(value, at);
+        if (value.kind == Kind::CheckMark)
+            makeCentredLabel(page, value.text, markFont, point);
+        else
+            makeLabel(page, value.text, value.kind == Kind::Mark ? markFont : valueFont, point.x(), point.y());
     }
-    place(35, w3.strThirdPartySickPay, 32);
-    place(36, w3.strIncomeTaxWithheldByPayerOfThirdPartySickPay, 32);
     return sheet;
 }

@@ -24,8 +24,30 @@ std::pair<QString, QString> splitPhoneNumber(const QString &number);
 // "Left" and "Up" move the print left and up, a text that is no number counts as 0).
 std::vector<QPointF> printPositions(const W3PrintSelection &offsets);
 
-// The sheet of the W-3: the form's values at their positions; with
-// `severalStates` box 15 carries an "x" in place of the state and its ID.
+// One value of the W-3 as the print and the window's preview both show it.
+struct Value {
+    enum class Kind {
+        Text,       // printed at its position
+        Amount,     // "%.2f", printed only above 0; the preview shows every amount
+        Mark,       // in the mark font, at its position
+        CheckMark,  // in the mark font, in the middle of the check box whose first corner is the position
+    };
+    const char *outlet;  // the preview label
+    int position;        // into printPositions
+    QString text;
+    Kind kind = Kind::Text;
+};
+
+// Every value of the form, in print order. Box 15: with `severalStates` an "x"
+// and no state ID, as the IRS asks when the W-2s hold more than one state;
+// else the one state of the W-2s (the company's when they hold none or
+// several), with the company's state ID only when it is the company's state.
+std::vector<Value> values(const FormDataStruct &form, bool severalStates);
+
+// Where a value prints: its position, or for a check mark the middle of its box.
+QPointF anchor(const Value &value, const std::vector<QPointF> &positions);
+
+// The sheet of the W-3: the form's values at their positions.
 PageScene make(const FormDataStruct &form, const W3PrintSelection &offsets, bool severalStates, const PrintInfo &info);
 
 } // namespace W3Page

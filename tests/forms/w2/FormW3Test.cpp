@@ -6,6 +6,7 @@
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,4 +89,45 @@ TEST_F(FormW3Test, NoPaycheckInTheYearLeavesPrintOff)
     company.db().execute(QStringLiteral("DELETE FROM T105"));
     FormW3 window;
     EXPECT_FALSE(window.findChild<QPushButton *>("btnPrint")->isEnabled());
+}
+
+// The W-2s hold California, New York and Texas: the window ticks its several-
+// states box, and box 15 carries the mark and no state ID; unticked, it names
+// the company's state again.
+TEST_F(FormW3Test, SeveralStatesOfTheW2sMarkBoxFifteen)
+{
+    addEmployee();
+    for (const char *state : {"CA", "NY", "TX"})
+        payInState({QLatin1String(state), QStringLiteral("2023-03-03 10:00:00"), QStringLiteral("1000")});
+    FormW3 window;
+    auto *several = window.findChild<QCheckBox *>("chkState");
+    EXPECT_TRUE(several->isChecked());
+    EXPECT_EQ(label(window, "lb_c"), "4");   // Cy's Texas line is on a further form
+    EXPECT_EQ(label(window, "lb_151"), "x");
+    EXPECT_EQ(label(window, "lb_152"), "");
+    PrintToPdf pdf(testOutputPath(QStringLiteral("w3-several-states.pdf")));
+    clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
+    renderPdfPages(pdf.path());
+    const QString text = pdfText(pdf.path());
+    EXPECT_FALSE(text.contains("TX-998877"));
+    EXPECT_TRUE(text.contains("242600.00"));   // box 16: every state line
+
+    several->click();
+    EXPECT_EQ(label(window, "lb_151"), "TX");
+    EXPECT_EQ(label(window, "lb_152"), "TX-998877");
+}
+
+// A name and an address longer than the box holds: the preview shows what prints.
+TEST_F(FormW3Test, ThePreviewShowsTheNameAndAddressThatPrint)
+{
+    company.db().execute(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme Tools and Precision Machining Works', "
+                                        "Address1 = '1200 North Industrial Boulevard Suite 4'"));
+    FormW3 window;
+    EXPECT_EQ(label(window, "lb_f"), "Acme Tools and Precision Machining Wo");
+    EXPECT_EQ(label(window, "lb_g1"), "1200 North Industrial Boulevard Suite");
+    PrintToPdf pdf(testOutputPath(QStringLiteral("w3-long-name.pdf")));
+    clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
+    const QString text = pdfText(pdf.path());
+    for (const char *outlet : {"lb_e", "lb_f", "lb_g1", "lb_g3", "lb_Contact"})
+        EXPECT_TRUE(text.contains(label(window, outlet))) << outlet;
 }

@@ -4,6 +4,12 @@
 #include "print/PrintInfo.h"
 #include "support/CoreTestEnvironment.h"
 
+#include <QHash>
+#include <QLineF>
+
+#include <algorithm>
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,7 +66,7 @@ TEST(W3PageTest, PositionsWithoutAndWithOffsets)
     EXPECT_NEAR(W3Page::printPositions(moved)[5].x(), -5.811, 0.001);
 }
 
-TEST(W3PageTest, MarksStatesAndAmountsAboveZero)
+TEST(W3PageTest, MarksInTheirBoxesAndAmountsAboveZero)
 {
     FormDataStruct form;
     form.EmployerInfo.strEmployerState = QStringLiteral("TX");
@@ -75,14 +81,57 @@ TEST(W3PageTest, MarksStatesAndAmountsAboveZero)
     EXPECT_EQ(labelsWith(oneState, QStringLiteral("239600.00")).size(), 1u);
     EXPECT_TRUE(labelsWith(oneState, QStringLiteral("0.00")).empty());
     EXPECT_EQ(labelsWith(oneState, QStringLiteral("123-4567")).size(), 1u);
+    // 941 and "none apply": each mark in the middle of its check box, between the box's first two corners.
+    const std::vector<QPointF> at = W3Page::printPositions(none);
     const std::vector<const PageLabel *> marks = labelsWith(oneState, QStringLiteral("x"));
-    ASSERT_EQ(marks.size(), 2u);   // 941 and "none apply"
-    expectAt(marks[0]->frame.topLeft(), 101.055, 670.079);
-    expectAt(marks[1]->frame.topLeft(), 345.969, 670.079);
-
-    const PageScene severalStates = W3Page::make(form, none, true, PrintInfo::letter());
-    EXPECT_TRUE(labelsWith(severalStates, QStringLiteral("TX")).empty());
-    EXPECT_TRUE(labelsWith(severalStates, QStringLiteral("TX-998877")).empty());
-    ASSERT_EQ(labelsWith(severalStates, QStringLiteral("x")).size(), 3u);
-    expectAt(labelsWith(severalStates, QStringLiteral("x"))[2]->frame.topLeft(), 33.591, 446.992);
+    ASSERT_EQ(marks.size(), 2u);
+    expectAt(marks[0]->frame.center(), (at[1].x() + at[2].x()) / 2, (at[1].y() + at[2].y()) / 2);
+    expectAt(marks[1]->frame.center(), (at[70].x() + at[71].x()) / 2, (at[70].y() + at[71].y()) / 2);
 }
+
+struct StateBoxCase {
+    const char *name;
+    QStringList states;  // of the W-2s
+    bool severalStates;  // the window's box
+    const char *state, *stateId, *mark;  // box 15 as printed and previewed
+};
+
+void PrintTo(const StateBoxCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StateBoxRule : public ::testing::TestWithParam<StateBoxCase> {};
+
+// The company is in Texas (TX-998877).
+TEST_P(StateBoxRule, BoxFifteenNamesOneStateOrMarksSeveral)
+{
+    const StateBoxCase &c = GetParam();
+    FormDataStruct form;
+    form.EmployerInfo.strEmployerState = QStringLiteral("TX");
+    form.EmployerInfo.strEmployerStateId = QStringLiteral("TX-998877");
+    form.CalculatedInfo.states = c.states;
+    QHash<QString, QString> preview;
+    for (const W3Page::Value &value : W3Page::values(form, c.severalStates))
+        preview.insert(QLatin1String(value.outlet), value.text);
+    const QString shown = QLatin1String(*c.mark ? c.mark : c.state);
+    EXPECT_EQ(preview.value(QStringLiteral("lb_151")), shown);
+    EXPECT_EQ(preview.value(QStringLiteral("lb_152")), QLatin1String(c.stateId));
+
+    const PageScene sheet = W3Page::make(form, W3PrintSelection(), c.severalStates, PrintInfo::letter());
+    const std::vector<QPointF> at = W3Page::printPositions(W3PrintSelection());
+    const std::vector<const PageLabel *> labels = labelsWith(sheet, shown);
+    const auto inBox = std::count_if(labels.begin(), labels.end(), [&](const PageLabel *label) {
+        return QLineF(label->frame.topLeft(), at[15]).length() < 0.001;
+    });
+    EXPECT_EQ(inBox, 1);
+    EXPECT_EQ(labelsWith(sheet, QStringLiteral("TX-998877")).size(), *c.stateId ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, StateBoxRule,
+    ::testing::Values(StateBoxCase{"TheCompanysState", {"TX"}, false, "TX", "TX-998877", ""},
+                      StateBoxCase{"AnotherStateHasNoId", {"NY"}, false, "NY", "", ""},
+                      StateBoxCase{"SeveralStatesAreMarked", {"CA", "NY", "TX"}, true, "", "", "x"},
+                      StateBoxCase{"NoW2sNameTheCompanysState", {}, false, "TX", "TX-998877", ""}),
+    [](const auto &row) { return std::string(row.param.name); });
