@@ -337,6 +337,34 @@ TEST_F(AddPayCheckTest, AMillionDollarSalarySavesWithTheAdditionalMedicareTax)
     EXPECT_EQ(saved.cell(0, 2).text(), "2447.92");
 }
 
+// Above 131,072 a paycheck keeps its cent from the screen to the saved row:
+// 3,730,000 a year is 310,833.32 a month (single precision held 310,833.3125).
+// Single: 310,833.32 x 12 - 8,600 = 3,721,399.84: 174,238.25 + 37% x
+// 3,138,024.84, / 12; social security on the 160,200 base; Medicare 1.45% and
+// 0.9% of the 110,833.32 above 200,000.
+TEST_F(AddPayCheckTest, APaycheckAbove131072IsShownAndSavedToTheCent)
+{
+    setPayFrequency(QStringLiteral("Monthly"));
+    EmployeeRecord ann;
+    ann.salaried = true;
+    ann.annualSalary = QStringLiteral("3730000");
+    addEmployee(ann);
+    auto window = open();
+    EXPECT_EQ(text(*window, "txtPaySalary"), "310833.32");
+    EXPECT_EQ(text(*window, "txtTotalIncome"), "310833.32");
+
+    click(*window, "btnSave");
+    ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
+    const DataTable saved = query(QStringLiteral("SELECT S104, S118, S119, S111, S109, S110 FROM T105"));
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_EQ(saved.cell(0, 0).text(), "310833.32");
+    EXPECT_EQ(saved.cell(0, 1).text(), "310833.32");
+    EXPECT_EQ(saved.cell(0, 2).text(), "310833.32");
+    EXPECT_EQ(saved.cell(0, 3).text(), "111275.62");
+    EXPECT_EQ(saved.cell(0, 4).text(), "9932.4");
+    EXPECT_EQ(saved.cell(0, 5).text(), "5504.58");
+}
+
 TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
 {
     hourlyCompany();
