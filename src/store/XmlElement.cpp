@@ -46,6 +46,10 @@ QString escaped(const QString &text, bool inAttribute)
             result += QStringLiteral("&gt;");
         else if (inAttribute && c == QLatin1Char('"'))
             result += QStringLiteral("&quot;");
+        else if (c == QLatin1Char('\r') || (inAttribute && (c == QLatin1Char('\t') || c == QLatin1Char('\n'))))
+            // A reader turns a raw carriage return into a line feed, and in an
+            // attribute a tab or line break into a blank; a reference keeps them.
+            result += QStringLiteral("&#%1;").arg(int(c.unicode()));
         else
             result += c;
     }

@@ -131,8 +131,8 @@ TEST_F(RestoreDatabaseControllerTest, ABackupNamedWithACharacterTheSettingsCanno
 
     ASSERT_EQ(alerts.messages(), QStringList{"Invalid file name"});
     EXPECT_EQ(alerts.alerts()[0].informativeText,
-              "The company file name holds the character U+0001, which the settings cannot store. Choose a name "
-              "without control characters. Nothing was restored.");
+              "The company file name holds the character U+0001, which a company file name cannot hold. Choose a "
+              "name without control characters. Nothing was restored.");
     EXPECT_EQ(QDir(home.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_EQ(readFile(chosen), bytes);
     EXPECT_EQ(outside.changes(), QStringList());

@@ -118,27 +118,37 @@ TEST_F(SwitchAccountControllerTest, FileThatIsNoCompanyDatabaseLeavesTheCurrentC
     EXPECT_TRUE(w.window.isVisible());
 }
 
-// Stored in the settings, the name would leave them unreadable at the next start.
-TEST_F(SwitchAccountControllerTest, ANameTheSettingsCannotHoldIsRefusedAndTheCurrentCompanyStays)
+// Stored in the settings, a name XML cannot hold would leave them unreadable at
+// the next start; a carriage return would read back as a line feed, naming
+// another file; every other control character is refused by the same rule.
+TEST_F(SwitchAccountControllerTest, ANameWithAControlCharacterIsRefusedAndTheCurrentCompanyStays)
 {
-    makeCompanyFile(home.path("\u0001Acme.dat"));
-    const QByteArray settings = CompanyHome::settingsBytes();
-    const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
-    const OutsideWrites outside;
-    Window w;
-    w.select("\u0001Acme");
+    const std::pair<QString, const char *> cases[] = {
+        {"\u0001Acme", "U+0001"}, {"Ac\rme", "U+000D"}, {"Ac\nme", "U+000A"}, {"Ac\tme", "U+0009"}, {"Ac\u007fme", "U+007F"},
+    };
+    for (const auto &[name, character] : cases) {
+        SCOPED_TRACE(character);
+        makeCompanyFile(home.path(name + ".dat"));
+        const QByteArray settings = CompanyHome::settingsBytes();
+        const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
+        const OutsideWrites outside;
+        alerts.clear();
+        Window w;
+        w.select(name);
 
-    w.open();
+        w.open();
 
-    ASSERT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
-    EXPECT_EQ(alerts.alerts()[0].informativeText,
-              "The company file name holds the character U+0001, which the settings cannot store. Choose a name "
-              "without control characters. The current account stays selected.");
-    EXPECT_EQ(CompanyHome::settingsBytes(), settings);
-    EXPECT_EQ(defaultDatabase, "Company.dat");
-    EXPECT_EQ(switches.count, 0);
-    EXPECT_EQ(companyFileBytes(home.folder()), companies);
-    EXPECT_EQ(outside.changes(), QStringList());
+        ASSERT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
+        EXPECT_EQ(alerts.alerts()[0].informativeText,
+                  QStringLiteral("The company file name holds the character %1, which a company file name cannot "
+                                 "hold. Choose a name without control characters. The current account stays selected.")
+                      .arg(QLatin1String(character)));
+        EXPECT_EQ(CompanyHome::settingsBytes(), settings);
+        EXPECT_EQ(defaultDatabase, "Company.dat");
+        EXPECT_EQ(switches.count, 0);
+        EXPECT_EQ(companyFileBytes(home.folder()), companies);
+        EXPECT_EQ(outside.changes(), QStringList());
+    }
 }
 
 TEST_F(SwitchAccountControllerTest, CompanyFileGoneSinceListingLeavesTheCurrentCompany)

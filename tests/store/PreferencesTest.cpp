@@ -325,3 +325,13 @@ TEST_F(PreferencesTest, DesigneeValuesAreAddedToAnOlderFile)
     EXPECT_TRUE(prefs.setValue(14, QStringLiteral("DesigneeName"), QStringLiteral("Pat Lee")));
     EXPECT_EQ(Preferences().getValue(QStringLiteral("DesigneeName")), QStringLiteral("Pat Lee"));
 }
+
+// A raw carriage return would read back as a line feed; tabs and line feeds in
+// text read back as they are.
+TEST_F(PreferencesTest, LineBreaksAndTabsInASettingReadBackAsStored)
+{
+    Preferences prefs;
+    const QString typed = QStringLiteral("Pat\rLee\r\nand\tCo\nAustin");
+    ASSERT_TRUE(prefs.setValue(5, QStringLiteral("PName"), typed));
+    EXPECT_EQ(Preferences().getValue(QStringLiteral("PName")), typed);
+}

@@ -45,3 +45,35 @@ TEST(XmlElementTest, CharactersXmlCannotHoldAreLeftOutSoTheTextReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+// A reader turns a raw carriage return (alone or before a line feed) into a
+// line feed, and a tab or line break of an attribute into a blank; each must
+// read back as it was.
+TEST(XmlElementTest, LineBreaksAndTabsReadBackAsTheyWere)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"a carriage return", QStringLiteral("A\rB.dat")},
+        {"a carriage return and a line feed", QStringLiteral("A\r\nB")},
+        {"line feeds and tabs", QStringLiteral("\tA\nB\n")},
+    };
+    for (const auto &[what, value] : cases) {
+        SCOPED_TRACE(what);
+        const QString attribute = QString(value).replace(QLatin1Char('\r'), QStringLiteral("&#13;"))
+                                      .replace(QLatin1Char('\n'), QStringLiteral("&#10;"))
+                                      .replace(QLatin1Char('\t'), QStringLiteral("&#9;"));
+        const std::optional<XmlElement> read =
+            XmlElement::parse(QStringLiteral("<settings kind=\"%1\"><DefaultDatabase>%1</DefaultDatabase></settings>").arg(attribute));
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(read->child(QStringLiteral("DefaultDatabase"))->stringValue(), value);
+        const QString written = read->toXml();
+        const std::optional<XmlElement> again = XmlElement::parse(written);
+        ASSERT_TRUE(again.has_value()) << written.toStdString();
+        EXPECT_EQ(again->child(QStringLiteral("DefaultDatabase"))->stringValue(), value);
+        EXPECT_EQ(again->toXml(), written);
+        EXPECT_TRUE(written.contains(QStringLiteral("kind=\"%1\"").arg(attribute))) << written.toStdString();
+    }
+}
+
+} // namespace
