@@ -1,9 +1,9 @@
 #include "checks/CheckImageFiles.h"
 
-#include <QDir>
+#include "store/FileWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 CheckImageFiles::CheckImageFiles(QString companyFolder)
     : m_folder(std::move(companyFolder))
@@ -32,16 +32,12 @@ QString CheckImageFiles::stage(const QString &name, const QString &source)
     }
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return {};
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 could not be read: %2").arg(source, input.errorString());
-    auto copy = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX"));
-    if (!copy->open())
-        return QStringLiteral("%1 could not be written: %2").arg(copy->fileTemplate(), copy->errorString());
-    const QByteArray bytes = input.readAll();
-    if (copy->write(bytes) != bytes.size() || !copy->flush())
-        return QStringLiteral("%1 could not be written: %2").arg(copy->fileName(), copy->errorString());
-    copy->close();
+    const FileWrite::Content image = FileWrite::read(source);
+    if (!image.problem.isEmpty())
+        return QStringLiteral("%1 could not be read: %2").arg(source, image.problem);
+    auto copy = std::make_unique<FileWrite>(target, FileWrite::Target::Replace, image.bytes);
+    if (!copy->problem().isEmpty())
+        return QStringLiteral("%1 could not be written: %2").arg(target, copy->problem());
     m_changes.push_back({target, std::move(copy)});
     return {};
 }
@@ -49,14 +45,14 @@ QString CheckImageFiles::stage(const QString &name, const QString &source)
 QString CheckImageFiles::commit()
 {
     for (Change &change : m_changes) {
+        if (change.copy) {
+            if (const QString problem = change.copy->commit(); !problem.isEmpty())
+                return QStringLiteral("%1 could not be written: %2").arg(change.target, problem);
+            continue;
+        }
         QFile existing(change.target);
         if (existing.exists() && !existing.remove())
             return QStringLiteral("%1 could not be replaced: %2").arg(change.target, existing.errorString());
-        if (!change.copy)
-            continue;
-        if (!change.copy->rename(change.target))
-            return QStringLiteral("%1 could not be written: %2").arg(change.target, change.copy->errorString());
-        change.copy->setAutoRemove(false);
     }
     m_changes.clear();
     return {};

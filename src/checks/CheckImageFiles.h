@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-class QTemporaryFile;
+class FileWrite;
 
 // A change of the two images is made in two steps, so that a failed save of the
 // page leaves the company folder as it was: stage() copies each chosen file next
-// to its place under a temporary name (nothing visible changes yet), and after
-// the setup row is saved, commit() renames the copies over "logo" and
-// "signature" and removes a cleared image. A staged set that is dropped without
-// commit() removes its copies.
+// to its place under a temporary name, whole on the disk (nothing visible
+// changes yet), and after the setup row is saved, commit() renames the copies
+// over "logo" and "signature" and removes a cleared image. A staged set that is
+// dropped without commit() removes its copies.
 class CheckImageFiles
 {
 public:
@@ -38,7 +38,7 @@ public:
 private:
     struct Change {
         QString target;                          // folder + "/" + name
-        std::unique_ptr<QTemporaryFile> copy;    // null: remove the target
+        std::unique_ptr<FileWrite> copy;         // null: remove the target
     };
 
     QString m_folder;

@@ -5,45 +5,30 @@
 #include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/Preferences.h"
-#include "store/SQLiteTransaction.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-const QString defaultDatabaseKey = QStringLiteral("DefaultDatabase");
-constexpr int defaultDatabasePosition = 2;
-
 // The rows of the new file: the company, and the four lines its checks print.
-void writeCompanyRows(const QString &path, const NewCompany::Entries &entries)
+void writeCompanyRows(const SQLiteDatabase &db, const NewCompany::Entries &entries)
 {
-    const auto db = openDatabase(path);
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the new company file cannot be opened"));
     // Rates and the limit left empty are none.
     TaxDetails tax = entries.tax;
     for (QString *number : {&tax.sutaRate, &tax.sutaWageLimit, &tax.futaRate})
         *number = zeroIfEmpty(*number);
     const CompanyDetails &company = entries.company;
 
-    SQLiteTransaction transaction(*db);
-    CompanyInformation::save(*db, company);
-    DateBasis::save(*db, entries.dateBasis);
-    TaxSettings::save(*db, tax);
-    SetupFile::updateRow(*db, QStringLiteral("UPDATE T100 SET Company1 = ?, Company2 = ?, Company3 = ?, Company4 = ?"),
+    CompanyInformation::save(db, company);
+    DateBasis::save(db, entries.dateBasis);
+    TaxSettings::save(db, tax);
+    SetupFile::updateRow(db, QStringLiteral("UPDATE T100 SET Company1 = ?, Company2 = ?, Company3 = ?, Company4 = ?"),
                          {removeQuotes(company.companyName), removeQuotes(company.address1),
                           removeQuotes(company.city) + QStringLiteral(", ") + company.stateCode + QLatin1Char(' ')
                               + removeQuotes(company.zipCode),
                           removeQuotes(company.telephone)},
                          QStringLiteral("check setup row"));
-    transaction.commit();
-}
-
-CompanyFileResult removeNewFile(const QString &path, const QString &reason)
-{
-    QFile::remove(path);
-    return CompanyFileResult::failure(reason);
 }
 
 } // namespace
@@ -97,25 +82,15 @@ CompanyFileResult NewCompany::create(Preferences &prefs, const Entries &entries)
 {
     const QString folder = prefs.getValue(QStringLiteral("DatabaseDir"));
     const QString name = fileName(entries.company.companyName);
-    const CompanyFileResult created = createCompanyDatabase(folder, name);
+    const CompanyFileResult created = createCompanyDatabase(
+        folder, name, [&entries](const SQLiteDatabase &db) { writeCompanyRows(db, entries); });
     if (!created.ok)
         return created;
 
-    const QString path = folder + QLatin1Char('/') + name;
-    try {
-        writeCompanyRows(path, entries);
-    } catch (const SQLiteError &error) {
-        return removeNewFile(path, QStringLiteral("The company details could not be written into %1: %2")
-                                       .arg(name, error.message()));
+    if (const QString problem = prefs.setDefaultDatabase(name); !problem.isEmpty()) {
+        QFile::remove(folder + QLatin1Char('/') + name);
+        return CompanyFileResult::failure(problem);
     }
-    const QString previous = prefs.getValue(defaultDatabaseKey);
-    if (!prefs.setValue(defaultDatabasePosition, defaultDatabaseKey, name) || prefs.getValue(defaultDatabaseKey) != name) {
-        // The settings held in memory name the old company again.
-        prefs.setValue(defaultDatabasePosition, defaultDatabaseKey, previous);
-        return removeNewFile(path, QStringLiteral("The settings file could not be written, so %1 cannot become the "
-                                                  "current company.")
-                                       .arg(name));
-    }
-    defaultDatabase = prefs.getValue(defaultDatabaseKey);
+    defaultDatabase = name;
     return CompanyFileResult::success();
 }

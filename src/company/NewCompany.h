@@ -42,9 +42,10 @@ public:
     static std::optional<SetupProblem> accountNameProblem(const QString &typedCompanyName, const QString &folder);
 
     // Makes the company file in the settings' DatabaseDir from the template,
-    // writes its company row and the company lines of its checks in one
-    // transaction, then names it in the settings (DefaultDatabase, saved at
-    // once) and in defaultDatabase. On any failure the new file is removed, the
-    // settings stay as they were and the result says why. Posts nothing.
+    // with its company row and the company lines of its checks written before
+    // the file takes its name (so it is there whole or not at all), then names
+    // it in the settings (DefaultDatabase, saved at once) and in
+    // defaultDatabase. On any failure the new file is removed, the settings
+    // stay as they were and the result says why. Posts nothing.
     static CompanyFileResult create(Preferences &prefs, const Entries &entries);
 };

@@ -28,10 +28,8 @@ PreparerSettings::Values PreparerSettings::load(const Preferences &prefs)
 
 bool PreparerSettings::save(Preferences &prefs, const Values &values)
 {
-    for (size_t i = 0; i < values.size(); ++i) {
-        const Setting &setting = settings()[i];
-        if (!prefs.setValue(setting.position, QLatin1String(setting.element), values[i]))
-            return false;
-    }
-    return true;
+    std::vector<Preferences::Change> changes;
+    for (size_t i = 0; i < values.size(); ++i)
+        changes.push_back({settings()[i].position, QLatin1String(settings()[i].element), values[i]});
+    return prefs.setValues(changes);
 }

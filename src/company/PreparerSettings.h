@@ -24,7 +24,8 @@ public:
     // The stored values (empty for a setting the file lacks), as typed.
     static Values load(const Preferences &prefs);
 
-    // Stores the values as typed, one setting after the other; false as soon as
-    // the settings file cannot be written (the rest is then not tried).
+    // Stores the values as typed, all in one write of the settings file: it
+    // holds all of them or none. False when the file cannot be written
+    // (Preferences::saveError says why).
     static bool save(Preferences &prefs, const Values &values);
 };

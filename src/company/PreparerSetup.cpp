@@ -39,10 +39,7 @@ void PreparerSetup::save_clicked()
     for (size_t i = 0; i < m_fields.size(); ++i)
         values[i] = m_fields[i]->text();
     if (!PreparerSettings::save(pref, values)) {
-        showAlert(QStringLiteral("Failed!"),
-                  QStringLiteral("The paid preparer is not saved: the settings file %1 cannot be written. What you "
-                                 "entered is kept; save again once the file can be written.")
-                      .arg(Preferences::settingsFilePath()));
+        showAlert(QStringLiteral("Failed!"), pref.saveFailureMessage(QStringLiteral("The paid preparer")));
         return;
     }
     close();

@@ -1,6 +1,7 @@
 #include "shell/CompanyFileCopy.h"
 
-#include <QFile>
+#include "store/FileWrite.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -27,11 +28,7 @@ FileOutcome CompanyFileCopy::copy(const QString &source, const QString &target)
         return FileOutcome::failure(
             QStringLiteral("A file named %1 already exists there; it was left untouched. Choose another name.")
                 .arg(targetInfo.fileName()));
-    // QFile::copy writes a temporary file and renames it into place, so a
-    // failed copy leaves nothing half-written at the target.
-    QFile file(source);
-    if (!file.copy(target))
-        return FileOutcome::failure(
-            QStringLiteral("The file could not be written to %1: %2.").arg(target, file.errorString()));
+    if (const QString problem = FileWrite::copy(source, target); !problem.isEmpty())
+        return FileOutcome::failure(QStringLiteral("The file could not be written to %1: %2.").arg(target, problem));
     return FileOutcome::success();
 }

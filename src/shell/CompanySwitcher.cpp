@@ -7,12 +7,6 @@
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
-namespace {
-
-constexpr int defaultDatabasePosition = 2;
-
-} // namespace
-
 FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileName)
 {
     // A name the settings file cannot hold would make the file unreadable at the next start.
@@ -23,7 +17,8 @@ FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileNam
     if (!CompanyFileCheck::isCompanyDatabase(path))
         return FileOutcome::failure(
             QStringLiteral("The company file %1 could not be opened as a company database.").arg(fileName));
-    prefs.setValue(defaultDatabasePosition, key, fileName);
+    if (const QString problem = prefs.setDefaultDatabase(fileName); !problem.isEmpty())
+        return FileOutcome::failure(problem);
     defaultDatabase = prefs.getValue(key);
     NotificationCenter::defaultCenter().post(QStringLiteral("SwitchDB"));
     Console::print(defaultDatabase);

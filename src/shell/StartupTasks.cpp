@@ -3,6 +3,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "store/CompanyConnections.h"
+#include "store/FileWrite.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
@@ -38,15 +39,16 @@ QString StartupTasks::companyPath(const Preferences &prefs)
 
 CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
 {
+    const QString folder = prefs.getValue(databaseDirKey);
+    FileWrite::removeLeftovers(folder);
+    FileWrite::removeLeftovers(Preferences::settingsFolder());
     const QString path = companyPath(prefs);
     if (!QFile::exists(path)) {
-        const QString folder = prefs.getValue(databaseDirKey);
         copyDefaultImages(folder);
-        if (const CompanyFileResult created = createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey));
+        if (const CompanyFileResult created =
+                createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey), insertSampleEmployee);
             !created.ok)
             return created;
-        if (const auto db = openDatabase(path))
-            insertSampleEmployee(*db);
     }
     return upgradeCompanyDatabase(path);
 }
@@ -56,10 +58,10 @@ void StartupTasks::copyDefaultImages(const QString &folder)
 {
     const std::pair<const char *, const char *> images[] = {{"signature.png", "signature"}, {"logo.png", "logo"}};
     for (const auto &[resource, target] : images) {
-        QFile source(Bundle::resourcePath(QString::fromLatin1(resource)));
         const QString targetPath = folder + QLatin1Char('/') + QString::fromLatin1(target);
-        if (!source.copy(targetPath)) {
-            Console::print(QStringLiteral("Copy image error: ") + targetPath + QStringLiteral(": ") + source.errorString());
+        if (const QString problem = FileWrite::copy(Bundle::resourcePath(QString::fromLatin1(resource)), targetPath);
+            !problem.isEmpty()) {
+            Console::print(QStringLiteral("Copy image error: ") + targetPath + QStringLiteral(": ") + problem);
             return;
         }
     }

@@ -14,11 +14,13 @@ class SQLiteDatabase;
 class StartupTasks
 {
 public:
-    // First run: when the company file named by the settings is missing, copies
-    // the default signature and logo into the company folder, creates the file
-    // from the template and adds one sample employee. Then, always, brings the
-    // file's schema to the current version. Returns what creating or upgrading
-    // came to, so that a file that cannot be read is reported, not passed over.
+    // Removes what interrupted writes left in the company folder and the
+    // settings folder. First run: when the company file named by the settings
+    // is missing, copies the default signature and logo into the company
+    // folder, creates the file from the template with one sample employee.
+    // Then, always, brings the file's schema to the current version. Returns
+    // what creating or upgrading came to, so that a file that cannot be read is
+    // reported, not passed over.
     static CompanyFileResult prepareCompanyDatabase(const Preferences &prefs);
 
     // databaseDir and defaultDatabase from the settings, appVersion from the

@@ -4,14 +4,13 @@
 #include "platform/Console.h"
 #include "store/CompanyFileFault.h"
 #include "store/CompanyFileName.h"
+#include "store/FileWrite.h"
 #include "store/NumberReading.h"
 #include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <optional>
 #include <vector>
@@ -29,14 +28,17 @@ CompanyFileResult createFailure(const QString &reason)
     return CompanyFileResult::failure(reason);
 }
 
-// Points T100 at the bundle's images, in the new file before it is moved into place.
-void storeImagePaths(const QString &path)
+// Points T100 at the bundle's images and writes the caller's rows, in the new
+// file before it is moved into place.
+void writeStartingRows(const QString &path, const CompanyRows &rows)
 {
     const auto database = SQLiteDatabase::open(path);
     SQLiteTransaction transaction(*database);
     database->execute(QStringLiteral("UPDATE T100 SET logo = ?"), {Bundle::resourcePath(QStringLiteral("logo.png"))});
     database->execute(QStringLiteral("UPDATE T100 SET signature = ?"),
                       {Bundle::resourcePath(QStringLiteral("signature.png"))});
+    if (rows)
+        rows(*database);
     transaction.commit();
 }
 
@@ -182,7 +184,7 @@ std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path)
     return nullptr;
 }
 
-CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName)
+CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName, const CompanyRows &rows)
 {
     if (const QString refusal = CompanyFileName::refusal(fileName); !refusal.isEmpty())
         return createFailure(refusal);
@@ -191,36 +193,30 @@ CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fi
         return createFailure(QStringLiteral("The company file %1 already exists.").arg(target));
 
     const QString templatePath = Bundle::resourcePath(QStringLiteral("Template.db"));
-    QFile source(templatePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return createFailure(QStringLiteral("The template database %1 cannot be read: %2").arg(templatePath, source.errorString()));
-    const QByteArray content = source.readAll();
+    const FileWrite::Content content = FileWrite::read(templatePath);
+    if (!content.problem.isEmpty())
+        return createFailure(
+            QStringLiteral("The template database %1 cannot be read: %2").arg(templatePath, content.problem));
 
-    // Built under a temporary name beside the target, so a failure leaves nothing behind.
-    // The name is short whatever the company's: a temporary name too long for
-    // the folder gives a file without a name, on which SQLite would open an
-    // empty database of its own.
-    QTemporaryFile partial(folder + QStringLiteral("/.new-company.XXXXXX"));
-    if (!partial.open() || partial.write(content) != content.size() || !partial.flush())
-        return createFailure(QStringLiteral("The company file %1 cannot be written: %2").arg(target, partial.errorString()));
-    if (!QFileInfo(partial.fileName()).isFile())
+    // Built and filled under a temporary name beside the target, so that a
+    // failure, or the program killed midway, leaves no company file half made.
+    FileWrite partial(target, FileWrite::Target::New, content.bytes);
+    if (!partial.problem().isEmpty())
+        return createFailure(
+            QStringLiteral("The company file %1 cannot be written: %2").arg(target, partial.problem()));
+    // SQLite would open an empty database of its own on a file without a name.
+    const QString partialPath = partial.temporaryPath();
+    if (!QFileInfo(partialPath).isFile())
         return createFailure(QStringLiteral("The company file %1 cannot be written: the folder %2 gives no "
                                             "temporary file to build it in.")
                                  .arg(target, folder));
-    partial.close();
-    // As a plain copy would be made, not with the private mode of a temporary file.
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                           | QFileDevice::ReadOther);
-
     try {
-        storeImagePaths(partial.fileName());
+        writeStartingRows(partialPath, rows);
     } catch (const SQLiteError &error) {
         return createFailure(error.describe());
     }
-    // Renaming never replaces a file that appeared meanwhile.
-    if (!partial.rename(target))
-        return createFailure(QStringLiteral("The company file %1 cannot be created: %2").arg(target, partial.errorString()));
-    partial.setAutoRemove(false);
+    if (const QString problem = partial.commit(); !problem.isEmpty())
+        return createFailure(QStringLiteral("The company file %1 cannot be created: %2").arg(target, problem));
     return CompanyFileResult::success();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The schema version that upgradeCompanyDatabase brings a company file to.
@@ -25,14 +26,19 @@ struct CompanyFileResult
 // is printed). A file that is not a database opens; its statements then fail.
 std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path);
 
+// The caller's rows of a new company file, written in the transaction that
+// makes the file; throws SQLiteError.
+using CompanyRows = std::function<void(const SQLiteDatabase &)>;
+
 // Creates `folder` + "/" + `fileName` as a copy of the resource "Template.db",
 // with T100's logo and signature set to the resources "logo.png" and
-// "signature.png". A name that CompanyFileName refuses (a folder part, a
-// control character, too long) is refused. The file appears whole or not at
-// all: it is built under a temporary name and moved into place only when
-// complete, and an existing file of that name is never touched. On failure
-// "Create Database Error: " and the reason are printed and returned in the result.
-CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName);
+// "signature.png", and the caller's `rows`. A name that CompanyFileName refuses
+// (a folder part, a control character, too long) is refused. The file appears
+// whole or not at all: it is built and filled under a temporary name and moved
+// into place only when complete, and an existing file of that name is never
+// touched. On failure "Create Database Error: " and the reason are printed and
+// returned in the result.
+CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName, const CompanyRows &rows = {});
 
 // The same in the company folder of the setting "DatabaseDir".
 CompanyFileResult createCompanyDatabase(const QString &fileName);

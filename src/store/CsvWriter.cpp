@@ -1,6 +1,6 @@
 #include "store/CsvWriter.h"
 
-#include <QSaveFile>
+#include "store/FileWrite.h"
 
 void CsvWriter::addLine(const QStringList &fields)
 {
@@ -25,16 +25,5 @@ QString CsvWriter::field(const QString &text)
 
 QString CsvWriter::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray content = bytes();
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return FileWrite::save(path, FileWrite::Target::Replace, bytes());
 }

@@ -5,11 +5,11 @@
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
 #include "store/CompanyFileName.h"
+#include "store/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -194,14 +194,33 @@ QString Preferences::getValue(const QString &key) const
 
 bool Preferences::setValue(int position, const QString &key, const QString &value)
 {
-    Q_UNUSED(position)
-    if (!settingsXML.replaceChild(XmlElement(key, value))) {
-        // A file of an earlier version lacks the designee's keys: they are added, not dropped.
-        if (!designeeKeys().contains(key))
-            return true;
-        settingsXML.addChild(XmlElement(key, value));
+    return setValues({{position, key, value}});
+}
+
+bool Preferences::setValues(const std::vector<Change> &changes)
+{
+    bool changed = false;
+    for (const Change &change : changes) {
+        if (settingsXML.replaceChild(XmlElement(change.key, change.value))) {
+            changed = true;
+        } else if (designeeKeys().contains(change.key)) {
+            // A file of an earlier version lacks the designee's keys: they are added, not dropped.
+            settingsXML.addChild(XmlElement(change.key, change.value));
+            changed = true;
+        }
     }
-    return save();
+    return !changed || save();
+}
+
+QString Preferences::setDefaultDatabase(const QString &fileName)
+{
+    const QString previous = getValue(defaultDatabaseKey);
+    setOrAdd(defaultDatabaseKey, fileName);
+    if (save())
+        return {};
+    setOrAdd(defaultDatabaseKey, previous);
+    return QStringLiteral("The settings file could not be written (%1), so %2 cannot become the current company.")
+        .arg(m_saveError, fileName);
 }
 
 void Preferences::reload()
@@ -222,15 +241,22 @@ void Preferences::reload()
 bool Preferences::save() const
 {
     if (settingsFolder().isEmpty()) {
-        Console::print(QStringLiteral("Sync from preferences error: there is no documents folder"));
+        m_saveError = QStringLiteral("there is no documents folder");
+        Console::print(QStringLiteral("Sync from preferences error: ") + m_saveError);
         return false;
     }
-    QSaveFile file(settingsFilePath());
-    const QByteArray bytes = settingsXML.toXml().toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    m_saveError = FileWrite::save(settingsFilePath(), FileWrite::Target::Replace, settingsXML.toXml().toUtf8());
+    if (m_saveError.isEmpty())
         return true;
-    Console::print(QStringLiteral("Sync from preferences error: ") + file.errorString());
+    Console::print(QStringLiteral("Sync from preferences error: ") + m_saveError);
     return false;
+}
+
+QString Preferences::saveFailureMessage(const QString &what) const
+{
+    return QStringLiteral("%1 is not saved: the settings file %2 cannot be written (%3). What you entered is kept; "
+                          "save again once the file can be written.")
+        .arg(what, settingsFilePath(), m_saveError);
 }
 
 QString Preferences::documentsDirectory()

@@ -42,11 +42,28 @@ public:
     // The text of the setting; empty when the file holds no such setting.
     QString getValue(const QString &key) const;
 
+    // One setting to replace: `position` is the caller's index of the key; it
+    // does not decide which setting is replaced.
+    struct Change {
+        int position;
+        QString key;
+        QString value;
+    };
+
     // Replaces the setting in its place and saves at once; does nothing when the
-    // file holds no such setting. `position` is the caller's index of the key;
-    // it does not decide which setting is replaced. False when the file could not
-    // be written: the change is then held in memory only.
+    // file holds no such setting. False when the file could not be written
+    // (saveError() says why): the change is then held in memory only.
     bool setValue(int position, const QString &key, const QString &value);
+
+    // The same for the settings of one window, in one rewrite of the file: it
+    // holds all of the changes or none of them.
+    bool setValues(const std::vector<Change> &changes);
+
+    // Makes the company file `fileName` the current company (DefaultDatabase)
+    // and saves. When the file cannot be written, the settings held keep naming
+    // the company of before and the reason is returned, in words for the user;
+    // empty when saved.
+    QString setDefaultDatabase(const QString &fileName);
 
     // Reads the file again; a missing or unreadable file keeps what is held.
     // The company folder and file name read are checked as at creation.
@@ -58,6 +75,13 @@ public:
     // Writes every setting to the file (replacing it whole, never half-written);
     // false, with a console line, when it could not be written.
     bool save() const;
+
+    // Why the last save could not write the file; empty when it wrote it.
+    const QString &saveError() const { return m_saveError; }
+
+    // What a window tells when its settings (`what`: "The paid preparer") could
+    // not be saved: the file, saveError() and that the entries are kept.
+    QString saveFailureMessage(const QString &what) const;
 
     // The user's documents folder; empty when there is none.
     static QString documentsDirectory();
@@ -79,4 +103,5 @@ private:
 
     XmlElement settingsXML;   // the root "settings"; each child is one setting
     std::vector<SettingsRepair> m_repairs;   // what the last creation or reload put right
+    mutable QString m_saveError;             // why the last save failed; empty when it did not
 };

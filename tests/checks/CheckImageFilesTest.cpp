@@ -56,7 +56,7 @@ TEST_F(CheckImageFilesTest, ACopyTakesEffectOnlyOnCommitAndAStagedSetDroppedLeav
         EXPECT_TRUE(dropped.stage(QStringLiteral("logo"), chosen).isEmpty());
         EXPECT_EQ(read(logo), "old logo");
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     CheckImageFiles images(folder.path());
     images.stage(QStringLiteral("logo"), chosen);

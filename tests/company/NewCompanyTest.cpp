@@ -4,7 +4,9 @@
 #include "company/NewCompany.h"
 #include "platform/Bundle.h"
 #include "store/Globals.h"
+#include "store/FileWrite.h"
 #include "store/Preferences.h"
+#include "support/FaultFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +137,59 @@ TEST_F(NewCompanyTest, ASettingsFileThatCannotBeWrittenLeavesNoFile)
     EXPECT_EQ(prefs.getValue("DefaultDatabase"), "Company.dat");
     EXPECT_EQ(defaultDatabase, "Company.dat");
     EXPECT_EQ(companyFiles(), QStringList{"Company.dat"});
+}
+
+// Killed at any write point (a crash, a kill -9), the new company's file is
+// there whole or not at all, never with its company rows missing, and what the
+// write left behind is of the names the next start removes.
+TEST_F(NewCompanyTest, KilledAtAnyWriteTheNewCompanyIsWholeOrAbsent)
+{
+    const QString settingsFile = Preferences::settingsFilePath();
+    const QByteArray settings = readFile(settingsFile);
+    const QStringList companyFolderBefore = folderEntries(folder());
+    const QStringList settingsFolderBefore = folderEntries(Preferences::settingsFolder());
+    const QString made = path(QStringLiteral("Acme Tools.dat"));
+    const auto expectWhole = [&made] {
+        EXPECT_EQ(queryFile(made, QStringLiteral("PRAGMA integrity_check")).cell(0, 0).text(), "ok");
+        const DataTable company = queryFile(made, QStringLiteral("SELECT CompanyName, Address1, City FROM T101"));
+        EXPECT_EQ(company.cell(0, 0).text(), "Acme Tools");
+        EXPECT_EQ(company.cell(0, 1).text(), "1 Main St");
+        EXPECT_EQ(company.cell(0, 2).text(), "Austin");
+        const DataTable checks = queryFile(made, QStringLiteral("SELECT Company1, Company3 FROM T100"));
+        EXPECT_EQ(checks.cell(0, 0).text(), "Acme Tools");
+        EXPECT_EQ(checks.cell(0, 1).text(), "Austin, TX 78701");
+    };
+    const QStringList save{QStringLiteral("new-company"), QStringLiteral("Acme Tools")};
+    const KilledSave whole = saveKilledAt(0, save);
+    ASSERT_FALSE(whole.killed) << whole.output.constData();
+    ASSERT_GT(whole.writePoints, 1);
+    expectWhole();
+
+    for (long point = 1; point <= whole.writePoints; ++point) {
+        SCOPED_TRACE(point);
+        QFile::remove(made);
+        writeFile(settingsFile, settings);
+        ASSERT_TRUE(saveKilledAt(point, save).killed);
+
+        FileWrite::removeLeftovers(folder());
+        FileWrite::removeLeftovers(Preferences::settingsFolder());
+        EXPECT_EQ(folderEntries(Preferences::settingsFolder()), settingsFolderBefore);
+        const Preferences after;
+        EXPECT_TRUE(after.repairs().empty());
+        if (!QFile::exists(made)) {
+            EXPECT_EQ(after.getValue("DefaultDatabase"), "Company.dat");
+            EXPECT_EQ(folderEntries(folder()), companyFolderBefore);
+            EXPECT_FALSE(NewCompany::accountNameProblem(QStringLiteral("Acme Tools"), folder()));
+            continue;
+        }
+        expectWhole();
+        QStringList withTheNewFile = companyFolderBefore;
+        withTheNewFile.append(QStringLiteral("Acme Tools.dat"));
+        withTheNewFile.sort();
+        EXPECT_EQ(folderEntries(folder()), withTheNewFile);
+        const QString current = after.getValue("DefaultDatabase");
+        EXPECT_TRUE(current == "Company.dat" || current == "Acme Tools.dat") << current.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/EmployeeListExport.h"
 
 #include "ShellWindowFixtures.h"
+#include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QTemporaryDir>
@@ -72,6 +73,32 @@ TEST(EmployeeListExportTest, WriteThatCannotBeMadeIsReported)
 
     EXPECT_EQ(outcome.result, EmployeeListExport::Result::WriteFailed);
     EXPECT_FALSE(outcome.problem.isEmpty());
+}
+
+// The export's bytes meet the full disk only at the flush: an older export
+// stays as it was, not emptied, and the failure is said.
+TEST(EmployeeListExportTest, AFullDiskKeepsTheOlderFileAndSaysWhy)
+{
+    TemporaryHome home;
+    const QString company = home.documents() + "/Company.dat";
+    makeCompanyFile(company, {{"Ann", "Lee", "", "1", "", "", "", "", "KY", ""}});
+    const QString exports = home.documents() + "/Exports";
+    const SmallDisk disk(exports);
+    if (!disk.skipReason().isEmpty())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QString target = exports + "/Employee.csv";
+    ASSERT_EQ(EmployeeListExport::writeEmployeeList(company, target).result, EmployeeListExport::Result::Written);
+    const QByteArray older = readFile(target);
+    const QString other = home.documents() + "/Other.dat";
+    makeCompanyFile(other, {{"Bo", "Ray", "", "2", "", "", "", "", "KY", ""}});
+    disk.fill();
+
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(other, target);
+
+    EXPECT_EQ(outcome.result, EmployeeListExport::Result::WriteFailed);
+    EXPECT_EQ(outcome.problem, "No space left on device");
+    EXPECT_EQ(readFile(target), older);
+    EXPECT_EQ(folderEntries(exports), (QStringList{".filler", "Employee.csv"}));
 }
 
 } // namespace

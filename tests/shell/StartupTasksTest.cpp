@@ -5,6 +5,7 @@
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
+#include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -80,6 +81,23 @@ TEST_F(StartupTasksTest, SecondStartCopiesAndInsertsNothingAgainButStillUpgrades
     EXPECT_EQ(read(companyFile(), "SELECT * FROM DBVersion").cell(0, 1).text(), "9.0");
     EXPECT_EQ(read(companyFile(), "SELECT COUNT(*) FROM pragma_table_info('T103') WHERE name = 'allowance3'")
                   .cell(0, 0).text(), "1");
+}
+
+// What a write stopped midway left (the program killed while it made a new
+// company or saved the settings) is removed at the next start.
+TEST_F(StartupTasksTest, StartRemovesWhatInterruptedWritesLeft)
+{
+    StartupTasks::prepareCompanyDatabase(*prefs);
+    const QStringList companyFolderBefore = folderEntries(companyFolder());
+    const QStringList settingsFolderBefore = folderEntries(Preferences::settingsFolder());
+    for (const char *name : {"/.new-company.AbCdEf", "/.new-company.AbCdEf-journal", "/.brindleway-write.GhIjKl"})
+        writeFile(companyFolder() + name, "part");
+    writeFile(Preferences::settingsFolder() + "/.brindleway-write.MnOpQr", "<settings>");
+
+    StartupTasks::prepareCompanyDatabase(*prefs);
+
+    EXPECT_EQ(folderEntries(companyFolder()), companyFolderBefore);
+    EXPECT_EQ(folderEntries(Preferences::settingsFolder()), settingsFolderBefore);
 }
 
 TEST_F(StartupTasksTest, GlobalsTakeTheSettingsTheVersionAndTheCompanysDateBasis)

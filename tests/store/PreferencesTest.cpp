@@ -326,6 +326,32 @@ TEST_F(PreferencesTest, DesigneeValuesAreAddedToAnOlderFile)
     EXPECT_EQ(Preferences().getValue(QStringLiteral("DesigneeName")), QStringLiteral("Pat Lee"));
 }
 
+// The write's bytes meet the full disk only at the flush: the file must stay as
+// it was, not be emptied, and the failure be said.
+TEST_F(PreferencesTest, AFullDiskKeepsTheSettingsFileAndSaysWhy)
+{
+    const SmallDisk disk(folder());
+    if (!disk.skipReason().isEmpty())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    Preferences{};
+    const QByteArray before = readBytes(file());
+    ASSERT_EQ(before, defaultBytes());
+    disk.fill();
+    Preferences prefs;
+    CapturedConsole console;
+
+    EXPECT_FALSE(prefs.setValues({{5, QStringLiteral("PName"), QStringLiteral("Pat Lee")},
+                                  {6, QStringLiteral("FName"), QStringLiteral("Lee & Co")}}));
+
+    EXPECT_EQ(prefs.saveError(), QStringLiteral("No space left on device"));
+    EXPECT_EQ(console.lines, QStringList{QStringLiteral("Sync from preferences error: No space left on device")});
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(folderEntries(folder()), (QStringList{".filler", "Databases", "settings.xml"}));
+    const Preferences next;
+    EXPECT_TRUE(next.repairs().empty());
+    EXPECT_EQ(next.getValue(QStringLiteral("DatabaseDir")), folder() + QStringLiteral("/Databases"));
+}
+
 // A raw carriage return would read back as a line feed; tabs and line feeds in
 // text read back as they are.
 TEST_F(PreferencesTest, LineBreaksAndTabsInASettingReadBackAsStored)

@@ -2,14 +2,19 @@
 
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <cerrno>
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -146,4 +151,57 @@ std::map<QString, QByteArray> companyFileBytes(const QString &folder)
         bytes[entry.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     }
     return bytes;
+}
+
+SmallDisk::SmallDisk(const QString &folder)
+    : m_folder(folder)
+{
+    if (!QDir().mkpath(folder)) {
+        m_skipReason = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        return;
+    }
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        m_skipReason = QStringLiteral("a tmpfs cannot be mounted on %1 (%2); the test needs the right to mount")
+                           .arg(folder, qt_error_string(errno));
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_skipReason.isEmpty())
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() const
+{
+    QFile filler(m_folder + QStringLiteral("/.filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+}
+
+KilledSave saveKilledAt(long writePoint, const QStringList &save)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(BRINDLEWAY_KILL_AT_WRITE),
+                  QStringList{QString::number(writePoint), testResourcesDir()} + save);
+    // The limit only keeps a broken program from holding the test.
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    KilledSave result;
+    result.output = program.readAll();
+    result.killed = program.exitStatus() == QProcess::CrashExit;
+    const qsizetype mark = result.output.lastIndexOf("write points: ");
+    if (mark >= 0)
+        result.writePoints = result.output.mid(mark + 14).trimmed().toLong();
+    return result;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

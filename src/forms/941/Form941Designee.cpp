@@ -10,10 +10,11 @@ Form941Designee Form941Designee::load(const Preferences &preferences)
             preferences.getValue(QStringLiteral("DesigneePhone")), ok && yes == 1};
 }
 
-void Form941Designee::save(Preferences &preferences) const
+bool Form941Designee::save(Preferences &preferences) const
 {
-    preferences.setValue(20, QStringLiteral("DesigneeName"), name);
-    preferences.setValue(21, QStringLiteral("DesigneeEIN"), pin);
-    preferences.setValue(22, QStringLiteral("DesigneePhone"), phone);
-    preferences.setValue(23, QStringLiteral("DesigneeYes"), allowed ? QStringLiteral("1") : QStringLiteral("0"));
+    const QString yes = allowed ? QStringLiteral("1") : QStringLiteral("0");
+    return preferences.setValues({{20, QStringLiteral("DesigneeName"), name},
+                                  {21, QStringLiteral("DesigneeEIN"), pin},
+                                  {22, QStringLiteral("DesigneePhone"), phone},
+                                  {23, QStringLiteral("DesigneeYes"), yes}});
 }

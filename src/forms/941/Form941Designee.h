@@ -13,6 +13,8 @@ struct Form941Designee {
 
     // The settings as stored; "DesigneeYes" counts as on only when it reads as the whole number 1.
     static Form941Designee load(const Preferences &preferences);
-    // Stores the four settings as typed, in their places (20 to 23).
-    void save(Preferences &preferences) const;
+    // Stores the four settings as typed, in their places (20 to 23), in one
+    // write of the settings file; false when it cannot be written
+    // (Preferences::saveError says why).
+    bool save(Preferences &preferences) const;
 };

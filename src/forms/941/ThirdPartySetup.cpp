@@ -2,6 +2,7 @@
 
 #include "forms/941/Form941Controls.h"
 #include "forms/941/Form941Designee.h"
+#include "widgets/Alerts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -38,7 +39,10 @@ ThirdPartySetup::ThirdPartySetup(QWidget *parent)
 
 void ThirdPartySetup::save_clicked()
 {
-    Form941Designee{txtPName->text(), txtEIN->text(), txtPhone->text(), ckYes->isChecked()}.save(pref);
+    if (!Form941Designee{txtPName->text(), txtEIN->text(), txtPhone->text(), ckYes->isChecked()}.save(pref)) {
+        showAlert(QStringLiteral("Failed!"), pref.saveFailureMessage(QStringLiteral("The designee")));
+        return;
+    }
     accept();
 }
 

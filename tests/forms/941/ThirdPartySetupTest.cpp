@@ -4,6 +4,7 @@
 #include "forms/941/Form941Scenes.h"
 #include "forms/941/Form941Signer.h"
 #include "store/Preferences.h"
+#include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -45,6 +46,32 @@ TEST_F(ThirdPartySetupTest, SavedDesigneeIsShownAgainAndStoredAsTyped)
     });
     runModalWindow("Views", "Id_Windows_ThirdParty");
     EXPECT_EQ(Preferences().getValue("DesigneeName"), "Pat Lee");
+}
+
+// On a full disk the four values are not saved, the settings file stays as it
+// was, and the window says why and stays with what was typed.
+TEST_F(ThirdPartySetupTest, ADesigneeThatCannotBeSavedIsSaidAndTheWindowStays)
+{
+    const SmallDisk disk(Preferences::settingsFolder());
+    if (!disk.skipReason().isEmpty())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    Preferences{};
+    const QByteArray before = readFile(Preferences::settingsFilePath());
+    disk.fill();
+    RecordedAlerts alerts;
+    windows.on("Id_Windows_ThirdParty", [&alerts](QDialog &window) {
+        typeInto(window, "txtPName", "Pat Lee");
+        clickOutlet(window, "ckYes");
+        clickOutlet(window, "btnSave");
+        ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.startsWith("The designee is not saved: "));
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.contains("(No space left on device)"));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.findChild<QLineEdit *>("txtPName")->text(), "Pat Lee");
+        clickOutlet(window, "btnClose");
+    });
+    runModalWindow("Views", "Id_Windows_ThirdParty");
+    EXPECT_EQ(readFile(Preferences::settingsFilePath()), before);
 }
 
 TEST_F(ThirdPartySetupTest, OnlyTheWholeNumberOneTicksTheBox)
