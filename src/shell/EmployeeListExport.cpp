@@ -8,13 +8,6 @@
 
 namespace {
 
-// NUL and the other control characters (tab and line breaks aside) have no
-// place in a CSV field: spreadsheet programs stop reading or garble the line.
-bool csvCanHold(QChar c)
-{
-    return c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-}
-
 // The employees of the file, in the order and form the export writes them.
 CsvWriter employeeLines(const DataTable &employees)
 {
@@ -25,7 +18,7 @@ CsvWriter employeeLines(const DataTable &employees)
         QStringList fields;
         for (const Cell &cell : row) {
             QString text = cell.text();
-            text.removeIf([](QChar c) { return !csvCanHold(c); });
+            text.removeIf([](QChar c) { return !CsvWriter::canHold(c); });
             fields.append(text);
         }
         csv.addLine(fields);

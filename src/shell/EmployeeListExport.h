@@ -32,9 +32,10 @@ public:
 
     // The whole file: the fixed header line and one line per row, in UTF-8,
     // every line ending in CR LF. A field holding a comma, a double quote or a
-    // line break is quoted with its quotes doubled (RFC 4180); other fields are
-    // written as they are, without the control characters (NUL and the like,
-    // tab and line breaks aside) that a CSV field cannot hold.
+    // line break is quoted with its quotes doubled (RFC 4180), and one that a
+    // spreadsheet would take for a formula gets an apostrophe before it; other
+    // fields are written as they are, without the control characters (NUL and
+    // the like, tab and line breaks aside) that a CSV field cannot hold.
     static QByteArray csvText(const DataTable &employees);
 
     // Writes the employees of the company file at databasePath to target in

@@ -1,6 +1,7 @@
 #include "store/CsvWriter.h"
 
 #include "store/FileWrite.h"
+#include "store/FormulaGuard.h"
 
 void CsvWriter::addLine(const QStringList &fields)
 {
@@ -14,13 +15,19 @@ void CsvWriter::addLine(const QStringList &fields)
 
 QString CsvWriter::field(const QString &text)
 {
-    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-                             || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    const QString guarded = FormulaGuard::guarded(text);
+    const bool needsQuotes = guarded.contains(QLatin1Char(',')) || guarded.contains(QLatin1Char('"'))
+                             || guarded.contains(QLatin1Char('\n')) || guarded.contains(QLatin1Char('\r'));
     if (!needsQuotes)
-        return text;
-    QString quoted = text;
+        return guarded;
+    QString quoted = guarded;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool CsvWriter::canHold(QChar c)
+{
+    return c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
 QString CsvWriter::save(const QString &path) const

@@ -6,9 +6,11 @@
 #include <QStringList>
 
 // Fields are separated by "," and every line, the last one included, ends with
-// CR LF. A field that holds a comma, a double quote or a line break is put in
-// double quotes, its quotes doubled (RFC 4180); every other field is written
-// exactly as given. The file is UTF-8 without a byte-order mark.
+// CR LF. A field that a spreadsheet would read as a formula gets an apostrophe
+// before it (FormulaGuard; plain numbers stay numbers). A field that holds a
+// comma, a double quote or a line break is put in double quotes, its quotes
+// doubled (RFC 4180); every other field is written exactly as given. The file
+// is UTF-8 without a byte-order mark.
 class CsvWriter
 {
 public:
@@ -18,6 +20,10 @@ public:
 
     // The field as the file holds it.
     static QString field(const QString &text);
+
+    // NUL and the other control characters (tab and line breaks aside) have no
+    // place in a CSV field: spreadsheet programs stop reading or garble the line.
+    static bool canHold(QChar c);
 
     // Writes the text to the path in one step: a temporary file that replaces the
     // target only when whole (an existing file is replaced). Returns the reason

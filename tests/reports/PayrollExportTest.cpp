@@ -92,6 +92,23 @@ TEST_F(PayrollExportTest, QuotesANameThatHoldsAComma)
     EXPECT_TRUE(lines().last().startsWith(QStringLiteral("2023-03-17,2023-03-30,2023-03-30,\"Ann M Baker, Jr.\", ")));
 }
 
+TEST_F(PayrollExportTest, ANameIsWrittenAsTextAndANegativeAmountStaysANumber)
+{
+    StoredPaycheck refund = ann(QStringLiteral("2023-03-30 00:00:00"), 2001);
+    refund.firstName = QStringLiteral("=HYPERLINK(\"http://x.example\")");
+    refund.deductions[0] = -5;
+    addPaycheck(refund);
+    run(QStringLiteral("UPDATE T102 SET Enabled = 1, Description = '@Refund' WHERE ID = 1"));
+    const QStringList file = lines();
+    EXPECT_TRUE(file.last().contains(QStringLiteral(",\"'=HYPERLINK(\"\"http://x.example\"\") M Baker\", ")));
+    // The deduction's caption is text; its amount, and its total, stay numbers for the accountant.
+    const QStringList header = fields(file.front());
+    const qsizetype deduction = header.indexOf(QStringLiteral("'@Refund"));
+    ASSERT_GE(deduction, 0);
+    EXPECT_EQ(fields(file.last())[deduction], QStringLiteral("-5.00"));
+    EXPECT_EQ(fields(file.last())[header.indexOf(QStringLiteral("Deduction Total"))], QStringLiteral("-5.00"));
+}
+
 TEST_F(PayrollExportTest, ExportsOneEmployeeBySsn)
 {
     const QStringList file = lines(QStringLiteral("222-22-2222"));

@@ -30,6 +30,17 @@ TEST(EmployeeListExportTest, FieldsAreWrittenAsStoredAndQuotedOnlyWhenTheyMustBe
                        "Bo,\"O\"\"Hara\",J,987654321,\"1 Elm, Apt 2\",\"Line\nTwo\",Paris,40361,KY,50000.0\r\n");
 }
 
+TEST(EmployeeListExportTest, ANameASpreadsheetWouldRunAsAFormulaIsWrittenAsText)
+{
+    DataTable employees;
+    employees.addRow({"=HYPERLINK(\"http://x.example\")", "+1+1", "-2+3", "123456789", "@SUM(A1:A2)", "-5", "Paris",
+                      "40361", "KY", Cell(-5.0)});
+
+    EXPECT_EQ(EmployeeListExport::csvText(employees),
+              header + "\"'=HYPERLINK(\"\"http://x.example\"\")\",'+1+1,'-2+3,123456789,'@SUM(A1:A2),-5,Paris,40361,KY,"
+                       "-5.0\r\n");
+}
+
 TEST(EmployeeListExportTest, OneEmployeeGivesTwoLinesEndingInCrLf)
 {
     TemporaryHome home;
