@@ -32,18 +32,6 @@ int waitForLock(void *, int pausesSoFar)
     return 1;
 }
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement prepare(sqlite3 *handle, const QString &sql, int *result)
-{
-    sqlite3_stmt *statement = nullptr;
-    *result = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
-    return Statement(statement);
-}
-
 int bindValue(sqlite3_stmt *statement, int index, const SqlValue &parameter)
 {
     const auto &value = parameter.value();
@@ -99,7 +87,7 @@ struct StatementReset {
 
 } // namespace
 
-// The prepared query statements of one connection, by their text. When it is
+// The prepared statements of one connection, by their text. When it is
 // full, the statement used least recently is finalized to make room.
 class SQLiteDatabase::StatementCache
 {
@@ -237,14 +225,15 @@ DataTable SQLiteDatabase::query(const QString &sql, const SqlParams &parameters)
 void SQLiteDatabase::execute(const QString &sql, const SqlParams &parameters) const
 {
     int result = SQLITE_OK;
-    const Statement statement = prepare(dbPointer, sql, &result);
+    sqlite3_stmt *const statement = m_statements->statement(sql, &result);
     if (result != SQLITE_OK)
         throw error(SQLiteError::Kind::Prepare);
     if (!statement)
         return; // only white space or a comment: nothing to run
-    if (bindAll(statement.get(), parameters) != SQLITE_OK)
+    const StatementReset reset{statement};
+    if (bindAll(statement, parameters) != SQLITE_OK)
         throw error(SQLiteError::Kind::Bind);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+    if (sqlite3_step(statement) != SQLITE_DONE)
         throw error(SQLiteError::Kind::Step);
 }
 

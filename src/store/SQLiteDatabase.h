@@ -38,11 +38,13 @@ public:
     // value into the parameters.
     DataTable query(const QString &sql, const SqlParams &parameters = {}) const;
 
-    // How many prepared query statements a connection keeps.
+    // How many prepared statements a connection keeps.
     static constexpr int statementCacheSize = 64;
 
     // Runs a statement that returns no rows, in one step; throws Prepare, Bind or
-    // Step (a statement that yields a row is a Step failure).
+    // Step (a statement that yields a row is a Step failure). Its text is kept
+    // prepared as a query's is, so a change of many rows through one statement
+    // text is prepared once.
     void execute(const QString &sql, const SqlParams &parameters = {}) const;
 
     // The same as execute.
