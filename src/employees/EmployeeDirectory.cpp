@@ -15,6 +15,14 @@ bool ssnExists(const SQLiteDatabase &db, const QString &ssn)
     return db.query(QStringLiteral("SELECT EID FROM T103 WHERE SSN = ?"), {ssn}).rowCount() > 0;
 }
 
+QStringList storedSsns(const SQLiteDatabase &db)
+{
+    QStringList ssns;
+    for (const DataTable::Row &row : db.query(QStringLiteral("SELECT SSN FROM T103")).array)
+        ssns.append(row.front().text());
+    return ssns;
+}
+
 bool hasManualRows(const SQLiteDatabase &db, const QString &ssn)
 {
     return db.query(QStringLiteral("SELECT * FROM T105 WHERE SSN = ? AND S127 = 'Manual'"), {ssn}).rowCount() > 0;

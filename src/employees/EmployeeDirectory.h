@@ -4,6 +4,7 @@
 #include "store/DataTable.h"
 
 #include <QString>
+#include <QStringList>
 
 class SQLiteDatabase;
 
@@ -14,6 +15,9 @@ DataTable allEmployees(const SQLiteDatabase &db);
 
 // True when an employee of the company has this SSN.
 bool ssnExists(const SQLiteDatabase &db, const QString &ssn);
+
+// The SSN of every employee of the company, as stored, in one read.
+QStringList storedSsns(const SQLiteDatabase &db);
 
 // True when the employee has a manual year-to-date row in T105.
 bool hasManualRows(const SQLiteDatabase &db, const QString &ssn);

@@ -122,21 +122,50 @@ std::optional<Values> load(const SQLiteDatabase &db, qint64 eid)
     return values;
 }
 
+Texts textsOf(const Values &values)
+{
+    Texts texts;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts[i] = values.value(QLatin1String(fields[i].outlet));
+    return texts;
+}
+
+std::optional<std::size_t> positionOf(T103::Column column)
+{
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [column](const Field &field) { return field.column == column; });
+    if (found == fields.end())
+        return std::nullopt;
+    return std::size_t(found - fields.begin());
+}
+
 SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values, Quotes quotes)
 {
+    return save(db, eid, textsOf(values), quotes);
+}
+
+SaveResult save(const SQLiteDatabase &db, qint64 eid, const Texts &texts, Quotes quotes)
+{
+    // Built once: an import saves one employee after another with the same statement.
+    static const QString insert = QStringLiteral("INSERT INTO T103 (%1) VALUES (%2)")
+                                      .arg(columnList(), QStringList(int(fields.size()), QStringLiteral("?"))
+                                                             .join(QStringLiteral(", ")));
+    static const QString update = [] {
+        QStringList assignments;
+        for (const Field &field : fields)
+            assignments.append(CompanyColumns::name(T103::columnNames[field.column]) + QStringLiteral(" = ?"));
+        return QStringLiteral("UPDATE T103 SET %1 WHERE EID = ?").arg(assignments.join(QStringLiteral(", ")));
+    }();
+
     SqlParams parameters;
-    QStringList assignments;
-    for (const Field &field : fields) {
-        parameters.push_back(boundValue(field, values.value(QLatin1String(field.outlet)), quotes));
-        assignments.append(CompanyColumns::name(T103::columnNames[field.column]) + QStringLiteral(" = ?"));
-    }
+    parameters.reserve(fields.size() + 1);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        parameters.push_back(boundValue(fields[i], texts[i], quotes));
     if (eid == 0) {
-        const QString placeholders = QStringList(int(fields.size()), QStringLiteral("?")).join(QStringLiteral(", "));
-        db.execute(QStringLiteral("INSERT INTO T103 (%1) VALUES (%2)").arg(columnList(), placeholders), parameters);
+        db.execute(insert, parameters);
     } else {
         parameters.emplace_back(eid);
-        db.execute(QStringLiteral("UPDATE T103 SET %1 WHERE EID = ?").arg(assignments.join(QStringLiteral(", "))),
-                   parameters);
+        db.execute(update, parameters);
     }
     // A statement that wrote no row has not saved the employee.
     return db.changes() == 1 ? SaveResult::Saved : SaveResult::NoRow;

@@ -53,9 +53,17 @@ enum class SaveResult {
 // imported texts are stored as the file gives them.
 enum class Quotes { Remove, Keep };
 
+// The control texts in the order of `fields`, as a save takes them.
+using Texts = std::array<QString, fields.size()>;
+Texts textsOf(const Values &values);
+
+// The position of a column's field in `fields`; none for a column the record does not hold.
+std::optional<std::size_t> positionOf(T103::Column column);
+
 // Inserts the employee (eid 0) or updates the row of `eid` with the 54 columns,
 // each converted by its kind; texts lose their quotes (unless kept) and the SSN
 // its surrounding blanks. The numbers must have passed the entry check. Throws SQLiteError.
+SaveResult save(const SQLiteDatabase &db, qint64 eid, const Texts &texts, Quotes quotes = Quotes::Remove);
 SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values, Quotes quotes = Quotes::Remove);
 
 // The first of first name, last name, SSN, address, city and ZIP code that is

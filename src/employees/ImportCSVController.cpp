@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -39,6 +40,9 @@ public:
         setRange(1, 999999);
     }
 };
+
+// A test parse or an import of more rows than this shows its progress, with Cancel.
+constexpr qsizetype rowsWithoutProgress = 2000;
 
 // The file types the window reads, whatever the letter case of the name.
 bool isImportFile(const QString &path)
@@ -207,9 +211,13 @@ void ImportCSVController::readFile()
                   QStringLiteral("The file %1 could not be read: %2.").arg(file.fileName(), file.errorString()));
         return;
     }
-    data = EmployeeImport::parse(CsvReader::decode(file.readAll()), delimiterCombobox->currentText(),
-                                 textQualifierCombobox->currentText());
+    data = EmployeeImport::read(file.readAll(), delimiterCombobox->currentText(), textQualifierCombobox->currentText());
     setUIState(2);
+    if (data.unreadable) {
+        setUIState(1);
+        showAlert(data.unreadable->message, data.unreadable->information);
+        return;
+    }
     if (data.columnTitles.size() < 2) {
         showAlert(
             QStringLiteral("Invalid CSV File"),
@@ -274,15 +282,48 @@ std::optional<EmployeeImport::Message> ImportCSVController::withFiles(
     }
 }
 
+bool ImportCSVController::withProgress(const QString &label, int startLine,
+                                       const std::function<bool(const EmployeeImport::Progress &progress)> &work)
+{
+    const qsizetype rows = qsizetype(EmployeeImport::rowsFrom(data, startLine).size());
+    if (rows <= rowsWithoutProgress)
+        return work({});
+    QProgressDialog dialog(label, tr("Cancel"), 0, int(rows), this);
+    dialog.setObjectName(QStringLiteral("importProgress"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.show();
+    return work([&dialog](qsizetype done, qsizetype total) {
+        dialog.setMaximum(int(total));
+        dialog.setValue(int(done));
+        return !dialog.wasCanceled();
+    });
+}
+
 void ImportCSVController::testParseClicked()
 {
     const EmployeeImport::Mapping mapping = currentMapping();
     const int startLine = startLineStepper->value();
+    bool cancelled = false;
     const std::optional<EmployeeImport::Message> problem =
         withFiles(QStringLiteral("CSV Error"), [&](const StateDirectory &states) {
-            return EmployeeImport::check(data, mapping, startLine, *db, states);
+            std::optional<EmployeeImport::Message> found;
+            cancelled = withProgress(tr("Testing the rows of the file..."), startLine,
+                                     [&](const EmployeeImport::Progress &progress) {
+                                         const EmployeeImport::Checked checked =
+                                             EmployeeImport::check(data, mapping, startLine, *db, states, progress);
+                                         found = checked.problem;
+                                         return checked.cancelled;
+                                     });
+            return found;
         });
-    // Any failed test leaves Import off, whatever passed before (issue 16).
+    // Any failed or cancelled test leaves Import off, whatever passed before (issue 16).
+    if (cancelled) {
+        setUIState(2);
+        return;
+    }
     if (problem) {
         setUIState(2);
         showAlert(problem->message, problem->information);
@@ -298,10 +339,22 @@ void ImportCSVController::importClicked()
 {
     if (m_state != 3 || !m_tested)
         return;
+    bool cancelled = false;
     const std::optional<EmployeeImport::Message> refusal =
-        withFiles(QStringLiteral("Import Failed"), [this](const StateDirectory &states) {
-            return EmployeeImport::importRows(data, m_tested->first, m_tested->second, *db, states).refusal;
+        withFiles(QStringLiteral("Import Failed"), [&](const StateDirectory &states) {
+            std::optional<EmployeeImport::Message> found;
+            cancelled = withProgress(tr("Importing the employees..."), m_tested->second,
+                                     [&](const EmployeeImport::Progress &progress) {
+                                         const EmployeeImport::Outcome outcome = EmployeeImport::importRows(
+                                             data, m_tested->first, m_tested->second, *db, states, progress);
+                                         found = outcome.refusal;
+                                         return outcome.cancelled;
+                                     });
+            return found;
         });
+    // Cancelled, nothing was stored: the tested mapping may be imported again.
+    if (cancelled)
+        return;
     if (refusal) {
         showAlert(refusal->message, refusal->information);
         return;

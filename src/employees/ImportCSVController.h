@@ -19,8 +19,11 @@ class SQLiteDatabase;
 class StateDirectory;
 
 // Works for its life on the company that was current when it was made. States:
-// 0 no usable file, 1 a file of fewer than two columns, 2 a mapping under way,
-// 3 the mapping passed the test parse (only then is Import enabled).
+// 0 no usable file, 1 a file that cannot be mapped as read (fewer than two
+// columns, or refused as unreadable; another delimiter reads it again), 2 a
+// mapping under way, 3 the mapping passed the test parse (only then is Import
+// enabled). A test parse or an import of many rows shows its progress, and
+// Cancel stops it with nothing stored.
 class ImportCSVController : public QDialog
 {
     Q_OBJECT
@@ -53,6 +56,11 @@ private:
     void fillPopups();
     EmployeeImport::Mapping currentMapping() const;
     void saveMappingWithSender(const QVariant &object);
+    // Runs the work, with a window-modal progress dialog whose Cancel stops it
+    // when the rows from the start line are many; returns what the work returns
+    // (true: it was cancelled).
+    bool withProgress(const QString &label, int startLine,
+                      const std::function<bool(const EmployeeImport::Progress &progress)> &work);
     std::optional<EmployeeImport::Message>
     withFiles(const QString &failure,
               const std::function<std::optional<EmployeeImport::Message>(const StateDirectory &)> &step);

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,22 +32,65 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
+// True when NUL bytes alternate with others at the start of the file, as in
+// UTF-16 text of Latin letters that lacks its byte-order mark.
+bool looksLikeUnmarkedUtf16(const QByteArray &bytes)
+{
+    constexpr qsizetype samplePairs = 1024;
+    const qsizetype pairs = std::min(bytes.size() / 2, samplePairs);
+    if (pairs < 2)
+        return false;
+    qsizetype nulFirst = 0;
+    qsizetype nulSecond = 0;
+    for (qsizetype pair = 0; pair < pairs; ++pair) {
+        const bool first = bytes.at(2 * pair) == '\0';
+        const bool second = bytes.at(2 * pair + 1) == '\0';
+        nulFirst += first && !second ? 1 : 0;
+        nulSecond += second && !first ? 1 : 0;
+    }
+    return std::max(nulFirst, nulSecond) * 2 >= pairs;
+}
+
+// Qt's decoder puts a replacement character for a last odd byte and lets a
+// lone surrogate through: both are no UTF-16 text.
+CsvReader::Decoded decodeUtf16(const QByteArray &body, QStringDecoder::Encoding encoding)
+{
+    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+    QString text = utf16.decode(body);
+    if (body.size() % 2 != 0 || utf16.hasError() || !text.isValidUtf16())
+        return {{}, CsvReader::Decoded::Refusal::InvalidUtf16};
+    return {std::move(text), CsvReader::Decoded::Refusal::None};
+}
+
 } // namespace
 
 CsvReader::CsvReader(const QString &delimiter, const QString &qualifier)
-    : m_delimiter(delimiter)
-    , m_qualifier(qualifier)
+    : CsvReader(delimiter, qualifier, Limits{})
 {}
 
-QString CsvReader::decode(const QByteArray &bytes)
+CsvReader::CsvReader(const QString &delimiter, const QString &qualifier, const Limits &limits)
+    : m_delimiter(delimiter)
+    , m_qualifier(qualifier)
+    , m_limits(limits)
+{}
+
+CsvReader::Decoded CsvReader::decode(const QByteArray &bytes)
 {
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    const QByteArray body = bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    static const QByteArray utf16LittleEndianMark("\xFF\xFE");
+    static const QByteArray utf16BigEndianMark("\xFE\xFF");
+    if (bytes.startsWith(utf16LittleEndianMark))
+        return decodeUtf16(bytes.mid(utf16LittleEndianMark.size()), QStringDecoder::Utf16LE);
+    if (bytes.startsWith(utf16BigEndianMark))
+        return decodeUtf16(bytes.mid(utf16BigEndianMark.size()), QStringDecoder::Utf16BE);
+    if (looksLikeUnmarkedUtf16(bytes))
+        return {{}, Decoded::Refusal::Utf16WithoutMark};
+    const QByteArray body = bytes.startsWith(utf8Mark) ? bytes.mid(utf8Mark.size()) : bytes;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
+    QString text = utf8.decode(body);
     if (!utf8.hasError())
-        return text;
-    return fromWindows1252(body);
+        return {std::move(text), Decoded::Refusal::None};
+    return {fromWindows1252(body), Decoded::Refusal::None};
 }
 
 CsvReader::Result CsvReader::read(const QString &text) const
@@ -55,6 +99,7 @@ CsvReader::Result CsvReader::read(const QString &text) const
     Record record;
     QString field;
     int line = 1;
+    qsizetype lineStart = 0; // where the current line of the file begins
     bool quoted = false;    // inside a quoted field
     bool fieldStart = true; // nothing of the current field read yet
     bool recordStarted = false;
@@ -84,6 +129,10 @@ CsvReader::Result CsvReader::read(const QString &text) const
             recordStarted = true;
         }
         const QChar c = text.at(position);
+        if (position - lineStart >= m_limits.lineLength && !isLineBreak(c)) {
+            result.tooLongLine = line;
+            return result;
+        }
         if (quoted) {
             if (at(position, m_qualifier)) {
                 position += m_qualifier.size();
@@ -97,6 +146,7 @@ CsvReader::Result CsvReader::read(const QString &text) const
                 field += u'\n';
                 position += breakLength(position);
                 ++line;
+                lineStart = position;
             } else {
                 field += c;
                 ++position;
@@ -108,6 +158,11 @@ CsvReader::Result CsvReader::read(const QString &text) const
             fieldStart = false;
             position += m_qualifier.size();
         } else if (at(position, m_delimiter)) {
+            // The field after this delimiter is one more.
+            if (record.fields.size() + 2 > m_limits.fieldsPerRecord) {
+                result.tooManyFieldsLine = record.line;
+                return result;
+            }
             record.fields.append(field);
             field.clear();
             fieldStart = true;
@@ -116,6 +171,7 @@ CsvReader::Result CsvReader::read(const QString &text) const
             position += breakLength(position);
             endRecord();
             ++line;
+            lineStart = position;
         } else {
             field += c;
             fieldStart = false;

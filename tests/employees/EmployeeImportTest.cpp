@@ -42,18 +42,23 @@ protected:
 
     static EmployeeImport::ParsedFile tabFile(const QString &rows)
     {
-        return EmployeeImport::parse(CsvReader::decode("\xEF\xBB\xBF" + (titles + rows).toUtf8()), "(tab)", "\"");
+        return EmployeeImport::read("\xEF\xBB\xBF" + (titles + rows).toUtf8(), "(tab)", "\"");
     }
 
     std::optional<EmployeeImport::Message> check(const EmployeeImport::ParsedFile &file,
                                                  const Mapping &mapping = standardMapping(), int startLine = 2) const
     {
-        return EmployeeImport::check(file, mapping, startLine, *db, StateDirectory(taxes.get()));
+        const EmployeeImport::Checked checked =
+            EmployeeImport::check(file, mapping, startLine, *db, StateDirectory(taxes.get()));
+        EXPECT_FALSE(checked.cancelled);
+        return checked.problem;
     }
 
-    EmployeeImport::Outcome import(const EmployeeImport::ParsedFile &file, int startLine = 2) const
+    EmployeeImport::Outcome import(const EmployeeImport::ParsedFile &file, int startLine = 2,
+                                   const EmployeeImport::Progress &progress = {}) const
     {
-        return EmployeeImport::importRows(file, standardMapping(), startLine, *db, StateDirectory(taxes.get()));
+        return EmployeeImport::importRows(file, standardMapping(), startLine, *db, StateDirectory(taxes.get()),
+                                          progress);
     }
 
     QString employees() const { return query("SELECT COUNT(*) FROM T103").cell(0, 0).text(); }
@@ -175,8 +180,170 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownState", "4\tDee\tFox\t1 Main\tParis\tKentuky\t1\t\r\n", standardMapping(), 2, "CSV Error",
                 "Row(s) [2] have a state that is neither"},
         Refused{"TheTitleLineIsARowFromLineOne", goodRows, standardMapping(), 1, "CSV Error",
-                "Row(s) [1] have a state that is neither"}),
+                "Row(s) [1] have a state that is neither"},
+        Refused{"ANulInAName",
+                goodRows + "423456789\tDe" + QChar(u'\0') + "e\tFox\t4 Ash St\tParis\tKY\t40361\t\r\n",
+                standardMapping(), 2, "CSV Error", "Row(s) [5] hold a control character (such as NUL)"},
+        Refused{"AnEscapeInAnAddress", "423456789\tDee\tFox\t4 Ash\x1b St\tParis\tKY\t40361\t\r\n", standardMapping(),
+                2, "CSV Error", "Row(s) [2] hold a control character"}),
     [](const ::testing::TestParamInfo<Refused> &tested) { return tested.param.name; });
+
+// An SSN as the file gives it, beside the SSN the company holds (none when empty).
+struct SsnCase {
+    const char *name;
+    QString stored;
+    QStringList inFile;
+    QString imported;          // the SSN stored for the file's first row; empty when the file is refused
+    const char *information;   // the refusal's start when refused
+};
+
+void PrintTo(const SsnCase &tested, std::ostream *out)
+{
+    *out << tested.name;
+}
+
+class EmployeeImportSsnTest : public EmployeeImportTest, public ::testing::WithParamInterface<SsnCase>
+{
+};
+
+TEST_P(EmployeeImportSsnTest, AnSsnIsNineDigitsWithDashesAndBlanksDroppedAndComparedSo)
+{
+    if (!GetParam().stored.isEmpty())
+        addEmployee(EmployeeRecord{"Cy", "Ray", GetParam().stored});
+    QString rows;
+    for (const QString &ssn : GetParam().inFile)
+        rows += ssn + "\tAnn\tLee\t1 Main St\tParis\tKY\t40361\t\r\n";
+    const EmployeeImport::ParsedFile file = tabFile(rows);
+
+    const std::optional<EmployeeImport::Message> problem = check(file);
+    const EmployeeImport::Outcome outcome = import(file);
+
+    const QString before = GetParam().stored.isEmpty() ? "0" : "1";
+    if (GetParam().imported.isEmpty()) {
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->information.startsWith(QLatin1String(GetParam().information)))
+            << problem->information.toStdString();
+        EXPECT_TRUE(outcome.refusal);
+        EXPECT_EQ(employees(), before);
+        return;
+    }
+    ASSERT_FALSE(problem) << problem->information.toStdString();
+    ASSERT_FALSE(outcome.refusal) << outcome.refusal->information.toStdString();
+    EXPECT_EQ(query("SELECT SSN FROM T103 WHERE FName = 'Ann'").cell(0, 0).text(), GetParam().imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EmployeeImportSsnTest,
+    ::testing::Values(
+        SsnCase{"DashedIsStoredAsNineDigits", "", {"987-65-4321"}, "987654321", ""},
+        SsnCase{"BlanksAreDropped", "", {"987 65 4321"}, "987654321", ""},
+        SsnCase{"DashedBesideTheStoredDigitsIsThatPerson", "987654321", {"987-65-4321"}, "",
+                "Row(s) [2] have an SSN that is already in the company."},
+        SsnCase{"DigitsBesideAStoredDashedSsnAreThatPerson", "987-65-4321", {"987654321"}, "",
+                "Row(s) [2] have an SSN that is already in the company."},
+        SsnCase{"OnePersonTwiceInTwoForms", "", {"987654321", "987-65-4321"}, "",
+                "Row(s) [3] repeat the SSN of an earlier row."},
+        SsnCase{"LettersAreRefused", "", {"ABC-DE-FGHI"}, "", "Row(s) [2] have an SSN that is not nine digits"},
+        SsnCase{"EightDigitsAreRefused", "", {"98765432"}, "", "Row(s) [2] have an SSN that is not nine digits"},
+        SsnCase{"TenDigitsAreRefused", "", {"9876543210"}, "", "Row(s) [2] have an SSN that is not nine digits"},
+        SsnCase{"OtherSignsAreRefused", "", {"987.65.4321"}, "", "Row(s) [2] have an SSN that is not nine digits"},
+        SsnCase{"DigitsOfAnotherScriptAreRefused", "",
+                {QStringLiteral("\u0669\u0668\u0667\u0666\u0665\u0664\u0663\u0662\u0661")}, "",
+                "Row(s) [2] have an SSN that is not nine digits"}),
+    [](const ::testing::TestParamInfo<SsnCase> &tested) { return tested.param.name; });
+
+TEST_F(EmployeeImportTest, ACancelledImportStoresNothing)
+{
+    QString rows;
+    for (int row = 0; row < 3000; ++row)
+        rows += QStringLiteral("%1\tAnn\tLee\t1 Main St\tParis\tKY\t40361\t\r\n").arg(100000000 + row);
+    const EmployeeImport::ParsedFile file = tabFile(rows);
+    std::vector<qsizetype> told;
+    const auto stopHalfway = [&told](qsizetype done, qsizetype total) {
+        told.push_back(done);
+        EXPECT_EQ(total, 3000);
+        return done < 1500;
+    };
+
+    const EmployeeImport::Checked tested =
+        EmployeeImport::check(file, standardMapping(), 2, *db, StateDirectory(taxes.get()), stopHalfway);
+    EXPECT_TRUE(tested.cancelled);
+    EXPECT_FALSE(tested.problem);
+    const EmployeeImport::Outcome outcome = import(file, 2, stopHalfway);
+
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.refusal);
+    EXPECT_EQ(outcome.imported, 0);
+    EXPECT_EQ(employees(), "0");
+    EXPECT_FALSE(db->inTransaction());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), 0);
+
+    const auto goOn = [](qsizetype, qsizetype) { return true; };
+    EXPECT_EQ(import(file, 2, goOn).imported, 3000);
+    EXPECT_EQ(employees(), "3000");
+}
+
+struct UnreadableCase {
+    const char *name;
+    QByteArray bytes;
+    const char *information;
+};
+
+void PrintTo(const UnreadableCase &tested, std::ostream *out)
+{
+    *out << tested.name;
+}
+
+class EmployeeImportUnreadableTest : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+TEST_P(EmployeeImportUnreadableTest, AFileThatCannotBeMappedIsRefusedWithWhyAndWhere)
+{
+    const EmployeeImport::ParsedFile file = EmployeeImport::read(GetParam().bytes, ",", "\"");
+    ASSERT_TRUE(file.unreadable);
+    EXPECT_EQ(file.unreadable->message, "Invalid CSV File");
+    EXPECT_TRUE(file.unreadable->information.startsWith(QLatin1String(GetParam().information)))
+        << file.unreadable->information.toStdString();
+    EXPECT_TRUE(file.rows.empty());
+    EXPECT_TRUE(file.columnTitles.isEmpty());
+}
+
+QByteArray utf16LittleEndian(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EmployeeImportUnreadableTest,
+    ::testing::Values(
+        UnreadableCase{"Utf16WithoutItsMark", utf16LittleEndian("SSN,First,Last\r\n123456789,Ann,Lee\r\n"),
+                       "The file is UTF-16 text without the byte-order mark"},
+        UnreadableCase{"ATitleLineOfTooManyColumns", QByteArray(EmployeeImport::maximumColumns, ',') + "\n1,2\n",
+                       "Line 1 has more than 200 columns"},
+        UnreadableCase{"ALaterRowOfTooManyColumns",
+                       "SSN,First\n1,2\n\n" + QByteArray(EmployeeImport::maximumColumns, ',') + "\n",
+                       "Line 4 has more than 200 columns"},
+        UnreadableCase{"ALineTooLong",
+                       "SSN,First\n1," + QByteArray(EmployeeImport::maximumLineLength, 'x') + "\n",
+                       "Line 2 is longer than 1048576 characters"}),
+    [](const ::testing::TestParamInfo<UnreadableCase> &tested) { return tested.param.name; });
+
+TEST_F(EmployeeImportTest, AUtf16FileWithItsMarkIsReadInEitherByteOrder)
+{
+    const QString text = titles + "123456789\tJos\u00e9\tPe\u00f1a\t1 Main\tParis\tKY\t1\t\r\n";
+    QByteArray bigEndian = "\xFE\xFF";
+    for (const QChar c : text)
+        bigEndian.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    for (const QByteArray &bytes : {"\xFF\xFE" + utf16LittleEndian(text), bigEndian}) {
+        const EmployeeImport::ParsedFile file = EmployeeImport::read(bytes, "(tab)", "\"");
+        EXPECT_FALSE(file.unreadable);
+        ASSERT_FALSE(check(file)) << check(file)->information.toStdString();
+        ASSERT_EQ(file.rows.size(), 2u);
+        EXPECT_EQ(file.rows[1].fields.mid(0, 3), (QStringList{"123456789", "Jos\u00e9", "Pe\u00f1a"}));
+    }
+}
 
 TEST_F(EmployeeImportTest, TheExportedEmployeeListImportsIntoAnEmptyCompanyUnchanged)
 {
@@ -184,11 +351,13 @@ TEST_F(EmployeeImportTest, TheExportedEmployeeListImportsIntoAnEmptyCompanyUncha
     exported.addRow(
         {"Ann", "Smith, Jr.", "Q", "012345678", "1 Main St, Apt 2", "", "Paris", "40361", "KY", "5025550100"});
     exported.addRow({"Bo", "O\"Hara", "", "223456789", "Line\nTwo", "c/o \"Ma\"", "Dover", "40362", "TX", ""});
-    const EmployeeImport::ParsedFile file =
-        EmployeeImport::parse(CsvReader::decode(EmployeeListExport::csvText(exported)), ",", "\"");
+    // Texts a spreadsheet would take for formulas travel with an apostrophe and come back as they were.
+    exported.addRow({"=HYPERLINK(\"http://x.example\",\"y\")", "+1+1", "-2+3", "323456789", "@SUM(A1:A2)",
+                     "'=already quoted", "-5", "40363", "KY", "\t=1"});
+    const EmployeeImport::ParsedFile file = EmployeeImport::read(EmployeeListExport::csvText(exported), ",", "\"");
     // The export's columns: first, last, middle, SSN, address 1 and 2, city, ZIP, state, phone.
     const Mapping mapping{3, 0, 1, 2, 9, 4, 5, 6, 8, 7};
-    ASSERT_FALSE(EmployeeImport::check(file, mapping, 2, *db, StateDirectory(taxes.get())));
+    ASSERT_FALSE(check(file, mapping));
 
     ASSERT_FALSE(EmployeeImport::importRows(file, mapping, 2, *db, StateDirectory(taxes.get())).refusal);
 
@@ -198,9 +367,9 @@ TEST_F(EmployeeImportTest, TheExportedEmployeeListImportsIntoAnEmptyCompanyUncha
 TEST_F(EmployeeImportTest, AWindows1252FileKeepsItsAccents)
 {
     const QByteArray bytes = "SSN,First,Last,Address,City,State,Zip,Phone\r\n"
-                             "4,Jos\xE9,Pe\xF1"
+                             "444444444,Jos\xE9,Pe\xF1"
                              "a,1 Main,Paris,KY,1,\r\n";
-    const EmployeeImport::ParsedFile file = EmployeeImport::parse(CsvReader::decode(bytes), ",", "\"");
+    const EmployeeImport::ParsedFile file = EmployeeImport::read(bytes, ",", "\"");
     ASSERT_FALSE(import(file).refusal);
     EXPECT_EQ(query("SELECT FName, LName FROM T103").array.front(),
               (DataTable::Row{QStringLiteral("Jos\u00e9"), QStringLiteral("Pe\u00f1a")}));

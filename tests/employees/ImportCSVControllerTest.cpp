@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,34 @@ protected:
     void click(const char *name) const { clickOutlet<QPushButton>(*window, QLatin1String(name)); }
     bool enabled(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name))->isEnabled(); }
 
+    // What the progress dialog was like while the button's work ran; none for a short file.
+    struct Progressed {
+        bool shown = false;
+        bool windowModal = false;
+    };
+
+    // Clicks the button and, while its work runs, looks at the progress dialog
+    // and presses its Cancel when asked to.
+    Progressed clickWithProgress(const char *name, bool cancel) const
+    {
+        Progressed seen;
+        QTimer whileRunning; // goes with this call, so it never fires after it
+        whileRunning.setSingleShot(true);
+        QObject::connect(&whileRunning, &QTimer::timeout, window.get(), [&] {
+            auto *dialog = window->findChild<QProgressDialog *>("importProgress");
+            if (!dialog)
+                return;
+            seen.shown = dialog->isVisible();
+            seen.windowModal = dialog->windowModality() == Qt::WindowModal;
+            auto *cancelButton = dialog->findChild<QPushButton *>();
+            if (cancel && cancelButton)
+                QTest::mouseClick(cancelButton, Qt::LeftButton);
+        });
+        whileRunning.start(0);
+        click(name);
+        return seen;
+    }
+
     void setDelimiter(const QString &entry) const
     {
         auto *box = window->findChild<QComboBox *>("delimiterCombobox");
@@ -140,7 +170,7 @@ TEST_F(ImportCSVControllerTest, ATabFileIsMappedTestedAndImportedOnce)
     header->click();
     EXPECT_EQ(window->findChild<QLineEdit *>("startLineField")->text(), "2");
     mapAll();
-    click("testParseButton");
+    EXPECT_FALSE(clickWithProgress("testParseButton", false).shown) << "two rows need no progress";
     EXPECT_EQ(alerts.messages(), QStringList{"Test Parse Successful"});
     EXPECT_TRUE(enabled("importButton"));
 
@@ -153,6 +183,34 @@ TEST_F(ImportCSVControllerTest, ATabFileIsMappedTestedAndImportedOnce)
     EXPECT_FALSE(enabled("importButton"));
     EXPECT_EQ(query("SELECT LName, State, WHState FROM T103 order by SSN").array,
               (std::vector<DataTable::Row>{{"Smith, Jr.", "KY", "KY"}, {"Lee", "KY", "KY"}}));
+}
+
+TEST_F(ImportCSVControllerTest, ALongTestAndImportShowTheirProgressAndCancelStoresNothing)
+{
+    QByteArray rows = "SSN,First,Last,Address,City,Home State,Zip\n";
+    for (int row = 0; row < 3000; ++row)
+        rows += QByteArray::number(100000000 + row) + ",Ann,Lee,1 Main St,Paris,KY,40361\n";
+    choose(file("many.csv", rows));
+    mapAll();
+
+    const Progressed cancelledTest = clickWithProgress("testParseButton", true);
+    EXPECT_TRUE(cancelledTest.shown);
+    EXPECT_TRUE(cancelledTest.windowModal);
+    EXPECT_TRUE(alerts.messages().isEmpty());
+    EXPECT_FALSE(enabled("importButton"));
+
+    EXPECT_TRUE(clickWithProgress("testParseButton", false).shown);
+    ASSERT_EQ(alerts.messages(), QStringList{"Test Parse Successful"});
+
+    EXPECT_TRUE(clickWithProgress("importButton", true).shown);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T103").cell(0, 0).text(), "0");
+    EXPECT_EQ(alerts.messages(), QStringList{"Test Parse Successful"});
+    EXPECT_EQ(refreshes.count, 0);
+    EXPECT_TRUE(enabled("importButton")) << "the tested file may still be imported";
+
+    clickWithProgress("importButton", false);
+    EXPECT_EQ(alerts.messages().back(), "Import Successful");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T103").cell(0, 0).text(), "3000");
 }
 
 TEST_F(ImportCSVControllerTest, AFailedTestAfterAPassedOneTurnsImportOff)
@@ -202,6 +260,20 @@ TEST_F(ImportCSVControllerTest, ACommaReadingOfATabFileHasOneColumnUntilTheDelim
     setDelimiter("(tab)");
     EXPECT_EQ(window->uiState(), 2);
     EXPECT_EQ(popup("SSNPopup")->count(), 8);
+}
+
+TEST_F(ImportCSVControllerTest, AnOverWideTitleLineOrAnUnmarkedUtf16FileFillsNoPopup)
+{
+    choose(file("wide.csv", QByteArray(300, ',') + "\n1,2\n"));
+    ASSERT_EQ(alerts.messages(), QStringList{"Invalid CSV File"});
+    EXPECT_TRUE(alerts.alerts().back().informativeText.startsWith("Line 1 has more than 200 columns"));
+    EXPECT_EQ(window->uiState(), 1);
+    EXPECT_EQ(popup("SSNPopup")->count(), 0);
+
+    const QString text = QStringLiteral("SSN,First\r\n123456789,Ann\r\n");
+    choose(file("utf16.csv", QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)));
+    EXPECT_TRUE(alerts.alerts().back().informativeText.startsWith("The file is UTF-16 text without"));
+    EXPECT_EQ(popup("SSNPopup")->count(), 0);
 }
 
 TEST_F(ImportCSVControllerTest, TheFileChoiceTakesCsvAndTxtFilesOnly)

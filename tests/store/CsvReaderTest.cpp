@@ -73,16 +73,84 @@ TEST(CsvReaderTest, WhatTheWriterWritesReadsBackUnchanged)
     CsvWriter writer;
     writer.addLine(fields);
     writer.addLine({"x", "y"});
-    const CsvReader::Result result = CsvReader(",", "\"").read(CsvReader::decode(writer.bytes()));
+    const CsvReader::Result result = CsvReader(",", "\"").read(CsvReader::decode(writer.bytes()).text);
     EXPECT_EQ(fieldsOf(result), (std::vector<QStringList>{fields, {"x", "y"}}));
 }
 
 TEST(CsvReaderTest, TextIsUtf8WithOrWithoutItsMarkAndWindows1252Otherwise)
 {
-    EXPECT_EQ(CsvReader::decode("Jos\xC3\xA9"), QStringLiteral("Jos\u00e9"));
-    EXPECT_EQ(CsvReader::decode("\xEF\xBB\xBFJos\xC3\xA9"), QStringLiteral("Jos\u00e9"));
-    EXPECT_EQ(CsvReader::decode("Jos\xE9 \x80 \x96 \x93\x81"), QStringLiteral("Jos\u00e9 \u20AC \u2013 \u201C\u0081"));
-    EXPECT_FALSE(CsvReader::decode("Jos\xE9").contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(CsvReader::decode("Jos\xC3\xA9").text, QStringLiteral("Jos\u00e9"));
+    EXPECT_EQ(CsvReader::decode("\xEF\xBB\xBFJos\xC3\xA9").text, QStringLiteral("Jos\u00e9"));
+    EXPECT_EQ(CsvReader::decode("Jos\xE9 \x80 \x96 \x93\x81").text,
+              QStringLiteral("Jos\u00e9 \u20AC \u2013 \u201C\u0081"));
+    EXPECT_FALSE(CsvReader::decode("Jos\xE9").text.contains(QChar::ReplacementCharacter));
+}
+
+// The bytes of a literal, NUL bytes included.
+template <std::size_t size>
+QByteArray bytesOf(const char (&literal)[size])
+{
+    return QByteArray(literal, qsizetype(size) - 1);
+}
+
+using Refusal = CsvReader::Decoded::Refusal;
+
+struct DecodeCase {
+    const char *name;
+    QByteArray bytes;
+    QString text;
+    Refusal refusal;
+};
+
+void PrintTo(const DecodeCase &tested, std::ostream *out)
+{
+    *out << tested.name;
+}
+
+class CsvReaderDecodeTest : public ::testing::TestWithParam<DecodeCase>
+{
+};
+
+TEST_P(CsvReaderDecodeTest, Utf16IsReadByItsMarkAndRefusedPlainlyWithoutIt)
+{
+    const CsvReader::Decoded decoded = CsvReader::decode(GetParam().bytes);
+    EXPECT_EQ(decoded.refusal, GetParam().refusal);
+    EXPECT_EQ(decoded.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvReaderDecodeTest,
+    ::testing::Values(
+        DecodeCase{"Utf16LittleEndianWithItsMark",
+                   bytesOf("\xFF\xFEJ\0o\0s\0\xE9\0,\0\xAC\x20\n\0"), QStringLiteral("Jos\u00e9,\u20AC\n"),
+                   Refusal::None},
+        DecodeCase{"Utf16BigEndianWithItsMark",
+                   bytesOf("\xFE\xFF\0J\0o\0s\0\xE9\0,\x20\xAC\0\n"), QStringLiteral("Jos\u00e9,\u20AC\n"),
+                   Refusal::None},
+        DecodeCase{"Utf16LittleEndianWithoutAMark", bytesOf("S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n\0"), QString(),
+                   Refusal::Utf16WithoutMark},
+        DecodeCase{"Utf16BigEndianWithoutAMark", bytesOf("\0S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n"), QString(),
+                   Refusal::Utf16WithoutMark},
+        DecodeCase{"Utf16MarkBeforeAnOddByte", bytesOf("\xFF\xFEJ\0o"), QString(), Refusal::InvalidUtf16},
+        DecodeCase{"Utf16MarkBeforeALoneSurrogate", bytesOf("\xFF\xFEJ\0\x00\xD8o\0"), QString(),
+                   Refusal::InvalidUtf16},
+        DecodeCase{"Utf8WithANulInAName", bytesOf("SSN,Name\nAnn\0e,Lee\n"),
+                   QStringLiteral("SSN,Name\nAnn") + QChar(u'\0') + QStringLiteral("e,Lee\n"), Refusal::None}),
+    [](const ::testing::TestParamInfo<DecodeCase> &tested) { return tested.param.name; });
+
+TEST(CsvReaderTest, ReadingStopsAtTheFirstRecordOfTooManyFieldsOrLineTooLong)
+{
+    const CsvReader reader(",", "\"", {3, 8});
+    const CsvReader::Result wide = reader.read("a,b,c\nd,e,f,g\nh\n");
+    EXPECT_EQ(wide.tooManyFieldsLine, 2);
+    EXPECT_FALSE(wide.tooLongLine);
+    EXPECT_EQ(fieldsOf(wide), (std::vector<QStringList>{{"a", "b", "c"}}));
+
+    // Eight characters are a line; a ninth is too long, also inside a quoted field of two lines.
+    EXPECT_FALSE(reader.read("12345678\n1\n").tooLongLine);
+    EXPECT_EQ(reader.read("a\n123456789\n").tooLongLine, 2);
+    EXPECT_EQ(reader.read("\"1234\n123456789\"\n").tooLongLine, 2);
+    EXPECT_FALSE(reader.read("\"1234\n1234567\"\n").tooLongLine);
 }
 
 } // namespace
