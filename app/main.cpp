@@ -17,6 +17,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellScenes.h"
 #include "store/Preferences.h"
+#include "widgets/PlainTextLabels.h"
 
 #include <QApplication>
 #include <QPrinterInfo>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Bundle::name());
     QApplication::setApplicationVersion(Bundle::version());
+    PlainTextLabels::install(app);
     AlertPresenter::install(std::make_unique<MessageBoxPresenter>());
     FileChooser::install(std::make_unique<FileDialogChooser>());
     PrintPanel::install(std::make_unique<PrintDialogPanel>());

@@ -1,4 +1,4 @@
-// MessageBoxPresenter: shows alerts as warning message boxes.
+// MessageBoxPresenter: shows alerts as warning message boxes, their texts as plain text.
 #pragma once
 
 #include "platform/Alert.h"

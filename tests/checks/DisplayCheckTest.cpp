@@ -4,9 +4,11 @@
 #include "platform/NotificationCenter.h"
 #include "support/TestEnvironment.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -63,6 +65,25 @@ TEST_F(DisplayCheckTest, ShowsThePaycheckAsSavedWithTheLinesItUsed)
     EXPECT_FALSE(visible(*window, "txtUD2Val"));
     EXPECT_FALSE(visible(*window, "txtSalaryAnnual"));
     EXPECT_TRUE(visible(*window, "txtHrsRegular"));
+}
+
+TEST_F(DisplayCheckTest, AnEmployeeNameOfMarkupIsShownAsTyped)
+{
+    const QTemporaryDir folder;
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath("picture.png")));
+    const QString image = QStringLiteral("<img src=\"%1\">").arg(folder.filePath("picture.png"));
+    const qint64 marked = company.savePaycheck(
+        {{PaycheckRow::FName, "<b>Bold</b>"}, {PaycheckRow::LName, image}, {PaycheckRow::CheckNo, 1003}});
+
+    const auto window = open(marked);
+
+    const auto *name = window->findChild<QLabel *>(QStringLiteral("lbEmployeeName"));
+    EXPECT_TRUE(name->text().startsWith("<b>Bold</b> "));
+    EXPECT_TRUE(name->text().endsWith(image));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_LT(name->sizeHint().height(), picture.height()) << "the picture was loaded";
 }
 
 TEST_F(DisplayCheckTest, ACheckNumberAnyPaycheckHoldsIsRefusedAndAFreeOneIsSaved)

@@ -4,6 +4,8 @@
 #include "support/CoreTestEnvironment.h"
 
 #ifdef BRINDLEWAY_TEST_WIDGETS
+#include "widgets/PlainTextLabels.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -33,6 +35,10 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(Bundle::name());
+#ifdef BRINDLEWAY_TEST_WIDGETS
+    // Windows under test show values as the program shows them.
+    PlainTextLabels::install(app);
+#endif
     Bundle::setResourcesDir(testResourcesDir());
     return RUN_ALL_TESTS();
 }

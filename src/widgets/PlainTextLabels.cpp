@@ -1,0 +1,20 @@
+#include "widgets/PlainTextLabels.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+
+void PlainTextLabels::install(QCoreApplication &application)
+{
+    application.installEventFilter(new PlainTextLabels(&application));
+}
+
+bool PlainTextLabels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (label && label->textFormat() == Qt::AutoText)
+            label->setTextFormat(Qt::PlainText);
+    }
+    return QObject::eventFilter(watched, event);
+}
