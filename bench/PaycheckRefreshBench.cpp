@@ -1,6 +1,6 @@
 #include "PaycheckRefreshBench.h"
 
-#include "paycheck/AddPayCheck.h"
+#include "paycheck/windows/AddPayCheck.h"
 #include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "platform/Clock.h"

@@ -1,4 +1,4 @@
-#include "checks/AccountSetUpController.h"
+#include "checks/windows/AccountSetUpController.h"
 
 #include "CheckCompany.h"
 #include "CheckWindowFixtures.h"

@@ -1,11 +1,11 @@
-#include "checks/CheckLayoutController.h"
+#include "checks/windows/CheckLayoutController.h"
 
 #include "CheckCompany.h"
 #include "CheckWindowFixtures.h"
-#include "checks/AccountSetUpController.h"
+#include "checks/windows/AccountSetUpController.h"
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckPages.h"
-#include "checks/CheckScenes.h"
+#include "checks/windows/CheckScenes.h"
 #include "print/SheetPrinter.h"
 #include "support/PdfFiles.h"
 

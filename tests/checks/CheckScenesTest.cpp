@@ -1,4 +1,4 @@
-#include "checks/CheckScenes.h"
+#include "checks/windows/CheckScenes.h"
 
 #include "CheckCompany.h"
 #include "platform/Storyboard.h"

@@ -1,4 +1,4 @@
-#include "checks/DisplayCheck.h"
+#include "checks/windows/DisplayCheck.h"
 
 #include "CheckCompany.h"
 #include "platform/NotificationCenter.h"

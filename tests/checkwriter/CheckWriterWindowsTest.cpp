@@ -1,9 +1,9 @@
 #include "CheckWriterCompany.h"
 
-#include "checks/CheckListTable.h"
+#include "checks/windows/CheckListTable.h"
 #include "checkwriter/CheckCategories.h"
-#include "checkwriter/CheckWriterScenes.h"
-#include "checkwriter/MiscCheckListViewController.h"
+#include "checkwriter/windows/CheckWriterScenes.h"
+#include "checkwriter/windows/MiscCheckListViewController.h"
 #include "checkwriter/WrittenChecks.h"
 #include "platform/Clock.h"
 #include "platform/Storyboard.h"

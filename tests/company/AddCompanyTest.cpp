@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/AddCompany.h"
+#include "company/windows/AddCompany.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 

@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/CheckReportDateViewController.h"
+#include "company/windows/CheckReportDateViewController.h"
 #include "store/Globals.h"
 
 #include <QLabel>

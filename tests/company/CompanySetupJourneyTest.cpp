@@ -3,7 +3,7 @@
 // and selects a company, every page then shows it, and its first paycheck uses its rates.
 #include "SetupFixture.h"
 
-#include "paycheck/PaycheckScenes.h"
+#include "paycheck/windows/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainViewController.h"

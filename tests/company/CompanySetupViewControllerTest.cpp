@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/CompanySetupViewController.h"
+#include "company/windows/CompanySetupViewController.h"
 #include "platform/NotificationCenter.h"
 #include "widgets/InvalidFieldColor.h"
 

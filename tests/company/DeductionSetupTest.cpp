@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/DeductionSetup.h"
+#include "company/windows/DeductionSetup.h"
 #include "platform/NotificationCenter.h"
 
 #include <QCheckBox>

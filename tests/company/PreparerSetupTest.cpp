@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/PreparerSetup.h"
+#include "company/windows/PreparerSetup.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 

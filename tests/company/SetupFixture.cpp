@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/CompanyScenes.h"
+#include "company/windows/CompanyScenes.h"
 #include "platform/Bundle.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"

@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/TaxSetupViewController.h"
+#include "company/windows/TaxSetupViewController.h"
 #include "platform/NotificationCenter.h"
 #include "support/RecordedPages.h"
 #include "widgets/InvalidFieldColor.h"

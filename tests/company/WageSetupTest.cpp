@@ -1,6 +1,6 @@
 #include "SetupFixture.h"
 
-#include "company/WageSetup.h"
+#include "company/windows/WageSetup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

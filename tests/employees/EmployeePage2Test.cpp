@@ -1,4 +1,4 @@
-#include "employees/EmployeePage2.h"
+#include "employees/windows/EmployeePage2.h"
 
 #include "CompanyFixture.h"
 

@@ -1,9 +1,9 @@
-#include "employees/AddPTO.h"
-#include "employees/ManagePTO.h"
+#include "employees/windows/AddPTO.h"
+#include "employees/windows/ManagePTO.h"
 
 #include "CompanyFixture.h"
 #include "EmployeeWindowFixtures.h"
-#include "employees/EmployeeScenes.h"
+#include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
 #include "platform/Clock.h"
 

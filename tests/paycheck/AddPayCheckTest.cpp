@@ -1,6 +1,6 @@
 #include "CompanyFixture.h"
 
-#include "paycheck/AddPayCheck.h"
+#include "paycheck/windows/AddPayCheck.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"

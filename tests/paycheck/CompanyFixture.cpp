@@ -1,7 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/LastPaycheckDates.h"
-#include "paycheck/WarningDefer.h"
+#include "paycheck/windows/WarningDefer.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
 #include "support/PreparedCompanyFile.h"

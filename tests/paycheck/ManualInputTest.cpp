@@ -1,6 +1,6 @@
 #include "CompanyFixture.h"
 
-#include "paycheck/ManualInput.h"
+#include "paycheck/windows/ManualInput.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/PaycheckQueries.h"
-#include "paycheck/PaycheckSaveDialogs.h"
+#include "paycheck/windows/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"

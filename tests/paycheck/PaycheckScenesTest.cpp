@@ -1,9 +1,9 @@
 #include "CompanyFixture.h"
 
-#include "paycheck/AddPayCheck.h"
-#include "paycheck/ManualInput.h"
-#include "paycheck/PaycheckScenes.h"
-#include "paycheck/WarningDefer.h"
+#include "paycheck/windows/AddPayCheck.h"
+#include "paycheck/windows/ManualInput.h"
+#include "paycheck/windows/PaycheckScenes.h"
+#include "paycheck/windows/WarningDefer.h"
 #include "platform/Storyboard.h"
 
 #include <gtest/gtest.h>

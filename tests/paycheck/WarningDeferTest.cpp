@@ -1,4 +1,4 @@
-#include "paycheck/WarningDefer.h"
+#include "paycheck/windows/WarningDefer.h"
 
 #include <QCheckBox>
 #include <QPushButton>

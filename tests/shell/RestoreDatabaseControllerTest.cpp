@@ -1,7 +1,7 @@
 #include "shell/RestoreDatabaseController.h"
 
 #include "ShellWindowFixtures.h"
-#include "paycheck/AddPayCheck.h"
+#include "paycheck/windows/AddPayCheck.h"
 #include "shell/CompanyFileTable.h"
 #include "shell/CompanySwitcher.h"
 #include "shell/DeleteAccountController.h"

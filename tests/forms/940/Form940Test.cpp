@@ -1,8 +1,8 @@
 #include "CompanyFile.h"
 
-#include "forms/940/Form940.h"
+#include "forms/940/windows/Form940.h"
 #include "forms/940/Form940Lines.h"
-#include "forms/940/Form940Scenes.h"
+#include "forms/940/windows/Form940Scenes.h"
 #include "platform/Storyboard.h"
 #include "shell/Forms.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "Form941Fixture.h"
 #include "ScriptedWindows.h"
 
-#include "forms/941/Form941Adjustments.h"
-#include "forms/941/Form941Scenes.h"
+#include "forms/941/windows/Form941Adjustments.h"
+#include "forms/941/windows/Form941Scenes.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>

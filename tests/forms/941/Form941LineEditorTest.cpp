@@ -1,9 +1,9 @@
 #include "Form941Fixture.h"
 #include "ScriptedWindows.h"
 
-#include "forms/941/Form941LineEditor.h"
+#include "forms/941/windows/Form941LineEditor.h"
 #include "forms/941/Form941SavedLines.h"
-#include "forms/941/Form941Scenes.h"
+#include "forms/941/windows/Form941Scenes.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "Form941Fixture.h"
 #include "ScriptedWindows.h"
 
-#include "forms/941/Form941.h"
+#include "forms/941/windows/Form941.h"
 #include "forms/941/Form941Calculation.h"
-#include "forms/941/Form941Print.h"
-#include "forms/941/Form941Scenes.h"
+#include "forms/941/windows/Form941Print.h"
+#include "forms/941/windows/Form941Scenes.h"
 #include "platform/UserDefaults.h"
 #include "shell/Forms.h"
 #include "support/PdfFiles.h"

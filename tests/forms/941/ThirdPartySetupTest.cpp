@@ -1,7 +1,7 @@
 #include "ScriptedWindows.h"
 
 #include "forms/941/Form941Designee.h"
-#include "forms/941/Form941Scenes.h"
+#include "forms/941/windows/Form941Scenes.h"
 #include "forms/941/Form941Signer.h"
 #include "store/Preferences.h"
 #include "support/FaultFixtures.h"

@@ -2,8 +2,8 @@
 #include "ScriptedWindows.h"
 
 #include "forms/941/Form941Report.h"
-#include "forms/941/Form941Scenes.h"
-#include "forms/941/rpt941.h"
+#include "forms/941/windows/Form941Scenes.h"
+#include "forms/941/windows/rpt941.h"
 #include "print/PageLabel.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"

@@ -1,7 +1,7 @@
 #include "WageStatementFixture.h"
 
-#include "forms/w2/FormW3.h"
-#include "forms/w2/FormsW2.h"
+#include "forms/w2/windows/FormW3.h"
+#include "forms/w2/windows/FormsW2.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"

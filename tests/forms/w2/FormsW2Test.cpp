@@ -1,6 +1,6 @@
 #include "WageStatementFixture.h"
 
-#include "forms/w2/FormsW2.h"
+#include "forms/w2/windows/FormsW2.h"
 #include "forms/w2/W2Pages.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"

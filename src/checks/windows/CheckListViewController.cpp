@@ -1,0 +1,274 @@
+#include "checks/windows/CheckListViewController.h"
+
+#include "checks/windows/CheckListTable.h"
+#include "checks/CheckPages.h"
+#include "checks/CheckPreview.h"
+#include "checks/CheckTables.h"
+#include "checks/CompanyFile.h"
+#include "checks/windows/DisplayCheck.h"
+#include "checks/Functions.h"
+#include "checks/PaycheckList.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Storyboard.h"
+#include "platform/WebPages.h"
+#include "print/PageView.h"
+#include "print/PrintCount.h"
+#include "print/PrintRun.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
+#include "store/Globals.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+
+}  // namespace
+
+CheckListViewController::CheckListViewController(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Id_View_CheckLists"));
+    buildForm();
+    NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), this,
+                                                [this](const QVariant &) { updateTable(); });
+}
+
+void CheckListViewController::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("Paychecks"), this);
+    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold"));
+    layout->addWidget(title);
+
+    auto *dayRow = new QHBoxLayout;
+    auto *dayCaption = new QLabel(QStringLiteral("Paychecks paid on or after"), this);
+    checksAfter = new QDateEdit(Clock::today().addMonths(-1), this);
+    checksAfter->setObjectName(QStringLiteral("checksAfter"));
+    checksAfter->setAccessibleName(dayCaption->text());
+    checksAfter->setCalendarPopup(true);
+    checksAfter->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dayCaption->setBuddy(checksAfter);
+    connect(checksAfter, &QDateEdit::dateChanged, this, &CheckListViewController::updateTable);
+    dayRow->addWidget(dayCaption);
+    dayRow->addWidget(checksAfter);
+    dayRow->addStretch();
+    layout->addLayout(dayRow);
+
+    lbLoadProblem = new QLabel(this);
+    lbLoadProblem->setObjectName(QStringLiteral("lbLoadProblem"));
+    lbLoadProblem->setWordWrap(true);
+    lbLoadProblem->hide();
+    layout->addWidget(lbLoadProblem);
+
+    checkListView = new CheckListTable(this);
+    connect(checkListView, &CheckListTable::selectionChanged, this, [this](bool firstChanged) {
+        if (firstChanged)
+            updateCheck();
+        updateSelectionLabel();
+    });
+    connect(checkListView, &CheckListTable::checkDoubleClicked, this,
+            [](const Check &check) { openDetail(check.serialNumber); });
+    layout->addWidget(checkListView, 1);
+
+    MiddleBoxLabel = new QLabel(this);
+    MiddleBoxLabel->setObjectName(QStringLiteral("MiddleBoxLabel"));
+    MiddleBoxLabel->setWordWrap(true);
+    layout->addWidget(MiddleBoxLabel);
+
+    boxView = new PageView;
+    boxView->setObjectName(QStringLiteral("boxView"));
+    auto *previewArea = new QScrollArea(this);
+    previewArea->setWidget(boxView);
+    previewArea->setMinimumHeight(200);
+    layout->addWidget(previewArea, 1);
+
+    newButton = OutletControls::button(this, QStringLiteral("newButton"), QStringLiteral("New Check"),
+                                       &CheckListViewController::AddPayCheck);
+    editButton = OutletControls::button(this, QStringLiteral("editButton"), QStringLiteral("View"),
+                                        &CheckListViewController::ViewPayCheck);
+    deleteButton = OutletControls::button(this, QStringLiteral("deleteButton"), QStringLiteral("Delete"),
+                                          &CheckListViewController::deleteChecks);
+    selectAllButton = OutletControls::button(this, QStringLiteral("selectAllButton"), QStringLiteral("Select All"),
+                                             &CheckListViewController::selectUnselect);
+    refreshButton = OutletControls::button(this, QStringLiteral("refreshButton"), QStringLiteral("Refresh"),
+                                           &CheckListViewController::RefreshPayCheck);
+    printButton = OutletControls::button(this, QStringLiteral("printButton"), QStringLiteral("Print"),
+                                         &CheckListViewController::printPayCheck);
+    printNoStubButton = OutletControls::button(this, QStringLiteral("printNoStubButton"),
+                                               QStringLiteral("Print Stubs Only"),
+                                               &CheckListViewController::printStubOnly);
+    helpButton = OutletControls::symbolButton(this, QStringLiteral("helpButton"), QStringLiteral("?"),
+                                              QStringLiteral("Paycheck list help"),
+                                              &CheckListViewController::helpClicked);
+    layout->addLayout(OutletControls::buttonRow(
+        {newButton, editButton, deleteButton, selectAllButton, refreshButton},
+        {printNoStubButton, printButton, helpButton}));
+}
+
+void CheckListViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateTable();
+}
+
+void CheckListViewController::updateTable()
+{
+    reload(false);
+}
+
+void CheckListViewController::reload(bool selectAll)
+{
+    try {
+        const DataTable rows = PaycheckList::read(*currentCompanyFile(), checksAfter->date());
+        checkListView->setChecks(Functions::checksFromPaycheckTable(rows), selectAll);
+        lbLoadProblem->hide();
+    } catch (const SQLiteError &error) {
+        checkListView->setChecks({});
+        lbLoadProblem->setText(QStringLiteral("The paychecks could not be read: ") + error.message());
+        lbLoadProblem->show();
+    }
+    updateCheck();
+    updateSelectionLabel();
+}
+
+void CheckListViewController::updateCheck()
+{
+    const auto &selected = checkListView->selection().checks();
+    const auto &shown = checkListView->shownChecks();
+    const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
+    try {
+        const CheckTables tables = CheckTables::read(*currentCompanyFile(), databaseDir);
+        boxView->setScene(makeCheckPreview(check, tables.printData()));
+    } catch (const SQLiteError &error) {
+        Console::print(QStringLiteral("The check preview could not be drawn: ") + error.message());
+    }
+}
+
+void CheckListViewController::updateSelectionLabel()
+{
+    MiddleBoxLabel->setText(checkListView->selection().line());
+}
+
+void CheckListViewController::AddPayCheck()
+{
+    NotificationCenter::defaultCenter().post(QStringLiteral("selectionChangedNotification"),
+                                             QStringLiteral("New Check"));
+}
+
+bool CheckListViewController::requireSelection(const QString &action) const
+{
+    if (!checkListView->selection().empty())
+        return true;
+    showAlert(QStringLiteral("No Checks Selected"),
+              QStringLiteral("Please select a check before clicking the %1 button").arg(action));
+    return false;
+}
+
+void CheckListViewController::openDetail(qint64 paycheckId)
+{
+    runModalWindowAs<DisplayCheck>(QStringLiteral("Main"), QStringLiteral("Id_Window_DisplayCheck"),
+                                   [paycheckId](DisplayCheck &window) { window.minitCheckID = paycheckId; });
+}
+
+void CheckListViewController::ViewPayCheck()
+{
+    if (requireSelection(QStringLiteral("view")))
+        openDetail(checkListView->selection().checks().front().serialNumber);
+}
+
+void CheckListViewController::deleteChecks()
+{
+    if (!requireSelection(QStringLiteral("delete")))
+        return;
+    if (!confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
+                      QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
+                      QStringLiteral("Confirm")))
+        return;
+    try {
+        PaycheckList::remove(*currentCompanyFile(), checkListView->selection().serialNumbers());
+    } catch (const SQLiteError &error) {
+        showAlert(QStringLiteral("The checks could not be deleted"), error.message());
+        return;
+    }
+    updateTable();
+}
+
+void CheckListViewController::RefreshPayCheck()
+{
+    updateTable();
+}
+
+void CheckListViewController::selectUnselect()
+{
+    reload(!checkListView->allSelected());
+}
+
+void CheckListViewController::printPayCheck()
+{
+    printSelectedChecks(false);
+}
+
+void CheckListViewController::printStubOnly()
+{
+    printSelectedChecks(true);
+}
+
+void CheckListViewController::printSelectedChecks(bool stubOnly)
+{
+    const std::vector<Check> selected = checkListView->checksToPrint();
+    if (selected.empty())
+        return;
+    try {
+        const auto db = currentCompanyFile();
+        const CheckTables tables = CheckTables::read(*db, databaseDir);
+        const CheckPrintData printData = tables.printData();
+        if (const QString problem = printData.problem(); !problem.isEmpty()) {
+            showAlert(QStringLiteral("The checks cannot be printed"), problem);
+            return;
+        }
+        const bool threeChecks = printsThreePerPage(printData);
+        if (threeChecks && stubOnly) {
+            showAlert(QStringLiteral("Stubs cannot be printed alone on three-check stock"),
+                      QStringLiteral("Three-check stock holds no stubs, and printing its checks would print "
+                                     "payable checks. Choose Print to print the checks, or change the check "
+                                     "position on the Check Setup page."));
+            return;
+        }
+        std::vector<PayStubFigures> stubs;
+        for (const Check &check : selected) {
+            if (threeChecks)
+                break;
+            stubs.push_back(PayStubFigures::load(*db, tables.company, check.serialNumber));
+            if (!stubs.back().problem.isEmpty()) {
+                showAlert(QStringLiteral("Check %1 cannot be printed").arg(check.checkNumber), stubs.back().problem);
+                return;
+            }
+        }
+        const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+            if (threeChecks)
+                return makeThreeCheckPages(info, selected, printData);
+            std::vector<PageScene> pages;
+            for (std::size_t i = 0; i < selected.size(); ++i)
+                pages.push_back(makePaycheckPage(info, selected[i], stubOnly, printData, stubs[i]));
+            return pages;
+        });
+        PrintCount::countPrint(printed);
+    } catch (const SQLiteError &error) {
+        showAlert(QStringLiteral("The checks could not be printed"), error.message());
+    }
+}
+
+void CheckListViewController::helpClicked()
+{
+    openWebPage(WebPages::address(QStringLiteral("/mac_payroll_software/paycheck-add-print-mac.asp"),
+                                  QStringLiteral("s=BrindlewayMac")));
+}

@@ -1,0 +1,289 @@
+#include "checkwriter/windows/MiscCheckListViewController.h"
+
+#include "checks/windows/CheckListTable.h"
+#include "checks/CheckPages.h"
+#include "checks/CheckPreview.h"
+#include "checks/CheckTables.h"
+#include "checkwriter/WrittenChecks.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Storyboard.h"
+#include "platform/UserDefaults.h"
+#include "platform/WebPages.h"
+#include "print/PageView.h"
+#include "print/PrintCount.h"
+#include "print/PrintRun.h"
+#include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
+#include "store/Globals.h"
+#include "store/Preferences.h"
+#include "store/SQLiteError.h"
+#include "widgets/Alerts.h"
+#include "widgets/DateField.h"
+#include "widgets/OutletControls.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Reads the company's layout and bank rows, or says on the console why not.
+std::optional<CheckTables> readTables(const char *purpose)
+{
+    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
+    if (!db)
+        return std::nullopt;
+    try {
+        return CheckTables::read(*db, Preferences().getValue(QStringLiteral("DatabaseDir")));
+    } catch (const SQLiteError &error) {
+        Console::print(QLatin1String(purpose) + error.describe());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+MiscCheckListViewController::MiscCheckListViewController(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Id_View_TmpMiscList"));
+    checksAfterDate = Clock::today().addMonths(-1);
+    buildForm();
+    NotificationCenter::defaultCenter().observe(QStringLiteral("update MISC check table"), this,
+                                                [this](const QVariant &) { updateTable(); });
+}
+
+void MiscCheckListViewController::buildForm()
+{
+    using OutletControls::button;
+    checksAfter = new DateField(this);
+    checksAfter->setObjectName(QStringLiteral("checksAfter"));
+    checksAfter->setAccessibleName(QStringLiteral("Checks dated on or after"));
+    checksAfter->setDate(checksAfterDate);
+    connect(checksAfter, &QDateTimeEdit::dateChanged, this, &MiscCheckListViewController::dateAfterChanged);
+
+    checkListView = new CheckListTable(this);
+    connect(checkListView, &CheckListTable::selectionChanged, this, [this](bool firstChanged) {
+        if (firstChanged)
+            updateCheck();
+        updateSelectionLabel();
+    });
+    connect(checkListView, &CheckListTable::checkDoubleClicked, this,
+            [](const Check &check) { openEditor("EditCall", check); });
+
+    MiddleBoxLabel = new QLabel(this);
+    MiddleBoxLabel->setObjectName(QStringLiteral("MiddleBoxLabel"));
+    boxView = new PageView;
+    boxView->setObjectName(QStringLiteral("boxView"));
+    auto *previewArea = new QScrollArea(this);
+    previewArea->setWidget(boxView);
+    previewArea->setMinimumHeight(200);
+    note1 = new QLineEdit(this);
+    note2 = new QLineEdit(this);
+    note1->setReadOnly(true);
+    note2->setReadOnly(true);
+    note1->setObjectName(QStringLiteral("note1"));
+    note1->setAccessibleName(QStringLiteral("Note 1"));
+    note2->setObjectName(QStringLiteral("note2"));
+    note2->setAccessibleName(QStringLiteral("Note 2"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Show checks dated on or after:"), this));
+    top->addWidget(checksAfter);
+    top->addStretch();
+    auto *notes = new QHBoxLayout;
+    notes->addWidget(note1);
+    notes->addWidget(note2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(checkListView, 2);
+    layout->addWidget(MiddleBoxLabel);
+    layout->addWidget(previewArea, 3);
+    layout->addLayout(notes);
+    layout->addLayout(OutletControls::buttonRow(
+        {button(this, QStringLiteral("newButton"), QStringLiteral("New"), &MiscCheckListViewController::addCheck),
+         button(this, QStringLiteral("editButton"), QStringLiteral("Edit"), &MiscCheckListViewController::editButtonClicked),
+         button(this, QStringLiteral("duplicateButton"), QStringLiteral("Duplicate"),
+                &MiscCheckListViewController::duplicateButtonClicked),
+         button(this, QStringLiteral("deleteButton"), QStringLiteral("Delete"), &MiscCheckListViewController::deleteCheck),
+         button(this, QStringLiteral("selectAllButton"), QStringLiteral("Select All"),
+                &MiscCheckListViewController::selectAllButtonClicked)},
+        {button(this, QStringLiteral("helpButton"), QStringLiteral("Help"), &MiscCheckListViewController::helpButtonClicked),
+         button(this, QStringLiteral("printNoStubButton"), QStringLiteral("Print Without Voucher"),
+                &MiscCheckListViewController::printNoStubButtonClicked),
+         button(this, QStringLiteral("printButton"), QStringLiteral("Print"),
+                &MiscCheckListViewController::printButtonClicked)}));
+}
+
+void MiscCheckListViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateTable();
+}
+
+void MiscCheckListViewController::updateTable()
+{
+    reload(false);
+}
+
+void MiscCheckListViewController::reload(bool selectAll)
+{
+    std::vector<Check> checks;
+    if (const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company()) {
+        try {
+            checks = WrittenChecks::checksSince(*db, checksAfterDate);
+        } catch (const SQLiteError &error) {
+            Console::print(QStringLiteral("Error: ") + error.describe());
+            showAlert(QStringLiteral("The written checks could not be read"), error.describe());
+        }
+    }
+    checkListView->setChecks(std::move(checks), selectAll);
+    if (window() != this)
+        window()->setWindowTitle(QStringLiteral("Brindleway | Selected Account: ")
+                                 + defaultDatabase.left(defaultDatabase.size() - 4));
+    updateCheck();
+    updateSelectionLabel();
+}
+
+void MiscCheckListViewController::selectAllButtonClicked()
+{
+    reload(!checkListView->allSelected());
+}
+
+void MiscCheckListViewController::dateAfterChanged()
+{
+    checksAfterDate = checksAfter->date();
+    updateTable();
+}
+
+void MiscCheckListViewController::updateSelectionLabel()
+{
+    MiddleBoxLabel->setText(checkListView->selection().line());
+}
+
+void MiscCheckListViewController::updateCheck()
+{
+    const auto &selected = checkListView->selection().checks();
+    const auto &shown = checkListView->shownChecks();
+    const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
+    note1->setText(check.note1);
+    note2->setText(check.note2);
+    if (const std::optional<CheckTables> tables = readTables("The check preview could not be drawn: "))
+        boxView->setScene(makeCheckPreview(check, tables->printData()));
+}
+
+std::optional<Check> MiscCheckListViewController::singleTicked(const QString &noneText, const QString &severalText) const
+{
+    const std::vector<Check> &selectedChecks = checkListView->selection().checks();
+    if (selectedChecks.empty()) {
+        showAlert(QStringLiteral("No Checks Selected"), noneText);
+        return std::nullopt;
+    }
+    if (selectedChecks.size() > 1) {
+        showAlert(QStringLiteral("Too many checks selected"), severalText);
+        return std::nullopt;
+    }
+    return selectedChecks.front();
+}
+
+void MiscCheckListViewController::openEditor(const char *flag, const Check &check)
+{
+    UserDefaults::setValue(QLatin1String(flag), true);
+    UserDefaults::setValue(QStringLiteral("EditCheck"), check.serialNumber);
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
+}
+
+void MiscCheckListViewController::addCheck()
+{
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
+}
+
+void MiscCheckListViewController::editButtonClicked()
+{
+    if (const std::optional<Check> check =
+            singleTicked(QStringLiteral("Please select a check before clicking the edit button"),
+                         QStringLiteral("Please select a single check to edit")))
+        openEditor("EditCall", *check);
+}
+
+void MiscCheckListViewController::duplicateButtonClicked()
+{
+    if (const std::optional<Check> check = singleTicked(
+            QStringLiteral("Please select a check before clicking the duplicate button"),
+            QStringLiteral("Please select a single check to duplicate. Pressing clear will clear all selections")))
+        openEditor("DuplicateCall", *check);
+}
+
+void MiscCheckListViewController::deleteCheck()
+{
+    if (checkListView->selection().empty()) {
+        showAlert(QStringLiteral("No Checks Selected"),
+                  QStringLiteral("Please select a check before clicking the delete button"));
+        return;
+    }
+    if (!confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
+                      QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
+                      QStringLiteral("Confirm")))
+        return;
+    const std::vector<qint64> ids = checkListView->selection().serialNumbers();
+    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
+    try {
+        if (!db)
+            throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the company file could not be opened"));
+        WrittenChecks::remove(*db, ids);
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
+        showAlert(QStringLiteral("The checks were not deleted"), error.describe());
+        return;
+    }
+    updateTable();
+}
+
+void MiscCheckListViewController::helpButtonClicked()
+{
+    WebPages::openWebPage(
+        WebPages::address(QStringLiteral("/payroll-software/Brindleway_misc_check.asp"), QStringLiteral("s=BrindlewaMac")));
+}
+
+void MiscCheckListViewController::printButtonClicked()
+{
+    printChecks(true);
+}
+
+void MiscCheckListViewController::printNoStubButtonClicked()
+{
+    printChecks(false);
+}
+
+void MiscCheckListViewController::printChecks(bool withStub)
+{
+    const std::vector<Check> checks = checkListView->checksToPrint();
+    if (checks.empty())
+        return;
+    const std::optional<CheckTables> tables = readTables("The checks could not be printed: ");
+    if (!tables) {
+        showAlert(QStringLiteral("The checks could not be printed"),
+                  QStringLiteral("The company file %1 could not be read.").arg(currentDatabasePath()));
+        return;
+    }
+    const CheckPrintData printData = tables->printData();
+    if (const QString problem = printData.problem(); !problem.isEmpty()) {
+        showAlert(QStringLiteral("The checks cannot be printed"), problem);
+        return;
+    }
+    // Three-check stock holds no vouchers: both buttons print its checks three to a page.
+    const bool threePerPage = printsThreePerPage(printData);
+    const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+        if (threePerPage)
+            return makeThreeCheckPages(info, checks, printData);
+        std::vector<PageScene> pages;
+        for (const Check &check : checks)
+            pages.push_back(makeCheckWithVouchersPage(info, check, withStub, printData));
+        return pages;
+    });
+    PrintCount::countPrint(printed);
+}

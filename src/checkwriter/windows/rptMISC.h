@@ -1,0 +1,20 @@
+// rptMISC: the payments report window: the written checks of a period with their grand total.
+#pragma once
+
+#include "checkwriter/PaymentsReport.h"
+#include "reports/windows/ReportWindow.h"
+
+class rptMISC : public ReportWindow
+{
+    Q_OBJECT
+
+public:
+    explicit rptMISC(QWidget *parent = nullptr);
+
+protected:
+    void readReport(const SQLiteDatabase &db) override;
+    PageScene layoutReport(qreal sheetHeight) const override;
+
+private:
+    PaymentsReport selectedChecks;   // the checks of the last build
+};

@@ -1,0 +1,245 @@
+#include "employees/windows/EmployeeList.h"
+
+#include "employees/windows/AddEmployee.h"
+#include "employees/windows/CompanyFileWork.h"
+#include "employees/EmployeeDirectory.h"
+#include "platform/Console.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Storyboard.h"
+#include "platform/WebPages.h"
+#include "store/CompanyColumns.h"
+#include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// The list's columns: what each shows, by its T103 position.
+enum ListColumn : int { FirstName, MiddleInitial, LastName, Ssn, Address, Active, Eid, ColumnCount };
+constexpr std::array<int, ColumnCount> sourceColumns{T103::FName,    T103::MInit, T103::LName, T103::SSN,
+                                                     T103::Address1, T103::F124,  T103::EID};
+
+void showNoEmployee()
+{
+    showAlert(QStringLiteral("No employee!"), QStringLiteral("There is no employee."));
+}
+
+} // namespace
+
+EmployeeList::EmployeeList(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Id_View_EmployeeList"));
+    buildForm();
+    NotificationCenter::defaultCenter().observe(QStringLiteral("EmployeeList_Refresh"), this,
+                                                [this](const QVariant &) { updateList(); });
+}
+
+void EmployeeList::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    employeeListView = new QTableWidget(0, ColumnCount, this);
+    employeeListView->setObjectName(QStringLiteral("employeeListView"));
+    employeeListView->setHorizontalHeaderLabels(
+        {tr("First Name"), tr("MI"), tr("Last Name"), tr("SSN"), tr("Address"), tr("Status"), tr("Employee ID")});
+    employeeListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    employeeListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    employeeListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    employeeListView->setSortingEnabled(false);
+    employeeListView->verticalHeader()->hide();
+    employeeListView->horizontalHeader()->setStretchLastSection(true);
+    // The links follow the selected row however it was selected.
+    connect(employeeListView, &QTableWidget::itemSelectionChanged, this, &EmployeeList::onItemClicked);
+    connect(employeeListView, &QTableWidget::cellDoubleClicked, this, &EmployeeList::tableViewDoubleClick);
+    layout->addWidget(employeeListView);
+
+    btnEdit = OutletControls::link(this, QStringLiteral("btnEdit"), tr("Edit Record"), &EmployeeList::edit_Clicked);
+    btnDelete =
+        OutletControls::link(this, QStringLiteral("btnDelete"), tr("Delete Record"), &EmployeeList::delete_Clicked);
+    btnPTO = OutletControls::link(this, QStringLiteral("btnPTO"), tr("Manage Paid Time Off"),
+                                  &EmployeeList::managePTO_Clicked);
+    btnYTD = OutletControls::link(this, QStringLiteral("btnYTD"), tr("Input/View History YTD"),
+                                  &EmployeeList::manageYTD_Clicked);
+    auto *links = new QHBoxLayout;
+    for (LinkLabel *link : {btnEdit, btnDelete, btnPTO, btnYTD})
+        links->addWidget(link);
+    links->addStretch(1);
+    layout->addLayout(links);
+
+    btnRefresh =
+        OutletControls::button(this, QStringLiteral("btnRefresh"), tr("Refresh"), &EmployeeList::refresh_Clicked);
+    btnHelp = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &EmployeeList::help_Clicked);
+    layout->addLayout(OutletControls::buttonRow({btnRefresh}, {btnHelp}));
+}
+
+void EmployeeList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    reloadTable();
+    if (employeeListView->rowCount() > 0)
+        employeeListView->selectRow(0);
+    onItemClicked();
+}
+
+// Reads the list again; the employee selected before stays selected when the
+// company still has that EID with that SSN.
+void EmployeeList::reloadTable()
+{
+    const std::optional<Chosen> before = chosenEmployee();
+    employeeListView->clearSelection();
+    employeeListView->setRowCount(0);
+    DataTable table;
+    if (!withCompanyFile(tr("The employees could not be read"),
+                         [&table](const SQLiteDatabase &db) { table = EmployeeDirectory::allEmployees(db); }))
+        return;
+    employeeListView->setRowCount(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            QString text = table.cell(row, sourceColumns[size_t(column)]).text();
+            if (column == Active)
+                text = text == QLatin1String("0") ? QStringLiteral("Active") : QStringLiteral("Inactive");
+            employeeListView->setItem(row, column, new QTableWidgetItem(text));
+        }
+    }
+    if (!before)
+        return;
+    for (int row = 0; row < employeeListView->rowCount(); ++row) {
+        if (employeeListView->item(row, Eid)->text().toLongLong() == before->eid
+            && employeeListView->item(row, Ssn)->text() == before->ssn) {
+            employeeListView->selectRow(row);
+            return;
+        }
+    }
+}
+
+std::optional<EmployeeList::Chosen> EmployeeList::chosenEmployee() const
+{
+    const QList<QTableWidgetItem *> selected = employeeListView->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = selected.front()->row();
+    const auto text = [this, row](int column) { return employeeListView->item(row, column)->text(); };
+    const qint64 eid = text(Eid).toLongLong();
+    if (eid < 1)
+        return std::nullopt;
+    return Chosen{eid, text(Ssn), text(FirstName), text(LastName)};
+}
+
+std::optional<EmployeeList::Chosen> EmployeeList::requireEmployee() const
+{
+    std::optional<Chosen> chosen = chosenEmployee();
+    if (!chosen)
+        showNoEmployee();
+    return chosen;
+}
+
+void EmployeeList::onItemClicked()
+{
+    const std::optional<Chosen> chosen = chosenEmployee();
+    if (!chosen) {
+        btnEdit->setText(tr("Edit Record"));
+        btnDelete->setText(tr("Delete Record"));
+        btnYTD->setText(tr("Input/View History YTD"));
+        return;
+    }
+    btnEdit->setText(QStringLiteral("Edit ") + chosen->name() + QStringLiteral(" Record"));
+    btnDelete->setText(QStringLiteral("Delete ") + chosen->name() + QStringLiteral(" Record"));
+    btnYTD->setText(QStringLiteral("Input/View History YTD for ") + chosen->name());
+}
+
+void EmployeeList::openWizard(qint64 eid)
+{
+    runModalWindowAs<AddEmployee>(QStringLiteral("Wizard"), QStringLiteral("Id_Wizard_addEmployee"),
+                                  [eid](AddEmployee &wizard) { wizard.eid = eid; });
+}
+
+void EmployeeList::tableViewDoubleClick()
+{
+    const std::optional<Chosen> chosen = chosenEmployee();
+    Console::print(QStringLiteral("employee %1").arg(chosen ? chosen->eid : 0));
+    if (chosen)
+        openWizard(chosen->eid);
+}
+
+void EmployeeList::edit_Clicked()
+{
+    if (const std::optional<Chosen> chosen = requireEmployee())
+        openWizard(chosen->eid);
+}
+
+void EmployeeList::delete_Clicked()
+{
+    const std::optional<Chosen> chosen = requireEmployee();
+    if (!chosen)
+        return;
+    if (!confirmAlert(QStringLiteral("Are you sure you want to delete?"),
+                      QStringLiteral("Clicking \"Delete\" will delete this employee."), QStringLiteral("Cancel"),
+                      QStringLiteral("Delete")))
+        return;
+    bool removed = false;
+    if (!withCompanyFile(tr("The employee is not deleted; nothing was changed"), [&](const SQLiteDatabase &db) {
+            removed = EmployeeDirectory::removeEmployee(db, chosen->eid, chosen->ssn);
+        }))
+        return;
+    if (!removed)
+        showAlert(QStringLiteral("Not Deleted"),
+                  QStringLiteral("This employee is no longer in the company file; nothing was deleted."));
+    reloadTable();
+    onItemClicked();
+}
+
+void EmployeeList::managePTO_Clicked()
+{
+    if (requireEmployee())
+        runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows_PTO"));
+}
+
+void EmployeeList::manageYTD_Clicked()
+{
+    const std::optional<Chosen> chosen = requireEmployee();
+    if (!chosen)
+        return;
+    const QString ssn = chosen->ssn;
+    bool hasManualRows = false;
+    if (!withCompanyFile(tr("The year-to-date history could not be read"),
+                         [&](const SQLiteDatabase &db) { hasManualRows = EmployeeDirectory::hasManualRows(db, ssn); }))
+        return;
+    if (hasManualRows) {
+        runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Window_Manual"),
+                       [&ssn](QDialog &window) { window.setProperty("SSN", ssn); });
+        return;
+    }
+    const QString name = chosen->name();
+    if (!confirmAlert(QStringLiteral("YTD payroll data does not exist for ") + name
+                          + QStringLiteral(". Would you like to add this data?"),
+                      QStringLiteral("Clicking \"Add\" will create YTD."), QStringLiteral("Cancel"),
+                      QStringLiteral("Add")))
+        return;
+    runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Window_Manual"), [&ssn, &name](QDialog &window) {
+        window.setProperty("SSN", ssn);
+        window.setProperty("blnAdd", true);
+        window.setProperty("name", name);
+    });
+}
+
+void EmployeeList::refresh_Clicked()
+{
+    reloadTable();
+}
+
+void EmployeeList::updateList()
+{
+    reloadTable();
+}
+
+void EmployeeList::help_Clicked()
+{
+    openWebPage(WebPages::address(QStringLiteral("/payroll-software/guide_employee_list.asp"),
+                                  QStringLiteral("s=BrindlewayMAC")));
+}

@@ -1,0 +1,31 @@
+#include "employees/windows/FormControls.h"
+
+#include "widgets/OutletControls.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+int addRows(QGridLayout *grid, int firstRow, std::initializer_list<std::pair<QWidget *, QWidget *>> rows)
+{
+    int row = firstRow;
+    for (const auto &[label, control] : rows) {
+        if (const auto *text = qobject_cast<const QLabel *>(label); text && control->accessibleName().isEmpty())
+            control->setAccessibleName(OutletControls::spokenCaption(text->text()));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+        ++row;
+    }
+    return row;
+}
+
+void keepReturnInFields(const QWidget &window)
+{
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+}

@@ -1,0 +1,19 @@
+#include "reports/windows/rptEmployeeSummary.h"
+
+#include "reports/EmployeeSummaryPage.h"
+
+rptEmployeeSummary::rptEmployeeSummary(QWidget *parent)
+    : ReportWindow(QStringLiteral("Id_Windows_EmployeeSummary"), QStringLiteral("Employee Summary"), {}, parent)
+{
+    start();
+}
+
+void rptEmployeeSummary::readReport(const SQLiteDatabase &db)
+{
+    ReportSumary = EmployeeSummary::read(db, period());
+}
+
+PageScene rptEmployeeSummary::layoutReport(qreal sheetHeight) const
+{
+    return employeeSummaryPage(heading(), ReportSumary, sheetHeight);
+}

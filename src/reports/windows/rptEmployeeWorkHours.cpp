@@ -1,0 +1,20 @@
+#include "reports/windows/rptEmployeeWorkHours.h"
+
+#include "reports/EmployeeWorkHoursPage.h"
+
+rptEmployeeWorkHours::rptEmployeeWorkHours(QWidget *parent)
+    : ReportWindow(QStringLiteral("Id_Windows_EmployeeWorkHours"), QStringLiteral("Employee Wages and Work Hours"), {},
+                   parent)
+{
+    start();
+}
+
+void rptEmployeeWorkHours::readReport(const SQLiteDatabase &db)
+{
+    ReportSumary = EmployeeWorkHours::read(db, period());
+}
+
+PageScene rptEmployeeWorkHours::layoutReport(qreal sheetHeight) const
+{
+    return employeeWorkHoursPage(heading(), company(), ReportSumary, sheetHeight);
+}

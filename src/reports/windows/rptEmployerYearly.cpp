@@ -1,0 +1,20 @@
+#include "reports/windows/rptEmployerYearly.h"
+
+#include "reports/EmployerPages.h"
+
+rptEmployerYearly::rptEmployerYearly(QWidget *parent)
+    : ReportWindow(QStringLiteral("Id_Windows_EmployerYearly"), QStringLiteral("Employer Yearly Summary"),
+                   {true, false, false, false}, parent)
+{
+    start();
+}
+
+void rptEmployerYearly::readReport(const SQLiteDatabase &db)
+{
+    ReportSumary = EmployerTotals::read(db, yearCondition(), {selectedYear()});
+}
+
+PageScene rptEmployerYearly::layoutReport(qreal) const
+{
+    return employerYearlyPage(heading(), company(), ReportSumary);
+}
