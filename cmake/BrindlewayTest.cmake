@@ -18,6 +18,6 @@ function(brindleway_add_test name)
     BRINDLEWAY_TEST_RESOURCES="${BRINDLEWAY_RESOURCES_DIR}"
     BRINDLEWAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} brindleway_resources)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,4 +1,5 @@
 #include "checks/CheckAmount.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace {
 
 struct WordsCase
 {
+    const char *name;
     double amount;
     const char *words;
 };
@@ -22,14 +24,18 @@ TEST_P(AmountInWordsTest, SpellsTheWholeDollarsAndGivesTheCents)
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, AmountInWordsTest,
-    ::testing::Values(WordsCase { 1234.56, " One Thousand Two Hundred Thirty-four and 56/100" },
-        WordsCase { 1000000, " One Million and 0/100" }, WordsCase { 21.5, " Twenty-one and 50/100" },
-        WordsCase { 0.01, " Zero and 1/100" }, WordsCase { 0, " Zero and 0/100" },
-        WordsCase { 12.05, " Twelve and 5/100" }, WordsCase { 100, " One Hundred and 0/100" },
-        WordsCase { 13.13, " Thirteen and 13/100" }, WordsCase { 1000.25, " One Thousand and 25/100" },
-        WordsCase { -12.34, " Minus Twelve and -34/100" },
+    ::testing::Values(WordsCase { "ThousandsAndCents", 1234.56, " One Thousand Two Hundred Thirty-four and 56/100" },
+        WordsCase { "AMillion", 1000000, " One Million and 0/100" },
+        WordsCase { "HalfADollar", 21.5, " Twenty-one and 50/100" },
+        WordsCase { "OneCent", 0.01, " Zero and 1/100" }, WordsCase { "Zero", 0, " Zero and 0/100" },
+        WordsCase { "FiveCents", 12.05, " Twelve and 5/100" }, WordsCase { "AHundred", 100, " One Hundred and 0/100" },
+        WordsCase { "Teens", 13.13, " Thirteen and 13/100" },
+        WordsCase { "AThousandAndAQuarter", 1000.25, " One Thousand and 25/100" },
+        WordsCase { "Negative", -12.34, " Minus Twelve and -34/100" },
         // Figures and words from the same cents: never "Five and 100/100".
-        WordsCase { 5.999, " Six and 0/100" }, WordsCase { 0.995000001, " One and 0/100" }));
+        WordsCase { "CentsRoundUpToADollar", 5.999, " Six and 0/100" },
+        WordsCase { "HalfACentRoundsUpToADollar", 0.995000001, " One and 0/100" }),
+    RowName());
 
 TEST(CheckAmountTest, TheFiguresComeFromTheSameCentsAsTheWords)
 {

@@ -14,6 +14,7 @@
 #include "print/PageBox.h"
 #include "print/PageLabel.h"
 #include "print/PageView.h"
+#include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -155,6 +156,7 @@ TEST_F(CheckLayoutControllerTest, RestoreDefaultsBringsBackTheTemplateAndKeepsTh
 
 struct StepperCase
 {
+    const char *name;
     const char *outlet;
     int column;
     int key;        // the arrow key pressed on the stepper
@@ -189,10 +191,12 @@ TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRed
 }
 
 INSTANTIATE_TEST_SUITE_P(Steppers, CheckLayoutStepperTest,
-                         ::testing::Values(StepperCase{"xPositionStepper", PosX, Qt::Key_Up, 0.0625},
-                                           StepperCase{"xPositionStepper", PosX, Qt::Key_Down, -0.0625},
-                                           StepperCase{"yPositionStepper", PosY, Qt::Key_Up, 0.0625},
-                                           StepperCase{"yPositionStepper", PosY, Qt::Key_Down, -0.0625}));
+                         ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, Qt::Key_Up, 0.0625},
+                                           StepperCase{"LeftwardsDown", "xPositionStepper", PosX, Qt::Key_Down, -0.0625},
+                                           StepperCase{"UpwardsUp", "yPositionStepper", PosY, Qt::Key_Up, 0.0625},
+                                           StepperCase{"DownwardsDown", "yPositionStepper", PosY, Qt::Key_Down,
+                                                       -0.0625}),
+                         RowName());
 
 TEST_F(CheckLayoutControllerTest, TheStylePickerStoresTheStyleCodeAndRedrawsTheItem)
 {

@@ -5,6 +5,7 @@
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
 #include "support/GoldenFile.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ protected:
 
 struct PositionCase
 {
+    const char *name;
     const char *position;
     int checkBand;  // 0 top, 1 middle, 2 bottom
 };
@@ -101,10 +103,11 @@ TEST_P(CheckPositionTest, TheCheckPositionPicksTheCheckBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CheckPositionTest,
-    ::testing::Values(PositionCase { "Top", 0 }, PositionCase { "top", 0 }, PositionCase { "TOP", 0 },
-        PositionCase { "Middle", 1 }, PositionCase { "mIDDLE", 1 }, PositionCase { "Bottom", 2 },
-        PositionCase { "", 2 }, PositionCase { "3-per-page", 2 }),
-    [](const ::testing::TestParamInfo<PositionCase> &testCase) { return "Case" + std::to_string(testCase.index); });
+    ::testing::Values(PositionCase { "Top", "Top", 0 }, PositionCase { "TopInSmallLetters", "top", 0 },
+        PositionCase { "TopInCapitals", "TOP", 0 }, PositionCase { "Middle", "Middle", 1 },
+        PositionCase { "MiddleInMixedCase", "mIDDLE", 1 }, PositionCase { "Bottom", "Bottom", 2 },
+        PositionCase { "NoneIsBottom", "", 2 }, PositionCase { "ThreePerPageIsBottom", "3-per-page", 2 }),
+    RowName());
 
 TEST_F(CheckPagesTest, ABandLeftOutKeepsItsPlace)
 {
@@ -167,6 +170,7 @@ enum class PageKind { CheckFace, CheckWithStub, CheckWithVoucher, ThreePerPage }
 
 struct GoldenCase
 {
+    const char *name;
     PageKind kind;
     const char *file;
 };
@@ -208,8 +212,8 @@ TEST_P(CheckPagesGoldenTest, ThePageDumpMatchesItsReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckPagesGoldenTest,
-    ::testing::Values(GoldenCase { PageKind::CheckFace, "check-face.txt" },
-        GoldenCase { PageKind::CheckWithStub, "check-with-stub.txt" },
-        GoldenCase { PageKind::CheckWithVoucher, "check-with-voucher.txt" },
-        GoldenCase { PageKind::ThreePerPage, "three-per-page.txt" }),
-    [](const ::testing::TestParamInfo<GoldenCase> &testCase) { return "Case" + std::to_string(testCase.index); });
+    ::testing::Values(GoldenCase { "CheckFace", PageKind::CheckFace, "check-face.txt" },
+        GoldenCase { "CheckWithStub", PageKind::CheckWithStub, "check-with-stub.txt" },
+        GoldenCase { "CheckWithVoucher", PageKind::CheckWithVoucher, "check-with-voucher.txt" },
+        GoldenCase { "ThreePerPage", PageKind::ThreePerPage, "three-per-page.txt" }),
+    RowName());

@@ -1,6 +1,7 @@
 #include "checks/CheckSetup.h"
 
 #include "CheckCompany.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"EmptyNumber", "", "0", CheckSetup::Entry::CheckNumber},
                       EntryCase{"OffsetWithUnit", "1001", "0.25in", CheckSetup::Entry::OffsetUp},
                       EntryCase{"EmptyOffset", "1001", "", CheckSetup::Entry::OffsetUp}),
-    [](const auto &param) { return std::string(param.param.name); });
+    RowName());
 
 TEST(CheckSetupTest, TheHeadingDropsTheLastThreeCharactersOfTheFileName)
 {

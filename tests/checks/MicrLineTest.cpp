@@ -1,5 +1,6 @@
 #include "checks/MicrLine.h"
 #include "checks/CheckCharFormatter.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@ namespace {
 
 struct NumberCase
 {
+    const char *name;
     qint64 number;
     const char *block;
 };
@@ -23,9 +25,10 @@ TEST_P(MicrCheckNumberTest, IsZeroFilledToNinePlacesUpToTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MicrCheckNumberTest,
-    ::testing::Values(NumberCase { 0, "c000000000c" }, NumberCase { 1001, "c000001001c" },
-        NumberCase { 99999998, "c099999998c" }, NumberCase { 99999999, "c99999999c" },
-        NumberCase { 1234567890, "c1234567890c" }, NumberCase { -5, "c-00000005c" }));
+    ::testing::Values(NumberCase { "Zero", 0, "c000000000c" }, NumberCase { "FourDigits", 1001, "c000001001c" },
+        NumberCase { "BelowTheLimit", 99999998, "c099999998c" }, NumberCase { "AtTheLimit", 99999999, "c99999999c" },
+        NumberCase { "TenDigits", 1234567890, "c1234567890c" }, NumberCase { "Negative", -5, "c-00000005c" }),
+    RowName());
 
 TEST(MicrLineTest, TheAccountBlockTakesOneBlankForAnyCheckRouteOption)
 {

@@ -7,6 +7,7 @@
 #include "print/PageLabel.h"
 #include "print/TextMeasure.h"
 #include "store/Globals.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ protected:
 
 struct MaskCase
 {
+    const char *name;
     const char *flag;
     const char *ssn;
     const char *printed;
@@ -79,9 +81,11 @@ TEST_P(PayStubMaskTest, TheSsnIsMaskedWhenTheSetupSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, PayStubMaskTest,
-    ::testing::Values(MaskCase { "1", "123-45-6789", "XXX-XX-6789" }, MaskCase { "1", "1234", "XXX-XX-1234" },
-        MaskCase { "0", "123-45-6789", "123-45-6789" }, MaskCase { "", "123-45-6789", "123-45-6789" }),
-    [](const ::testing::TestParamInfo<MaskCase> &testCase) { return "Case" + std::to_string(testCase.index); });
+    ::testing::Values(MaskCase { "Masked", "1", "123-45-6789", "XXX-XX-6789" },
+        MaskCase { "AShortNumberMasked", "1", "1234", "XXX-XX-1234" },
+        MaskCase { "Shown", "0", "123-45-6789", "123-45-6789" },
+        MaskCase { "NoSettingShown", "", "123-45-6789", "123-45-6789" }),
+    RowName());
 
 TEST_F(PayStubTest, LongNamesAreCutAndEmptyLinesCloseUp)
 {

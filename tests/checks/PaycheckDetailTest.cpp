@@ -1,6 +1,7 @@
 #include "checks/PaycheckDetail.h"
 
 #include "CheckCompany.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, DeductionCaption,
                                            CaptionCase{"Amount", "Union dues 1", "Union dues  ($)"},
                                            CaptionCase{"DigitAlone", "7", " (%)"},
                                            CaptionCase{"Unused", "", ""}),
-                         [](const auto &param) { return std::string(param.param.name); });
+                         RowName());
 
 TEST(PaycheckDetailTest, AMemoIsStoredWithoutQuotesAndCutTo250CharactersAsTheUserSeesThem)
 {

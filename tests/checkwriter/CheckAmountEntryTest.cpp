@@ -1,4 +1,5 @@
 #include "checkwriter/CheckAmountEntry.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace {
 
 struct AmountCase
 {
+    const char *name;
     const char *typed;
     qint64 cents;          // accepted amount; -1 when refused
     const char *message;   // the refusal's message
@@ -32,15 +34,21 @@ TEST_P(CheckAmountEntryTest, ReadsTheTypedAmountIntoWholeCentsOrRefusesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, CheckAmountEntryTest,
-    testing::Values(AmountCase{"125.40", 12540, ""}, AmountCase{"100", 10000, ""}, AmountCase{"100.00", 10000, ""},
-                    AmountCase{"1,000.00", 100000, ""}, AmountCase{"9,999,999.99", 999999999, ""},
-                    AmountCase{"12.340", 1234, ""}, AmountCase{"0", -1, "Invalid amount entered"},
-                    AmountCase{"-1", -1, "Invalid amount entered"}, AmountCase{"12.345", -1, "Invalid amount entered"},
-                    AmountCase{"", -1, "Invalid amount entered"}, AmountCase{"abc", -1, "Invalid amount entered"},
-                    AmountCase{",", -1, "Invalid amount entered"},
-                    AmountCase{"10,000,000.00", -1, "Amount entered is too large"},
-                    AmountCase{"12000000", -1, "Amount entered is too large"},
-                    AmountCase{"99999999999999999999999", -1, "Amount entered is too large"}));
+    testing::Values(AmountCase{"DollarsAndCents", "125.40", 12540, ""}, AmountCase{"WholeDollars", "100", 10000, ""},
+                    AmountCase{"ZeroCents", "100.00", 10000, ""},
+                    AmountCase{"ThousandsGrouped", "1,000.00", 100000, ""},
+                    AmountCase{"TheLargestAmount", "9,999,999.99", 999999999, ""},
+                    AmountCase{"AThirdDecimalZero", "12.340", 1234, ""},
+                    AmountCase{"Zero", "0", -1, "Invalid amount entered"},
+                    AmountCase{"Negative", "-1", -1, "Invalid amount entered"},
+                    AmountCase{"AThirdDecimal", "12.345", -1, "Invalid amount entered"},
+                    AmountCase{"Empty", "", -1, "Invalid amount entered"},
+                    AmountCase{"Letters", "abc", -1, "Invalid amount entered"},
+                    AmountCase{"AComma", ",", -1, "Invalid amount entered"},
+                    AmountCase{"TenMillionGrouped", "10,000,000.00", -1, "Amount entered is too large"},
+                    AmountCase{"TwelveMillion", "12000000", -1, "Amount entered is too large"},
+                    AmountCase{"TwentyThreeDigits", "99999999999999999999999", -1, "Amount entered is too large"}),
+    RowName());
 
 TEST(CheckAmountEntryWordsTest, WordsComeFromTheSameCentsAndZeroForWhatIsRefused)
 {

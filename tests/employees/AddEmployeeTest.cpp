@@ -7,6 +7,7 @@
 #include "employees/windows/EmployeePage3.h"
 #include "platform/NotificationCenter.h"
 #include "store/CompanyColumns.h"
+#include "support/RowName.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, AddEmployeeNumberTest,
                                                          "Id_View_Page3"},
                                            RefusedNumber{"Letters", "numStep4a", "12a", "Id_View_Page3",
                                                          "99999999.99"}),
-                         [](const ::testing::TestParamInfo<RefusedNumber> &tested) { return tested.param.name; });
+                         RowName());
 
 TEST_F(AddEmployeeTest, CloseAsksAndDontSaveWritesNothing)
 {

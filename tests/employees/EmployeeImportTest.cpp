@@ -5,6 +5,7 @@
 #include "shell/EmployeeListExport.h"
 #include "store/CompanyDatabase.h"
 #include "store/TaxDatabase.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                 standardMapping(), 2, "CSV Error", "Row(s) [5] hold a control character (such as NUL)"},
         Refused{"AnEscapeInAnAddress", "423456789\tDee\tFox\t4 Ash\x1b St\tParis\tKY\t40361\t\r\n", standardMapping(),
                 2, "CSV Error", "Row(s) [2] hold a control character"}),
-    [](const ::testing::TestParamInfo<Refused> &tested) { return tested.param.name; });
+    RowName());
 
 // An SSN as the file gives it, beside the SSN the company holds (none when empty).
 struct SsnCase {
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         SsnCase{"DigitsOfAnotherScriptAreRefused", "",
                 {QStringLiteral("\u0669\u0668\u0667\u0666\u0665\u0664\u0663\u0662\u0661")}, "",
                 "Row(s) [2] have an SSN that is not nine digits"}),
-    [](const ::testing::TestParamInfo<SsnCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST_F(EmployeeImportTest, ACancelledImportStoresNothing)
 {
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"ALineTooLong",
                        "SSN,First\n1," + QByteArray(EmployeeImport::maximumLineLength, 'x') + "\n",
                        "Line 2 is longer than 1048576 characters"}),
-    [](const ::testing::TestParamInfo<UnreadableCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST_F(EmployeeImportTest, AUtf16FileWithItsMarkIsReadInEitherByteOrder)
 {

@@ -2,6 +2,7 @@
 
 #include "CompanyFixture.h"
 #include "store/CompanyColumns.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Cell("Queen Anne's")},
                       Conversion{"NoFilingStatusIsSingle", "cboMaritalStatus", "", "F106", Cell("Single")},
                       Conversion{"FlagOffIsZero", "chkSalary", "0", "F125", Cell(qint64(0))}),
-    [](const ::testing::TestParamInfo<Conversion> &tested) { return tested.param.name; });
+    RowName());
 
 TEST_F(EmployeeRowTest, LoadShowsEachStoredValueInItsTextForm)
 {

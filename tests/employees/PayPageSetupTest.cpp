@@ -1,4 +1,5 @@
 #include "employees/PayPageSetup.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST(PayPageSetupTest, RateCaptionsCarryTheDollarMarkAndFollowTheWageKinds)
 }
 
 struct FlagCase {
+    const char *name;
     const char *text;
     bool enabled;
 };
@@ -52,8 +54,10 @@ TEST_P(PayPageFlagTest, FlagsReadAsTheTrueWordsInAnyCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, PayPageFlagTest,
-                         ::testing::Values(FlagCase{"yes", true}, FlagCase{"-1", true}, FlagCase{"TRUE", true},
-                                           FlagCase{"2", false}, FlagCase{"on", false}, FlagCase{"", false}));
+                         ::testing::Values(FlagCase{"Yes", "yes", true}, FlagCase{"MinusOne", "-1", true},
+                                           FlagCase{"TrueInCapitals", "TRUE", true}, FlagCase{"Two", "2", false},
+                                           FlagCase{"On", "on", false}, FlagCase{"Empty", "", false}),
+                         RowName());
 
 TEST(PayPageSetupTest, MissingRowsReadAsEmptyAndDisabled)
 {

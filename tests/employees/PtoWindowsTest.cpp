@@ -6,6 +6,7 @@
 #include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
 #include "platform/Clock.h"
+#include "support/RowName.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, PtoHoursTest,
                                            RefusedHours{"NotANumber", "nan", "Paid hours can't be empty."},
                                            RefusedHours{"TooMany", "1000000", "must be a number from 0"},
                                            RefusedHours{"Negative", "-8", "must be a number from 0"}),
-                         [](const ::testing::TestParamInfo<RefusedHours> &tested) { return tested.param.name; });
+                         RowName());
 
 TEST_F(PtoWindowsTest, AFailedSaveIsShownAndTheEntryKept)
 {

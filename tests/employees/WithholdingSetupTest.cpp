@@ -2,6 +2,7 @@
 
 #include "employees/StateDirectory.h"
 #include "store/TaxDatabase.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  {"Zero Exemptions", "Single", "Head of Household", "Married", "Married (Dual Incomes)",
                                   "Married (Filing Seperates)", "Married (Filing Joint)"}}),
-    [](const ::testing::TestParamInfo<StatusCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST(WithholdingSetupTest, AStateWithoutFlagsHidesEveryStateEntry)
 {

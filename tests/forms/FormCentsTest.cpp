@@ -1,6 +1,7 @@
 #include "forms/FormCents.h"
 
 #include "store/Cell.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace {
 using FormCents::Cents;
 
 struct TextCase {
+    const char *name;
     const char *text;
     Cents cents;
 };
@@ -21,14 +23,19 @@ TEST_P(FormCentsReading, ReadsTheLeadingNumberRoundedToCents)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FormCentsReading,
-                         ::testing::Values(TextCase{"1234.56", 123456}, TextCase{"12.5", 1250},
-                                           TextCase{"75", 7500}, TextCase{"1.005", 101}, TextCase{"1.0049", 100},
-                                           TextCase{"-0.035", -4}, TextCase{"-12.30", -1230},
-                                           TextCase{"1071.5600000000002", 107156},
-                                           TextCase{"  8641.99 dollars", 864199}, TextCase{".5", 50},
-                                           TextCase{"1e3", 100000}, TextCase{"", 0}, TextCase{"abc", 0},
-                                           TextCase{"-", 0}, TextCase{"123456789.99", 12345678999}),
-                         [](const auto &row) { return "Text" + std::to_string(row.index); });
+                         ::testing::Values(TextCase{"TwoDecimals", "1234.56", 123456},
+                                           TextCase{"OneDecimal", "12.5", 1250}, TextCase{"Whole", "75", 7500},
+                                           TextCase{"HalfACentRoundsUp", "1.005", 101},
+                                           TextCase{"BelowHalfACentRoundsDown", "1.0049", 100},
+                                           TextCase{"NegativeHalfRoundsAwayFromZero", "-0.035", -4},
+                                           TextCase{"Negative", "-12.30", -1230},
+                                           TextCase{"ADoubleSumsError", "1071.5600000000002", 107156},
+                                           TextCase{"BlanksAndWordsAround", "  8641.99 dollars", 864199},
+                                           TextCase{"NoLeadingZero", ".5", 50}, TextCase{"Exponent", "1e3", 100000},
+                                           TextCase{"Empty", "", 0}, TextCase{"Letters", "abc", 0},
+                                           TextCase{"ALoneMinus", "-", 0},
+                                           TextCase{"AHundredMillion", "123456789.99", 12345678999}),
+                         RowName());
 
 TEST(FormCentsTest, WritesTwoDecimalsWithTheSign)
 {

@@ -2,6 +2,7 @@
 
 #include "print/PageLabel.h"
 #include "print/PrintInfo.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, SplitDollarsCents,
                                            SplitCase{"Negative", "-12.30", "-12", "30"},
                                            SplitCase{"NegativeCents", "-0.03", "-0", "03"},
                                            SplitCase{"NoNumber", "abc", "", ""}),
-                         [](const auto &row) { return std::string(row.param.name); });
+                         RowName());
 
 TEST(FormPrintTest, AnEinHasNineDigitsOrNone)
 {

@@ -7,6 +7,7 @@
 #include "store/TaxDatabase.h"
 #include "support/FaultFixtures.h"
 #include "support/RecordedPages.h"
+#include "support/RowName.h"
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -388,13 +389,6 @@ TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
     EXPECT_EQ(nextNumber(), "1003");
 }
 
-// A table case's name, for test names.
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case> &param)
-{
-    return param.param.name;
-}
-
 struct Refusal {
     const char *name;
     std::function<void(AddPayCheck &)> enter;
@@ -462,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddPayCheckTest::field(w, "txtCheckNo")->clear();
                 },
                 "Duplicate check number error", "txtHrsRegular", "50"}),
-    caseName<Refusal>);
+    RowName());
 
 TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
 {
@@ -627,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QTest::mouseClick(date, Qt::LeftButton);
                     EXPECT_TRUE(date->hasFocus());
                 }}),
-    caseName<Between>);
+    RowName());
 
 TEST_F(AddPayCheckTest, TabGoesAlongTheRowsAndPassesTheComputedFiguresBy)
 {
@@ -694,7 +688,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pasted{"Infinity", "inf", "40", false}, Pasted{"Hexadecimal", "0x1A", "40", false},
                       Pasted{"Negative", "-5", "-5", true}, Pasted{"TooMany", "5000000", "5000000", true},
                       Pasted{"Plain", "12.50", "12.5", false}),
-    caseName<Pasted>);
+    RowName());
 
 const QString closeQuestion = QStringLiteral("Are you sure you want to close without saving?");
 
@@ -851,7 +845,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::keySequence(f, QKeySequence::Paste);
                   },
                   QDate()}),
-    caseName<TypedDate>);
+    RowName());
 
 TEST_F(AddPayCheckTest, APayDateTypedInAnotherTaxYearAsksBeforeSaving)
 {

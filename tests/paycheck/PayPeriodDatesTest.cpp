@@ -4,6 +4,7 @@
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,13 @@ QDateTime at(int y, int m, int d, int h = 10, int min = 20, int s = 31)
 }
 
 struct StartCase {
+    const char *name;
     const char *frequency;
     QDateTime now;
     const char *start;
 };
 
-// "Weekly at 2023-03-15 10:20:31", for readable test lines.
+// "Weekly at 2023-03-15 10:20:31", for readable failure lines.
 void PrintTo(const StartCase &c, std::ostream *out)
 {
     *out << c.frequency << " at " << c.now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
@@ -37,20 +39,21 @@ TEST_P(DefaultPeriodStart, FollowsThePayFrequency)
 INSTANTIATE_TEST_SUITE_P(
     EachFrequency, DefaultPeriodStart,
     ::testing::Values(
-        StartCase{"Weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
-        StartCase{"Weekly", at(2023, 3, 15, 15), "2023-03-09 15:20:31"}, // 24-hour clock
-        StartCase{"Daily", at(2024, 3, 1), "2024-02-29 10:20:31"},
-        StartCase{"Biweekly", at(2023, 3, 15), "2023-03-02 10:20:31"},
-        StartCase{"Semimonthly", at(2023, 3, 15), "2023-03-01 00:00:01"},
-        StartCase{"Semimonthly", at(2023, 3, 16), "2023-03-16 00:00:01"},
-        StartCase{"Monthly", at(2023, 3, 15), "2023-02-16 00:00:00"},
-        StartCase{"Monthly", at(2023, 3, 31), "2023-03-04 00:00:00"},
-        StartCase{"Monthly", at(2024, 3, 31), "2024-03-03 00:00:00"},
-        StartCase{"Monthly", at(2023, 1, 15), "2022-12-16 00:00:00"},
-        StartCase{"Monthly", at(2023, 1, 31), "2023-01-01 00:00:00"},
-        StartCase{"Monthly", at(2023, 12, 31), "2023-12-02 00:00:00"},
-        StartCase{"weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
-        StartCase{"Fortnightly", at(2023, 3, 15), "2023-03-09 10:20:31"}));
+        StartCase{"Weekly", "Weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+        StartCase{"WeeklyOnTheTwentyFourHourClock", "Weekly", at(2023, 3, 15, 15), "2023-03-09 15:20:31"},
+        StartCase{"DailyAfterALeapDay", "Daily", at(2024, 3, 1), "2024-02-29 10:20:31"},
+        StartCase{"Biweekly", "Biweekly", at(2023, 3, 15), "2023-03-02 10:20:31"},
+        StartCase{"SemimonthlyFirstHalf", "Semimonthly", at(2023, 3, 15), "2023-03-01 00:00:01"},
+        StartCase{"SemimonthlySecondHalf", "Semimonthly", at(2023, 3, 16), "2023-03-16 00:00:01"},
+        StartCase{"Monthly", "Monthly", at(2023, 3, 15), "2023-02-16 00:00:00"},
+        StartCase{"MonthlyAtTheEndOfMarch", "Monthly", at(2023, 3, 31), "2023-03-04 00:00:00"},
+        StartCase{"MonthlyAtTheEndOfALeapYearsMarch", "Monthly", at(2024, 3, 31), "2024-03-03 00:00:00"},
+        StartCase{"MonthlyIntoTheYearBefore", "Monthly", at(2023, 1, 15), "2022-12-16 00:00:00"},
+        StartCase{"MonthlyAtTheEndOfJanuary", "Monthly", at(2023, 1, 31), "2023-01-01 00:00:00"},
+        StartCase{"MonthlyAtTheEndOfTheYear", "Monthly", at(2023, 12, 31), "2023-12-02 00:00:00"},
+        StartCase{"WeeklyInSmallLetters", "weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+        StartCase{"AnUnknownFrequencyIsWeekly", "Fortnightly", at(2023, 3, 15), "2023-03-09 10:20:31"}),
+    RowName());
 
 class PayPeriodPresetTest : public CompanyFixture {};
 

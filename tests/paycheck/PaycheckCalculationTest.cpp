@@ -10,6 +10,7 @@
 #include "store/TaxDatabase.h"
 #include "support/FaultFixtures.h"
 #include "ExactPrinting.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
              {Row::MedicareTax, "217533.33"}, {Row::EmployerMedicare, "135333.33"},
              {Row::FederalIncomeTax, "3449600.50"}, {Row::NetPay, "5656266.76"}},
             {{Row::GrossPay, "9333332.99"}, {Row::NetPay, "5656266.76"}}}),
-    [](const ::testing::TestParamInfo<WholePaycheckCase> &param) { return std::string(param.param.name); });
+    RowName());
 
 class WholePaycheckFaults : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "support/FaultFixtures.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,6 @@ INSTANTIATE_TEST_SUITE_P(PayDates, PaycheckSaverPayYear,
                                            PayDay{"Year1900", "1900-03-14 15:00:00", "Pay Date Error"},
                                            PayDay{"Year2100", "2100-01-01 15:00:00", "Pay Date Error"},
                                            PayDay{"NoDate", "", "Pay Date Error"}),
-                         [](const ::testing::TestParamInfo<PayDay> &param) { return std::string(param.param.name); });
+                         RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/ReportPeriod.h"
 
 #include "store/Globals.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"BothBoxesTheQuarterDecides", {2023, true, 2, true, 11}, QDate(2023, 4, 1), QDate(2023, 6, 30)},
         ChoiceCase{"NeitherBoxTheTaxYearWhateverTheList", {2021, false, 3, false, 5}, QDate(taxTableYear, 1, 1),
                    QDate(taxTableYear, 12, 31)}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 TEST(ReportPeriod, RunsUpToTheMidnightAfterItsLastDay)
 {

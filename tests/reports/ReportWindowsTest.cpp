@@ -15,6 +15,7 @@
 #include "store/Preferences.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
+#include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -360,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"Quarter 1 payback: $-25.00\""}},
         PartTwoCase{"GeneralCalculator", "Tools", "GeneraltaxCal", "Id_Windows_GT", "GeneralCalculator",
                     {"\"General Tax/Expense Calculator\"", "\"2023-03-20 - 2023-04-20\""}}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmployeeOneLine)
 {

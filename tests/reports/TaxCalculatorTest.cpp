@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "reports/TaxCalculator.h"
+#include "support/RowName.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"AboveTheCentOfSinglePrecision", 310833.33, 320000.01, 0, 310.83, 310833.33, 0, 320.00},
                       LimitCase{"CrossingAtLargeWages", 310833.33, 317833.33, 7000, 0, 0, 310833.33, 7},
                       LimitCase{"CrossingByCents", 1000.01, 7000.02, 7000, 1, 999.99, 0.02, 7}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 class TaxCalculatorTest : public ReportFixture
 {

@@ -1,5 +1,7 @@
 // scripts/check-layering: a small tree that keeps the folder order passes, and one
 // include against the order fails the check, naming the file and the line.
+#include "support/RowName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -139,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "a core file includes the Qt widget header <QtWidgets/QLabel>"},
         BrokenInclude{"CorePrintUsesThePrinter", "src/print/PageScene.h", "#include <QPrinter>",
                       "a core file includes the Qt widget header <QPrinter>"}),
-    [](const ::testing::TestParamInfo<BrokenInclude> &tested) { return tested.param.name; });
+    RowName());
 
 TEST_F(CheckLayeringTest, AWindowFileOutsideAWindowsFolderFails)
 {

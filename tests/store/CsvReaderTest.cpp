@@ -1,6 +1,7 @@
 #include "store/CsvReader.h"
 
 #include "store/CsvWriter.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"BlankLinesAreSkipped", ",", "\"", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
                       ReadCase{"EmptyFieldsStay", ",", "\"", ",,\n", {{"", "", ""}}},
                       ReadCase{"LongDelimiter", "||", "\"", "a||b|c\n", {{"a", "b|c"}}}),
-    [](const ::testing::TestParamInfo<ReadCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST(CsvReaderTest, EachRecordKnowsTheLineItBeginsOn)
 {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Refusal::InvalidUtf16},
         DecodeCase{"Utf8WithANulInAName", bytesOf("SSN,Name\nAnn\0e,Lee\n"),
                    QStringLiteral("SSN,Name\nAnn") + QChar(u'\0') + QStringLiteral("e,Lee\n"), Refusal::None}),
-    [](const ::testing::TestParamInfo<DecodeCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST(CsvReaderTest, ReadingStopsAtTheFirstRecordOfTooManyFieldsOrLineTooLong)
 {

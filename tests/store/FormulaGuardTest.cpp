@@ -1,6 +1,7 @@
 #include "store/FormulaGuard.h"
 
 #include "store/CsvWriter.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"AnApostropheBeforeTextStays", "'Brien", "'Brien"},
                       GuardCase{"AMarkInsideStays", "a=b", "a=b"}, GuardCase{"ABlankFirstStays", " =1", " =1"},
                       GuardCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<GuardCase> &tested) { return tested.param.name; });
+    RowName());
 
 TEST(FormulaGuardTest, TheWriterGuardsBeforeItQuotes)
 {

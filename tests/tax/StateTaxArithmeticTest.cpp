@@ -1,6 +1,7 @@
 // Tests of the state withholding rules over plain weekly numbers.
 #include "ExactPrinting.h"
 
+#include "support/RowName.h"
 #include "tax/StateTaxArithmetic.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,14 @@ TEST(StateTaxArithmetic, MaineAddBackStopsAtTheWholeDeduction)
 }
 
 struct Fica {
-    const char *label;
+    const char *name;
     Exact ssTax, medicare, ssTaxYTD, medicareYTD, factor;
     Exact expected;
 };
 
 void PrintTo(const Fica &f, std::ostream *out)
 {
-    *out << f.label;
+    *out << f.name;
 }
 
 class MassachusettsFica : public testing::TestWithParam<Fica>
@@ -40,14 +41,15 @@ TEST_P(MassachusettsFica, DeductsUpToTwoThousandAYear)
 {
     const Fica &f = GetParam();
     EXPECT_EQ(massachusettsFicaDeduction(f.ssTax, f.medicare, f.ssTaxYTD, f.medicareYTD, f.factor), f.expected)
-        << f.label;
+        << f.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MassachusettsFica, testing::Values(
     Fica{"small paycheck: all of it", 12.40_exact, 2.90_exact, 0, 0, 0.5_exact, 7.65_exact},
     Fica{"large paycheck: a week's share of the 2,000", 124, 29, 0, 0, 0.5_exact, 2000_exact / 52},
     Fica{"the year reaches 2,000: what is left", 20, 10, 1500, 490, 0.5_exact, 5},
-    Fica{"the year is past 2,000: nothing", 20, 10, 1700, 400, 0.5_exact, 0}));
+    Fica{"the year is past 2,000: nothing", 20, 10, 1700, 400, 0.5_exact, 0}),
+    RowName());
 
 // Massachusetts withholds nothing on yearly wages of 8,000 or less, whatever
 // the exemptions; above that the computed tax.

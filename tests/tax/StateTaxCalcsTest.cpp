@@ -1,6 +1,7 @@
 // Tests of StateTaxCalcs against the 2023 tax-table database and the states' worked examples.
 #include "store/CompanyColumns.h"
 #include "store/TaxDatabase.h"
+#include "support/RowName.h"
 #include "tax/StateTaxCalcs.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 // One paycheck of a new employee: no year-to-date taxes.
 struct Paycheck {
-    const char *label;
+    const char *name;
     const char *state;
     const char *status;     // the status key the creator hands over
     double allowances1;
@@ -48,7 +49,13 @@ struct Case {
 
 std::ostream &operator<<(std::ostream &out, const Case &c)
 {
-    return out << c.paycheck.label;
+    return out << c.paycheck.name;
+}
+
+// Each row's test is named after its paycheck.
+std::string paycheckName(const testing::TestParamInfo<Case> &row)
+{
+    return testNameOf(row.param.paycheck.name);
 }
 
 class StateWithholding : public testing::TestWithParam<Case>
@@ -82,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(GenericBracketStates, StateWithholding, testing::Values
     Case{{"SC no allowance no standard deduction", "SC", "S", 0, 0, 1000, 0}, 38.70},
     Case{{"VA personal and age or blind exemptions", "VA", "S", 3, 1, 1500, 0}, 50.71},
     Case{{"WI married standard deduction phase-out", "WI", "M", 2, 0, 2000, 0}, 83.97},
-    Case{{"KY monthly paycheck", "KY", "S", 0, 0, 4000.40, 0, "", "Monthly"}, 168.84}));
+    Case{{"KY monthly paycheck", "KY", "S", 0, 0, 4000.40, 0, "", "Monthly"}, 168.84}),
+    paycheckName);
 
 // States deducting the federal income tax, and Arizona's elected percentage.
 INSTANTIATE_TEST_SUITE_P(PercentageOfFederalTax, StateWithholding, testing::Values(
@@ -90,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(PercentageOfFederalTax, StateWithholding, testing::Valu
     Case{{"AL head of family with a dependent", "AL", "H", 1, 0, 1150, 35.0}, 38.60},
     Case{{"OR married six allowances, low-wage table", "OR", "M", 6, 0, 1323.87, 0}, 31.0},
     Case{{"OR single with five allowances keeps the single federal limit", "OR", "S", 5, 0, 4908.43, 796.33}, 369.0},
-    Case{{"AZ percentage of gross per pay period", "AZ", "S", 0, 0, 1000, 0, "", "Biweekly", 0, 2.5}, 25.0}));
+    Case{{"AZ percentage of gross per pay period", "AZ", "S", 0, 0, 1000, 0, "", "Biweekly", 0, 2.5}, 25.0}),
+    paycheckName);
 
 // County rates: Indiana's state and county rates, Maryland's local rate on top
 // of the state brackets.
@@ -101,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(CountyRates, StateWithholding, testing::Values(
     Case{{"IN adopted dependents are 3,000 each", "IN", "S", 0, 0, 2000, 0, "", "Biweekly", 2}, 55.73},
     Case{{"MD single Worcester", "MD", "S", 1, 0, 2000, 0, "Worcester"}, 124.52},
     Case{{"MD joint Howard", "MD", "J", 2, 0, 7000, 0, "Howard"}, 531.35},
-    Case{{"MD head of household Howard", "MD", "H", 0, 0, 658.73, 0, "Howard"}, 44.57}));
+    Case{{"MD head of household Howard", "MD", "H", 0, 0, 658.73, 0, "Howard"}, 44.57}),
+    paycheckName);
 
 // The states with tables or formulas of their own.
 INSTANTIATE_TEST_SUITE_P(OwnFormulas, StateWithholding, testing::Values(
@@ -118,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(OwnFormulas, StateWithholding, testing::Values(
     Case{{"CT code E withholds nothing", "CT", "E", 0, 0, 2000, 0}, 0.0},
     Case{{"LA single one exemption", "LA", "S", 1, 0, 2000, 0}, 59.44},
     Case{{"LA married two exemptions two dependents", "LA", "M", 2, 2, 3000, 0}, 81.31},
-    Case{{"LA credit above the tax withholds nothing", "LA", "S", 1, 9, 100, 0}, 0.0}));
+    Case{{"LA credit above the tax withholds nothing", "LA", "S", 1, 9, 100, 0}, 0.0}),
+    paycheckName);
 
 // Nothing to withhold.
 INSTANTIATE_TEST_SUITE_P(NoStateTax, StateWithholding, testing::Values(
@@ -127,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(NoStateTax, StateWithholding, testing::Values(
     Case{{"an empty code is no state", "", "S", 0, 0, 2000, 0}, 0.0},
     Case{{"no state taxable income", "PA", "S", 0, 0, 0, 0}, 0.0},
     Case{{"an unknown pay frequency", "PA", "S", 0, 0, 2000, 0, "", "Manual"}, 0.0},
-    Case{{"an empty pay frequency", "PA", "S", 0, 0, 2000, 0, "", ""}, 0.0}));
+    Case{{"an empty pay frequency", "PA", "S", 0, 0, 2000, 0, "", ""}, 0.0}),
+    paycheckName);
 
 // Without the tax-table database no state that reads tables withholds, and
 // none fails; Arizona's elected percentage needs no table.
@@ -152,6 +164,7 @@ TEST(StateTaxCalcs, WithoutTaxTablesOnlyArizonaWithholds)
 }
 
 struct Frequency {
+    const char *name;
     const char *text;
     double factor;
 };
@@ -174,8 +187,9 @@ TEST_P(PeriodsPerWeek, FollowsThePayFrequency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, PeriodsPerWeek, testing::Values(
-    Frequency{"Daily", 7.0}, Frequency{"Weekly", 1.0}, Frequency{"Biweekly", 0.5},
-    Frequency{"Semimonthly", 0.4615384}, Frequency{"Monthly", 0.2307692}, Frequency{"monthly", 0.0}));
+    Frequency{"Daily", "Daily", 7.0}, Frequency{"Weekly", "Weekly", 1.0}, Frequency{"Biweekly", "Biweekly", 0.5},
+    Frequency{"Semimonthly", "Semimonthly", 0.4615384}, Frequency{"Monthly", "Monthly", 0.2307692},
+    Frequency{"MonthlyInSmallLettersIsNone", "monthly", 0.0}), RowName());
 
 TEST(StateTaxCalcs, ShortRowHasNoPayFrequency)
 {

@@ -1,4 +1,5 @@
 #include "forms/940/Form940Exemptions.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"OtherIsLeftToTheUser", "Other 1", false, "", Kind::Unknown},
                       KindCase{"LifeInsuranceIsNotAFringeBenefitBox", "Life insurance", false, "C", Kind::Unknown},
                       KindCase{"APartOfAWordDoesNotCount", "Healthy snacks", false, "", Kind::Unknown}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "forms/940/Form940Lines.h"
 #include "store/Globals.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -312,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "7000.00", "42.00", false, false},
         ExemptionCase{"ADisabledDeductionCountsNothing", 1, "Health Insurance", 0, 0, 0, "", 6800, 425, "0.00",
                       "0.00", "6800.00", "40.80", false, false}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 struct StatesCase {
     const char *name;
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StatesCase{"OneStateOtherThanTheCompanys", {"NY", "NY"}, "N", "Y", false},
                       StatesCase{"CaliforniaNewYorkAndTexas", {"CA", "NY", "TX"}, "", "", true},
                       StatesCase{"NoStateOnThePaychecksTakesTheCompanys", {""}, "C", "A", false}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 struct Line9Case {
     const char *name;
@@ -396,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, Form940LineNine,
     ::testing::Values(Line9Case{"LineNineTicked", true, "3780.00", "0.00", "4200.00", "4200.00"},
                       Line9Case{"LineNineClear", false, "0.00", "420.00", "840.00", "840.00"}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 // The IRS counts wages when paid: a paycheck for a period that ended in 2022
 // and paid in 2023 is on the 2023 return, one for December paid in January is

@@ -1,6 +1,7 @@
 #include "Form941Fixture.h"
 
 #include "forms/941/Form941AdjustmentRows.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Codes, AdjustmentTotalsRule,
                                            // Stored in the quarter but dated outside it: no line.
                                            TotalsCase{"DatedOutside", "7/10/2023", "7b", "5", 0, 0, 0},
                                            TotalsCase{"NoDate", "not a date", "7b", "5", 0, 0, 0}),
-                         [](const auto &row) { return std::string(row.param.name); });
+                         RowName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "store/CompanyColumns.h"
 
 #include "store/Globals.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QDate(2023, 8, 11)},
         QuarterCase{"FourthQuarterStaysSemiweekly", 4, DepositSchedule::Semiweekly, std::nullopt, QDate(2023, 5, 19),
                     QDate(2023, 11, 10)}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 struct BasisCase {
     const char *name;
@@ -302,7 +303,7 @@ TEST_P(Form941PayDate, APaycheckCountsInTheQuarterItWasPaid)
 INSTANTIATE_TEST_SUITE_P(DateBases, Form941PayDate,
                          ::testing::Values(BasisCase{"PeriodEndBasis", "DateEndPeriod"},
                                            BasisCase{"PayDateBasis", "DateSubmitted"}),
-                         [](const auto &row) { return std::string(row.param.name); });
+                         RowName());
 
 // Sums of paychecks above 131,072, where single precision loses the cent.
 TEST_F(Form941CalculationTest, ABonusPaycheckIsSummedToTheCent)

@@ -4,6 +4,7 @@
 #include "forms/w2/W3Totals.h"
 #include "store/Globals.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateLinesCase{"AStateWithoutWagesOrTaxTakesNoLine",
                        {{"NY", "0", "0"}, {"CA", "5000", "250"}},
                        {{"CA//5000.00/250.00"}}}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 // General Instructions for Forms W-2 and W-3, "Multiple forms": the further
 // form repeats boxes a to f and reports only what the first did not.
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTwelveCase{"FourLinesAtMost",
                                     {{1, "C", "1"}, {3, "DD", "2"}, {4, "W", "3"}, {6, "AA", "4"}},
                                     {"C 4.00", "D 400.00", "DD 8.00", "W 12.00"}}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 // --- The year of a paycheck is the year it was paid ------------------------------
 
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         PayYearCase{"PaidInTheYearsLastSecond", "DateEndPeriod", "2023-12-31 00:00:00", "2023-12-31 23:59:59", 2023},
         PayYearCase{"PaidAtMidnightStartingTheYear", "DateEndPeriod", "2023-12-31 00:00:00", "2024-01-01 00:00:00",
                     2024}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 // --- Large amounts ------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "print/PageLabel.h"
 #include "print/PrintInfo.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxFourteenCase{"FourUpHoldsEighteen", "Blank", W2Pages::fourUpCopyType, "Uniforms and more", "120",
                         "Uniforms an 120.00", 71.0f},
         BoxFourteenCase{"AShortLabelStaysWhole", "Preprinted", "", "Union dues", "12.5", "Union dues 12.50", 161.5f}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
 
 // One sheet for each form: the states beyond the first form's two print on further forms.
 TEST(W2PagesTest, FurtherStatesPrintOnFurtherSheets)

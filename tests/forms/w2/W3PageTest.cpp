@@ -3,6 +3,7 @@
 #include "print/PageLabel.h"
 #include "print/PrintInfo.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/RowName.h"
 
 #include <QHash>
 #include <QLineF>
@@ -134,4 +135,4 @@ INSTANTIATE_TEST_SUITE_P(
                       StateBoxCase{"AnotherStateHasNoId", {"NY"}, false, "NY", "", ""},
                       StateBoxCase{"SeveralStatesAreMarked", {"CA", "NY", "TX"}, true, "", "", "x"},
                       StateBoxCase{"NoW2sNameTheCompanysState", {}, false, "TX", "TX-998877", ""}),
-    [](const auto &row) { return std::string(row.param.name); });
+    RowName());
