@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString databaseDirKey = QStringLiteral("DatabaseDir");
-const QString defaultDatabaseKey = QStringLiteral("DefaultDatabase");
-
 // The file name's last four characters are its ".dat".
 constexpr int extensionLength = 4;
 
@@ -32,25 +29,19 @@ QString withoutLastCharacters(const QString &text, int count)
 
 } // namespace
 
-QString StartupTasks::companyPath(const Preferences &prefs)
-{
-    return prefs.getValue(databaseDirKey) + QLatin1Char('/') + prefs.getValue(defaultDatabaseKey);
-}
-
 CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
 {
-    const QString folder = prefs.getValue(databaseDirKey);
-    FileWrite::removeLeftovers(folder);
+    const CompanyLocation company = CompanyConnections::namedBySettings(prefs);
+    FileWrite::removeLeftovers(company.folder);
     FileWrite::removeLeftovers(Preferences::settingsFolder());
-    const QString path = companyPath(prefs);
-    if (!QFile::exists(path)) {
-        copyDefaultImages(folder);
+    if (!QFile::exists(company.path())) {
+        copyDefaultImages(company.folder);
         if (const CompanyFileResult created =
-                createCompanyDatabase(folder, prefs.getValue(defaultDatabaseKey), insertSampleEmployee);
+                createCompanyDatabase(company.folder, company.fileName, insertSampleEmployee);
             !created.ok)
             return created;
     }
-    return upgradeCompanyDatabase(path);
+    return upgradeCompanyDatabase(company.path());
 }
 
 // The signature, then the logo; a failed first copy skips the second.
@@ -107,23 +98,19 @@ void StartupTasks::loadGlobals(const Preferences &prefs)
 
 void StartupTasks::loadCompanyGlobals(const Preferences &prefs)
 {
-    databaseDir = prefs.getValue(databaseDirKey);
-    defaultDatabase = prefs.getValue(defaultDatabaseKey);
+    CompanyConnections::select(CompanyConnections::namedBySettings(prefs));
     readReportDateColumn();
 }
 
 // The company's date basis, when it names one of the two allowed columns.
 void StartupTasks::readReportDateColumn()
 {
-    const auto db = openDatabase(currentDatabasePath());
-    if (!db)
-        return;
     try {
-        const DataTable company = db->query(QStringLiteral("select ExtraText3 from T101"));
+        const DataTable company = CompanyConnections::current()->query(QStringLiteral("select ExtraText3 from T101"));
         if (company.rowCount() > 0)
             setReportDateColumn(company.cell(0, 0).text());
     } catch (const SQLiteError &) {
-        // The query has said why on the console; the date basis stays as it was.
+        // The date basis stays as it was; a file that did not open or a failed query has said why on the console.
     }
 }
 
@@ -132,7 +119,7 @@ std::optional<CompanyFileResult> StartupTasks::switchAccount(Preferences &prefs)
     // Whatever the settings now name is read through connections opened anew.
     CompanyConnections::reset();
     prefs.reload();
-    const QString path = companyPath(prefs);
+    const QString path = CompanyConnections::namedBySettings(prefs).path();
     if (!QFile::exists(path))
         return std::nullopt;
     const CompanyFileResult upgraded = upgradeCompanyDatabase(path);
@@ -147,7 +134,7 @@ QString StartupTasks::windowTitle(const QString &companyFileName)
 
 QString StartupTasks::windowTitle(const Preferences &prefs)
 {
-    return windowTitle(prefs.getValue(defaultDatabaseKey));
+    return windowTitle(CompanyConnections::namedBySettings(prefs).fileName);
 }
 
 bool StartupTasks::taxYearDiffers(const QDate &today)

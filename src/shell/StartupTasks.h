@@ -23,8 +23,8 @@ public:
     // reported, not passed over.
     static CompanyFileResult prepareCompanyDatabase(const Preferences &prefs);
 
-    // databaseDir and defaultDatabase from the settings, appVersion from the
-    // bundle, and reportDateColumn from the company.
+    // The company the settings name made current, appVersion from the bundle,
+    // and reportDateColumn from the company.
     static void loadGlobals(const Preferences &prefs);
 
     // After "SwitchDB": re-reads the settings; when the company file they name
@@ -46,7 +46,6 @@ public:
     static QString sampleEmployeeSSN();
 
 private:
-    static QString companyPath(const Preferences &prefs);
     static void copyDefaultImages(const QString &folder);
     static void insertSampleEmployee(const SQLiteDatabase &db);
     static void loadCompanyGlobals(const Preferences &prefs);

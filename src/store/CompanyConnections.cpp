@@ -3,6 +3,7 @@
 #include "platform/Bundle.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "store/Preferences.h"
 #include "store/TaxDatabase.h"
 
 namespace {
@@ -41,11 +42,53 @@ KeptConnection &keptTaxTables()
 
 } // namespace
 
+QString CompanyLocation::path() const
+{
+    return folder + QLatin1Char('/') + fileName;
+}
+
 namespace CompanyConnections {
+
+CompanyLocation namedBySettings(const Preferences &settings)
+{
+    return {settings.getValue(QStringLiteral("DatabaseDir")), settings.getValue(QStringLiteral("DefaultDatabase"))};
+}
+
+// The location lives in the globals databaseDir and defaultDatabase, which
+// resetGlobals() clears for tests.
+void select(const CompanyLocation &location)
+{
+    databaseDir = location.folder;
+    defaultDatabase = location.fileName;
+}
+
+QString folder()
+{
+    return databaseDir;
+}
+
+QString fileName()
+{
+    return defaultDatabase;
+}
+
+QString path()
+{
+    return CompanyLocation{databaseDir, defaultDatabase}.path();
+}
+
+std::shared_ptr<const SQLiteDatabase> current()
+{
+    auto db = company();
+    if (!db)
+        throw SQLiteError(SQLiteError::Kind::OpenDatabase,
+                          QStringLiteral("The company file %1 cannot be opened.").arg(path()));
+    return db;
+}
 
 std::shared_ptr<const SQLiteDatabase> company()
 {
-    const QString path = currentDatabasePath();
+    const QString path = CompanyConnections::path();
     KeptConnection &kept = keptCompany();
     // A connection opened while the file could not be written stays read-only;
     // once the user has allowed changes, the next opening must see them.

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// Folder and file name of the current company database (from the settings).
+// Folder and file name of the current company database (from the settings);
+// read and set through CompanyConnections (folder, fileName, select).
 inline QString databaseDir;
 inline QString defaultDatabase;
 

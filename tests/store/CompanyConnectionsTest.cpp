@@ -1,10 +1,12 @@
 #include "store/CompanyConnections.h"
 #include "store/Globals.h"
+#include "store/Preferences.h"
 #include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
 
 #include "platform/Bundle.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,11 +21,14 @@ protected:
     void SetUp() override
     {
         CompanyConnections::reset();
-        databaseDir = folder.path();
-        defaultDatabase = QStringLiteral("Acme.dat");
+        CompanyConnections::select({folder.path(), QStringLiteral("Acme.dat")});
         makeCompany(QStringLiteral("Acme.dat"), QStringLiteral("Acme"));
     }
-    void TearDown() override { CompanyConnections::reset(); }
+    void TearDown() override
+    {
+        CompanyConnections::reset();
+        resetGlobals();
+    }
 
     void makeCompany(const QString &fileName, const QString &name) const
     {
@@ -34,8 +39,7 @@ protected:
 
     static QString companyName()
     {
-        const auto db = CompanyConnections::company();
-        return db ? db->query(QStringLiteral("SELECT Name FROM Company")).cell(0, 0).text() : QString();
+        return CompanyConnections::current()->query(QStringLiteral("SELECT Name FROM Company")).cell(0, 0).text();
     }
 
     QTemporaryDir folder;
@@ -43,12 +47,12 @@ protected:
 
 TEST_F(CompanyConnectionsTest, OneConnectionServesWhileTheCompanyIsCurrent)
 {
-    const auto first = CompanyConnections::company();
+    const auto first = CompanyConnections::current();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(CompanyConnections::company(), first);
+    EXPECT_EQ(CompanyConnections::current(), first);
 
     CompanyConnections::reset();
-    const auto afterReset = CompanyConnections::company();
+    const auto afterReset = CompanyConnections::current();
     EXPECT_NE(afterReset, first);
     // The holder of the old connection still reads through it.
     EXPECT_EQ(first->query(QStringLiteral("SELECT Name FROM Company")).cell(0, 0).text(), QStringLiteral("Acme"));
@@ -58,8 +62,41 @@ TEST_F(CompanyConnectionsTest, AnotherCurrentCompanyIsReadThroughItsOwnConnectio
 {
     makeCompany(QStringLiteral("Beta.dat"), QStringLiteral("Beta"));
     EXPECT_EQ(companyName(), QStringLiteral("Acme"));
-    defaultDatabase = QStringLiteral("Beta.dat");
+    CompanyConnections::select({folder.path(), QStringLiteral("Beta.dat")});
+    EXPECT_EQ(CompanyConnections::folder(), folder.path());
+    EXPECT_EQ(CompanyConnections::fileName(), QStringLiteral("Beta.dat"));
+    EXPECT_EQ(CompanyConnections::path(), folder.filePath(QStringLiteral("Beta.dat")));
     EXPECT_EQ(companyName(), QStringLiteral("Beta"));
+}
+
+// A missing file is named in the error, and no empty database is made in its place.
+TEST_F(CompanyConnectionsTest, AMissingOrUnopenableFileIsNamedInTheError)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.dat")));
+    for (const QString &fileName : {QStringLiteral("Missing.dat"), QStringLiteral("Folder.dat")}) {
+        SCOPED_TRACE(fileName.toStdString());
+        const CapturedConsole console;
+        CompanyConnections::select({folder.path(), fileName});
+        try {
+            CompanyConnections::current();
+            ADD_FAILURE() << "no error";
+        } catch (const SQLiteError &error) {
+            EXPECT_EQ(error.kind(), SQLiteError::Kind::OpenDatabase);
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The company file %1 cannot be opened.").arg(folder.filePath(fileName)));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Missing.dat"))));
+}
+
+TEST_F(CompanyConnectionsTest, TheSettingsNameTheCompanyToSelect)
+{
+    const TemporaryHome home;
+    const Preferences settings;
+    const CompanyLocation named = CompanyConnections::namedBySettings(settings);
+    EXPECT_EQ(named.folder, settings.getValue(QStringLiteral("DatabaseDir")));
+    EXPECT_EQ(named.fileName, QStringLiteral("Company.dat"));
+    EXPECT_EQ(named.path(), named.folder + QStringLiteral("/Company.dat"));
 }
 
 // A company file replaced by another under its name (a back-up restored after
@@ -73,7 +110,7 @@ TEST_F(CompanyConnectionsTest, ReplacedOrDeletedFileIsNeverReadThroughTheOldConn
     EXPECT_EQ(companyName(), QStringLiteral("Acme as restored"));
 
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));
-    EXPECT_EQ(CompanyConnections::company(), nullptr);
+    EXPECT_THROW(CompanyConnections::current(), SQLiteError);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Acme.dat")))); // nothing created in its place
 }
 
@@ -86,15 +123,15 @@ TEST_F(CompanyConnectionsTest, AConnectionOpenedReadOnlyIsGivenUpForTheNextCall)
     {
         const FilePermissionsBind permissionsBind;
         const ReadOnlyPath readOnlyFile(path);
-        readOnly = CompanyConnections::company();
+        readOnly = CompanyConnections::current();
     }
     ASSERT_NE(readOnly, nullptr);
     EXPECT_TRUE(readOnly->isReadOnly());
 
-    const auto writable = CompanyConnections::company();
+    const auto writable = CompanyConnections::current();
     EXPECT_NE(writable, readOnly);
     EXPECT_FALSE(writable->isReadOnly());
-    EXPECT_EQ(CompanyConnections::company(), writable);
+    EXPECT_EQ(CompanyConnections::current(), writable);
 }
 
 TEST_F(CompanyConnectionsTest, TaxTablesAreOpenedOnceAndMissingOnesGiveNone)

@@ -2,7 +2,6 @@
 
 #include "checks/AlignmentPage.h"
 #include "checks/CheckImageFiles.h"
-#include "checks/CompanyFile.h"
 #include "checks/MicrLine.h"
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
@@ -268,7 +267,7 @@ void AccountSetUpController::LoadContent()
     titleLabel->setText(CheckSetup::heading(defaultDatabase));
     clearMarks();
     try {
-        showValues(CheckSetup::load(*currentCompanyFile()));
+        showValues(CheckSetup::load(*CompanyConnections::current()));
         lbLoadProblem->hide();
         updateButton->setEnabled(true);
     } catch (const SQLiteError &error) {
@@ -397,7 +396,7 @@ void AccountSetUpController::updateClicked()
         failed = images.stage(QStringLiteral("signature"), values.signature);
     if (failed.isEmpty()) {
         try {
-            CheckSetup::save(*currentCompanyFile(), values, values.currentCheckNumber != m_loadedCheckNumber);
+            CheckSetup::save(*CompanyConnections::current(), values, values.currentCheckNumber != m_loadedCheckNumber);
         } catch (const SQLiteError &error) {
             failed = error.message();
         }

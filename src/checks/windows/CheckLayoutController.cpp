@@ -3,7 +3,6 @@
 #include "checks/CheckLayout.h"
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckPreview.h"
-#include "checks/CompanyFile.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
@@ -314,7 +313,7 @@ bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)
 void CheckLayoutController::saveClicked()
 {
     try {
-        CheckLayoutStore::save(*currentCompanyFile(), T200, companyInfoTable.cell(0, T100::NoDisplayMicr).text());
+        CheckLayoutStore::save(*CompanyConnections::current(), T200, companyInfoTable.cell(0, T100::NoDisplayMicr).text());
     } catch (const SQLiteError &error) {
         Console::print(error.message());
         showAlert(QStringLiteral("The layout could not be saved"),

@@ -4,7 +4,6 @@
 #include "checks/CheckPages.h"
 #include "checks/CheckPreview.h"
 #include "checks/CheckTables.h"
-#include "checks/CompanyFile.h"
 #include "checks/windows/DisplayCheck.h"
 #include "checks/Functions.h"
 #include "checks/PaycheckList.h"
@@ -128,7 +127,7 @@ void CheckListViewController::updateTable()
 void CheckListViewController::reload(bool selectAll)
 {
     try {
-        const DataTable rows = PaycheckList::read(*currentCompanyFile(), checksAfter->date());
+        const DataTable rows = PaycheckList::read(*CompanyConnections::current(), checksAfter->date());
         checkListView->setChecks(Functions::checksFromPaycheckTable(rows), selectAll);
         lbLoadProblem->hide();
     } catch (const SQLiteError &error) {
@@ -146,7 +145,7 @@ void CheckListViewController::updateCheck()
     const auto &shown = checkListView->shownChecks();
     const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
     try {
-        const CheckTables tables = CheckTables::read(*currentCompanyFile(), databaseDir);
+        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), databaseDir);
         boxView->setScene(makeCheckPreview(check, tables.printData()));
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("The check preview could not be drawn: ") + error.message());
@@ -194,7 +193,7 @@ void CheckListViewController::deleteChecks()
                       QStringLiteral("Confirm")))
         return;
     try {
-        PaycheckList::remove(*currentCompanyFile(), checkListView->selection().serialNumbers());
+        PaycheckList::remove(*CompanyConnections::current(), checkListView->selection().serialNumbers());
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("The checks could not be deleted"), error.message());
         return;
@@ -228,7 +227,7 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
     if (selected.empty())
         return;
     try {
-        const auto db = currentCompanyFile();
+        const auto db = CompanyConnections::current();
         const CheckTables tables = CheckTables::read(*db, databaseDir);
         const CheckPrintData printData = tables.printData();
         if (const QString problem = printData.problem(); !problem.isEmpty()) {
