@@ -4,6 +4,7 @@
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
@@ -220,6 +221,6 @@ std::optional<PaycheckSaver::Notice> PaycheckSaver::store(const Entry &entry,
     } catch (const SQLiteError &error) {
         return failure(error);
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
+    NotificationCenter::defaultCenter().post(Notifications::updatePayCheckList);
     return std::nullopt;
 }

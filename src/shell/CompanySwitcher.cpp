@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "shell/CompanyFileCheck.h"
 #include "store/CompanyFileName.h"
 #include "store/Globals.h"
@@ -20,7 +21,7 @@ FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileNam
     if (const QString problem = prefs.setDefaultDatabase(fileName); !problem.isEmpty())
         return FileOutcome::failure(problem);
     defaultDatabase = prefs.getValue(key);
-    NotificationCenter::defaultCenter().post(QStringLiteral("SwitchDB"));
+    NotificationCenter::defaultCenter().post(Notifications::switchDB);
     Console::print(defaultDatabase);
     return FileOutcome::success();
 }

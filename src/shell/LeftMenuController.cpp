@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "shell/DrawOnTableCellView.h"
 #include "shell/MenuOutline.h"
@@ -111,6 +112,6 @@ void LeftMenuController::expandGroupsAndShowFirstPage()
         leftoutlineView->setCurrentItem(row);
         row->setExpanded(true);
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("selectionChangedNotification"),
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged,
                                              QStringLiteral("Check List"));
 }

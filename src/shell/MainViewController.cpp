@@ -1,6 +1,7 @@
 #include "shell/MainViewController.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "shell/ExitWarningController.h"
 #include "shell/SplitviewController.h"
@@ -53,7 +54,7 @@ MainViewController::MainViewController(QWidget *parent)
     tellCompanyFileFailure(StartupTasks::prepareCompanyDatabase(prefs));
     StartupTasks::loadGlobals(prefs);
     updateWindowTitle();
-    NotificationCenter::defaultCenter().observe(QStringLiteral("SwitchDB"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::switchDB, this,
                                                 [this](const QVariant &) { updateAccount(); });
 
     auto *layout = new QVBoxLayout(this);
@@ -68,7 +69,8 @@ void MainViewController::updateAccount()
     if (switched) {
         tellCompanyFileFailure(*switched);
         NotificationCenter &center = NotificationCenter::defaultCenter();
-        for (const char *name : {"updatePayCheckList", "update MISC check table", "Refresh", "EmployeeList_Refresh"})
+        for (const char *name : {Notifications::updatePayCheckList, Notifications::updateMiscCheckTable,
+                                 Notifications::refresh, Notifications::employeeListRefresh})
             center.post(QString::fromLatin1(name));
     }
     updateWindowTitle();

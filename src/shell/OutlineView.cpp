@@ -1,6 +1,7 @@
 #include "shell/OutlineView.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "shell/DrawOnTableCellView.h"
 #include "shell/MenuOutline.h"
 
@@ -36,5 +37,5 @@ void OutlineView::mousePressEvent(QMouseEvent *event)
     QTreeWidget::mousePressEvent(event);
     if (!itemAt(event->position().toPoint()) || !currentItem())
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("selectionChangedNotification"), selectedTitle());
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged, selectedTitle());
 }

@@ -1,6 +1,7 @@
 #include "shell/SplitviewController.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "shell/LeftMenuController.h"
 #include "shell/MenuOutline.h"
@@ -30,7 +31,7 @@ SplitviewController::SplitviewController(QWidget *parent)
     setStretchFactor(1, 1);
     placeDivider();
 
-    NotificationCenter::defaultCenter().observe(QStringLiteral("selectionChangedNotification"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::selectionChanged, this,
                                                 [this](const QVariant &object) { handleSelectionChange(object); });
 }
 

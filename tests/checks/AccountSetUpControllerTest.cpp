@@ -4,6 +4,7 @@
 #include "CheckWindowFixtures.h"
 #include "checks/AlignmentPage.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "print/PageImage.h"
 #include "store/Globals.h"
 #include "support/PdfFiles.h"
@@ -121,8 +122,19 @@ TEST_F(AccountSetUpTest, TheHeadingFollowsACompanySwitch)
     const QString previous = defaultDatabase;
     defaultDatabase = QStringLiteral("Company.dat");
     QFile::copy(company.folder() + QLatin1Char('/') + previous, currentDatabasePath());
-    NotificationCenter::defaultCenter().post(QStringLiteral("Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::refresh);
     EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), "Check/Account Setup (Company.)");
+}
+
+TEST_F(AccountSetUpTest, LeavingThePagePostsUpdateCheckTableAndThenUpdateAll)
+{
+    QObject receiver;
+    QStringList posted;
+    for (const char *name : {Notifications::updateCheckTable, Notifications::updateAll})
+        NotificationCenter::defaultCenter().observe(name, &receiver,
+                                                    [&posted, name](const QVariant &) { posted.append(name); });
+    page.hide();
+    EXPECT_EQ(posted, (QStringList{"update check table", "update all"}));
 }
 
 TEST_F(AccountSetUpTest, TheMicrFieldsKeepOnlyMicrCharactersAndThePreviewFollows)

@@ -6,6 +6,7 @@
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckPages.h"
 #include "checks/windows/CheckScenes.h"
+#include "platform/Notifications.h"
 #include "print/SheetPrinter.h"
 #include "support/PdfFiles.h"
 
@@ -126,12 +127,15 @@ TEST_F(CheckLayoutControllerTest, ClosingWithChangesAsksAndAFailedSaveKeepsThem)
     EXPECT_EQ(CheckLayoutStore::load(company.db()).array, stored.array);
     EXPECT_EQ(designer.layout().cell(payeeRow, PosX).text(), "2.0");
 
+    PostCounter updates{Notifications::updateAll};
     alerts.answer(0);  // Cancel
     clickOutlet<QPushButton>(designer, QStringLiteral("closeButton"));
     EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(updates.count, 0);
     alerts.answer(1);  // Don't Save
     clickOutlet<QPushButton>(designer, QStringLiteral("closeButton"));
     EXPECT_FALSE(designer.isVisible());
+    EXPECT_EQ(updates.count, 1);  // the designer closed
     EXPECT_EQ(alerts.messages().last(), "Are you sure you want to close without saving?");
 }
 

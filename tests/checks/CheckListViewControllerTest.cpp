@@ -9,6 +9,7 @@
 #include "paycheck/windows/AddPayCheck.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "print/PageLabel.h"
 #include "print/PageView.h"
@@ -251,7 +252,7 @@ TEST_F(CheckListPage, APaycheckChangedElsewhereReloadsTheListAndClearsTheTicks)
 {
     tick(page, 0);
     company.db().execute(QStringLiteral("UPDATE T105 SET Memo = 'Bonus' WHERE Id = ?"), {ids[39]});
-    NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
+    NotificationCenter::defaultCenter().post(Notifications::updatePayCheckList);
     EXPECT_EQ(page.table()->item(0, 5)->text(), "Bonus");
     EXPECT_TRUE(page.table()->selection().empty());
     EXPECT_FALSE(page.table()->tickCell(0)->isOn());
@@ -277,7 +278,7 @@ TEST_F(CheckListPage, NewCheckAsksTheMainWindowForThePaycheckWindow)
 {
     QVariant asked;
     QObject receiver;
-    NotificationCenter::defaultCenter().observe(QStringLiteral("selectionChangedNotification"), &receiver,
+    NotificationCenter::defaultCenter().observe(Notifications::selectionChanged, &receiver,
                                                 [&asked](const QVariant &object) { asked = object; });
     clickOutlet<QPushButton>(page, QStringLiteral("newButton"));
     EXPECT_EQ(asked.toString(), "New Check");

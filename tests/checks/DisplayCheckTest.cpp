@@ -2,6 +2,7 @@
 
 #include "CheckCompany.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
@@ -49,7 +50,7 @@ protected:
     CheckCompany company;
     qint64 id = company.savePaycheck({{PaycheckRow::S1231, "Dental 4"}, {PaycheckRow::S1241, 12.5}});
     qint64 other = company.savePaycheck({{PaycheckRow::CheckNo, 1002}});
-    PostCounter posted{QStringLiteral("updatePayCheckList")};
+    PostCounter posted{Notifications::updatePayCheckList};
 };
 
 }  // namespace

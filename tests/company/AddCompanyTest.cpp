@@ -1,6 +1,7 @@
 #include "SetupFixture.h"
 
 #include "company/windows/AddCompany.h"
+#include "platform/Notifications.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 
@@ -50,7 +51,7 @@ protected:
 
     QStringList companyFiles() const { return QDir(folder()).entryList({QStringLiteral("*.dat")}, QDir::Files); }
 
-    PostCounter switched{QStringLiteral("SwitchDB")};
+    PostCounter switched{Notifications::switchDB};
 };
 
 TEST_F(AddCompanyTest, SaveMakesTheCompanyFileWithEveryEntryAndSwitchesToIt)

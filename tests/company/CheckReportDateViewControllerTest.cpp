@@ -1,6 +1,7 @@
 #include "SetupFixture.h"
 
 #include "company/windows/CheckReportDateViewController.h"
+#include "platform/Notifications.h"
 #include "store/Globals.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ TEST_F(CheckReportDateViewControllerTest, AnythingButDateSubmittedOpensOnTheEndD
         auto window = open();
         EXPECT_TRUE(isOn(*window, "rdPayEndingDate")) << stored;
         EXPECT_FALSE(isOn(*window, "rdPayCheckDate")) << stored;
-        PostCounter refreshed("CompanySetup_Refresh");
+        PostCounter refreshed(Notifications::companySetupRefresh);
         clickOutlet<QPushButton>(*window, "btnSave");
         EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod") << stored;
         EXPECT_EQ(refreshed.count, 1);
@@ -50,7 +51,7 @@ TEST_F(CheckReportDateViewControllerTest, AFailedSaveSaysSoAndKeepsTheWindowOpen
     failUpdatesOf(QStringLiteral("T101"), QStringLiteral("ExtraText3"));
     auto window = open();
     clickOutlet(*window, "rdPayCheckDate");
-    PostCounter refreshed("CompanySetup_Refresh");
+    PostCounter refreshed(Notifications::companySetupRefresh);
     clickOutlet<QPushButton>(*window, "btnSave");
     EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
     EXPECT_TRUE(console.lines.last().startsWith("Create Database Error: "));

@@ -5,6 +5,7 @@
 
 #include "paycheck/windows/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainViewController.h"
 #include "store/Globals.h"
@@ -38,7 +39,7 @@ protected:
     // The page the menu row shows, found as the user sees it: visible in the main window.
     QWidget *choose(const char *row, const char *scene) const
     {
-        NotificationCenter::defaultCenter().post("selectionChangedNotification", QString::fromLatin1(row));
+        NotificationCenter::defaultCenter().post(Notifications::selectionChanged, QString::fromLatin1(row));
         QWidget *page = view->findChild<QWidget *>(QLatin1String(scene));
         EXPECT_NE(page, nullptr) << scene;
         EXPECT_TRUE(page && page->isVisible()) << scene;
@@ -125,7 +126,7 @@ TEST_F(CompanySetupJourneyTest, TheWizardsCompanyIsShownOnEveryPageAndPaidAtItsR
         suta = shownText(paycheck, "txtEmployerStateUnemployment");
         futa = shownText(paycheck, "txtEmployerFedUnemployment");
     });
-    NotificationCenter::defaultCenter().post("selectionChangedNotification", QStringLiteral("New Check"));
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged, QStringLiteral("New Check"));
     EXPECT_EQ(windows.identifiers().last(), "Id_Window_AddPayCheck");
     EXPECT_EQ(suta, "21.6");
     EXPECT_EQ(futa, "0.0");

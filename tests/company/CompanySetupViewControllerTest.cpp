@@ -2,6 +2,7 @@
 
 #include "company/windows/CompanySetupViewController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QComboBox>
@@ -101,12 +102,12 @@ TEST_F(CompanySetupViewControllerTest, RefreshReplacesEveryFieldAndTheDateBasisN
     auto page = open();
     typeInto(*page, "txtCity", "Unsaved");
     run(QStringLiteral("UPDATE T101 SET ExtraText3 = 'DateEndPeriod', CompanyName = 'Renamed'"));
-    NotificationCenter::defaultCenter().post("CompanySetup_Refresh");
+    NotificationCenter::defaultCenter().post(Notifications::companySetupRefresh);
     EXPECT_EQ(shownText(*page, "lbReportPeriod"), "Calculate pay check based on Pay Period Ending Date");
     EXPECT_EQ(shownText(*page, "txtCity"), "Unsaved");
     EXPECT_EQ(shownText(*page, "txtCompany"), "Acme s Tools");
 
-    NotificationCenter::defaultCenter().post("Refresh");
+    NotificationCenter::defaultCenter().post(Notifications::refresh);
     EXPECT_EQ(shownText(*page, "txtCity"), "Austin");
     EXPECT_EQ(shownText(*page, "txtCompany"), "Renamed");
 }

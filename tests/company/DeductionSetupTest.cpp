@@ -2,6 +2,7 @@
 
 #include "company/windows/DeductionSetup.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -118,7 +119,7 @@ TEST_F(DeductionSetupTest, TheDetailRefusesAnEmptyNameAndANegativeLimitAndKeepsI
         EXPECT_EQ(shownText(window, "txtDesc"), "Dental");
     });
     auto page = open();
-    PostCounter refreshed("DeductionSetup_Refresh");
+    PostCounter refreshed(Notifications::deductionSetupRefresh);
     clickOutlet<QPushButton>(*page, "btnChange3");
     EXPECT_EQ(alerts.messages(), (QStringList{"Failed!", "Invalid Entry", "Failed!"}));
     EXPECT_EQ(alerts.alerts()[0].informativeText, "The deduction description can't be empty!");

@@ -2,6 +2,7 @@
 
 #include "company/windows/TaxSetupViewController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "support/RecordedPages.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -65,7 +66,7 @@ TEST_F(TaxSetupViewControllerTest, RatesAndLimitsThatAreNoNumberOfZeroOrMoreAreM
     for (const char *stored : {"inf", "nan", "1e999"}) {
         alerts.clear();
         run(QStringLiteral("UPDATE T101 SET ExtraText2 = ?"), {QString::fromLatin1(stored)});
-        NotificationCenter::defaultCenter().post("Refresh");
+        NotificationCenter::defaultCenter().post(Notifications::refresh);
         EXPECT_EQ(page->findChild<QLineEdit *>("txtStateUnemploymentTaxRate")->styleSheet(), QString());
         save(*page);
         ASSERT_EQ(alerts.messages(), QStringList{"Invalid Entry"}) << stored;

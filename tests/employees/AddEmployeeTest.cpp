@@ -6,6 +6,7 @@
 #include "employees/windows/EmployeePage2.h"
 #include "employees/windows/EmployeePage3.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "support/RowName.h"
 #include "widgets/InvalidFieldColor.h"
@@ -90,7 +91,7 @@ protected:
 
     qint64 onlyEid() const { return query("SELECT EID FROM T103").cell(0, 0).toInteger(); }
 
-    PostCounter refreshes{QStringLiteral("EmployeeList_Refresh")};
+    PostCounter refreshes{Notifications::employeeListRefresh};
 };
 
 TEST_F(AddEmployeeTest, TheStepsShowThePagesInTheirOrderAndOnlyTheLastSaves)
@@ -337,7 +338,7 @@ TEST_F(AddEmployeeTest, ChoosingAWithholdingStateSetsUpTheWithholdingPage)
     auto *state = control<QComboBox>(*wizard, "cboWHState");
     EXPECT_EQ(state->currentText(), "Alabama");
     EXPECT_EQ(wizard->stateAbbr, "AL");
-    PostCounter changes("Employee_ChangeState");
+    PostCounter changes(Notifications::employeeChangeState);
 
     state->setCurrentText("Maryland");
     emit state->activated(state->currentIndex());

@@ -7,6 +7,7 @@
 #include "paycheck/windows/ManualInput.h"
 #include "paycheck/windows/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "support/RecordedPages.h"
@@ -169,7 +170,7 @@ TEST_F(EmployeeListTest, DeleteRightAfterACompanySwitchChangesNothingInTheNewCom
         otherDb->execute("INSERT INTO T105 (SSN) VALUES ('999-99-9999')");
     }
     defaultDatabase = "Other.dat";
-    NotificationCenter::defaultCenter().post("EmployeeList_Refresh");
+    NotificationCenter::defaultCenter().post(Notifications::employeeListRefresh);
 
     alerts.answer(1);
     clickLink(*page, "btnDelete");

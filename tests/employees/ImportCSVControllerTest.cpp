@@ -6,6 +6,7 @@
 #include "employees/windows/EmployeeList.h"
 #include "employees/windows/EmployeeScenes.h"
 #include "platform/FileChooser.h"
+#include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "store/CompanyColumns.h"
 #include "widgets/InvalidFieldColor.h"
@@ -143,7 +144,7 @@ protected:
     std::deque<QString> answers;
     std::unique_ptr<ImportCSVController> window;
     std::unique_ptr<FileChooser> m_previous;
-    PostCounter refreshes{QStringLiteral("EmployeeList_Refresh")};
+    PostCounter refreshes{Notifications::employeeListRefresh};
 };
 
 const QByteArray tabFile = "\xEF\xBB\xBFSSN\tFirst\tLast\tAddress\tCity\tHome State\tZip\r\n"

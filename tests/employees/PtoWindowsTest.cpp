@@ -6,6 +6,7 @@
 #include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
 #include "platform/Clock.h"
+#include "platform/Notifications.h"
 #include "support/RowName.h"
 
 #include <QClipboard>
@@ -57,7 +58,7 @@ protected:
 
     DataTable journal() const { return query("SELECT Hours, Date, SSN FROM AccrualTimeJournal order by Id"); }
 
-    PostCounter refreshes{QStringLiteral("PTOList_Refresh")};
+    PostCounter refreshes{Notifications::ptoListRefresh};
 };
 
 TEST_F(PtoWindowsTest, WithoutAnEmployeeTheEntryCannotBeSaved)

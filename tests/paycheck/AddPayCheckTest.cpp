@@ -1,6 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "paycheck/windows/AddPayCheck.h"
+#include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
@@ -93,7 +94,7 @@ public:
         return query(QStringLiteral("SELECT CheckNo, S118, S111, S109, S110, S122, S100 FROM T105"));
     }
 
-    PostCounter posted{QStringLiteral("updatePayCheckList")};
+    PostCounter posted{Notifications::updatePayCheckList};
 };
 
 TEST_F(AddPayCheckTest, WithoutAnActiveEmployeeTheWindowSaysSoReadsNoRowAndCloses)

@@ -3,6 +3,7 @@
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/windows/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
+#include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "support/FaultFixtures.h"
@@ -49,7 +50,7 @@ protected:
 
     bool save(const PaycheckSaver::Entry &e) const { return savePaycheckWithDialogs(PaycheckSaver(*db), e); }
 
-    PostCounter posted{QStringLiteral("updatePayCheckList")};
+    PostCounter posted{Notifications::updatePayCheckList};
 };
 
 TEST_F(PaycheckSaverTest, StoresThePaycheckAdvancesTheNumberAndTellsTheList)

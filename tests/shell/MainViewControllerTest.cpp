@@ -2,6 +2,7 @@
 
 #include "ShellWindowFixtures.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-const QStringList pageNotifications{"updatePayCheckList", "update MISC check table", "Refresh", "EmployeeList_Refresh"};
+const QStringList pageNotifications{Notifications::updatePayCheckList, Notifications::updateMiscCheckTable,
+                                    Notifications::refresh, Notifications::employeeListRefresh};
 
 // Records the page notifications in the order they are posted.
 class RecordedNotifications
@@ -59,7 +61,7 @@ protected:
     static void switchTo(const QString &fileName)
     {
         Preferences().setValue(2, "DefaultDatabase", fileName);
-        NotificationCenter::defaultCenter().post("SwitchDB");
+        NotificationCenter::defaultCenter().post(Notifications::switchDB);
     }
 
     TemporaryHome home;

@@ -2,6 +2,7 @@
 
 #include "ShellWindowFixtures.h"
 #include "paycheck/windows/AddPayCheck.h"
+#include "platform/Notifications.h"
 #include "shell/CompanyFileTable.h"
 #include "shell/CompanySwitcher.h"
 #include "shell/DeleteAccountController.h"
@@ -32,7 +33,7 @@ protected:
     CompanyHome home;
     RecordedAlerts alerts;
     ScriptedFileChooser chooser;
-    PostCounter switches{"SwitchDB"};
+    PostCounter switches{Notifications::switchDB};
     RestoreDatabaseController window;
     QString backup;
 

@@ -2,6 +2,7 @@
 
 #include "ShellWindowFixtures.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "shell/DrawOnTableCellView.h"
 #include "shell/LeftMenuController.h"
@@ -52,7 +53,7 @@ protected:
 
     static void post(const QVariant &object)
     {
-        NotificationCenter::defaultCenter().post("selectionChangedNotification", object);
+        NotificationCenter::defaultCenter().post(Notifications::selectionChanged, object);
     }
 
     QString shownScene() const { return split.shownPage() ? split.shownPage()->objectName() : QString(); }

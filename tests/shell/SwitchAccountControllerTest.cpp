@@ -1,6 +1,7 @@
 #include "shell/SwitchAccountController.h"
 
 #include "ShellWindowFixtures.h"
+#include "platform/Notifications.h"
 #include "shell/CompanyFileTable.h"
 #include "store/Globals.h"
 #include "support/FaultFixtures.h"
@@ -20,7 +21,7 @@ class SwitchAccountControllerTest : public ::testing::Test
 protected:
     CompanyHome home;
     RecordedAlerts alerts;
-    PostCounter switches{"SwitchDB"};
+    PostCounter switches{Notifications::switchDB};
 
     struct Window
     {

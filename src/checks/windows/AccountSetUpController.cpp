@@ -6,6 +6,7 @@
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "print/PrintFonts.h"
@@ -58,7 +59,7 @@ AccountSetUpController::AccountSetUpController(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_View_CheckSetup"));
     buildForm();
-    NotificationCenter::defaultCenter().observe(QStringLiteral("Refresh"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::refresh, this,
                                                 [this](const QVariant &) { LoadContent(); });
 }
 
@@ -258,8 +259,8 @@ void AccountSetUpController::showEvent(QShowEvent *event)
 void AccountSetUpController::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    NotificationCenter::defaultCenter().post(QStringLiteral("update check table"));
-    NotificationCenter::defaultCenter().post(QStringLiteral("update all"));
+    NotificationCenter::defaultCenter().post(Notifications::updateCheckTable);
+    NotificationCenter::defaultCenter().post(Notifications::updateAll);
 }
 
 void AccountSetUpController::LoadContent()

@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/NumberText.h"
 #include "platform/WebPages.h"
 #include "print/PageBox.h"
@@ -356,7 +357,7 @@ void CheckLayoutController::done(int result)
                          QStringLiteral("Cancel"), QStringLiteral("Don't Save")))
         return;
     QDialog::done(result);
-    NotificationCenter::defaultCenter().post(QStringLiteral("update all"));
+    NotificationCenter::defaultCenter().post(Notifications::updateAll);
 }
 
 void CheckLayoutController::helpClicked()

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "print/PageView.h"
@@ -37,7 +38,7 @@ CheckListViewController::CheckListViewController(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_View_CheckLists"));
     buildForm();
-    NotificationCenter::defaultCenter().observe(QStringLiteral("updatePayCheckList"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::updatePayCheckList, this,
                                                 [this](const QVariant &) { updateTable(); });
 }
 
@@ -159,7 +160,7 @@ void CheckListViewController::updateSelectionLabel()
 
 void CheckListViewController::AddPayCheck()
 {
-    NotificationCenter::defaultCenter().post(QStringLiteral("selectionChangedNotification"),
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged,
                                              QStringLiteral("New Check"));
 }
 

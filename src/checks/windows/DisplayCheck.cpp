@@ -2,6 +2,7 @@
 
 #include "checks/PaycheckDetail.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
 #include "store/Globals.h"
@@ -340,7 +341,7 @@ bool DisplayCheck::runSave(const QString &what, const std::function<bool(const S
         showAlert(QStringLiteral("The %1 could not be saved").arg(what), error.message());
         return false;
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("updatePayCheckList"));
+    NotificationCenter::defaultCenter().post(Notifications::updatePayCheckList);
     return true;
 }
 

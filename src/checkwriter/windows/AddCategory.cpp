@@ -3,6 +3,7 @@
 #include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckCategories.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 
 #include <QLineEdit>
@@ -25,6 +26,6 @@ void AddCategory::addButtonClicked()
     }
     if (!CategoryWindow::runChange([&name](const SQLiteDatabase &db) { CheckCategories::add(db, name); }))
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("loadCategoryTable"));
+    NotificationCenter::defaultCenter().post(Notifications::loadCategoryTable);
     accept();
 }

@@ -4,6 +4,7 @@
 #include "checkwriter/windows/EditCategory.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
@@ -32,7 +33,7 @@ CategoryEditor::CategoryEditor(QWidget *parent)
          button(this, QStringLiteral("deleteButton"), QStringLiteral("Delete"), &CategoryEditor::deleteCategory)},
         {button(this, QStringLiteral("closeButton"), QStringLiteral("Close"), &QDialog::accept)}));
     CategoryWindow::keepReturnInFields(this);
-    NotificationCenter::defaultCenter().observe(QStringLiteral("loadCategoryTable"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::loadCategoryTable, this,
                                                 [this](const QVariant &) { loadList(); });
     loadList();
 }
@@ -99,5 +100,5 @@ void CategoryEditor::deleteCategory()
 void CategoryEditor::done(int result)
 {
     QDialog::done(result);
-    NotificationCenter::defaultCenter().post(QStringLiteral("updateCategories"));
+    NotificationCenter::defaultCenter().post(Notifications::updateCategories);
 }

@@ -3,6 +3,7 @@
 #include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckCategories.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 
 #include <QLineEdit>
@@ -33,6 +34,6 @@ void EditCategory::saveButtonClicked()
     }
     if (!CategoryWindow::runChange([this, &name](const SQLiteDatabase &db) { CheckCategories::rename(db, categoryId, name); }))
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("loadCategoryTable"));
+    NotificationCenter::defaultCenter().post(Notifications::loadCategoryTable);
     accept();
 }

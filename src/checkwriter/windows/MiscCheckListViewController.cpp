@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
@@ -53,7 +54,7 @@ MiscCheckListViewController::MiscCheckListViewController(QWidget *parent)
     setObjectName(QStringLiteral("Id_View_TmpMiscList"));
     checksAfterDate = Clock::today().addMonths(-1);
     buildForm();
-    NotificationCenter::defaultCenter().observe(QStringLiteral("update MISC check table"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::updateMiscCheckTable, this,
                                                 [this](const QVariant &) { updateTable(); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
@@ -75,7 +76,7 @@ addCheckViewController::addCheckViewController(QWidget *parent)
     } catch (const SQLiteError &error) {
         closeUnopened(QStringLiteral("The company file could not be read"), error.describe());
     }
-    NotificationCenter::defaultCenter().observe(QStringLiteral("updateCategories"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::updateCategories, this,
                                                 [this](const QVariant &) { updateCategories(); });
 }
 
@@ -348,7 +349,7 @@ void addCheckViewController::SaveClicked()
         return;
     }
     m_closeWithoutAsking = true;
-    NotificationCenter::defaultCenter().post(QStringLiteral("update MISC check table"));
+    NotificationCenter::defaultCenter().post(Notifications::updateMiscCheckTable);
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "company/windows/SetupControls.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
@@ -135,7 +136,7 @@ bool AddCompany::createCompany()
         return false;
     }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The company setting is saved!"));
-    NotificationCenter::defaultCenter().post(QStringLiteral("SwitchDB"));
+    NotificationCenter::defaultCenter().post(Notifications::switchDB);
     Console::print(prefs.getValue(QStringLiteral("DefaultDatabase")));
     return true;
 }

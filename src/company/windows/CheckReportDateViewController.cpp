@@ -5,6 +5,7 @@
 #include "company/windows/SetupControls.h"
 #include "company/SetupFile.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -70,7 +71,7 @@ void CheckReportDateViewController::save_clicked()
         SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error, QStringLiteral("Create Database Error: "));
         return;
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("CompanySetup_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::companySetupRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The report period is saved!"));
     close();
 }

@@ -5,6 +5,7 @@
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
 #include "company/SetupFile.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/MyTextField.h"
 #include "widgets/OutletControls.h"
@@ -36,8 +37,8 @@ CompanySetupViewController::CompanySetupViewController(QWidget *parent)
                                        &CompanySetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({}, {btnUpdate}));
 
-    observe(QStringLiteral("CompanySetup_Refresh"), [this] { updateLabel(); });
-    observe(QStringLiteral("Refresh"), [this] { LoadContent(); });
+    observe(Notifications::companySetupRefresh, [this] { updateLabel(); });
+    observe(Notifications::refresh, [this] { LoadContent(); });
     LoadContent();
 }
 

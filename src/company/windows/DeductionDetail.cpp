@@ -4,6 +4,7 @@
 #include "company/windows/SetupControls.h"
 #include "company/SetupFile.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
@@ -111,7 +112,7 @@ void DeductionDetail::save_Clicked()
                                        DeductionSettings::saveDetails(db, rid, details);
                                    }))
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("DeductionSetup_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::deductionSetupRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The deduciton detail is saved!"));
     close();
 }

@@ -7,6 +7,7 @@
 #include "company/SetupFile.h"
 #include "company/windows/SwitchBoxes.h"
 #include "platform/Console.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "widgets/Alerts.h"
@@ -27,8 +28,8 @@ DeductionSetup::DeductionSetup(QWidget *parent)
     : SetupPage(QStringLiteral("Id_View_Deduction"), tr("Deductions"), parent)
 {
     buildForm();
-    observe(QStringLiteral("DeductionSetup_Refresh"), [this] { updateLabel(); });
-    observe(QStringLiteral("Refresh"), [this] { LoadContent(); });
+    observe(Notifications::deductionSetupRefresh, [this] { updateLabel(); });
+    observe(Notifications::refresh, [this] { LoadContent(); });
     LoadContent();
 }
 

@@ -4,6 +4,7 @@
 #include "company/windows/SetupControls.h"
 #include "company/SetupFile.h"
 #include "company/windows/TaxFields.h"
+#include "platform/Notifications.h"
 #include "platform/WebPages.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
@@ -24,7 +25,7 @@ TaxSetupViewController::TaxSetupViewController(QWidget *parent)
                                        &TaxSetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({hButton}, {btnUpdate}));
 
-    observe(QStringLiteral("Refresh"), [this] { LoadContent(); });
+    observe(Notifications::refresh, [this] { LoadContent(); });
     loadTaxSetup();
 }
 

@@ -6,6 +6,7 @@
 #include "company/WageKinds.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -52,6 +53,6 @@ void WageDescription::save_Clicked()
     if (!SetupAlerts::checkAndSave(*this, WageKinds::nameProblem(name), QStringLiteral("The wage name"),
                                    [this, &name](const SQLiteDatabase &db) { WageKinds::saveName(db, rid, name); }))
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("WageSetup_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::wageSetupRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The wage detail is saved!"));
 }

@@ -7,6 +7,7 @@
 #include "company/windows/WageDescription.h"
 #include "company/WageKinds.h"
 #include "platform/Console.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
@@ -31,8 +32,8 @@ WageSetup::WageSetup(QWidget *parent)
     : SetupPage(QStringLiteral("Id_View_WageSetup"), tr("Wage Setup"), parent)
 {
     buildForm();
-    observe(QStringLiteral("WageSetup_Refresh"), [this] { updateLabel(); });
-    observe(QStringLiteral("Refresh"), [this] { LoadContent(); });
+    observe(Notifications::wageSetupRefresh, [this] { updateLabel(); });
+    observe(Notifications::refresh, [this] { LoadContent(); });
     LoadContent();
 }
 

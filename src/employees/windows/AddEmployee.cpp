@@ -11,6 +11,7 @@
 #include "employees/StateDirectory.h"
 #include "employees/WithholdingSetup.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/EntryCheck.h"
 #include "widgets/InvalidFieldMark.h"
@@ -52,7 +53,7 @@ AddEmployee::AddEmployee(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Id_Wizard_addEmployee"));
-    NotificationCenter::defaultCenter().observe(QStringLiteral("Employee_ChangeState"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::employeeChangeState, this,
                                                 [this](const QVariant &) { page3Setup(); });
     buildForm();
     for (const EmployeeRow::Field &field : EmployeeRow::fields) {
@@ -290,7 +291,7 @@ void AddEmployee::save_Clicked()
                                  "Close the wizard and open the employee list again."));
         return;
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("EmployeeList_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::employeeListRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The employee is saved!"));
     accept();
 }

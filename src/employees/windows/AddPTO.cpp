@@ -5,6 +5,7 @@
 #include "employees/windows/FormControls.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/ChoiceButtons.h"
 #include "widgets/EntryCheck.h"
@@ -112,7 +113,7 @@ void AddPTO::save_Click()
     if (!withCompanyFile(tr("The hours are not saved"),
                          [&entry](const SQLiteDatabase &db) { PtoJournal::addEntry(db, entry); }))
         return;
-    NotificationCenter::defaultCenter().post(QStringLiteral("PTOList_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::ptoListRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The hours is saved!"));
     accept();
 }

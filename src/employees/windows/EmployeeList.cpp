@@ -5,6 +5,7 @@
 #include "employees/EmployeeDirectory.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
@@ -37,7 +38,7 @@ EmployeeList::EmployeeList(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_View_EmployeeList"));
     buildForm();
-    NotificationCenter::defaultCenter().observe(QStringLiteral("EmployeeList_Refresh"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::employeeListRefresh, this,
                                                 [this](const QVariant &) { updateList(); });
 }
 

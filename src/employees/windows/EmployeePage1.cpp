@@ -4,6 +4,7 @@
 #include "employees/windows/SSNFormatter.h"
 #include "employees/StateDirectory.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -73,7 +74,7 @@ void EmployeePage1::fillStates()
 
 void EmployeePage1::cboState_Changed()
 {
-    NotificationCenter::defaultCenter().post(QStringLiteral("Employee_ChangeState"));
+    NotificationCenter::defaultCenter().post(Notifications::employeeChangeState);
 }
 
 void EmployeePage1::ssnhelp_clicked()

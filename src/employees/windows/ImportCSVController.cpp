@@ -5,6 +5,7 @@
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
@@ -64,7 +65,7 @@ ImportCSVController::ImportCSVController(QWidget *parent)
     firstLineHeaderCheckbox->setChecked(true);
     firstLineHeaderCheckboxClicked();
     setUIState(0);
-    NotificationCenter::defaultCenter().observe(QStringLiteral("save mapping"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::saveMapping, this,
                                                 [this](const QVariant &object) { saveMappingWithSender(object); });
 }
 
@@ -360,7 +361,7 @@ void ImportCSVController::importClicked()
         return;
     }
     setUIState(2);
-    NotificationCenter::defaultCenter().post(QStringLiteral("EmployeeList_Refresh"));
+    NotificationCenter::defaultCenter().post(Notifications::employeeListRefresh);
     showAlert(QStringLiteral("Import Successful"), QStringLiteral("You can now close the window."));
 }
 

@@ -5,6 +5,7 @@
 #include "employees/windows/FormControls.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "store/Helpers.h"
 #include "widgets/Alerts.h"
@@ -34,7 +35,7 @@ ManagePTO::ManagePTO(QWidget *parent)
     buildForm();
     resize(720, 440);
     cboYear->addItems(PtoJournal::yearChoices());
-    NotificationCenter::defaultCenter().observe(QStringLiteral("PTOList_Refresh"), this,
+    NotificationCenter::defaultCenter().observe(Notifications::ptoListRefresh, this,
                                                 [this](const QVariant &) { updateList(); });
     eidList = fillEmployeePopup(cboEmployee);
     connect(cboEmployee, &QComboBox::currentIndexChanged, this, &ManagePTO::employeeChange);

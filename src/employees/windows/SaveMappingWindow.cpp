@@ -2,6 +2,7 @@
 
 #include "employees/windows/FormControls.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "widgets/Alerts.h"
 
@@ -33,6 +34,6 @@ void SaveMappingWindow::save_Clicked()
         showAlert(QStringLiteral("Mapping Name"), QStringLiteral("Please enter a name for the mapping."));
         return;
     }
-    NotificationCenter::defaultCenter().post(QStringLiteral("save mapping"), name);
+    NotificationCenter::defaultCenter().post(Notifications::saveMapping, name);
     accept();
 }
