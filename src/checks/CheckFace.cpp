@@ -2,11 +2,13 @@
 
 #include "checks/CheckAmount.h"
 #include "checks/CheckLayout.h"
+#include "checks/CheckMeasures.h"
 #include "checks/MicrLine.h"
 #include "platform/DatePattern.h"
 #include "print/PageBox.h"
 #include "print/PageGroup.h"
 #include "print/PageImage.h"
+#include "print/PageMeasures.h"
 #include "print/PrintFonts.h"
 #include "store/CompanyColumns.h"
 #include "store/Helpers.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr double checkWidthInches = 8.5;
-constexpr double letterWidthPoints = 612.0;
 constexpr double micrFontSize = 12.0;
 constexpr double micrLineDepth = 3.08;      // inches below the check's top
 constexpr double micrAccountLeft = 2.8025;  // inches from the check's left edge
@@ -172,7 +172,7 @@ bool placeView(PageItem &view, const CheckPrintData &data, int row, const FaceSc
 void drawCheck(PageGroup &face, CheckTemplate &views, const CheckTemplateFields &fields, const Check &check,
     const CheckPrintData &data, const BandGeometry &band, bool notBlankStock)
 {
-    const FaceScale scale { band.width / checkWidthInches, band.width / letterWidthPoints,
+    const FaceScale scale { band.width / CheckMeasures::widthInches, band.width / PageMeasures::letterWidth,
         band.height - band.verticalShift, band.horizontalShift, band.verticalShift };
     face.setSize(band.width - 2 * band.horizontalShift, scale.height);
 

@@ -1,6 +1,7 @@
 #include "checks/CheckPages.h"
 
 #include "checks/CheckFace.h"
+#include "checks/CheckMeasures.h"
 #include "checks/CheckTemplate.h"
 #include "checks/CheckVoucher.h"
 #include "checks/Functions.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double checkWidthInches = 8.5;
 constexpr double bandShareOfPaper = 0.3181818181818182;  // 3.5 / 11
 
 // The page measures of the paper and the company's print settings.
@@ -33,7 +33,7 @@ struct PageSettings
         const DataTable::Row company
             = data.companyTable.array.empty() ? DataTable::Row() : data.companyTable.array.front();
         const auto inches = [&company](int column) { return Functions::Cells::number(company, std::size_t(column)); };
-        const double inch = info.paperSize.width() / checkWidthInches;
+        const double inch = info.paperSize.width() / CheckMeasures::widthInches;
         const double margin = (info.paperSize.width() - info.imageablePageBounds.width()) * 0.5;
         PageSettings settings;
         settings.bandHeight = info.paperSize.height() * bandShareOfPaper;

@@ -1,19 +1,14 @@
 #include "checks/CheckPreview.h"
 
 #include "checks/CheckFace.h"
+#include "checks/CheckMeasures.h"
 #include "checks/CheckTemplate.h"
 #include "platform/Clock.h"
 #include "print/PageGroup.h"
 
-namespace {
-
-constexpr double previewWidth = 816;
-constexpr double previewHeight = 336;
-
-}  // namespace
-
 PageScene makeCheckPreview(const Check &check, const CheckPrintData &data)
 {
+    using CheckMeasures::previewHeight, CheckMeasures::previewWidth;
     PageScene scene(QSizeF(previewWidth, previewHeight));
     if (!data.problem().isEmpty())
         return scene;

@@ -5,7 +5,7 @@
 #include "checks/CheckPrintData.h"
 #include "print/PageScene.h"
 
-// 816 by 336 points (8.5 by 3.5 inches at 96 points an inch): the face of the
+// 816 by 336 points (8.5 by 3.5 inches at 96 an inch, shown a pixel a point): the face of the
 // check drawn from the layout and the bank row, no shifts, on blank stock. The
 // tables must pass CheckPrintData::problem(); otherwise the scene is empty.
 PageScene makeCheckPreview(const Check &check, const CheckPrintData &data);

@@ -2,18 +2,18 @@
 
 #include "checks/CheckAmount.h"
 #include "checks/CheckLayout.h"
+#include "checks/CheckMeasures.h"
 #include "platform/DatePattern.h"
 #include "platform/NumberText.h"
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
+#include "print/PageMeasures.h"
 #include "store/CompanyColumns.h"
 
 #include <QStringList>
 
 namespace {
 
-constexpr double checkWidthInches = 8.5;
-constexpr double letterWidthPoints = 612.0;
 constexpr int voucherFieldCount = 9;
 constexpr int customTextField = 5;
 
@@ -38,8 +38,8 @@ QStringList voucherTexts(const Check &check, const CheckPrintData &data, const Q
 
 void drawVoucher(PageGroup &band, const Check &check, const CheckPrintData &data, const BandGeometry &geometry)
 {
-    const double inch = geometry.width / checkWidthInches;
-    const double fontScale = geometry.width / letterWidthPoints;
+    const double inch = geometry.width / CheckMeasures::widthInches;
+    const double fontScale = geometry.width / PageMeasures::letterWidth;
     const double height = geometry.height - geometry.verticalShift;
     band.setSize(geometry.width - 2 * geometry.horizontalShift, height);
 

@@ -1,5 +1,6 @@
 #include "checks/PayStub.h"
 
+#include "checks/CheckMeasures.h"
 #include "print/PageBox.h"
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr float checkWidthInches = 8.5f;
 constexpr qreal stubFontSize = 8.0;
 constexpr qreal ruleHeight = 1.0;
 
@@ -30,7 +30,7 @@ class StubLayout
 public:
     StubLayout(PageGroup &band, double width, double height)
         : m_band(band)
-        , m_inch(float(width) / checkWidthInches)
+        , m_inch(float(width) / float(CheckMeasures::widthInches))
         , m_height(height)
         , m_regular(PrintFonts::font(QStringLiteral("Times New Roman"), stubFontSize))
         , m_bold(PrintFonts::font(QStringLiteral("Times New Roman"), stubFontSize, FontTrait::Bold))

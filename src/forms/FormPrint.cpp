@@ -3,6 +3,7 @@
 #include "forms/FormCents.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
+#include "print/PageMeasures.h"
 #include "print/PrintFonts.h"
 #include "print/PrintInfo.h"
 
@@ -17,9 +18,10 @@ PageScene formSheet(const PrintInfo &info, const QString &identifier)
     auto &page = sheet.make<PageGroup>();
     page.identifier = identifier;
     // The scene's top-left corner prints at the printable area's: place the page by the sheet instead.
-    const qreal left = sheetInset - area.x();
-    const qreal top = sheet.height() - (sheetInset - area.y());
-    page.frame = QRectF(left, top - pageHeight, pageWidth, pageHeight);
+    using PageMeasures::formInset, PageMeasures::formPageHeight, PageMeasures::formPageWidth;
+    const qreal left = formInset - area.x();
+    const qreal top = sheet.height() - (formInset - area.y());
+    page.frame = QRectF(left, top - formPageHeight, formPageWidth, formPageHeight);
     return sheet;
 }
 

@@ -13,14 +13,9 @@ struct PrintInfo;
 
 namespace FormPrint {
 
-// A form page is 576 x 734 points, placed 18 points in from the sheet's left
-// and top edges whatever the printer's printable area.
-inline constexpr qreal pageWidth = 576;
-inline constexpr qreal pageHeight = 734;
-inline constexpr qreal sheetInset = 18;
-
 // A sheet of the printable area holding one form page group, identified as
-// given; the group is the scene's first item (formPage).
+// given; the group is the scene's first item (formPage). The page is the form
+// page of PageMeasures, placed by the sheet's edges.
 PageScene formSheet(const PrintInfo &info, const QString &identifier);
 PageGroup &formPage(PageScene &sheet);
 

@@ -4,6 +4,7 @@
 #include "print/PageBox.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
+#include "print/PageMeasures.h"
 #include "print/PageScene.h"
 #include "print/TextMeasure.h"
 
@@ -12,8 +13,6 @@
 #include <QPen>
 
 namespace {
-
-constexpr qreal pointsPerInch = 72.0;
 
 // The item's frame in the painter's coordinates (y down) within its parent.
 QRectF painterRect(const PageItem &item, qreal parentHeight)
@@ -26,7 +25,7 @@ QRectF painterRect(const PageItem &item, qreal parentHeight)
 QFont painterFont(const QFont &font, const QPainter &painter)
 {
     QFont scaled = font;
-    scaled.setPointSizeF(font.pointSizeF() * pointsPerInch / painter.device()->logicalDpiY());
+    scaled.setPointSizeF(font.pointSizeF() * PageMeasures::pointsPerInch / painter.device()->logicalDpiY());
     return scaled;
 }
 

@@ -1,11 +1,13 @@
 #include "print/PrintInfo.h"
 
+#include "print/PageMeasures.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
 PrintInfo PrintInfo::letter()
 {
-    const QSizeF letterPaper(612, 792);
+    const QSizeF letterPaper(PageMeasures::letterWidth, PageMeasures::letterHeight);
     return { letterPaper, QRectF(QPointF(0, 0), letterPaper) };
 }
 

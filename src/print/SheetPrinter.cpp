@@ -1,5 +1,6 @@
 #include "print/SheetPrinter.h"
 
+#include "print/PageMeasures.h"
 #include "print/PageRenderer.h"
 #include "print/PageScene.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr qreal pointsPerInch = 72.0;
 // A scene this much taller than the area (rounding noise) still takes one sheet.
 constexpr qreal sliceTolerance = 1e-6;
 
@@ -47,7 +47,7 @@ bool SheetPrinter::print(
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const qreal dotsPerPoint = device.logicalDpiX() / pointsPerInch;
+    const qreal dotsPerPoint = device.logicalDpiX() / PageMeasures::pointsPerInch;
     const QRectF area = info.imageablePageBounds;
     bool firstSheet = true;
     bool allPrinted = true;

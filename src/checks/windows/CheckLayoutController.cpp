@@ -2,6 +2,7 @@
 
 #include "checks/CheckLayout.h"
 #include "checks/CheckLayoutStore.h"
+#include "checks/CheckMeasures.h"
 #include "checks/CheckPreview.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
@@ -11,6 +12,7 @@
 #include "platform/WebPages.h"
 #include "print/PageBox.h"
 #include "print/PageItem.h"
+#include "print/PageMeasures.h"
 #include "print/PageView.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
@@ -35,9 +37,6 @@ namespace {
 
 enum LayoutCell : int { ItemText = 2, FontName = 3, FontSize = 4, FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9,
                         PosXEnd = 10, PosYEnd = 11, Visible = 12 };
-constexpr double pointsPerInch = 96;  // the preview is 816 points for 8.5 inches
-constexpr double checkWidth = 8.5;    // inches
-constexpr double checkHeight = 3.5;
 constexpr double stepInches = 0.0625;  // one stepper click moves an item by a sixteenth of an inch
 
 }  // namespace
@@ -105,13 +104,13 @@ void CheckLayoutController::buildForm()
         row->addWidget(stepper);
         panel->addRow(caption, row);
     };
-    positionControls(QStringLiteral("xPosition"), QStringLiteral("Left (inches)"), PosX, checkWidth, xPositionField,
+    positionControls(QStringLiteral("xPosition"), QStringLiteral("Left (inches)"), PosX, CheckMeasures::widthInches, xPositionField,
                      xPositionStepper);
-    positionControls(QStringLiteral("yPosition"), QStringLiteral("Top (inches)"), PosY, checkHeight, yPositionField,
+    positionControls(QStringLiteral("yPosition"), QStringLiteral("Top (inches)"), PosY, CheckMeasures::heightInches, yPositionField,
                      yPositionStepper);
-    positionControls(QStringLiteral("xEndPosition"), QStringLiteral("Right (inches)"), PosXEnd, checkWidth,
+    positionControls(QStringLiteral("xEndPosition"), QStringLiteral("Right (inches)"), PosXEnd, CheckMeasures::widthInches,
                      xEndPositionField, xEndPositionStepper);
-    positionControls(QStringLiteral("yEndPosition"), QStringLiteral("Bottom (inches)"), PosYEnd, checkHeight,
+    positionControls(QStringLiteral("yEndPosition"), QStringLiteral("Bottom (inches)"), PosYEnd, CheckMeasures::heightInches,
                      yEndPositionField, yEndPositionStepper);
 
     itemText = new QLineEdit(this);
@@ -296,7 +295,7 @@ bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && m_dragStart) {
-        const QPointF moved = (mouse->position() - *m_dragStart) / pointsPerInch;
+        const QPointF moved = (mouse->position() - *m_dragStart) / PageMeasures::screenPixelsPerInch;
         m_dragStart.reset();
         if (moved.isNull())
             return true;

@@ -7,6 +7,7 @@
 #include "print/DrawLine.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
+#include "print/PageMeasures.h"
 #include "print/PrintFonts.h"
 #include "print/TextMeasure.h"
 #include "store/Helpers.h"
@@ -293,8 +294,9 @@ void drawFourUp(PageGroup &page, const W2Boxes &boxes)
 
 QPointF W2Pages::pagePoint(float xMillimetres, float yMillimetres)
 {
-    const float x = xMillimetres * pointsPerMillimetre - 18.0f;
-    const float y = 734.0f - (yMillimetres * pointsPerMillimetre - 18.0f);
+    const float inset = float(PageMeasures::formInset);
+    const float x = xMillimetres * pointsPerMillimetre - inset;
+    const float y = float(PageMeasures::formPageHeight) - (yMillimetres * pointsPerMillimetre - inset);
     return {x, y};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/WebPages.h"
+#include "print/PageMeasures.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/CompanyDatabase.h"
@@ -60,7 +61,7 @@ QLabel *FormW3::previewLabel(const W3Page::Value &value)
     font.setPointSizeF(7);
     label->setFont(font);
     const QPointF point = W3Page::anchor(value, at);
-    const QPoint onPicture(int(point.x() * pictureScale), int((734 - point.y()) * pictureScale));
+    const QPoint onPicture(int(point.x() * pictureScale), int((PageMeasures::formPageHeight - point.y()) * pictureScale));
     if (value.kind == W3Page::Value::Kind::CheckMark) {
         // A mark in the middle of its check box, as printed.
         label->setAlignment(Qt::AlignCenter);
