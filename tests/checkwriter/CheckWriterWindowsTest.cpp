@@ -12,6 +12,7 @@
 #include "print/PageView.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
+#include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -21,9 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QCheckBox>
-
-#include <functional>
-#include <map>
 
 namespace {
 
@@ -38,18 +36,9 @@ protected:
         company.setCompany(T100::CurrentCheckNo, 5001);
         for (const char *key : {"EditCall", "DuplicateCall", "EditCheck"})
             UserDefaults::remove(QLatin1String(key));
-        ModalRunner::install([this](QDialog &dialog) {
-            ++runs[dialog.objectName()];
-            dialog.show();
-            const auto drive = drivers.find(dialog.objectName());
-            if (drive != drivers.end())
-                drive->second(dialog);
-            return 0;
-        });
     }
     void TearDown() override
     {
-        ModalRunner::install({});
         CompanyConnections::reset();
         Clock::reset();
     }
@@ -74,23 +63,22 @@ protected:
     CheckWriterCompany company;
     TemporaryHome home;
     RecordedAlerts alerts;
-    std::map<QString, int> runs;
-    std::map<QString, std::function<void(QDialog &)>> drivers;
+    DrivenWindows windows;
 };
 
 } // namespace
 
 TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCategory)
 {
-    drivers[QStringLiteral("AddCategoryWindow")] = [](QDialog &window) {
+    windows.drive(QStringLiteral("AddCategoryWindow"), [](QDialog &window) {
         typeInto(window, QStringLiteral("textField"), QStringLiteral("Rent"));
         clickOutlet(window, QStringLiteral("addButton"));
-    };
-    drivers[QStringLiteral("CategoryEditorWindow")] = [](QDialog &window) {
+    });
+    windows.drive(QStringLiteral("CategoryEditorWindow"), [](QDialog &window) {
         clickOutlet(window, QStringLiteral("addButton"));
         clickOutlet(window, QStringLiteral("closeButton"));
-    };
-    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+    });
+    windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         EXPECT_EQ(editor.findChild<QLabel *>(QStringLiteral("CheckNumber"))->text(), QStringLiteral("No.   5001"));
         clickOutlet(editor, QStringLiteral("Edit"));
         auto *category = editor.findChild<QComboBox *>(QStringLiteral("Category"));
@@ -99,7 +87,7 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
         writeCheck(editor, QStringLiteral("Harbor Rentals"), QStringLiteral("125.40"));
         EXPECT_EQ(editor.findChild<QLabel *>(QStringLiteral("amountString"))->text(),
                   QStringLiteral("One Hundred Twenty-five and 40/100"));
-    };
+    });
     MiscCheckListViewController page;
     page.show();   // shown, it reloads
     clickOutlet(page, QStringLiteral("newButton"));
@@ -124,7 +112,7 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     renderPdfPages(pdf.path());
 
-    drivers[QStringLiteral("Id_Windows_MISC")] = [](QDialog &report) {
+    windows.drive(QStringLiteral("Id_Windows_MISC"), [](QDialog &report) {
         const PageScene &scene = report.findChild<PageView *>(QStringLiteral("scrollView"))->scene();
         const QString dump = scene.dump();
         EXPECT_TRUE(dump.contains(QStringLiteral("\"Harbor Rentals\""))) << dump.toStdString();
@@ -133,9 +121,9 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
         clickOutlet(report, QStringLiteral("printButton"));
         EXPECT_TRUE(pdfText(reportPdf.path()).contains(QStringLiteral("Grand Total:")));
         renderPdfPages(reportPdf.path());
-    };
+    });
     EXPECT_EQ(runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC")), 0);
-    EXPECT_EQ(runs[QStringLiteral("Id_Windows_MISC")], 1);
+    EXPECT_EQ(windows.identifiers().count(QStringLiteral("Id_Windows_MISC")), 1);
 }
 
 TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
@@ -144,10 +132,10 @@ TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
     MiscCheckListViewController page;
     page.show();   // shown, it reloads
 
-    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+    windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         typeInto(editor, QStringLiteral("Memo"), QStringLiteral("April rent"));
         clickOutlet(editor, QStringLiteral("Save"));
-    };
+    });
     tick(page, 0);
     clickOutlet(page, QStringLiteral("editButton"));
     EXPECT_FALSE(UserDefaults::boolValue(QStringLiteral("EditCall")));
@@ -173,7 +161,7 @@ TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
 TEST_F(CheckWriterWindowsTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsEntries)
 {
     company.refuse("INSERT ON T104");
-    drivers[QStringLiteral("Id_Windows")] = [this](QDialog &editor) {
+    windows.drive(QStringLiteral("Id_Windows"), [this](QDialog &editor) {
         writeCheck(editor, QStringLiteral("Harbor Rentals"), QStringLiteral("125.40"));
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("The check was not saved")});
         EXPECT_EQ(editor.result(), 0);
@@ -181,7 +169,7 @@ TEST_F(CheckWriterWindowsTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsEntr
                   QStringLiteral("Harbor Rentals"));
         alerts.answer(1);   // "Don't Save"
         clickOutlet(editor, QStringLiteral("Cancel"));
-    };
+    });
     MiscCheckListViewController page;
     clickOutlet(page, QStringLiteral("newButton"));
     EXPECT_EQ(company.currentCheckNumber(), 5001);
@@ -191,21 +179,21 @@ TEST_F(CheckWriterWindowsTest, OneHundredFiftyPayeesAreAllOfferedAndAChosenOneFi
 {
     for (int i = 0; i < 150; ++i)
         company.saveCheck(QStringLiteral("Payee %1").arg(i, 3, 10, QLatin1Char('0')), 1);
-    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+    windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         auto *payees = editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"));
         ASSERT_EQ(payees->count(), 150);
         payees->setCurrentIndex(149);
         emit payees->activated(149);
         EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("PayeeName"))->text(), QStringLiteral("Payee 149"));
         EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("InputAddressLine1"))->text(), QStringLiteral("1 Main St"));
-    };
+    });
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
-    EXPECT_EQ(runs[QStringLiteral("Id_Windows")], 1);
+    EXPECT_EQ(windows.identifiers().count(QStringLiteral("Id_Windows")), 1);
 }
 
 TEST_F(CheckWriterWindowsTest, ABadAmountIsRefusedAndTheFieldMarked)
 {
-    drivers[QStringLiteral("Id_Windows")] = [this](QDialog &editor) {
+    windows.drive(QStringLiteral("Id_Windows"), [this](QDialog &editor) {
         for (const char *amount : {"0", "-1", "12.345"}) {
             alerts.clear();
             writeCheck(editor, QStringLiteral("Harbor Rentals"), QLatin1String(amount));
@@ -213,7 +201,7 @@ TEST_F(CheckWriterWindowsTest, ABadAmountIsRefusedAndTheFieldMarked)
         }
         alerts.answer(1);
         clickOutlet(editor, QStringLiteral("Cancel"));
-    };
+    });
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
     EXPECT_EQ(company.rowCount(QStringLiteral("T104")), 0);
 }
@@ -222,21 +210,21 @@ TEST_F(CheckWriterWindowsTest, RebuildingTheCategoriesKeepsTheChosenOne)
 {
     company.addCategory(1, QStringLiteral("Rent"));
     company.addCategory(2, QStringLiteral("Taxes"));
-    drivers[QStringLiteral("AddCategoryWindow")] = [](QDialog &window) {
+    windows.drive(QStringLiteral("AddCategoryWindow"), [](QDialog &window) {
         typeInto(window, QStringLiteral("textField"), QStringLiteral("Advertising"));
         clickOutlet(window, QStringLiteral("addButton"));
-    };
-    drivers[QStringLiteral("CategoryEditorWindow")] = [](QDialog &window) {
+    });
+    windows.drive(QStringLiteral("CategoryEditorWindow"), [](QDialog &window) {
         clickOutlet(window, QStringLiteral("addButton"));
         window.close();   // the title bar's close
-    };
-    drivers[QStringLiteral("Id_Windows")] = [](QDialog &editor) {
+    });
+    windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         auto *category = editor.findChild<QComboBox *>(QStringLiteral("Category"));
         category->setCurrentIndex(category->findText(QStringLiteral("Taxes")));
         clickOutlet(editor, QStringLiteral("Edit"));
         EXPECT_EQ(category->count(), 4);
         EXPECT_EQ(category->currentText(), QStringLiteral("Taxes"));
-    };
+    });
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
 }
 
@@ -244,15 +232,15 @@ TEST_F(CheckWriterWindowsTest, APeriodWithMoreRowsThanASheetPrintsOnSeveralPages
 {
     for (int i = 0; i < 80; ++i)
         company.saveCheck(QStringLiteral("Payee %1").arg(i), 10.10, QDate(2023, 3, 10));
-    drivers[QStringLiteral("Id_Windows_MISC")] = [](QDialog &report) {
+    windows.drive(QStringLiteral("Id_Windows_MISC"), [](QDialog &report) {
         PrintToPdf pdf(testOutputPath(QStringLiteral("payments-report-pages.pdf")));
         clickOutlet(report, QStringLiteral("printButton"));
         EXPECT_GE(pdfPageCount(pdf.path()), 2);
         EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$808.00")));
         renderPdfPages(pdf.path());
-    };
+    });
     runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC"));
-    EXPECT_EQ(runs[QStringLiteral("Id_Windows_MISC")], 1);
+    EXPECT_EQ(windows.identifiers().count(QStringLiteral("Id_Windows_MISC")), 1);
 }
 
 TEST_F(CheckWriterWindowsTest, DeletingAsksFirstAndCancelKeepsTheChecksAndTheirTicks)
@@ -296,13 +284,13 @@ TEST_F(CheckWriterWindowsTest, TheCategoryEditorRenamesTheChosenCategoryOnlyAndA
 {
     company.addCategory(1, QStringLiteral("Rent"));
     company.addCategory(2, QStringLiteral("Rent"));
-    drivers[QStringLiteral("EditCategoryWindow")] = [](QDialog &window) {
+    windows.drive(QStringLiteral("EditCategoryWindow"), [](QDialog &window) {
         auto *name = window.findChild<QLineEdit *>(QStringLiteral("textEditor"));
         EXPECT_EQ(name->text(), QStringLiteral("Rent"));
         typeInto(window, QStringLiteral("textEditor"), QStringLiteral("Office rent"));
         clickOutlet(window, QStringLiteral("saveButton"));
-    };
-    drivers[QStringLiteral("CategoryEditorWindow")] = [this](QDialog &window) {
+    });
+    windows.drive(QStringLiteral("CategoryEditorWindow"), [this](QDialog &window) {
         clickOutlet(window, QStringLiteral("editButton"));
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Select a category to edit")});
         auto *list = window.findChild<QListWidget *>(QStringLiteral("categoryTable"));
@@ -311,9 +299,9 @@ TEST_F(CheckWriterWindowsTest, TheCategoryEditorRenamesTheChosenCategoryOnlyAndA
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(1)->text(), QStringLiteral("Office rent"));
         clickOutlet(window, QStringLiteral("closeButton"));
-    };
+    });
     runModalWindow(QStringLiteral("Main"), QStringLiteral("CategoryEditorWindow"));
-    EXPECT_EQ(runs[QStringLiteral("EditCategoryWindow")], 1);
+    EXPECT_EQ(windows.identifiers().count(QStringLiteral("EditCategoryWindow")), 1);
     const std::vector<CheckCategories::Category> stored = CheckCategories::stored(company.db());
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].name, QStringLiteral("Rent"));

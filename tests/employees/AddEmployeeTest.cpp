@@ -1,7 +1,6 @@
 #include "employees/windows/AddEmployee.h"
 
 #include "CompanyFixture.h"
-#include "EmployeeWindowFixtures.h"
 #include "employees/windows/EmployeePage1.h"
 #include "employees/windows/EmployeePage2.h"
 #include "employees/windows/EmployeePage3.h"

@@ -1,7 +1,6 @@
 #include "employees/windows/EmployeeList.h"
 
 #include "CompanyFixture.h"
-#include "EmployeeWindowFixtures.h"
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/EmployeeScenes.h"
 #include "paycheck/windows/ManualInput.h"
@@ -10,6 +9,7 @@
 #include "platform/Notifications.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/DrivenWindows.h"
 #include "support/RecordedPages.h"
 #include "widgets/LinkLabel.h"
 
@@ -60,7 +60,7 @@ protected:
         return query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).cell(0, 0).text();
     }
 
-    DrivenModalRuns runs;
+    DrivenWindows runs;
 };
 
 TEST_F(EmployeeListTest, EveryEmployeeIsListedByLastNameWithItsStatus)

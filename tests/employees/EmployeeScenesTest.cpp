@@ -1,6 +1,5 @@
 #include "employees/windows/EmployeeScenes.h"
 
-#include "EmployeeWindowFixtures.h"
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/AddPTO.h"
 #include "employees/windows/EmployeeList.h"
@@ -14,6 +13,7 @@
 #include "shell/ShellScenes.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -95,7 +95,7 @@ protected:
     TemporaryHome home;
     CapturedConsole console;
     RecordedAlerts alerts;
-    DrivenModalRuns runs;
+    DrivenWindows runs;
     AppDelegate delegate;
     std::unique_ptr<MainWindow> window;
 };

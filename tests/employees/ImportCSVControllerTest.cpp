@@ -1,7 +1,6 @@
 #include "employees/windows/ImportCSVController.h"
 
 #include "CompanyFixture.h"
-#include "EmployeeWindowFixtures.h"
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/EmployeeList.h"
 #include "employees/windows/EmployeeScenes.h"
@@ -9,6 +8,7 @@
 #include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "store/CompanyColumns.h"
+#include "support/DrivenWindows.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>
@@ -302,7 +302,7 @@ TEST_F(ImportCSVControllerTest, AMappingIsSavedUnderTheNameGivenOrSaysWhyNot)
     setDelimiter("(tab)");
     choose(file("staff.csv", tabFile));
     mapAll();
-    DrivenModalRuns runs;
+    DrivenWindows runs;
     runs.drive("SaveMappingWindow", [](QDialog &ask) {
         EXPECT_EQ(ask.findChild<QLineEdit *>("txtMapName")->text(), "staff");
         clickOutlet<QPushButton>(ask, "btnSave");

@@ -2,11 +2,11 @@
 #include "employees/windows/ManagePTO.h"
 
 #include "CompanyFixture.h"
-#include "EmployeeWindowFixtures.h"
 #include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
+#include "support/DrivenWindows.h"
 #include "support/RowName.h"
 
 #include <QClipboard>
@@ -166,7 +166,7 @@ TEST_F(PtoWindowsTest, AnEntryAddedFromTheJournalShowsAtOnceAndADeleteIsAskedFir
 {
     addEmployee({});
     registerEmployeeScenes();
-    DrivenModalRuns runs;
+    DrivenWindows runs;
     runs.drive("Id_Windows_AddPTO", [](QDialog &entry) {
         entry.findChild<QRadioButton *>("rdoAddTime")->setChecked(true);
         typeInto(entry, "numPTOHours", "8");

@@ -5,7 +5,6 @@
 #include "shell/Tools.h"
 
 #include "platform/FileChooser.h"
-#include "platform/Storyboard.h"
 #include "print/PageLabel.h"
 #include "print/PageView.h"
 #include "reports/windows/ReportScenes.h"
@@ -13,6 +12,7 @@
 #include "shell/Reports.h"
 #include "store/CompanyConnections.h"
 #include "store/Preferences.h"
+#include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/RowName.h"
@@ -24,7 +24,7 @@
 #include <QDialog>
 #include <QFileInfo>
 
-#include <functional>
+#include <utility>
 
 namespace {
 
@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override
     {
-        ModalRunner::install({});
         FileChooser::install({});
         CompanyConnections::reset();
         ReportFixture::TearDown();
@@ -64,17 +63,13 @@ protected:
 
     // Clicks the Reports page's button and drives the window that opens; the
     // test fails when none opens.
-    void openFromReportsPage(const QString &button, const std::function<void(QDialog &)> &drive)
+    void openFromReportsPage(const QString &button, DrivenWindows::Driver drive)
     {
-        int runs = 0;
-        ModalRunner::install([&](QDialog &dialog) {
-            ++runs;
-            drive(dialog);
-            return 0;
-        });
+        DrivenWindows windows;
+        windows.drive(std::move(drive));
         Reports page;
         clickOutlet(page, button);
-        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(windows.identifiers().size(), 1);
     }
 
     static const PageScene &pageOf(const QDialog &window)
@@ -314,9 +309,8 @@ protected:
 TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
 {
     const PartTwoCase &c = GetParam();
-    int runs = 0;
-    ModalRunner::install([&](QDialog &window) {
-        ++runs;
+    DrivenWindows windows;
+    windows.drive([&](QDialog &window) {
         EXPECT_EQ(window.objectName(), QLatin1String(c.scene));
         window.show();
         const QString dump = pageOf(window).dump();
@@ -328,7 +322,6 @@ TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
         EXPECT_EQ(pdfPageCount(pdf.path()), 1);
         renderPdfPages(pdf.path());
         window.hide();
-        return 0;
     });
     if (QLatin1String(c.page) == QLatin1String("Tools")) {
         Tools page;
@@ -337,7 +330,7 @@ TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
         Reports page;
         clickOutlet(page, QLatin1String(c.button));
     }
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(windows.identifiers().size(), 1);
     EXPECT_TRUE(alerts.alerts().empty());
 }
 
@@ -367,10 +360,8 @@ TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmploy
 {
     Clock::set(QDateTime(QDate(2023, 2, 28), QTime(17, 0)));
     run(QStringLiteral("UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
-    int runs = 0;
-    ModalRunner::install([&](QDialog &window) {
-        ++runs;
-        window.show();
+    DrivenWindows windows;
+    windows.drive([&](QDialog &window) {
         // The month up to 28 February: the paychecks of 10 and 24 February.
         EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-01-28 - 2023-02-28"));
         EXPECT_EQ(labelText(window, QStringLiteral("rptTitle")), QStringLiteral("California ETT Calculator"));
@@ -387,11 +378,10 @@ TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmploy
         EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$7.00")));
         renderPdfPages(pdf.path());
         window.hide();
-        return 0;
     });
     Tools page;
     clickOutlet(page, QStringLiteral("CalEtt"));
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(windows.identifiers().size(), 1);
 }
 
 TEST_F(ReportWindowsTest, TheEmployerYearlyReportFollowsTheYearList)

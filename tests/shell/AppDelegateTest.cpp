@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"
 #include "shell/MainWindow.h"
+#include "support/DrivenWindows.h"
+#include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -28,7 +30,7 @@ protected:
 
     TemporaryHome home;
     CapturedConsole console;
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     AppDelegate delegate;
     MainWindow window{delegate};
 };

@@ -1,6 +1,8 @@
 #include "shell/Forms.h"
 
 #include "ShellWindowFixtures.h"
+#include "support/DrivenWindows.h"
+#include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LinkLabel.h"
 
@@ -15,7 +17,7 @@ class FormsTest : public ::testing::Test
 {
 protected:
     StandInScenes scenes{"Main", {"Id_Windows_W2", "Id_Window_W3", "Id_Windows_941", "Id_Windows_Form940"}};
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     RecordedAlerts alerts;
     RecordedPages pages;
     Forms page;

@@ -3,14 +3,15 @@
 #include "ShellWindowFixtures.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
-#include "platform/Storyboard.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
+#include "support/DrivenWindows.h"
 #include "support/FaultFixtures.h"
+#include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -240,18 +241,13 @@ protected:
     void SetUp() override
     {
         MainViewControllerTest::SetUp();
-        m_previous = ModalRunner::install([this](QDialog &dialog) {
-            m_runs.append(dialog.objectName());
-            return m_answer;
-        });
+        windows.drive("Id_Window_Exit", [this](QDialog &dialog) { dialog.done(m_answer); });
     }
-    void TearDown() override { ModalRunner::install(std::move(m_previous)); }
 
     StandInScenes exitDialog{"Main", {"Id_Window_Exit"}};
+    DrivenWindows windows;
     AppDelegate delegate;
-    QStringList m_runs;
     int m_answer = 0;  // the exit dialog's response
-    ModalRunner::Run m_previous;
 };
 
 TEST_F(MainWindowCloseTest, ClosingAsksTheExitDialogAndHonoursItsAnswer)
@@ -266,7 +262,7 @@ TEST_F(MainWindowCloseTest, ClosingAsksTheExitDialogAndHonoursItsAnswer)
     m_answer = 1;
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(m_runs, (QStringList{"Id_Window_Exit", "Id_Window_Exit"}));
+    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Window_Exit", "Id_Window_Exit"}));
 }
 
 TEST_F(MainWindowCloseTest, QuittingFromTheMenuDoesNotAsk)
@@ -278,7 +274,7 @@ TEST_F(MainWindowCloseTest, QuittingFromTheMenuDoesNotAsk)
 
     QMetaObject::invokeMethod(&window, [quit] { quit->trigger(); }, Qt::QueuedConnection);
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_TRUE(windows.identifiers().isEmpty());
     EXPECT_TRUE(window.isVisible());
 }
 

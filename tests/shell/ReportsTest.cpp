@@ -1,6 +1,8 @@
 #include "shell/Reports.h"
 
 #include "ShellWindowFixtures.h"
+#include "support/DrivenWindows.h"
+#include "support/StandInScenes.h"
 #include "widgets/LinkLabel.h"
 
 #include <QPushButton>
@@ -19,7 +21,7 @@ const QStringList reportScenes = {
 TEST(ReportsTest, EachButtonOpensExactlyOneReportWindowAndEveryReportHasAButton)
 {
     StandInScenes scenes("Report", reportScenes);
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     Reports page;
 
     const QStringList outlets = {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btn10",

@@ -43,49 +43,6 @@ private:
 
 } // namespace
 
-RecordedModalRuns::RecordedModalRuns()
-{
-    m_previous = ModalRunner::install([runs = m_runs](QDialog &dialog) {
-        ModalRun run{dialog.objectName(), {}};
-        for (const QByteArray &name : dialog.dynamicPropertyNames())
-            run.properties.insert(QString::fromLatin1(name), dialog.property(name.constData()));
-        runs->push_back(run);
-        return 0;
-    });
-}
-
-RecordedModalRuns::~RecordedModalRuns()
-{
-    ModalRunner::install(std::move(m_previous));
-}
-
-QStringList RecordedModalRuns::identifiers() const
-{
-    QStringList names;
-    for (const ModalRun &run : *m_runs)
-        names.append(run.identifier);
-    return names;
-}
-
-StandInScenes::StandInScenes(const QString &storyboard, const QStringList &identifiers)
-    : m_storyboard(storyboard)
-    , m_identifiers(identifiers)
-{
-    for (const QString &identifier : identifiers) {
-        Storyboard::registerScene(storyboard, identifier, [identifier](QWidget *parent) -> QWidget * {
-            auto *dialog = new QDialog(parent);
-            dialog->setObjectName(identifier);
-            return dialog;
-        });
-    }
-}
-
-StandInScenes::~StandInScenes()
-{
-    for (const QString &identifier : m_identifiers)
-        Storyboard::unregisterScene(m_storyboard, identifier);
-}
-
 ScriptedFileChooser::ScriptedFileChooser()
     : m_previous(FileChooser::install(std::make_unique<RecordingChooser>(m_shared)))
 {

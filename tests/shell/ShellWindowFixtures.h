@@ -1,57 +1,18 @@
-// Fixtures of the shell window tests: recorded web pages, modal runs and process
-// exits, a scripted file chooser, stand-in scenes and small company files.
+// Fixtures of the shell window tests: recorded process exits, a scripted file
+// chooser and small company files.
 #pragma once
 
 #include "platform/FileChooser.h"
-#include "platform/Storyboard.h"
 #include "shell/ProcessExit.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnvironment.h"
 
-#include <QDialog>
-#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QVariantMap>
 
 #include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
-
-// One window run modally: its scene identifier and the dynamic properties set on it.
-struct ModalRun
-{
-    QString identifier;
-    QVariantMap properties;
-};
-
-// Records every modal run and ends it at once with result 0.
-class RecordedModalRuns
-{
-public:
-    RecordedModalRuns();
-    ~RecordedModalRuns();
-    const std::vector<ModalRun> &runs() const { return *m_runs; }
-    QStringList identifiers() const;
-
-private:
-    std::shared_ptr<std::vector<ModalRun>> m_runs = std::make_shared<std::vector<ModalRun>>();
-    ModalRunner::Run m_previous;
-};
-
-// Registers plain dialogs under scene identifiers, as windows of other subsystems
-// would be, and removes them again.
-class StandInScenes
-{
-public:
-    StandInScenes(const QString &storyboard, const QStringList &identifiers);
-    ~StandInScenes();
-
-private:
-    QString m_storyboard;
-    QStringList m_identifiers;
-};
 
 // Answers the open and save panels with queued paths (cancelled when none is
 // queued) and records the options each panel was given.

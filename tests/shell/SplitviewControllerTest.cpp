@@ -8,6 +8,8 @@
 #include "shell/LeftMenuController.h"
 #include "shell/MenuOutline.h"
 #include "shell/OutlineView.h"
+#include "support/DrivenWindows.h"
+#include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -86,7 +88,7 @@ protected:
     StandInPages pages{"Id_View_CheckSetup"};
     StandInScenes paycheckWindow{"Main", {"Id_Window_AddPayCheck"}};
     StandInScenes employeeWizard{"Wizard", {"Id_Wizard_addEmployee"}};
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     SplitviewController split;
 };
 

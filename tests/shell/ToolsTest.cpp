@@ -1,6 +1,8 @@
 #include "shell/Tools.h"
 
 #include "ShellWindowFixtures.h"
+#include "support/DrivenWindows.h"
+#include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LinkLabel.h"
 
@@ -13,7 +15,7 @@ class ToolsWithCalculatorTest : public ::testing::Test
 {
 protected:
     StandInScenes calculator{"Report", {"Id_Windows_GT"}};
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     Tools page;
 };
 
@@ -40,7 +42,7 @@ TEST_F(ToolsWithCalculatorTest, GeneralLinkLeavesTheCalculatorItsOwnDefaults)
 
 TEST(ToolsTest, CalculatorNotYetBuiltWritesOneConsoleLine)
 {
-    RecordedModalRuns runs;
+    DrivenWindows runs;
     CapturedConsole console;
     Tools page;
 

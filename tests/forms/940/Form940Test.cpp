@@ -3,9 +3,9 @@
 #include "forms/940/windows/Form940.h"
 #include "forms/940/Form940Lines.h"
 #include "forms/940/windows/Form940Scenes.h"
-#include "platform/Storyboard.h"
 #include "shell/Forms.h"
 #include "platform/UserDefaults.h"
+#include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -206,15 +206,15 @@ TEST_F(Form940Test, FromTheFormsPageALineIsChangedAndTheReturnPrinted)
     PrintToPdf pdf(testOutputPath(QStringLiteral("form940-from-forms-page.pdf")));
     QString yearShown;
     QString balanceDue;
-    ModalRunner::install([&](QDialog &dialog) {
+    DrivenWindows windows;
+    windows.drive([&](QDialog &dialog) {
         yearShown = dialog.findChild<QComboBox *>(QStringLiteral("cboYear"))->currentText();
         typeInto(dialog, QLatin1String(L::line13), QStringLiteral("10"));
         balanceDue = dialog.findChild<QLineEdit *>(QLatin1String(L::line14))->text();
         clickOutlet<QPushButton>(dialog, QStringLiteral("btnPrint"));
-        return 0;
     });
     clickOutlet<QPushButton>(page, QStringLiteral("f940forms"));
-    ModalRunner::install({});
+    EXPECT_EQ(windows.identifiers(), QStringList{"Id_Windows_Form940"});
     EXPECT_EQ(yearShown, "2023");
     EXPECT_EQ(balanceDue, "62.00");   // 36.00 of FUTA tax and 36.00 of credit reduction, less 10.00
     EXPECT_EQ(pdfPageCount(pdf.path()), 4);

@@ -1,8 +1,8 @@
 #include "Form941Fixture.h"
-#include "ScriptedWindows.h"
 
 #include "forms/941/windows/Form941Adjustments.h"
 #include "forms/941/windows/Form941Scenes.h"
+#include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -47,7 +47,7 @@ protected:
         return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
     }
 
-    ScriptedWindows windows;
+    DrivenWindows windows;
 };
 
 TEST_F(Form941AdjustmentsTest, ListsTheQuartersRowsWithTheTotalsOfEachLine)
@@ -57,7 +57,7 @@ TEST_F(Form941AdjustmentsTest, ListsTheQuartersRowsWithTheTotalsOfEachLine)
     store("6/1/2023", "7c_Tips", "6", "12.50");
     store("7/2/2023", "7b", "6", "99.00");   // listed, dated outside: no total
     store("8/2/2023", "7b", "8", "99.00");   // another quarter: not listed
-    windows.on("Id_Windows_941Adjustments", [](QDialog &window) {
+    windows.drive("Id_Windows_941Adjustments", [](QDialog &window) {
         ASSERT_EQ(list(window)->rowCount(), 4);
         EXPECT_EQ(list(window)->item(1, 0)->text(), "entered");
         EXPECT_EQ(list(window)->item(1, 1)->text(), "5/10/2023");
@@ -73,7 +73,7 @@ TEST_F(Form941AdjustmentsTest, DeleteIsOffWithoutASelectionAndRemovesTheSelected
 {
     store("5/10/2023", "7b", "5", "15.00");
     store("5/11/2023", "7c", "5", "4.00");
-    windows.on("Id_Windows_941Adjustments", [](QDialog &window) {
+    windows.drive("Id_Windows_941Adjustments", [](QDialog &window) {
         auto *deleteButton = window.findChild<QPushButton *>("btnDelete");
         EXPECT_FALSE(deleteButton->isEnabled());
         list(window)->selectRow(1);
@@ -91,14 +91,14 @@ TEST_F(Form941AdjustmentsTest, DeleteIsOffWithoutASelectionAndRemovesTheSelected
 TEST_F(Form941AdjustmentsTest, AnAdjustmentDatedOutsideTheQuarterIsRefusedAndTheWindowStaysOpen)
 {
     bool stayedOpen = false;
-    windows.on("Id_Windows_Add941Adjustment", [&](QDialog &window) {
+    windows.drive("Id_Windows_Add941Adjustment", [&](QDialog &window) {
         EXPECT_EQ(window.findChild<QDateEdit *>("dateTimePicker_AdjustmentDate")->date(), QDate(2023, 6, 30));
         window.findChild<QDateEdit *>("dateTimePicker_AdjustmentDate")->setDate({2023, 7, 1});
         typeInto(window, "numericTextBox_AdjustmentValue", "5");
         clickOutlet(window, "btnAdd");
         stayedOpen = window.isVisible();
     });
-    windows.on("Id_Windows_941Adjustments", [](QDialog &window) { clickOutlet(window, "btnAdd"); });
+    windows.drive("Id_Windows_941Adjustments", [](QDialog &window) { clickOutlet(window, "btnAdd"); });
     openSecondQuarter();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(alerts.messages(), QStringList{"Date outside the quarter"});
@@ -107,11 +107,11 @@ TEST_F(Form941AdjustmentsTest, AnAdjustmentDatedOutsideTheQuarterIsRefusedAndThe
 
 TEST_F(Form941AdjustmentsTest, CancelStoresNothing)
 {
-    windows.on("Id_Windows_Add941Adjustment", [](QDialog &window) {
+    windows.drive("Id_Windows_Add941Adjustment", [](QDialog &window) {
         typeInto(window, "numericTextBox_AdjustmentValue", "5");
         clickOutlet(window, "btnCancel");
     });
-    windows.on("Id_Windows_941Adjustments", [](QDialog &window) { clickOutlet(window, "btnAdd"); });
+    windows.drive("Id_Windows_941Adjustments", [](QDialog &window) { clickOutlet(window, "btnAdd"); });
     openSecondQuarter();
     EXPECT_EQ(count("T118"), 0);
 }

@@ -1,9 +1,9 @@
 #include "Form941Fixture.h"
-#include "ScriptedWindows.h"
 
 #include "forms/941/windows/Form941LineEditor.h"
 #include "forms/941/Form941SavedLines.h"
 #include "forms/941/windows/Form941Scenes.h"
+#include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -37,13 +37,13 @@ protected:
         return window.findChild<QLineEdit *>(QLatin1String(outlet));
     }
 
-    ScriptedWindows windows;
+    DrivenWindows windows;
 };
 
 TEST_F(Form941LineEditorTest, LineElevenLoadsTwoDecimalsAndStoresWhatIsTyped)
 {
     run("UPDATE T117 SET i11a = 1500, i11b = ''");
-    windows.on("Id_Windows_941_Credit", [](QDialog &window) {
+    windows.drive("Id_Windows_941_Credit", [](QDialog &window) {
         EXPECT_EQ(field(window, "num_11a")->text(), "1500.00");
         EXPECT_EQ(field(window, "num_11b")->text(), "0.00");
         for (const char *reserved : {"num_11c", "num_11e", "num_11f"})
@@ -61,7 +61,7 @@ TEST_F(Form941LineEditorTest, LineElevenLoadsTwoDecimalsAndStoresWhatIsTyped)
 
 TEST_F(Form941LineEditorTest, PartThreeKeepsItsFlagsAndTheDateAsTyped)
 {
-    windows.on("Id_Windows_Part3", [](QDialog &window) {
+    windows.drive("Id_Windows_Part3", [](QDialog &window) {
         EXPECT_FALSE(field(window, "num_21")->isEnabled());
         EXPECT_FALSE(field(window, "num_22")->isEnabled());
         clickOutlet(window, "ck_17");
@@ -79,7 +79,7 @@ TEST_F(Form941LineEditorTest, PartThreeKeepsItsFlagsAndTheDateAsTyped)
     EXPECT_EQ(saved.cell(0, 4).text(), "0");
     EXPECT_EQ(saved.cell(0, 5).text(), "800.0");
 
-    windows.on("Id_Windows_Part3", [](QDialog &window) {
+    windows.drive("Id_Windows_Part3", [](QDialog &window) {
         EXPECT_TRUE(window.findChild<QCheckBox *>("ck_17")->isChecked());
         EXPECT_EQ(field(window, "num_171")->text(), "06");
         EXPECT_EQ(field(window, "num_23")->text(), "800.00");
@@ -90,7 +90,7 @@ TEST_F(Form941LineEditorTest, PartThreeKeepsItsFlagsAndTheDateAsTyped)
 TEST_F(Form941LineEditorTest, SavingAQuarterWithoutItsRowSaysSoAndKeepsTheWindowOpen)
 {
     bool stayedOpen = false;
-    windows.on("Id_Windows_941_Deposit", [&](QDialog &window) {
+    windows.drive("Id_Windows_941_Deposit", [&](QDialog &window) {
         typeInto(window, "num_13a", "100");
         clickOutlet(window, "btnSave");
         stayedOpen = window.isVisible();
@@ -103,13 +103,13 @@ TEST_F(Form941LineEditorTest, SavingAQuarterWithoutItsRowSaysSoAndKeepsTheWindow
 
 TEST_F(Form941LineEditorTest, CancelStoresNothingAndTheTotalOfLine13IsNeverWritten)
 {
-    windows.on("Id_Windows_941_Deposit", [](QDialog &window) {
+    windows.drive("Id_Windows_941_Deposit", [](QDialog &window) {
         field(window, "num_13g")->setText("999");
         typeInto(window, "num_13a", "100");
         clickOutlet(window, "btnCancel");
     });
     open<Form941Item13>("Id_Windows_941_Deposit");
-    windows.on("Id_Windows_941_Deposit", [](QDialog &window) {
+    windows.drive("Id_Windows_941_Deposit", [](QDialog &window) {
         field(window, "num_13g")->setText("999");
         clickOutlet(window, "btnSave");
     });

@@ -1,5 +1,4 @@
 #include "Form941Fixture.h"
-#include "ScriptedWindows.h"
 
 #include "forms/941/windows/Form941.h"
 #include "forms/941/Form941Calculation.h"
@@ -7,6 +6,7 @@
 #include "forms/941/windows/Form941Scenes.h"
 #include "platform/UserDefaults.h"
 #include "shell/Forms.h"
+#include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -53,14 +53,14 @@ protected:
     // Opens Form 941 on the second quarter and plays `script` in it.
     void openSecondQuarter(const std::function<void(QDialog &)> &script)
     {
-        windows.on("Id_Windows_941", [&](QDialog &window) {
+        windows.drive("Id_Windows_941", [&](QDialog &window) {
             chooseQuarter(window, 2);
             script(window);
         });
         runModalWindow("Main", "Id_Windows_941");
     }
 
-    ScriptedWindows windows;
+    DrivenWindows windows;
 };
 
 TEST_F(Form941Test, EveryWindowIsMadeByItsSceneIdentifier)
@@ -80,7 +80,7 @@ TEST_F(Form941Test, EveryWindowIsMadeByItsSceneIdentifier)
 TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
 {
     payThreeEmployees();
-    windows.on("Id_Windows_941", [&](QDialog &window) {
+    windows.drive("Id_Windows_941", [&](QDialog &window) {
         EXPECT_EQ(shown(window, "numericTextBox_Wages"), "0.00"); // quarter 1 first
         chooseQuarter(window, 2);
         EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "3");
@@ -96,20 +96,20 @@ TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
         EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "2877.02");
         EXPECT_EQ(shown(window, "numericTextBox_Overpayment"), "");
     });
-    windows.on("Id_Windows_941Adjustments", [](QDialog &window) {
+    windows.drive("Id_Windows_941Adjustments", [](QDialog &window) {
         EXPECT_EQ(window.findChild<QTableWidget *>("adjustment")->rowCount(), 1); // the fractions of cents
         clickOutlet(window, "btnAdd");
         EXPECT_EQ(window.findChild<QTableWidget *>("adjustment")->rowCount(), 2);
         EXPECT_EQ(window.findChild<QLineEdit *>("numericTextBox_7bTotal")->text(), "15.00");
         clickOutlet(window, "btnClose");
     });
-    windows.on("Id_Windows_Add941Adjustment", [](QDialog &window) {
+    windows.drive("Id_Windows_Add941Adjustment", [](QDialog &window) {
         window.findChild<QComboBox *>("flatCombox_AdjustmentType")->setCurrentIndex(1);
         window.findChild<QDateEdit *>("dateTimePicker_AdjustmentDate")->setDate({2023, 5, 10});
         typeInto(window, "numericTextBox_AdjustmentValue", "15");
         clickOutlet(window, "btnAdd");
     });
-    windows.on("Id_Windows_941_Deposit", [](QDialog &window) {
+    windows.drive("Id_Windows_941_Deposit", [](QDialog &window) {
         EXPECT_FALSE(window.findChild<QLineEdit *>("num_13b")->isEnabled());
         EXPECT_TRUE(window.findChild<QLineEdit *>("num_13g")->isHidden());
         typeInto(window, "num_13a", "5000");
@@ -119,7 +119,7 @@ TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
     Forms page;
     clickOutlet(page, "f941forms");
 
-    EXPECT_EQ(windows.runs(), (QStringList{"Id_Windows_941", "Id_Windows_941Adjustments", "Id_Windows_Add941Adjustment",
+    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_941", "Id_Windows_941Adjustments", "Id_Windows_Add941Adjustment",
                                            "Id_Windows_941_Deposit"}));
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
 }
@@ -196,7 +196,7 @@ TEST_F(Form941Test, AfterANextDayDepositALaterQuarterOpensSemiweeklyAndStaysOpen
     savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[2], "200000.00", "40000.00", "9932.40", "2900.00"));
     savePaycheck(biweekly("555-55-5555", secondQuarterPayDates()[3], "200000.00", "40000.00", "0", "4700.00"));
     savePaycheck(biweekly("111-11-1111", {2023, 8, 11}, "20000.00", "4000.00", "1240.00", "290.00"));
-    windows.on("Id_Windows_941", [&](QDialog &window) {
+    windows.drive("Id_Windows_941", [&](QDialog &window) {
         chooseQuarter(window, 3);
         EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
         EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(Form941Test, OneRefundBoxAtMost)
 TEST_F(Form941Test, AWindowWithoutCompanyInformationSaysSoAndCloses)
 {
     run("DELETE FROM T101");
-    windows.on("Id_Windows_941", [](QDialog &) { QApplication::processEvents(); });
+    windows.drive("Id_Windows_941", [](QDialog &) { QApplication::processEvents(); });
     runModalWindow("Main", "Id_Windows_941");
     EXPECT_EQ(alerts.messages(), QStringList{"No Company Information"});
     EXPECT_EQ(count("T117"), 0);
@@ -248,7 +248,7 @@ TEST_F(Form941Test, ClosingThePreparerDesigneeOrSignatureWindowRecomputesNothing
         EXPECT_EQ(shown(window, "numericTextBox_Wages"), "33141.99");
     });
     Storyboard::unregisterScene("Main", "Id_Windows_Preparer");
-    EXPECT_EQ(windows.runs(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",
+    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",
                                            "Id_Windows_Sign"}));
 }
 
@@ -258,7 +258,7 @@ class Form941PrintTest : public Form941Test
 protected:
     void printSecondQuarter(const char *document)
     {
-        windows.on("Id_Windows_941Print", [document](QDialog &window) {
+        windows.drive("Id_Windows_941Print", [document](QDialog &window) {
             clickOutlet(window, QLatin1String(document));
             clickOutlet(window, "btnReturn");
         });
@@ -298,7 +298,7 @@ TEST_F(Form941PrintTest, CancellingTheChoiceOrThePanelPrintsAndCountsNothing)
     payThreeEmployees();
     const int before = printCount();
     PrintToPdf pdf(testOutputPath("form941-cancelled.pdf"));
-    windows.on("Id_Windows_941Print", [](QDialog &window) {
+    windows.drive("Id_Windows_941Print", [](QDialog &window) {
         clickOutlet(window, "radioButton_ScheduleB");
         clickOutlet(window, "btnCancel");
     });
@@ -332,7 +332,7 @@ TEST_F(Form941PrintTest, AnOverpaymentNeedsOneOfItsBoxesBeforeTheReturnPrints)
     EXPECT_EQ(alerts.messages(), QStringList{"Overpayment"});
     EXPECT_EQ(pdf.panelsShown(), 0);
 
-    windows.on("Id_Windows_941", [](QDialog &window) {
+    windows.drive("Id_Windows_941", [](QDialog &window) {
         chooseQuarter(window, 2);
         clickOutlet(window, "checkBox_SendRefund");
         clickOutlet(window, "btnPrint");

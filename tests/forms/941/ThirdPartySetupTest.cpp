@@ -1,9 +1,9 @@
-#include "ScriptedWindows.h"
 
 #include "forms/941/Form941Designee.h"
 #include "forms/941/windows/Form941Scenes.h"
 #include "forms/941/Form941Signer.h"
 #include "store/Preferences.h"
+#include "support/DrivenWindows.h"
 #include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -20,12 +20,12 @@ protected:
     void SetUp() override { register941Scenes(); }
 
     TemporaryHome home;
-    ScriptedWindows windows;
+    DrivenWindows windows;
 };
 
 TEST_F(ThirdPartySetupTest, SavedDesigneeIsShownAgainAndStoredAsTyped)
 {
-    windows.on("Id_Windows_ThirdParty", [](QDialog &window) {
+    windows.drive("Id_Windows_ThirdParty", [](QDialog &window) {
         typeInto(window, "txtPName", "Pat Lee");
         typeInto(window, "txtEIN", "01234");
         typeInto(window, "txtPhone", "555-0100");
@@ -38,7 +38,7 @@ TEST_F(ThirdPartySetupTest, SavedDesigneeIsShownAgainAndStoredAsTyped)
     EXPECT_EQ(settings.getValue("DesigneeEIN"), "01234");
     EXPECT_EQ(settings.getValue("DesigneeYes"), "1");
 
-    windows.on("Id_Windows_ThirdParty", [](QDialog &window) {
+    windows.drive("Id_Windows_ThirdParty", [](QDialog &window) {
         EXPECT_EQ(window.findChild<QLineEdit *>("txtPhone")->text(), "555-0100");
         EXPECT_TRUE(window.findChild<QCheckBox *>("ckYes")->isChecked());
         typeInto(window, "txtPName", "Someone Else");
@@ -59,7 +59,7 @@ TEST_F(ThirdPartySetupTest, ADesigneeThatCannotBeSavedIsSaidAndTheWindowStays)
     const QByteArray before = readFile(Preferences::settingsFilePath());
     disk.fill();
     RecordedAlerts alerts;
-    windows.on("Id_Windows_ThirdParty", [&alerts](QDialog &window) {
+    windows.drive("Id_Windows_ThirdParty", [&alerts](QDialog &window) {
         typeInto(window, "txtPName", "Pat Lee");
         clickOutlet(window, "ckYes");
         clickOutlet(window, "btnSave");
@@ -87,7 +87,7 @@ TEST_F(ThirdPartySetupTest, OnlyTheWholeNumberOneTicksTheBox)
 
 TEST_F(ThirdPartySetupTest, TheSignerIsKeptForTheNextReturn)
 {
-    windows.on("Id_Windows_Sign", [](QDialog &window) {
+    windows.drive("Id_Windows_Sign", [](QDialog &window) {
         typeInto(window, "txtName", "Dana Brindle");
         typeInto(window, "txtTitle", "Owner");
         clickOutlet(window, "btnSave");

@@ -1,10 +1,10 @@
 #include "Form941Fixture.h"
-#include "ScriptedWindows.h"
 
 #include "forms/941/Form941Report.h"
 #include "forms/941/windows/Form941Scenes.h"
 #include "forms/941/windows/rpt941.h"
 #include "print/PageLabel.h"
+#include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -39,7 +39,7 @@ protected:
         return label ? label->text : QString();
     }
 
-    ScriptedWindows windows;
+    DrivenWindows windows;
 };
 
 TEST_F(rpt941Test, TheSecondQuarterSumsTheFixturesPaychecks)
@@ -76,7 +76,7 @@ TEST_F(rpt941Test, ANewUserPicksTheSecondQuarterAndPrintsTheReport)
 {
     payThreeEmployees();
     PrintToPdf pdf(testOutputPath("form941-report.pdf"));
-    windows.on("Id_Report_941", [](QDialog &window) {
+    windows.drive("Id_Report_941", [](QDialog &window) {
         EXPECT_TRUE(window.findChild<QCheckBox *>("ckQuarter")->isChecked());
         EXPECT_FALSE(window.findChild<QComboBox *>("cboMonth")->isEnabled());
         EXPECT_EQ(shown(window, "daterange"), "2023-06-10 - 2023-07-10");  // the month up to today
@@ -100,7 +100,7 @@ TEST_F(rpt941Test, ANewUserPicksTheSecondQuarterAndPrintsTheReport)
 
 TEST_F(rpt941Test, WithNeitherBoxTheYearListLeavesTheWholeTaxYear)
 {
-    windows.on("Id_Report_941", [](QDialog &window) {
+    windows.drive("Id_Report_941", [](QDialog &window) {
         clickOutlet(window, "ckQuarter");
         window.findChild<QComboBox *>("cboYear")->setCurrentIndex(1);
         EXPECT_EQ(shown(window, "daterange"), "2023-01-01 - 2023-12-31");
