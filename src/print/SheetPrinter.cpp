@@ -34,6 +34,11 @@ int SheetPrinter::sheetCount(const PageScene &scene, const PrintInfo &info, Shee
     return std::max(1, int(std::ceil(scaledHeight / sheetHeight - sliceTolerance)));
 }
 
+qreal SheetPrinter::fittedSheetHeight(const PrintInfo &info, qreal sceneWidth)
+{
+    return info.imageablePageBounds.height() * sceneWidth / info.imageablePageBounds.width();
+}
+
 bool SheetPrinter::print(
     QPagedPaintDevice &device, const PrintInfo &info, const std::vector<const PageScene *> &scenes, SheetFit fit)
 {

@@ -20,6 +20,10 @@ public:
     // heights, rounded up; at least one.
     static int sheetCount(const PageScene &scene, const PrintInfo &info, SheetFit fit);
 
+    // The height, in points of the scene, of one sheet's printable area when a
+    // scene `sceneWidth` wide is fitted to the printable width.
+    static qreal fittedSheetHeight(const PrintInfo &info, qreal sceneWidth);
+
     // Prints the scenes in order, each from a new sheet: its top-left corner at the
     // printable area's, clipped to that area, full page with zero margins. A
     // scene taller than the area continues on the next sheets, cut every

@@ -4,6 +4,7 @@
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
 #include "print/PrintFonts.h"
+#include "print/SheetPrinter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,11 @@ QFont ReportFrame::titleFont()
 
 qreal ReportFrame::sheetHeight(const PrintInfo &info)
 {
-    return info.imageablePageBounds.height() * pageWidth / info.imageablePageBounds.width();
+    return SheetPrinter::fittedSheetHeight(info, pageWidth);
 }
 
 ReportPage::ReportPage(qreal startDistance, qreal sheetHeight)
-    : m_scene(QSizeF(ReportFrame::pageWidth, ReportFrame::pageHeight))
+    : m_scene(ReportFrame::pageSize)
     , m_distance(startDistance)
     , m_sheetHeight(sheetHeight)
 {
@@ -87,7 +88,7 @@ std::vector<ReportPage::Field> ReportPage::companyFields(const ReportCompany &co
 
 PageScene ReportPage::emptyPage()
 {
-    return PageScene(QSizeF(ReportFrame::pageWidth, ReportFrame::pageHeight));
+    return PageScene(ReportFrame::pageSize);
 }
 
 void ReportPage::addRule(const QString &identifier, qreal x, qreal distance, qreal width, qreal height)

@@ -6,6 +6,7 @@
 #include "reports/ReportSetup.h"
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -20,6 +21,7 @@ class PageLabel;
 namespace ReportFrame {
 inline constexpr qreal pageWidth = 800;
 inline constexpr qreal pageHeight = 1035;
+inline constexpr QSizeF pageSize{pageWidth, pageHeight};
 inline constexpr qreal rowX = 8;
 inline constexpr qreal rowWidth = 784;
 inline constexpr qreal cellSize = 13;

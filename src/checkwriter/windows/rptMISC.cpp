@@ -1,16 +1,24 @@
 #include "checkwriter/windows/rptMISC.h"
 
+#include "platform/Clock.h"
+#include "reports/ReportPage.h"
+#include "reports/ReportPeriod.h"
+
+#include <QDateEdit>
+
 rptMISC::rptMISC(QWidget *parent)
-    : ReportWindow(QStringLiteral("Id_Windows_MISC"), QStringLiteral("Misc. Check Payments"),
-                   {.yearList = false, .quarterAndMonth = false}, parent)
+    : ReportWindowFrame(QStringLiteral("Id_Windows_MISC"), QStringLiteral("Misc. Check Payments"), {},
+                        ReportFrame::pageSize, parent)
 {
+    const ReportPeriod opening = ReportPeriod::monthUpTo(Clock::today());
+    datePickerFrom->setDate(opening.from);
+    datePickerTo->setDate(opening.to);
     start();
 }
 
 void rptMISC::readReport(const SQLiteDatabase &db)
 {
-    const ReportPeriod chosen = period();
-    selectedChecks = PaymentsReport::read(db, chosen.from, chosen.to);
+    selectedChecks = PaymentsReport::read(db, datePickerFrom->date(), datePickerTo->date());
 }
 
 PageScene rptMISC::layoutReport(qreal sheetHeight) const

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "checkwriter/PaymentsReport.h"
-#include "reports/windows/ReportWindow.h"
+#include "widgets/ReportWindowFrame.h"
 
-class rptMISC : public ReportWindow
+class rptMISC : public ReportWindowFrame
 {
     Q_OBJECT
 
