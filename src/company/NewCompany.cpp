@@ -2,7 +2,7 @@
 
 #include "company/DateBasis.h"
 #include "company/SetupFile.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/Helpers.h"
 #include "store/Preferences.h"
 
@@ -80,7 +80,7 @@ std::optional<SetupProblem> NewCompany::accountNameProblem(const QString &typedC
 
 CompanyFileResult NewCompany::create(Preferences &prefs, const Entries &entries)
 {
-    const QString folder = prefs.getValue(QStringLiteral("DatabaseDir"));
+    const QString folder = CompanyConnections::folder();
     const QString name = fileName(entries.company.companyName);
     const CompanyFileResult created = createCompanyDatabase(
         folder, name, [&entries](const SQLiteDatabase &db) { writeCompanyRows(db, entries); });
@@ -91,6 +91,6 @@ CompanyFileResult NewCompany::create(Preferences &prefs, const Entries &entries)
         QFile::remove(folder + QLatin1Char('/') + name);
         return CompanyFileResult::failure(problem);
     }
-    defaultDatabase = name;
+    CompanyConnections::select({folder, name});
     return CompanyFileResult::success();
 }

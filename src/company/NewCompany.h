@@ -41,11 +41,11 @@ public:
     // of that name already there.
     static std::optional<SetupProblem> accountNameProblem(const QString &typedCompanyName, const QString &folder);
 
-    // Makes the company file in the settings' DatabaseDir from the template,
-    // with its company row and the company lines of its checks written before
-    // the file takes its name (so it is there whole or not at all), then names
-    // it in the settings (DefaultDatabase, saved at once) and in
-    // defaultDatabase. On any failure the new file is removed, the settings
+    // Makes the company file in the current company's folder from the
+    // template, with its company row and the company lines of its checks
+    // written before the file takes its name (so it is there whole or not at
+    // all), then names it in the settings (DefaultDatabase, saved at once) and
+    // makes it the current company. On any failure the new file is removed, the settings
     // stay as they were and the result says why. Posts nothing.
     static CompanyFileResult create(Preferences &prefs, const Entries &entries);
 };

@@ -5,8 +5,7 @@
 #include "platform/FileChooser.h"
 #include "shell/CompanyFileCopy.h"
 #include "shell/EmployeeListExport.h"
-#include "store/Globals.h"
-#include "store/Preferences.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 
 #include <QStandardPaths>
@@ -22,9 +21,8 @@ QString documentsFolder()
 
 CompanyFileActions::CopyResult CompanyFileActions::copyCompanyFile(CopyVariant variant)
 {
-    const Preferences prefs;
-    const QString companyFile = prefs.getValue(QStringLiteral("DefaultDatabase"));
-    const QString source = prefs.getValue(QStringLiteral("DatabaseDir")) + QLatin1Char('/') + companyFile;
+    const QString companyFile = CompanyConnections::fileName();
+    const QString source = CompanyConnections::path();
 
     FilePanelOptions options;
     options.fileTypes = {QStringLiteral("dat")};
@@ -64,7 +62,7 @@ void CompanyFileActions::exportEmployeeList()
         return;
 
     const QString title = QStringLiteral("Export File");
-    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(currentDatabasePath(), target);
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(CompanyConnections::path(), target);
     switch (outcome.result) {
     case EmployeeListExport::Result::Written:
         showAlert(title, QStringLiteral("Your exported file was successfully saved."));

@@ -1,6 +1,7 @@
 #include "shell/CompanyListDialog.h"
 
 #include "shell/CompanyFileTable.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -28,7 +29,7 @@ void CompanyListDialog::finishLayout(std::initializer_list<QPushButton *> leadin
 
 void CompanyListDialog::reloadList()
 {
-    accountsTable->load(prefs.getValue(QStringLiteral("DatabaseDir")));
+    accountsTable->load(CompanyConnections::folder());
 }
 
 std::optional<QString> CompanyListDialog::selectedAccountOrAsk(const QString &information) const

@@ -4,8 +4,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "shell/CompanyFileCheck.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyFileName.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 
 FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileName)
@@ -13,15 +13,14 @@ FileOutcome CompanySwitcher::switchTo(Preferences &prefs, const QString &fileNam
     // A name the settings file cannot hold would make the file unreadable at the next start.
     if (const QString refusal = CompanyFileName::refusal(fileName); !refusal.isEmpty())
         return FileOutcome::failure(refusal);
-    const QString key = QStringLiteral("DefaultDatabase");
-    const QString path = prefs.getValue(QStringLiteral("DatabaseDir")) + QLatin1Char('/') + fileName;
-    if (!CompanyFileCheck::isCompanyDatabase(path))
+    const CompanyLocation chosen{CompanyConnections::folder(), fileName};
+    if (!CompanyFileCheck::isCompanyDatabase(chosen.path()))
         return FileOutcome::failure(
             QStringLiteral("The company file %1 could not be opened as a company database.").arg(fileName));
     if (const QString problem = prefs.setDefaultDatabase(fileName); !problem.isEmpty())
         return FileOutcome::failure(problem);
-    defaultDatabase = prefs.getValue(key);
+    CompanyConnections::select(chosen);
     NotificationCenter::defaultCenter().post(Notifications::switchDB);
-    Console::print(defaultDatabase);
+    Console::print(fileName);
     return FileOutcome::success();
 }

@@ -31,7 +31,7 @@ void DeleteAccountController::confirmDelete()
     const std::optional<QString> name = selectedAccountOrAsk(QStringLiteral("Click on the account you want to delete"));
     if (!name)
         return;
-    if (CompanyFolder::fileName(*name) == prefs.getValue(QStringLiteral("DefaultDatabase"))) {
+    if (CompanyFolder::fileName(*name) == CompanyConnections::fileName()) {
         showAlert(QStringLiteral("Cannot delete this account"),
                   QStringLiteral("This account is currently selected and open. Switch to a different account "
                                  "before deleting this one"));
@@ -48,7 +48,7 @@ void DeleteAccountController::confirmDelete()
 // reported, not passed over as a deletion.
 void DeleteAccountController::deleteSelectedAccount(const QString &name)
 {
-    const FileOutcome outcome = CompanyFolder::remove(prefs.getValue(QStringLiteral("DatabaseDir")), name);
+    const FileOutcome outcome = CompanyFolder::remove(CompanyConnections::folder(), name);
     // No kept connection may read the removed file.
     CompanyConnections::reset();
     if (!outcome.ok) {

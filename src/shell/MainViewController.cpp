@@ -6,6 +6,7 @@
 #include "shell/ExitWarningController.h"
 #include "shell/SplitviewController.h"
 #include "shell/StartupTasks.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 
 #include <QCloseEvent>
@@ -34,12 +35,12 @@ std::pair<QString, QString> repairAlert(const SettingsRepair &repair, const Pref
                                   : QStringLiteral("The company folder %1 does not exist.").arg(repair.detail);
         return {QStringLiteral("Company Folder Not Found"),
                 named + QStringLiteral(" The program's own company folder %1 is used in its place.")
-                            .arg(prefs.getValue(QStringLiteral("DatabaseDir")))};
+                            .arg(CompanyConnections::namedBySettings(prefs).folder)};
     }
     case SettingsRepair::Kind::CompanyFileReplaced:
         return {QStringLiteral("Company File Name Refused"),
                 repair.detail + QStringLiteral(" The company %1 is opened in its place.")
-                                    .arg(prefs.getValue(QStringLiteral("DefaultDatabase")))};
+                                    .arg(CompanyConnections::namedBySettings(prefs).fileName)};
     }
     return {};
 }

@@ -66,7 +66,7 @@ void RestoreDatabaseController::restoreFromBackup()
         return;
     Console::print(QStringLiteral("Pathname Test = ") + chosen);
 
-    const QString companyFolder = prefs.getValue(QStringLiteral("DatabaseDir"));
+    const QString companyFolder = CompanyConnections::folder();
     switch (CompanyRestore::check(chosen, companyFolder)) {
     case CompanyRestore::Check::InvalidFile:
         showAlert(QStringLiteral("Invalid file selected"),

@@ -6,7 +6,6 @@
 #include "store/CompanyFileName.h"
 #include "store/FileWrite.h"
 #include "store/NumberReading.h"
-#include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
 
 #include <QFileInfo>
@@ -220,11 +219,6 @@ CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fi
     return CompanyFileResult::success();
 }
 
-CompanyFileResult createCompanyDatabase(const QString &fileName)
-{
-    return createCompanyDatabase(Preferences().getValue(QStringLiteral("DatabaseDir")), fileName);
-}
-
 CompanyFileResult upgradeCompanyDatabase(const QString &path)
 {
     const auto database = openDatabase(path);
@@ -250,11 +244,4 @@ CompanyFileResult upgradeCompanyDatabase(const QString &path)
         }
     }
     return CompanyFileResult::success();
-}
-
-CompanyFileResult upgradeCompanyDatabase()
-{
-    const Preferences settings;
-    return upgradeCompanyDatabase(settings.getValue(QStringLiteral("DatabaseDir")) + QLatin1Char('/')
-                                  + settings.getValue(QStringLiteral("DefaultDatabase")));
 }

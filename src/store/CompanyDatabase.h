@@ -40,15 +40,9 @@ using CompanyRows = std::function<void(const SQLiteDatabase &)>;
 // returned in the result.
 CompanyFileResult createCompanyDatabase(const QString &folder, const QString &fileName, const CompanyRows &rows = {});
 
-// The same in the company folder of the setting "DatabaseDir".
-CompanyFileResult createCompanyDatabase(const QString &fileName);
-
 // Brings the company file at `path` to currentSchemaVersion. Each step adds its
 // columns, runs its updates and writes its version in one transaction, so a
 // failed step leaves the file at the last version that succeeded and is run
 // again next time. The upgrade stops at the first failure: the reason is printed
 // and returned. A file already at the current version is only read.
 CompanyFileResult upgradeCompanyDatabase(const QString &path);
-
-// The same on the current company file of the settings: "DatabaseDir" + "/" + "DefaultDatabase".
-CompanyFileResult upgradeCompanyDatabase();

@@ -1,6 +1,7 @@
 #include "store/CompanyDatabase.h"
 
 #include "platform/Bundle.h"
+#include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 #include "store/SQLiteTransaction.h"
 #include "support/CoreTestEnvironment.h"
@@ -377,10 +378,11 @@ TEST_F(CompanyDatabaseTest, SettingsNameTheFolderAndTheCurrentCompany)
 {
     TemporaryHome home;
     const Preferences settings;
+    const CompanyLocation company = CompanyConnections::namedBySettings(settings);
     const QString fileName = settings.getValue("DefaultDatabase");
     ASSERT_FALSE(fileName.isEmpty());
-    ASSERT_TRUE(createCompanyDatabase(fileName).ok);
-    ASSERT_TRUE(upgradeCompanyDatabase().ok);
+    ASSERT_TRUE(createCompanyDatabase(company.folder, company.fileName).ok);
+    ASSERT_TRUE(upgradeCompanyDatabase(company.path()).ok);
     EXPECT_EQ(storedVersion(settings.getValue("DatabaseDir") + '/' + fileName), "9.0");
 }
 

@@ -9,6 +9,7 @@
 #include "company/NewCompany.h"
 #include "company/PreparerSettings.h"
 #include "platform/Bundle.h"
+#include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 #include "support/WritePoints.h"
 
@@ -32,6 +33,8 @@ bool createCompany(const QString &name)
     entries.dateBasis = DateBasis::payDate();
     entries.tax.ein = QStringLiteral("12-3456789");
     Preferences prefs;
+    // As the program has at start: the company of the settings is the current one.
+    CompanyConnections::select(CompanyConnections::namedBySettings(prefs));
     return NewCompany::create(prefs, entries).ok;
 }
 

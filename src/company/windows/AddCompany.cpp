@@ -8,6 +8,7 @@
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
@@ -120,7 +121,7 @@ void AddCompany::backward()
 bool AddCompany::createCompany()
 {
     const QString typed = p1->fields->txtCompany->text();
-    if (const auto problem = NewCompany::accountNameProblem(typed, prefs.getValue(QStringLiteral("DatabaseDir")))) {
+    if (const auto problem = NewCompany::accountNameProblem(typed, CompanyConnections::folder())) {
         // Back to the page where the name is typed, with every entry kept.
         currentIndex = 0;
         showCurrentPage();
@@ -137,7 +138,7 @@ bool AddCompany::createCompany()
     }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The company setting is saved!"));
     NotificationCenter::defaultCenter().post(Notifications::switchDB);
-    Console::print(prefs.getValue(QStringLiteral("DefaultDatabase")));
+    Console::print(CompanyConnections::fileName());
     return true;
 }
 
