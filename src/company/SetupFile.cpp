@@ -1,21 +1,10 @@
 #include "company/SetupFile.h"
 
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/SQLiteTransaction.h"
 #include "store/TaxDatabase.h"
 
 namespace SetupFile {
-
-std::unique_ptr<SQLiteDatabase> openCurrent()
-{
-    const QString path = currentDatabasePath();
-    auto db = openDatabase(path);
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the company file %1 cannot be opened").arg(path));
-    return db;
-}
 
 std::unique_ptr<SQLiteDatabase> openTaxTables()
 {

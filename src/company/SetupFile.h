@@ -13,10 +13,6 @@
 
 namespace SetupFile {
 
-// A new connection to the current company file (databaseDir + "/" + defaultDatabase).
-// Throws SQLiteError when the file is missing or does not open.
-std::unique_ptr<SQLiteDatabase> openCurrent();
-
 // A new connection to the tax tables; throws SQLiteError when they do not open.
 std::unique_ptr<SQLiteDatabase> openTaxTables();
 

@@ -27,3 +27,9 @@ PayPageSetup PayPageSetup::fromTables(const DataTable &wageKinds, const DataTabl
     }
     return setup;
 }
+
+PayPageSetup PayPageSetup::read(const SQLiteDatabase &db)
+{
+    return fromTables(db.query(QStringLiteral("SELECT * FROM T201 order by ID")),
+                      db.query(QStringLiteral("SELECT * FROM T102 order by ID")));
+}

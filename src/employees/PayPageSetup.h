@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "store/SQLiteDatabase.h"
 
 #include <QString>
 
@@ -26,4 +27,7 @@ struct PayPageSetup {
     // From "SELECT * FROM T201 order by ID" and "SELECT * FROM T102 order by ID";
     // a missing row or cell reads as an empty, disabled one.
     static PayPageSetup fromTables(const DataTable &wageKinds, const DataTable &deductionRows);
+
+    // The same from the company file's tables; throws SQLiteError.
+    static PayPageSetup read(const SQLiteDatabase &db);
 };

@@ -79,22 +79,17 @@ QString path()
 
 std::shared_ptr<const SQLiteDatabase> current()
 {
-    auto db = company();
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase,
-                          QStringLiteral("The company file %1 cannot be opened.").arg(path()));
-    return db;
-}
-
-std::shared_ptr<const SQLiteDatabase> company()
-{
-    const QString path = CompanyConnections::path();
+    const QString file = path();
     KeptConnection &kept = keptCompany();
     // A connection opened while the file could not be written stays read-only;
     // once the user has allowed changes, the next opening must see them.
     if (kept.connection && kept.connection->isReadOnly())
         kept = {};
-    return kept.to(path, [&] { return std::shared_ptr<const SQLiteDatabase>(openDatabase(path)); });
+    auto db = kept.to(file, [&] { return std::shared_ptr<const SQLiteDatabase>(openDatabase(file)); });
+    if (!db)
+        throw SQLiteError(SQLiteError::Kind::OpenDatabase,
+                          QStringLiteral("The company file %1 cannot be opened.").arg(file));
+    return db;
 }
 
 std::shared_ptr<const SQLiteDatabase> taxTables()

@@ -58,8 +58,6 @@ QString path();
 // naming the file when no file is there or it cannot be opened.
 std::shared_ptr<const SQLiteDatabase> current();
 
-// The same, null instead of the error; goes once every caller takes current().
-std::shared_ptr<const SQLiteDatabase> company();
 
 // The tax-table database; null when it is missing or cannot be opened (as openTaxDatabase).
 std::shared_ptr<const SQLiteDatabase> taxTables();

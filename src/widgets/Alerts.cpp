@@ -1,6 +1,6 @@
 #include "widgets/Alerts.h"
 
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -35,11 +35,16 @@ void closeWithAlert(QWidget *window, const QString &message, const QString &info
 void showUnopenedCompanyFile()
 {
     showAlert(QStringLiteral("Company File Error"),
-              QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+              QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
 }
 
-void closeForUnopenedCompanyFile(QWidget *window)
+std::shared_ptr<const SQLiteDatabase> companyFileOrClose(QWidget *window)
 {
-    showUnopenedCompanyFile();
-    QTimer::singleShot(0, window, [window] { window->close(); });
+    try {
+        return CompanyConnections::current();
+    } catch (const SQLiteError &) {
+        showUnopenedCompanyFile();
+        QTimer::singleShot(0, window, [window] { window->close(); });
+    }
+    return nullptr;
 }

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
+class SQLiteDatabase;
 
 // A warning alert with the two texts and one button "OK"; callers add more
 // buttons when they ask a question, then run it.
@@ -24,5 +27,6 @@ void closeWithAlert(QWidget *window, const QString &message, const QString &info
 // The current company file did not open: says so.
 void showUnopenedCompanyFile();
 
-// The window's company file did not open: says so and closes the window.
-void closeForUnopenedCompanyFile(QWidget *window);
+// The current company's connection for the window; null when the company file
+// does not open, after saying so and closing the window.
+std::shared_ptr<const SQLiteDatabase> companyFileOrClose(QWidget *window);

@@ -5,7 +5,6 @@
 #include "print/PrintRun.h"
 #include "print/SheetPrinter.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 
@@ -36,10 +35,14 @@ ReportWindowFrame::ReportWindowFrame(const QString &scene, const QString &title,
     : QDialog(parent)
     , m_features(features)
     , m_pageSize(pageSize)
-    , m_db(CompanyConnections::company())
 {
     setObjectName(scene);
     setWindowTitle(title);
+    try {
+        m_db = CompanyConnections::current();
+    } catch (const SQLiteError &) {
+        // start() says so once the window is built; the lists stay empty.
+    }
     buildControls();
 }
 
@@ -77,7 +80,7 @@ void ReportWindowFrame::buildControls()
 void ReportWindowFrame::start()
 {
     if (!m_db)
-        tellReportError(QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+        tellReportError(QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
     connect(generateReport, &QPushButton::clicked, this, &ReportWindowFrame::buildReport);
     connect(printButton, &QPushButton::clicked, this, &ReportWindowFrame::printReportPage);
     buildReport();

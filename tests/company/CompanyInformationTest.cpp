@@ -3,6 +3,7 @@
 #include "company/CompanyInformation.h"
 #include "company/DateBasis.h"
 #include "company/SetupFile.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
 TEST_F(CompanyInformationTest, SavedEntriesComeBackWithBlanksForQuotesAndTheOtherColumnsStay)
 {
     run(QStringLiteral("UPDATE T101 SET EIN = '12-3456789', S116 = 2.7, ExtraText3 = 'DateSubmitted'"));
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     CompanyInformation::save(*db, acme());
 
     const CompanyDetails loaded = CompanyInformation::load(*db);
@@ -83,7 +84,7 @@ TEST_F(CompanyInformationTest, RequiredEntriesAChosenStateAndAKnownPayFrequencyA
 TEST_F(CompanyInformationTest, AMissingCompanyRowIsAnErrorForLoadAndSave)
 {
     run(QStringLiteral("DELETE FROM T101"));
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     EXPECT_THROW(CompanyInformation::load(*db), SQLiteError);
     EXPECT_THROW(CompanyInformation::save(*db, acme()), SQLiteError);
     EXPECT_THROW(DateBasis::read(*db), SQLiteError);
@@ -92,7 +93,7 @@ TEST_F(CompanyInformationTest, AMissingCompanyRowIsAnErrorForLoadAndSave)
 TEST_F(CompanyInformationTest, AMissingCompanyFileIsAnError)
 {
     defaultDatabase = QStringLiteral("Gone.dat");
-    EXPECT_THROW(SetupFile::openCurrent(), SQLiteError);
+    EXPECT_THROW(CompanyConnections::current(), SQLiteError);
 }
 
 TEST_F(CompanyInformationTest, OnlyExactlyDateSubmittedIsThePayDateBasis)
@@ -103,7 +104,7 @@ TEST_F(CompanyInformationTest, OnlyExactlyDateSubmittedIsThePayDateBasis)
         {QStringLiteral("DateSubmitted "), QStringLiteral("Calculate pay check based on Pay Period Ending Date")},
         {QString(), QStringLiteral("Calculate pay check based on Pay Period Ending Date")},
     };
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     for (const auto &[stored, sentence] : cases) {
         run(QStringLiteral("UPDATE T101 SET ExtraText3 = ?"), {stored});
         EXPECT_EQ(DateBasis::sentence(DateBasis::read(*db)), sentence) << stored.toStdString();

@@ -1,7 +1,7 @@
 #include "SetupFixture.h"
 
 #include "company/DeductionSettings.h"
-#include "company/SetupFile.h"
+#include "store/CompanyConnections.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
 TEST_F(DeductionSettingsTest, TheSevenDeductionsAreReadWithTheirNamesAndStates)
 {
     run(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID IN (2, 7)"));
-    const auto deductions = DeductionSettings::load(*SetupFile::openCurrent());
+    const auto deductions = DeductionSettings::load(*CompanyConnections::current());
     ASSERT_EQ(deductions.size(), 7u);
     EXPECT_EQ(deductions[0].description, "Health Insurance");
     EXPECT_FALSE(deductions[0].enabled);
@@ -28,7 +28,7 @@ TEST_F(DeductionSettingsTest, TheSevenDeductionsAreReadWithTheirNamesAndStates)
     EXPECT_TRUE(deductions[6].enabled);
 
     run(QStringLiteral("DELETE FROM T102 WHERE ID = 7"));
-    EXPECT_THROW(DeductionSettings::load(*SetupFile::openCurrent()), SQLiteError);
+    EXPECT_THROW(DeductionSettings::load(*CompanyConnections::current()), SQLiteError);
 }
 
 TEST_F(DeductionSettingsTest, TheFirstEmployeeCarryingTheDeductionIsNamed)
@@ -37,7 +37,7 @@ TEST_F(DeductionSettingsTest, TheFirstEmployeeCarryingTheDeductionIsNamed)
     addEmployee(QStringLiteral("Bob"), QStringLiteral("Cole"), QStringLiteral("F1233"), 20);
     addEmployee(QStringLiteral("Cy"), QStringLiteral("Dunn"), QStringLiteral("F1236"), 5);
     addEmployee(QStringLiteral("Di"), QStringLiteral("Eve"), QStringLiteral("F1237"), 0);
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     EXPECT_EQ(DeductionSettings::employeeUsing(*db, 3), "Ann Baker");
     EXPECT_EQ(DeductionSettings::employeeUsing(*db, 6), "Cy Dunn");
     EXPECT_EQ(DeductionSettings::employeeUsing(*db, 7), std::nullopt);
@@ -49,11 +49,11 @@ TEST_F(DeductionSettingsTest, TheFirstEmployeeCarryingTheDeductionIsNamed)
 TEST_F(DeductionSettingsTest, TheStatesAreSavedAllOrNone)
 {
     const std::array<bool, 7> states{true, false, true, false, true, false, true};
-    DeductionSettings::saveEnabled(*SetupFile::openCurrent(), states);
+    DeductionSettings::saveEnabled(*CompanyConnections::current(), states);
     EXPECT_EQ(enabledStates("T102"), "1010101");
 
     failUpdatesOf(QStringLiteral("T102"), QStringLiteral("Enabled"), 3);
-    EXPECT_THROW(DeductionSettings::saveEnabled(*SetupFile::openCurrent(), {}), SQLiteError);
+    EXPECT_THROW(DeductionSettings::saveEnabled(*CompanyConnections::current(), {}), SQLiteError);
     EXPECT_EQ(enabledStates("T102"), "1010101");
 }
 
@@ -72,7 +72,7 @@ TEST_F(DeductionSettingsTest, TheDetailShowsTheTaxTreatmentAsTheWindowsBoxesDo)
         {"0", "1", true, false},
         {"1", "2", false, true},
     };
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     for (const Case &c : cases) {
         run(QStringLiteral("UPDATE T102 SET Taxable = ?, ExField2 = ? WHERE ID = 4"),
             {QString::fromLatin1(c.taxable), QString::fromLatin1(c.state)});
@@ -85,7 +85,7 @@ TEST_F(DeductionSettingsTest, TheDetailShowsTheTaxTreatmentAsTheWindowsBoxesDo)
 
 TEST_F(DeductionSettingsTest, TheDetailIsStoredAsTheCalculationReadsIt)
 {
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     DeductionDetails details = DeductionSettings::loadDetails(*db, 2);
     details.description = QStringLiteral("Roth \"401K\"");
     details.annualLimit.clear();

@@ -1,7 +1,7 @@
 #include "SetupFixture.h"
 
-#include "company/SetupFile.h"
 #include "company/TaxSettings.h"
+#include "store/CompanyConnections.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
 TEST_F(TaxSettingsTest, SavedValuesComeBackInTheirPlainTextFormAndTheCompanyStays)
 {
     run(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme', S127 = 'Monthly'"));
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     TaxDetails details = valid();
     details.w3ControlNumber = QStringLiteral("C'7");
     TaxSettings::save(*db, details);

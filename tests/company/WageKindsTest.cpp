@@ -1,7 +1,7 @@
 #include "SetupFixture.h"
 
-#include "company/SetupFile.h"
 #include "company/WageKinds.h"
+#include "store/CompanyConnections.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,18 @@ TEST_F(WageKindsTest, SavingNeverWritesRegularPayAndIsAllOrNone)
     std::array<bool, 9> states{};
     states[1] = true;
     states[8] = true;
-    WageKinds::saveEnabled(*SetupFile::openCurrent(), states);
+    WageKinds::saveEnabled(*CompanyConnections::current(), states);
     EXPECT_EQ(enabledStates("T201"), "110000001");
 
     failUpdatesOf(QStringLiteral("T201"), QStringLiteral("Enabled"), 5);
     states.fill(true);
-    EXPECT_THROW(WageKinds::saveEnabled(*SetupFile::openCurrent(), states), SQLiteError);
+    EXPECT_THROW(WageKinds::saveEnabled(*CompanyConnections::current(), states), SQLiteError);
     EXPECT_EQ(enabledStates("T201"), "110000001");
 }
 
 TEST_F(WageKindsTest, ANameIsStoredWithBlanksForQuotesAndAnEmptyOneIsRefused)
 {
-    const auto db = SetupFile::openCurrent();
+    const auto db = CompanyConnections::current();
     WageKinds::saveName(*db, 8, QStringLiteral("Mileage 'car'"));
     EXPECT_EQ(WageKinds::loadName(*db, 8), "Mileage  car ");
     EXPECT_EQ(WageKinds::load(*db)[7].description, "Mileage  car ");

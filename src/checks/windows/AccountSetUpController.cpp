@@ -12,7 +12,6 @@
 #include "print/PrintFonts.h"
 #include "print/PrintRun.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldMark.h"
 #include "widgets/OutletControls.h"
@@ -265,7 +264,7 @@ void AccountSetUpController::hideEvent(QHideEvent *event)
 
 void AccountSetUpController::LoadContent()
 {
-    titleLabel->setText(CheckSetup::heading(defaultDatabase));
+    titleLabel->setText(CheckSetup::heading(CompanyConnections::fileName()));
     clearMarks();
     try {
         showValues(CheckSetup::load(*CompanyConnections::current()));
@@ -389,7 +388,7 @@ void AccountSetUpController::updateClicked()
         showAlert(QStringLiteral("The check setup cannot be saved"), problem.message);
         return;
     }
-    CheckImageFiles images(databaseDir);
+    CheckImageFiles images(CompanyConnections::folder());
     QString failed;
     if (logoPathChanged)
         failed = images.stage(QStringLiteral("logo"), values.logo);

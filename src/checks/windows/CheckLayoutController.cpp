@@ -16,7 +16,6 @@
 #include "print/PageView.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
@@ -50,13 +49,12 @@ CheckLayoutController::CheckLayoutController(QWidget *parent)
     defaultCheck.memo = QStringLiteral("Memo");
     defaultCheck.note1 = QStringLiteral("Note 1 Test");
     defaultCheck.note2 = QStringLiteral("Note 2 Test");
-    if (const auto db = CompanyConnections::company()) {
-        try {
-            T200 = CheckLayoutStore::load(*db);
-            companyInfoTable = db->query(QStringLiteral("Select * from T100"));
-        } catch (const SQLiteError &error) {
-            Console::print(QStringLiteral("The check layout could not be read: ") + error.message());
-        }
+    try {
+        const auto db = CompanyConnections::current();
+        T200 = CheckLayoutStore::load(*db);
+        companyInfoTable = db->query(QStringLiteral("Select * from T100"));
+    } catch (const SQLiteError &error) {
+        Console::print(QStringLiteral("The check layout could not be read: ") + error.message());
     }
     buildForm();
     itemPickerChanged();
@@ -186,7 +184,7 @@ void CheckLayoutController::buildForm()
 
 void CheckLayoutController::redrawCheck()
 {
-    PageScene scene = makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, databaseDir});
+    PageScene scene = makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, CompanyConnections::folder()});
     highlightPicked(scene);
     boxView->setScene(std::move(scene));
 }

@@ -18,7 +18,6 @@
 #include "print/PrintRun.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -146,7 +145,7 @@ void CheckListViewController::updateCheck()
     const auto &shown = checkListView->shownChecks();
     const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
     try {
-        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), databaseDir);
+        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
         boxView->setScene(makeCheckPreview(check, tables.printData()));
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("The check preview could not be drawn: ") + error.message());
@@ -229,7 +228,7 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
         return;
     try {
         const auto db = CompanyConnections::current();
-        const CheckTables tables = CheckTables::read(*db, databaseDir);
+        const CheckTables tables = CheckTables::read(*db, CompanyConnections::folder());
         const CheckPrintData printData = tables.printData();
         if (const QString problem = printData.problem(); !problem.isEmpty()) {
             showAlert(QStringLiteral("The checks cannot be printed"), problem);

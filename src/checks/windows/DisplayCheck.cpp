@@ -60,7 +60,6 @@ QDateEdit *dateField(QWidget *parent, const char *outlet, const QString &caption
 
 DisplayCheck::DisplayCheck(QWidget *parent)
     : QDialog(parent)
-    , db(CompanyConnections::company())
 {
     setObjectName(QStringLiteral("Id_Window_DisplayCheck"));
     setWindowTitle(QStringLiteral("Paycheck"));
@@ -248,7 +247,9 @@ void DisplayCheck::showEvent(QShowEvent *event)
 void DisplayCheck::loadPaycheck()
 {
     try {
-        mdtReadDB = db ? PaycheckDetail::load(*db, minitCheckID) : std::nullopt;
+        if (!db)
+            db = CompanyConnections::current();
+        mdtReadDB = PaycheckDetail::load(*db, minitCheckID);
     } catch (const SQLiteError &error) {
         mdtReadDB.reset();
         lbLoadProblem->setText(QStringLiteral("The paycheck could not be read: ") + error.message());

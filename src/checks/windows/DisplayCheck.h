@@ -58,7 +58,7 @@ private:
     // shown. Posts "updatePayCheckList" after a save.
     bool runSave(const QString &what, const std::function<bool(const SQLiteDatabase &)> &save);
 
-    std::shared_ptr<const SQLiteDatabase> db;
+    std::shared_ptr<const SQLiteDatabase> db;           // the company current when the paycheck was first shown
     std::optional<DataTable::Row> mdtReadDB;
     std::vector<std::pair<QLineEdit *, int>> m_fields;  // each field and its paycheck column
     std::vector<Line> m_lines;                          // salary, regular, overtime, sick, vacation, items, deductions

@@ -42,11 +42,8 @@ void CategoryEditor::loadList()
 {
     categoryDataTable.clear();
     categoryTable->clear();
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
-    if (!db)
-        return;
     try {
-        categoryDataTable = CheckCategories::stored(*db);
+        categoryDataTable = CheckCategories::stored(*CompanyConnections::current());
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("Error: ") + error.describe());
         showAlert(QStringLiteral("The categories could not be read"), error.describe());

@@ -35,11 +35,8 @@ QLineEdit *buildNameForm(QDialog *window, const char *fieldOutlet, const char *s
 
 bool runChange(const std::function<void(const SQLiteDatabase &db)> &change)
 {
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
     try {
-        if (!db)
-            throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the company file could not be opened"));
-        change(*db);
+        change(*CompanyConnections::current());
         return true;
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("Error: ") + error.describe());

@@ -17,8 +17,6 @@
 #include "print/PrintRun.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
-#include "store/Preferences.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/DateField.h"
@@ -35,11 +33,8 @@ namespace {
 // Reads the company's layout and bank rows, or says on the console why not.
 std::optional<CheckTables> readTables(const char *purpose)
 {
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
-    if (!db)
-        return std::nullopt;
     try {
-        return CheckTables::read(*db, Preferences().getValue(QStringLiteral("DatabaseDir")));
+        return CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
     } catch (const SQLiteError &error) {
         Console::print(QLatin1String(purpose) + error.describe());
         return std::nullopt;
@@ -134,18 +129,18 @@ void MiscCheckListViewController::updateTable()
 void MiscCheckListViewController::reload(bool selectAll)
 {
     std::vector<Check> checks;
-    if (const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company()) {
-        try {
-            checks = WrittenChecks::checksSince(*db, checksAfterDate);
-        } catch (const SQLiteError &error) {
-            Console::print(QStringLiteral("Error: ") + error.describe());
+    try {
+        checks = WrittenChecks::checksSince(*CompanyConnections::current(), checksAfterDate);
+    } catch (const SQLiteError &error) {
+        Console::print(QStringLiteral("Error: ") + error.describe());
+        // A company file that does not open is told of by the shell, and the list stays empty.
+        if (error.kind() != SQLiteError::Kind::OpenDatabase)
             showAlert(QStringLiteral("The written checks could not be read"), error.describe());
-        }
     }
     checkListView->setChecks(std::move(checks), selectAll);
     if (window() != this)
         window()->setWindowTitle(QStringLiteral("Brindleway | Selected Account: ")
-                                 + defaultDatabase.left(defaultDatabase.size() - 4));
+                                 + CompanyConnections::fileName().left(CompanyConnections::fileName().size() - 4));
     updateCheck();
     updateSelectionLabel();
 }
@@ -231,11 +226,8 @@ void MiscCheckListViewController::deleteCheck()
                       QStringLiteral("Confirm")))
         return;
     const std::vector<qint64> ids = checkListView->selection().serialNumbers();
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
     try {
-        if (!db)
-            throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the company file could not be opened"));
-        WrittenChecks::remove(*db, ids);
+        WrittenChecks::remove(*CompanyConnections::current(), ids);
     } catch (const SQLiteError &error) {
         Console::print(error.describe());
         showAlert(QStringLiteral("The checks were not deleted"), error.describe());
@@ -268,7 +260,7 @@ void MiscCheckListViewController::printChecks(bool withStub)
     const std::optional<CheckTables> tables = readTables("The checks could not be printed: ");
     if (!tables) {
         showAlert(QStringLiteral("The checks could not be printed"),
-                  QStringLiteral("The company file %1 could not be read.").arg(currentDatabasePath()));
+                  QStringLiteral("The company file %1 could not be read.").arg(CompanyConnections::path()));
         return;
     }
     const CheckPrintData printData = tables->printData();

@@ -62,10 +62,9 @@ addCheckViewController::addCheckViewController(QWidget *parent)
     setObjectName(QStringLiteral("Id_Windows"));
     setWindowTitle(QStringLiteral("Write Check"));
     buildForm();
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
+    const std::shared_ptr<const SQLiteDatabase> db = companyFileOrClose(this);
     if (!db) {
         m_closeWithoutAsking = true;
-        closeForUnopenedCompanyFile(this);
         return;
     }
     try {
@@ -237,9 +236,8 @@ void addCheckViewController::rebuildPayees(const SQLiteDatabase &db)
 void addCheckViewController::updateCategories()
 {
     const qint64 chosen = chosenCategory();
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
     try {
-        categories = db ? CheckCategories::byName(*db) : std::vector<CheckCategories::Category>{};
+        categories = CheckCategories::byName(*CompanyConnections::current());
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("Error: ") + error.describe());
         categories.clear();
@@ -269,11 +267,9 @@ qint64 addCheckViewController::chosenCategory() const
 
 void addCheckViewController::payeeChosen()
 {
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
-    if (!db)
-        return;
     try {
-        const std::optional<Check> earlier = WrittenChecks::firstCheckToPayee(*db, PayOrderInput->currentText());
+        const std::optional<Check> earlier =
+            WrittenChecks::firstCheckToPayee(*CompanyConnections::current(), PayOrderInput->currentText());
         if (!earlier)
             return;
         PayeeName->setText(earlier->payeeName);
@@ -330,10 +326,8 @@ void addCheckViewController::SaveClicked()
     const std::optional<Check> check = checkToSave();
     if (!check)
         return;
-    const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::company();
     try {
-        if (!db)
-            throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the company file could not be opened"));
+        const std::shared_ptr<const SQLiteDatabase> db = CompanyConnections::current();
         if (editCall) {
             if (!WrittenChecks::update(*db, *check)) {
                 showAlert(QStringLiteral("The check was not saved"),

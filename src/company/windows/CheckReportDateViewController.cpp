@@ -3,9 +3,9 @@
 #include "company/DateBasis.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -51,7 +51,7 @@ void CheckReportDateViewController::showEvent(QShowEvent *event)
 void CheckReportDateViewController::viewDidLoad()
 {
     try {
-        strPeriod = DateBasis::read(*SetupFile::openCurrent());
+        strPeriod = DateBasis::read(*CompanyConnections::current());
     } catch (const SQLiteError &error) {
         SetupAlerts::closeForUnreadCompany(*this, error);
         return;
@@ -65,7 +65,7 @@ void CheckReportDateViewController::save_clicked()
 {
     strPeriod = rdPayCheckDate->isChecked() ? DateBasis::payDate() : DateBasis::payPeriodEnd();
     try {
-        DateBasis::save(*SetupFile::openCurrent(), strPeriod);
+        DateBasis::save(*CompanyConnections::current(), strPeriod);
     } catch (const SQLiteError &error) {
         // The window stays open with the choice made, so it can be saved again.
         SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error, QStringLiteral("Create Database Error: "));

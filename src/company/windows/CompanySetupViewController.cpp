@@ -4,8 +4,8 @@
 #include "company/DateBasis.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/MyTextField.h"
 #include "widgets/OutletControls.h"
@@ -47,7 +47,7 @@ CompanySetupViewController::~CompanySetupViewController() = default;
 void CompanySetupViewController::LoadContent()
 {
     load([this] {
-        const auto db = SetupFile::openCurrent();
+        const auto db = CompanyConnections::current();
         const CompanyDetails details = CompanyInformation::load(*db);
         m_fields->fillPayFrequencies(details.payFrequency);
         updateStateWithState(details.stateCode);
@@ -73,5 +73,5 @@ void CompanySetupViewController::update_Clicked()
 
 void CompanySetupViewController::updateLabel()
 {
-    renew([this] { lbReportPeriod->setText(DateBasis::sentence(DateBasis::read(*SetupFile::openCurrent()))); });
+    renew([this] { lbReportPeriod->setText(DateBasis::sentence(DateBasis::read(*CompanyConnections::current()))); });
 }

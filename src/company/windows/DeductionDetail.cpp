@@ -2,9 +2,9 @@
 
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
@@ -71,7 +71,7 @@ void DeductionDetail::viewWillAppear()
 {
     DeductionDetails details;
     try {
-        details = DeductionSettings::loadDetails(*SetupFile::openCurrent(), rid);
+        details = DeductionSettings::loadDetails(*CompanyConnections::current(), rid);
     } catch (const SQLiteError &error) {
         SetupAlerts::closeForUnreadCompany(*this, error);
         return;

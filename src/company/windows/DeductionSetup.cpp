@@ -4,12 +4,12 @@
 #include "company/DeductionSettings.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "company/windows/SwitchBoxes.h"
 #include "platform/Console.h"
 #include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -83,12 +83,12 @@ void DeductionSetup::LoadContent()
 {
     for (QCheckBox *tax : {ckFedIncomeTax, ckStateTax, ckMed, ckSS})
         tax->setEnabled(false);
-    load([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*SetupFile::openCurrent()), true); });
+    load([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*CompanyConnections::current()), true); });
 }
 
 void DeductionSetup::updateLabel()
 {
-    renew([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*SetupFile::openCurrent()), false); });
+    renew([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*CompanyConnections::current()), false); });
 }
 
 void DeductionSetup::ckBox_Clicked(int tag)
@@ -100,7 +100,7 @@ void DeductionSetup::ckBox_Clicked(int tag)
     if (deduction->isChecked())
         return;
     try {
-        const std::optional<QString> employee = DeductionSettings::employeeUsing(*SetupFile::openCurrent(), index + 1);
+        const std::optional<QString> employee = DeductionSettings::employeeUsing(*CompanyConnections::current(), index + 1);
         if (!employee)
             return;
         const SetupProblem warning = DeductionSettings::inUseWarning(*employee);

@@ -1,8 +1,8 @@
 #include "company/windows/SetupAlerts.h"
 
-#include "company/SetupFile.h"
 #include "company/SetupProblem.h"
 #include "platform/Console.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldColor.h"
@@ -49,7 +49,7 @@ bool checkAndSave(QWidget &window, const std::optional<SetupProblem> &problem, c
     }
     clearMarks(window);
     try {
-        save(*SetupFile::openCurrent());
+        save(*CompanyConnections::current());
     } catch (const SQLiteError &error) {
         showSaveFailure(what, error);
         return false;

@@ -2,10 +2,10 @@
 
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "company/windows/TaxFields.h"
 #include "platform/Notifications.h"
 #include "platform/WebPages.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -44,7 +44,7 @@ void TaxSetupViewController::update_Clicked()
 void TaxSetupViewController::loadTaxSetup()
 {
     load([this] {
-        m_fields->show(TaxSettings::load(*SetupFile::openCurrent()));
+        m_fields->show(TaxSettings::load(*CompanyConnections::current()));
         SetupAlerts::clearMarks(*this);
     });
 }

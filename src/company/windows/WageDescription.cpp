@@ -2,11 +2,11 @@
 
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "company/WageKinds.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -41,7 +41,7 @@ void WageDescription::viewWillAppear()
 {
     Console::print(QStringLiteral("The Id is ") + QString::number(rid));
     try {
-        txtDesc->setText(WageKinds::loadName(*SetupFile::openCurrent(), rid));
+        txtDesc->setText(WageKinds::loadName(*CompanyConnections::current(), rid));
     } catch (const SQLiteError &error) {
         SetupAlerts::closeForUnreadCompany(*this, error);
     }

@@ -2,7 +2,6 @@
 
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/SetupFile.h"
 #include "company/windows/SwitchBoxes.h"
 #include "company/windows/WageDescription.h"
 #include "company/WageKinds.h"
@@ -11,6 +10,7 @@
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
 
@@ -91,12 +91,12 @@ void WageSetup::LoadContent()
 {
     checkBox1->setEnabled(false);
     ckRegular1->setEnabled(false);
-    load([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*SetupFile::openCurrent()), true); });
+    load([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*CompanyConnections::current()), true); });
 }
 
 void WageSetup::updateLabel()
 {
-    renew([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*SetupFile::openCurrent()), false); });
+    renew([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*CompanyConnections::current()), false); });
 }
 
 void WageSetup::save_Clicked()

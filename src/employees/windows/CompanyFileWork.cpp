@@ -1,14 +1,15 @@
 #include "employees/windows/CompanyFileWork.h"
 
 #include "platform/Console.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 
 bool withCompanyFile(const QString &failure, const std::function<void(const SQLiteDatabase &db)> &work)
 {
-    const std::unique_ptr<SQLiteDatabase> db = openDatabase(currentDatabasePath());
-    if (!db) {
+    std::shared_ptr<const SQLiteDatabase> db;
+    try {
+        db = CompanyConnections::current();
+    } catch (const SQLiteError &) {
         showUnopenedCompanyFile();
         return false;
     }

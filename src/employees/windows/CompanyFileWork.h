@@ -7,8 +7,8 @@
 
 class SQLiteDatabase;
 
-// Runs `work` on a connection to the current company file. False, after the
+// Runs `work` on the current company's connection. False, after the
 // user has been told, when the file does not open or the work throws
 // SQLiteError (then the console gets the error and the alert says `failure`
-// and why, "The employee is not saved: ..."). The connection closes after.
+// and why, "The employee is not saved: ...").
 bool withCompanyFile(const QString &failure, const std::function<void(const SQLiteDatabase &db)> &work);

@@ -3,8 +3,7 @@
 #include "employees/windows/FormControls.h"
 #include "employees/PayPageSetup.h"
 #include "platform/Console.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
@@ -46,17 +45,14 @@ EmployeePage2::EmployeePage2(QWidget *parent)
     for (QLineEdit *field : numericFields())
         attachFormatter(field, numbers);
 
-    DataTable wageKinds;
-    DataTable deductionRows;
-    if (const std::unique_ptr<SQLiteDatabase> db = openDatabase(currentDatabasePath())) {
-        try {
-            wageKinds = db->query(QStringLiteral("SELECT * FROM T201 order by ID"));
-            deductionRows = db->query(QStringLiteral("SELECT * FROM T102 order by ID"));
-        } catch (const SQLiteError &error) {
-            Console::print(error.describe());
-        }
+    // Without the company's tables every optional row stays hidden.
+    PayPageSetup setup = PayPageSetup::fromTables({}, {});
+    try {
+        setup = PayPageSetup::read(*CompanyConnections::current());
+    } catch (const SQLiteError &error) {
+        Console::print(error.describe());
     }
-    applySetup(PayPageSetup::fromTables(wageKinds, deductionRows));
+    applySetup(setup);
 
     chkSalary->setChecked(false);
     enableSalaryFields();

@@ -9,8 +9,6 @@
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/TaxDatabase.h"
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldMark.h"
@@ -59,7 +57,6 @@ ImportCSVController::ImportCSVController(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Windows_CSV"));
     setWindowTitle(tr("Import Employees"));
-    db = openDatabase(currentDatabasePath());
     buildForm();
     // Most files begin with a line of titles.
     firstLineHeaderCheckbox->setChecked(true);
@@ -139,10 +136,10 @@ void ImportCSVController::buildForm()
 void ImportCSVController::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_appeared || db)
+    if (m_appeared)
         return;
     m_appeared = true;
-    closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
 }
 
 void ImportCSVController::setUIState(int state)

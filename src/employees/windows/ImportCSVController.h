@@ -83,5 +83,5 @@ private:
     // The mapping and start line of the last successful test parse: what Import imports.
     std::optional<std::pair<EmployeeImport::Mapping, int>> m_tested;
     bool m_appeared = false;
-    std::unique_ptr<SQLiteDatabase> db; // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it appeared
 };

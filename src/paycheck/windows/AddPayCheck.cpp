@@ -17,7 +17,6 @@
 #include "platform/WebPages.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "widgets/Alerts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/NumberField.h"
@@ -76,7 +75,6 @@ AddPayCheck::AddPayCheck(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Window_AddPayCheck"));
     setWindowTitle(QStringLiteral("Add Paycheck"));
-    db = CompanyConnections::company();
     taxDb = CompanyConnections::taxTables();
     buildForm();
     viewDidLoad();
@@ -294,10 +292,9 @@ void AddPayCheck::buildForm()
 
 void AddPayCheck::viewDidLoad()
 {
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     try {
         loadPaychecks();
     } catch (const SQLiteError &error) {

@@ -2,7 +2,7 @@
 
 #include "platform/Console.h"
 #include "store/CompanyFileFault.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 
@@ -12,7 +12,7 @@ void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError
 {
     Console::print(error.describe());
     // A lock, a read-only file or folder and a file of something else each need another remedy.
-    const QString advice = CompanyFileFault::advice(error, currentDatabasePath());
+    const QString advice = CompanyFileFault::advice(error, CompanyConnections::path());
     const QString failure = QStringLiteral("%1 cannot be prepared: %2.").arg(what, error.message());
     closeWithAlert(window, QStringLiteral("Company File Error"),
                      advice.isEmpty() ? failure : failure + QLatin1Char(' ') + advice);

@@ -11,8 +11,7 @@
 #include "platform/DatePattern.h"
 #include "platform/NumberText.h"
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
+#include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
@@ -94,7 +93,6 @@ ManualInput::ManualInput(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Window_Manual"));
     setWindowTitle(QStringLiteral("Manually add YTD"));
-    db = openDatabase(currentDatabasePath());
     buildForm();
     m_edits = new UnsavedEdits(this);
     const QDateTime now = Clock::now();
@@ -222,10 +220,9 @@ void ManualInput::viewWillAppear()
 {
     lbEmployeeName->setText(name);
     txtSSN->setText(SSN);
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     m_record = std::make_unique<ManualYearToDate>(*db, SSN, blnAdd);
     try {
         StagingTables::ensureWritable(*db);

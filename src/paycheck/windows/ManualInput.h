@@ -69,5 +69,5 @@ private:
     UnsavedEdits *m_edits = nullptr;            // entries typed since the last save
     std::optional<DataTable> mdtReadDB;         // row 0 is the row shown
     std::unique_ptr<ManualYearToDate> m_record; // the manual row's load and save
-    std::unique_ptr<SQLiteDatabase> db;         // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db;   // the company that was current when it appeared
 };

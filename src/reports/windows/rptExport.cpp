@@ -36,7 +36,6 @@ QDateEdit *datePicker(QWidget *parent, const QString &outlet, const QDate &date)
 
 rptExport::rptExport(QWidget *parent)
     : QDialog(parent)
-    , db(CompanyConnections::company())
 {
     setObjectName(QStringLiteral("Id_Windows_Export"));
     setWindowTitle(tr("Export Payroll Data"));
@@ -57,8 +56,10 @@ rptExport::rptExport(QWidget *parent)
         {OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"), &QDialog::close),
          OutletControls::button(this, QStringLiteral("exportButton"), tr("Export"), &rptExport::chooseExportFile)}));
 
-    if (!db) {
-        showAlert(exportTitle, QStringLiteral("The company file %1 could not be opened.").arg(currentDatabasePath()));
+    try {
+        db = CompanyConnections::current();
+    } catch (const SQLiteError &) {
+        showAlert(exportTitle, QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
         return;
     }
     try {
@@ -76,7 +77,7 @@ void rptExport::chooseExportFile()
     FilePanelOptions options;
     options.title = tr("Export payroll data");
     options.proposedName =
-        PayrollExport::proposedFileName(Preferences().getValue(QStringLiteral("DefaultDatabase")), Clock::today());
+        PayrollExport::proposedFileName(CompanyConnections::fileName(), Clock::today());
     options.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.fileTypes = {QStringLiteral("csv")};
     const QString path = FileChooser::current().chooseFileToSave(options);
@@ -90,7 +91,7 @@ bool rptExport::writeExportFile(const QString &path)
 {
     if (!db) {
         showAlert(exportTitle, QStringLiteral("The company file %1 could not be opened. No file was written.")
-                                   .arg(currentDatabasePath()));
+                                   .arg(CompanyConnections::path()));
         return false;
     }
     // "All" is the first item, whatever SSN an employee has.

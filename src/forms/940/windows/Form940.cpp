@@ -6,7 +6,6 @@
 #include "platform/WebPages.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
@@ -60,7 +59,6 @@ Form940::Form940(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Windows_Form940"));
     setWindowTitle(tr("Form 940"));
-    db = openDatabase(currentDatabasePath());
     buildWindow();
     viewDidLoad();
 }
@@ -209,10 +207,9 @@ void Form940::viewDidLoad()
     for (QCheckBox *box : std::as_const(m_boxes))
         box->setChecked(false);
     const QString title = QStringLiteral("Company File Error");
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     try {
         mdtCompany = db->query(QStringLiteral(
             "SELECT CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode FROM T101"));

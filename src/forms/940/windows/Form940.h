@@ -66,5 +66,5 @@ private:
     QString strStateAbbreviation;                 // the company's State
     DataTable mdtCompany;                         // CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode
     Preferences prefs;                            // the paid preparer's settings, for the printing
-    std::unique_ptr<SQLiteDatabase> db;           // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db;     // the company that was current when it opened
 };

@@ -1,8 +1,6 @@
 #include "forms/941/windows/Form941Window.h"
 
 #include "forms/941/windows/Form941Controls.h"
-#include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "widgets/Alerts.h"
 
 Form941Window::Form941Window(const QString &identifier, const QString &title, QWidget *parent)
@@ -10,7 +8,6 @@ Form941Window::Form941Window(const QString &identifier, const QString &title, QW
 {
     setObjectName(identifier);
     setWindowTitle(title);
-    db = openDatabase(currentDatabasePath());
 }
 
 Form941Window::~Form941Window() = default;
@@ -21,9 +18,8 @@ void Form941Window::showEvent(QShowEvent *event)
     if (m_appeared)
         return;
     m_appeared = true;
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     viewDidAppear();
 }

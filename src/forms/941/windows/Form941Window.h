@@ -23,7 +23,7 @@ protected:
     virtual void viewDidAppear() = 0;
     void showEvent(QShowEvent *event) override;
 
-    std::unique_ptr<SQLiteDatabase> db; // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it appeared
 
 private:
     bool m_appeared = false; // viewDidAppear ran

@@ -7,7 +7,6 @@
 #include "print/PageMeasures.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
@@ -45,7 +44,6 @@ FormW3::FormW3(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Window_W3"));
     setWindowTitle(tr("W-3"));
-    db = openDatabase(currentDatabasePath());
     buildWindow();
     viewDidLoad();
 }
@@ -121,10 +119,9 @@ void FormW3::viewDidLoad()
     cboYear->clear();
     cboYear->addItem(QString::number(taxTableYear));
     btnPrint->setEnabled(false);
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     try {
         m_w3PrintOptions = W3PrintSelection::load(*db);
     } catch (const SQLiteError &error) {

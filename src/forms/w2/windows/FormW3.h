@@ -51,5 +51,5 @@ private:
 
     FormDataStruct m_FormData;                // the figures of the chosen year
     W3PrintSelection m_w3PrintOptions;        // the offsets of the company
-    std::unique_ptr<SQLiteDatabase> db;       // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it opened
 };

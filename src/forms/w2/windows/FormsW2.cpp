@@ -6,7 +6,6 @@
 #include "platform/WebPages.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/Alerts.h"
@@ -87,7 +86,6 @@ FormsW2::FormsW2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Id_Windows_W2"));
     setWindowTitle(tr("W-2"));
-    db = openDatabase(currentDatabasePath());
     buildWindow();
     viewDidLoad();
 }
@@ -178,10 +176,9 @@ void FormsW2::viewDidLoad()
     cb_BCT->clear();
     cb_BCT->addItems(copyTypes);
     btnPrint->setEnabled(false);
-    if (!db) {
-        closeForUnopenedCompanyFile(this);
+    db = companyFileOrClose(this);
+    if (!db)
         return;
-    }
     try {
         mdtReadDB = W2Figures::employees(*db);
         PrintOpsW2 = PrintSelectionW2::load(*db);

@@ -64,5 +64,5 @@ private:
     PrintSelectionW2 PrintOpsW2;           // the print options of the company
     int m_paychecks = 0;                   // the shown employee's paychecks in the year
     std::vector<W2StateLine> m_furtherStates; // the shown employee's states beyond the two lines
-    std::unique_ptr<SQLiteDatabase> db;    // the company that was current at creation
+    std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it opened
 };
