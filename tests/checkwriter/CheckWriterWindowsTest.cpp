@@ -183,7 +183,7 @@ TEST_F(CheckWriterWindowsTest, OneHundredFiftyPayeesAreAllOfferedAndAChosenOneFi
         auto *payees = editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"));
         ASSERT_EQ(payees->count(), 150);
         payees->setCurrentIndex(149);
-        emit payees->activated(149);
+        Q_EMIT payees->activated(149);
         EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("PayeeName"))->text(), QStringLiteral("Payee 149"));
         EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("InputAddressLine1"))->text(), QStringLiteral("1 Main St"));
     });

@@ -340,7 +340,7 @@ TEST_F(AddEmployeeTest, ChoosingAWithholdingStateSetsUpTheWithholdingPage)
     PostCounter changes(Notifications::employeeChangeState);
 
     state->setCurrentText("Maryland");
-    emit state->activated(state->currentIndex());
+    Q_EMIT state->activated(state->currentIndex());
 
     EXPECT_EQ(changes.count, 1);
     EXPECT_EQ(wizard->stateAbbr, "MD");
@@ -352,7 +352,7 @@ TEST_F(AddEmployeeTest, ChoosingAWithholdingStateSetsUpTheWithholdingPage)
     EXPECT_EQ(control<QLabel>(*wizard, "lblNumofAllowancesState")->text(), "Exemptions");
 
     state->setCurrentText("Texas");
-    emit state->activated(state->currentIndex());
+    Q_EMIT state->activated(state->currentIndex());
     EXPECT_TRUE(county->isHidden());
     EXPECT_EQ(county->count(), 25);
     EXPECT_TRUE(control<QComboBox>(*wizard, "cboMaritalStatusState")->isHidden());

@@ -61,7 +61,7 @@ void choose(const QWidget &window, const char *popup, const QString &title)
     const int index = box->findText(title);
     ASSERT_GE(index, 0) << title.toStdString();
     box->setCurrentIndex(index);
-    emit box->activated(index);
+    Q_EMIT box->activated(index);
 }
 
 // A clerk on a fresh start: adds an employee from the left menu, finds them in

@@ -88,7 +88,7 @@ protected:
         for (const auto &[name, title] : choices) {
             QComboBox *box = popup(name);
             box->setCurrentIndex(box->findText(title));
-            emit box->activated(box->currentIndex());
+            Q_EMIT box->activated(box->currentIndex());
         }
     }
 
@@ -138,7 +138,7 @@ protected:
     {
         auto *box = window->findChild<QComboBox *>("delimiterCombobox");
         box->setCurrentText(entry);
-        emit box->lineEdit()->editingFinished();
+        Q_EMIT box->lineEdit()->editingFinished();
     }
 
     std::deque<QString> answers;
@@ -285,14 +285,14 @@ TEST_F(ImportCSVControllerTest, TheFileChoiceTakesCsvAndTxtFilesOnly)
 
     auto *path = window->findChild<QLineEdit *>("directoryTextField");
     path->setText(file("STAFF.CSV", "a,b\n1,2\n"));
-    emit path->editingFinished();
+    Q_EMIT path->editingFinished();
     EXPECT_EQ(window->uiState(), 2);
     path->setText("x.doc");
-    emit path->editingFinished();
+    Q_EMIT path->editingFinished();
     EXPECT_EQ(window->uiState(), 0);
     EXPECT_TRUE(path->styleSheet().contains(invalidFieldColor().name()));
     path->setText(home.documents() + "/gone.csv");
-    emit path->editingFinished();
+    Q_EMIT path->editingFinished();
     EXPECT_EQ(alerts.messages().back(), "File Read Error");
     EXPECT_TRUE(console.lines.contains("File Read Error"));
 }
@@ -331,7 +331,7 @@ TEST_F(ImportCSVControllerTest, AnImportedEmployeeIsTheEmployeeTheWizardWouldAdd
     for (const char *states : {"cboState", "cboWHState"}) {
         auto *box = wizard->findChild<QComboBox *>(QLatin1String(states));
         box->setCurrentText("Maryland");
-        emit box->activated(box->currentIndex());
+        Q_EMIT box->activated(box->currentIndex());
     }
     for (int step = 0; step < AddEmployee::maxIndex; ++step)
         clickOutlet<QPushButton>(*wizard, "forwardBtn");

@@ -486,7 +486,7 @@ TEST_F(AddPayCheckTest, ACalendarPicksTheDayAndAClickElsewhereClosesTheOthers)
     QTest::mouseClick(payDateButton, Qt::LeftButton);
     ASSERT_TRUE(payDatePopup->isVisible());
     payDatePopup->setSelectedDate(QDate(2023, 3, 17));
-    emit payDatePopup->clicked(QDate(2023, 3, 17));
+    Q_EMIT payDatePopup->clicked(QDate(2023, 3, 17));
     EXPECT_FALSE(payDatePopup->isVisible());
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpPayrollDate")->dateTime(),
               QDateTime(QDate(2023, 3, 17), QTime(15, 20, 31)));
