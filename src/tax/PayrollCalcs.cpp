@@ -337,38 +337,25 @@ double PayrollCalcs::ytdDeduction(int n, int taxYear) const
     return total.cents();
 }
 
-double PayrollCalcs::taxableIncome(double gross, const Deductions &deductions, Wages wages) const
+double PayrollCalcs::taxableIncome(double gross, const Deductions &deductions, TaxedWages wages) const
 {
-    const DataTable settings = deductionSettings(companyDatabase());
-    std::vector<bool> reduces;
-    for (int k = 0; k < settings.rowCount() && k < T102::DeductionCount; ++k) {
-        const auto flag = [&](int column) { return parseBool(settings.cell(k, column).text()); };
-        bool taxable = flag(T102::Taxable);
-        if (wages == Wages::Fica) {
-            taxable = flag(T102::FICATaxable);
-        } else if (wages == Wages::State) {
-            const QString treatment = settings.cell(k, T102::StateTaxTreatment).text();
-            if (!treatment.isEmpty())
-                taxable = treatment != QLatin1String("2");
-        }
-        reduces.push_back(!taxable && flag(T102::Enabled));
-    }
-    return TaxArithmetic::taxableWages(exact(gross), deductions, reduces);
+    return TaxArithmetic::taxableWages(exact(gross), deductions,
+                                       DeductionTreatment::reduces(deductionSettings(companyDatabase()), wages));
 }
 
 double PayrollCalcs::federalTaxableIncome(double gross, const Deductions &deductions) const
 {
-    return taxableIncome(gross, deductions, Wages::Federal);
+    return taxableIncome(gross, deductions, TaxedWages::Federal);
 }
 
 double PayrollCalcs::stateTaxableIncome(double gross, const Deductions &deductions) const
 {
-    return taxableIncome(gross, deductions, Wages::State);
+    return taxableIncome(gross, deductions, TaxedWages::State);
 }
 
 double PayrollCalcs::ficaTaxableIncome(double gross, const Deductions &deductions) const
 {
-    return taxableIncome(gross, deductions, Wages::Fica);
+    return taxableIncome(gross, deductions, TaxedWages::Fica);
 }
 
 double PayrollCalcs::federalUnemploymentTax(double wages, double rate, double wageLimit) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "tax/DeductionTreatment.h"
 #include "tax/Exact.h"
 
 #include <QDateTime>
@@ -219,8 +220,6 @@ public:
     bool mLeaveOutSamePeriodEnd = false;
 
 private:
-    enum class Wages { Federal, State, Fica };
-
     QString rowText(int position) const;
     double rowNumber(int position) const;
     bool rowFlag(int position) const;
@@ -228,7 +227,7 @@ private:
     Exact exactSum(int position) const; // the stored sum exactly; 0 without a row
     double hoursAccruedThisCheck(double rate, double cap, double accruedSoFar) const;
     double deductionInput(int n) const;
-    double taxableIncome(double gross, const Deductions &deductions, Wages wages) const;
+    double taxableIncome(double gross, const Deductions &deductions, TaxedWages wages) const;
     // The connections of this calculation; null when the file is missing.
     const SQLiteDatabase *companyDatabase() const { return m_companyDatabase; }
     const SQLiteDatabase *taxDatabase() const { return m_taxDatabase; }

@@ -2,6 +2,8 @@
 
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
+#include "tax/DeductionTreatment.h"
+#include "tax/PayrollQueries.h"
 
 #include <QDate>
 
@@ -30,10 +32,13 @@ const QString sumsStatement = QStringLiteral(
     "total(S1263), total(S1241), total(S1242), total(S1243), total(S1244), total(S1245), total(s1246), "
     "total(s1247), count(*) FROM T105 WHERE SSN = ? AND %1").arg(QLatin1String(W2Figures::paidInYear));
 
-// The states of the year's paychecks with their wages and state tax; the
-// first bound value is the company's state, for paychecks that name none.
+// The states of the year's paychecks with their federal wages, state tax and
+// deductions 1 to 7; the first bound value is the company's state, for
+// paychecks that name none.
+enum StatesColumn { PaidState, StateFederalWages, StateIncomeTax, StateFirstDeduction };
 const QString statesStatement = QStringLiteral(
-    "SELECT coalesce(nullif(WHState, ''), ?) AS PaidState, total(S119), total(S112) FROM T105 "
+    "SELECT coalesce(nullif(WHState, ''), ?) AS PaidState, total(S119), total(S112), total(S1241), total(S1242), "
+    "total(S1243), total(S1244), total(S1245), total(s1246), total(s1247) FROM T105 "
     "WHERE SSN = ? AND %1 GROUP BY PaidState ORDER BY PaidState").arg(QLatin1String(W2Figures::paidInYear));
 
 // Deduction setup columns (T102).
@@ -106,15 +111,36 @@ private:
     W2Boxes &m_boxes;
 };
 
-// The employee's state lines of the year, by state code; a state without wages and tax takes no line.
+// How each deduction moves state wages away from federal wages: +1 for one
+// that comes off federal wages only (an HSA that California taxes), -1 for one
+// that comes off state wages only, 0 for the others.
+std::array<int, deductionCount> stateWageAdjustments(const SQLiteDatabase &db)
+{
+    const DataTable settings = PayrollQueries::deductionSettings(&db);
+    const std::vector<bool> federal = DeductionTreatment::reduces(settings, TaxedWages::Federal);
+    const std::vector<bool> state = DeductionTreatment::reduces(settings, TaxedWages::State);
+    std::array<int, deductionCount> adjustments{};
+    for (size_t k = 0; k < federal.size() && k < state.size(); ++k)
+        adjustments[k] = int(federal[k]) - int(state[k]);
+    return adjustments;
+}
+
+// The employee's state lines of the year, by state code; a state without wages
+// and tax takes no line. Box 16 holds the state's wages: the federal wages with
+// the deductions whose state treatment differs from their federal one put back
+// or taken off.
 std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const W2Employee &employee, int year,
                                     const QString &companyState, const QString &companyStateId)
 {
+    const std::array<int, deductionCount> adjustments = stateWageAdjustments(db);
     SqlParams parameters = employeeYear(employee.ssn, year);
     parameters.insert(parameters.begin(), companyState);
     std::vector<W2StateLine> lines;
     for (const DataTable::Row &row : db.query(statesStatement, parameters).array) {
-        W2StateLine line{row[0].text(), QString(), FormCents::fromCell(row[1]), FormCents::fromCell(row[2])};
+        Cents wages = FormCents::fromCell(row[StateFederalWages]);
+        for (int k = 0; k < deductionCount; ++k)
+            wages += adjustments[size_t(k)] * FormCents::fromCell(row[size_t(StateFirstDeduction + k)]);
+        W2StateLine line{row[PaidState].text(), QString(), wages, FormCents::fromCell(row[StateIncomeTax])};
         if (line.wages == 0 && line.incomeTax == 0)
             continue;
         if (line.state == companyState)

@@ -22,7 +22,7 @@ struct W2Employee {
 struct W2StateLine {
     QString state;                   // the paychecks' withholding state (WHState)
     QString stateId;                 // the company's StateID on the company's own state, else empty
-    FormCents::Cents wages = 0;      // box 16: the federal taxable wages paid in that state
+    FormCents::Cents wages = 0;      // box 16: the state wages paid in that state
     FormCents::Cents incomeTax = 0;  // box 17: that state's income tax withheld
 };
 
@@ -58,8 +58,9 @@ std::vector<W2Employee> employees(const SQLiteDatabase &db);
 // The employee's W-2 for the year: the paychecks paid in the year, summed by
 // SQL and rounded to cents once; one state line for each withholding state of
 // those paychecks, by state code (a paycheck without one counts under the
-// company's state). Throws SQLiteError; needs the company row (an empty
-// employer block without it).
+// company's state), its wages the federal wages with each deduction whose
+// state treatment differs from its federal one put back or taken off. Throws
+// SQLiteError; needs the company row (an empty employer block without it).
 W2Boxes compute(const SQLiteDatabase &db, const W2Employee &employee, int year);
 
 // The Forms W-2 of one statement: the statement with its two state lines, then

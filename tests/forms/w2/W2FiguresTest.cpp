@@ -189,6 +189,50 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"CA//5000.00/250.00"}}}),
     RowName());
 
+// --- Box 16: the state's wages ---------------------------------------------------
+
+struct StateWagesCase {
+    const char *name;
+    bool enabled;
+    bool beforeFederalTax;   // Taxable 0
+    const char *stateTreatment; // ExField2
+    const char *box1;
+    const char *box16;
+};
+
+void PrintTo(const StateWagesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StateWagesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateWagesCase> {};
+
+// Cy Moss is paid 5,000 in California with 50 of deduction 3 on the check; the
+// stored federal wages are what the paycheck calculation made of it.
+TEST_P(StateWagesRule, BoxSixteenHoldsTheWagesTheStateTaxes)
+{
+    const StateWagesCase &c = GetParam();
+    company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = ?, Taxable = ?, ExField2 = ? WHERE ID = 3"),
+                         {c.enabled ? 1 : 0, c.beforeFederalTax ? 0 : 1, QString::fromLatin1(c.stateTreatment)});
+    payMonthly({{"CA", "5000", "250"}});
+    company.db().execute(QStringLiteral("UPDATE T105 SET S1243 = 50, S119 = ? WHERE SSN = ?"),
+                         {QString::fromLatin1(c.box1), QString::fromLatin1(multiStateSsn)});
+    const W2Boxes b = w2(multiStateSsn);
+    EXPECT_EQ(b.field("ntb_WAGES"), QLatin1String(c.box1));
+    EXPECT_EQ(b.field("nb_SW1"), QLatin1String(c.box16));
+    EXPECT_EQ(FormCents::text(W3Totals::loadFormData(company.db(), 2023).CalculatedInfo.dTotalStateWages),
+              FormCents::text(FormCents::fromText(QLatin1String(c.box16)) + 23960000));  // and Ann's and Bob's
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Treatments, StateWagesRule,
+    ::testing::Values(
+        StateWagesCase{"TheStateFollowsTheFederalTreatment", true, true, "", "4950.00", "4950.00"},
+        StateWagesCase{"AnHsaTheStateTaxesGoesBackIn", true, true, "1", "4950.00", "5000.00"},
+        StateWagesCase{"ADeductionBeforeStateTaxOnlyComesOff", true, false, "2", "5000.00", "4950.00"},
+        StateWagesCase{"ADisabledDeductionChangesNothing", false, true, "1", "5000.00", "5000.00"}),
+    RowName());
+
 // General Instructions for Forms W-2 and W-3, "Multiple forms": the further
 // form repeats boxes a to f and reports only what the first did not.
 TEST_F(W2FiguresTest, AFurtherFormRepeatsBoxesAToFAndLeavesOneToFourteenBlank)
