@@ -70,23 +70,17 @@ YearToDateCaches readCaches(const PayrollCalcs &calcs, int taxYear)
 
 namespace PaycheckCalculation {
 
-QDateTime calculationDate(const PaycheckCalculationInputs &inputs)
-{
-    if (reportDateColumn == QLatin1String("DateEndPeriod"))
-        return inputs.endDate;
-    if (reportDateColumn == QLatin1String("DateSubmitted"))
-        return inputs.payrollDate;
-    return inputs.now;
-}
-
 YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase,
                            DataTable::Row &row, const PaycheckCalculationInputs &inputs)
 {
     if (row.size() < size_t(Row::Count))
         row.resize(Row::Count);
-    const QDateTime date = calculationDate(inputs);
-    // The sums belong to the paycheck's own year; every tax is figured from the
+    // The wage bases and the yearly limits apply to the wages paid in a year
+    // (Pub. 15), so the sums are those of the paychecks paid in the pay date's
+    // year up to it, whatever the company's date basis: a December period paid
+    // in January counts in January's year. Every tax is figured from the
     // tables' year, whatever the pay date, as the question before the save says.
+    const QDateTime date = inputs.payrollDate;
     const int taxYear = date.date().year();
     const int tableYear = taxTableYear;
 
@@ -94,6 +88,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     calcs.mYTDDate = date;
     calcs.row = row;
     calcs.mYTDYear = taxYear;
+    calcs.mSumsByPayDate = true;
     calcs.mLeaveOutSamePeriodEnd = true;
     calcs.loadEmployeeData();
 

@@ -11,9 +11,7 @@ class SQLiteDatabase;
 
 // What the calculation reads besides the working row.
 struct PaycheckCalculationInputs {
-    QDateTime endDate;        // pay-period end (dtpEndDate)
     QDateTime payrollDate;    // check date (dtpPayrollDate)
-    QDateTime now;            // the calculation date when reportDateColumn names neither
     QString futaRateText;     // T101 ExtraText2, percent
     bool manualTax = false;   // taxes as typed (ckManualInput)
     QString repaymentText;    // deferred social security repaid on this check (txtSSPayback)
@@ -21,14 +19,12 @@ struct PaycheckCalculationInputs {
 
 namespace PaycheckCalculation {
 
-// The calculation date: the end date or the check date as reportDateColumn says.
-QDateTime calculationDate(const PaycheckCalculationInputs &inputs);
-
 // Computes the row (earnings, gross, deductions, taxes unless typed by hand,
 // taxable wages, net pay, accruals), writes the results into its cells and
 // returns the year-to-date figures of the saved paychecks. Every tax is
-// figured from the tax tables' year (taxTableYear), whatever the calculation
-// date; the year-to-date sums are those of the calculation date's year. The year-to-date
+// figured from the tax tables' year (taxTableYear), whatever the pay date; the
+// year-to-date sums are those of the paychecks paid in the pay date's year up
+// to it, whatever the company's date basis. The year-to-date
 // sums leave out a saved paycheck of the same employee and pay-period end day:
 // saving this one would replace it, so it must not count against wage bases,
 // limits and caps.

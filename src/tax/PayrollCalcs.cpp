@@ -181,7 +181,8 @@ void PayrollCalcs::loadEmployeeData()
 DataTable PayrollCalcs::queryPayrollSumsYTD() const
 {
     const QString leaveOut = mLeaveOutSamePeriodEnd ? rowText(PaycheckRow::DateEndPeriod) : QString();
-    return payrollSums(companyDatabase(), mstrSSN, mYTDDate, mYTDYear, leaveOut);
+    return payrollSums(companyDatabase(), mstrSSN, mYTDDate, mYTDYear, leaveOut,
+                       mSumsByPayDate ? SumsDate::PayDate : SumsDate::DateBasis);
 }
 
 DataTable PayrollCalcs::queryAccrualHoursAddedYTD() const

@@ -16,10 +16,11 @@ class SQLiteDatabase;
 // Its caller hands it the company connection and the tax-table connection, and
 // it runs all its queries on those two.
 //
-// Paycheck calculation: create; set mYTDDate (the calculation date), row (the
-// employee's 125-cell paycheck row) and mYTDYear (the year of mYTDDate); in the
-// paycheck window also set mLeaveOutSamePeriodEnd; call loadEmployeeData();
-// then the operations below in the order of the paycheck calculation.
+// Paycheck calculation: create; set mYTDDate (the pay date), row (the
+// employee's 125-cell paycheck row), mYTDYear (the year of mYTDDate) and
+// mSumsByPayDate; in the paycheck window also set mLeaveOutSamePeriodEnd; call
+// loadEmployeeData(); then the operations below in the order of the paycheck
+// calculation.
 //
 // Year-to-date figures only: set mstrSSN, mYTDDate and mYTDYear; store the
 // results of queryPayrollSumsYTD(), queryAccrualHoursAddedYTD() and
@@ -218,6 +219,10 @@ public:
     // The paycheck window sets this so that the sums leave out the saved
     // paycheck that saving this one would overwrite (see queryPayrollSumsYTD).
     bool mLeaveOutSamePeriodEnd = false;
+    // The paycheck calculation sets this: the sums are of the paychecks paid in
+    // mYTDYear up to mYTDDate (their DateSubmitted), whatever the date basis,
+    // as the wage bases and yearly limits apply to the wages paid in a year.
+    bool mSumsByPayDate = false;
 
 private:
     QString rowText(int position) const;

@@ -31,9 +31,10 @@ QString dateText(const QDateTime &moment)
 }
 
 DataTable payrollSums(const SQLiteDatabase *db, const QString &ssn, const QDateTime &through, qint64 year,
-                      const QString &leaveOutPeriodEnd)
+                      const QString &leaveOutPeriodEnd, SumsDate by)
 {
-    const QString column = reportDateColumnName();
+    // One of the two fixed column names.
+    const QString column = by == SumsDate::PayDate ? QStringLiteral("DateSubmitted") : reportDateColumnName();
     QString sql = QStringLiteral("SELECT strftime('%Y', %1) AS TaxYear0, %2 FROM T105 "
                                  "WHERE %1 <= ? AND strftime('%Y', %1) = ? AND SSN = ?")
                       .arg(column, sumsColumns);

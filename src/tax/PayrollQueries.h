@@ -27,12 +27,17 @@ enum JournalColumn : int { JournalYear, TotalHours1, JournalType };
 // The date text of stored paychecks: "yyyy-MM-dd HH:mm:ss", 24-hour clock.
 QString dateText(const QDateTime &moment);
 
-// Sums of the employee's saved paychecks whose date is not after `through`
-// (as text) and whose date's year is `year`. When leaveOutPeriodEnd is not
-// empty, the earliest saved paycheck of the employee whose DateEndPeriod is on
-// that day is left out. Always one row (its sums are NULL when none matched).
+// The date that places a saved paycheck in a year: the company's date basis
+// (reportDateColumn), or the pay date whatever the basis.
+enum class SumsDate { DateBasis, PayDate };
+
+// Sums of the employee's saved paychecks whose date (`by`) is not after
+// `through` (as text) and whose date's year is `year`. When leaveOutPeriodEnd
+// is not empty, the earliest saved paycheck of the employee whose
+// DateEndPeriod is on that day is left out. Always one row (its sums are NULL
+// when none matched).
 DataTable payrollSums(const SQLiteDatabase *db, const QString &ssn, const QDateTime &through, qint64 year,
-                      const QString &leaveOutPeriodEnd);
+                      const QString &leaveOutPeriodEnd, SumsDate by);
 
 // Journal hours of the whole year grouped by Type: added (Hours > 0) or used (Hours < 0).
 DataTable journalHours(const SQLiteDatabase *db, const QString &ssn, qint64 year, bool added);

@@ -39,9 +39,7 @@ protected:
     PaycheckCalculationInputs inputs(bool manualTax = false, const QString &repayment = {}) const
     {
         PaycheckCalculationInputs in;
-        in.endDate = QDateTime(QDate(2023, 3, 15), QTime(12, 0));
-        in.payrollDate = in.endDate;
-        in.now = in.endDate;
+        in.payrollDate = QDateTime(QDate(2023, 3, 15), QTime(12, 0));
         in.futaRateText = QStringLiteral("0.6");
         in.manualTax = manualTax;
         in.repaymentText = repayment;
@@ -134,6 +132,69 @@ TEST_F(PaycheckCalculationTest, TheSavedPaycheckOfTheSamePeriodEndIsLeftOutOfThe
     EXPECT_EQ(caches.summary27, 500.0);
     EXPECT_EQ(caches.summary26, 500.0);
 }
+
+// --- The year of the year-to-date figures is the year the paycheck is paid ------------
+
+struct PayYearCase {
+    const char *name;
+    const char *dateBasis;            // the company's, for its reports
+    QDate savedEnd, savedPaid;        // a paycheck of 160,000 with 4,900 of dependent care
+    QDate end, paid;                  // this paycheck: 1,000 with 200 of dependent care asked
+    const char *dependentCare;        // within the 5,000 of the pay date's year
+    const char *socialSecurityWages;  // within the 160,200 base of the pay date's year
+};
+
+void PrintTo(const PayYearCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class YearPaidRule : public PaycheckCalculationTest, public ::testing::WithParamInterface<PayYearCase>
+{
+protected:
+    void TearDown() override
+    {
+        reportDateColumn = QStringLiteral("DateEndPeriod");
+        PaycheckCalculationTest::TearDown();
+    }
+};
+
+// Pub. 15: the wage bases and yearly limits apply to the wages paid in a year,
+// whichever date the company's reports go by.
+TEST_P(YearPaidRule, TheBasesAndLimitsAreThoseOfTheYearPaid)
+{
+    const PayYearCase &c = GetParam();
+    reportDateColumn = QLatin1String(c.dateBasis);
+    enableDeduction(5, false, false, false, 5000);
+    DataTable::Row row = workingRow();
+    const auto stored = [](const QDate &day) { return day.toString(Qt::ISODate) + QStringLiteral(" 12:00:00"); };
+    run(QStringLiteral("INSERT INTO T105 (SSN, DateEndPeriod, DateSubmitted, S118, S120, S121, S1245, CheckNo) "
+                       "VALUES ('111-11-1111', ?, ?, 164900, 160000, 160000, 4900, 900)"),
+        {stored(c.savedEnd), stored(c.savedPaid)});
+    row[Row::DateEndPeriod] = Cell(stored(c.end));
+    row[Row::DateStartPeriod] = Cell(stored(c.end.addDays(-13)));
+    row[Row::DateSubmitted] = Cell(stored(c.paid));
+    row[Row::S100] = Cell("50");
+    row[Row::F1235] = Cell("200");
+    PaycheckCalculationInputs in = inputs();
+    in.payrollDate = QDateTime(c.paid, QTime(12, 0));
+    calculate(row, in);
+    EXPECT_EQ(cell(row, Row::S1245), QLatin1String(c.dependentCare));
+    EXPECT_EQ(cell(row, Row::S121), QLatin1String(c.socialSecurityWages));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    YearEnd, YearPaidRule,
+    ::testing::Values(
+        PayYearCase{"PaidInJanuaryForADecemberPeriodByThePeriodEnd", "DateEndPeriod", {2023, 12, 15}, {2023, 12, 22},
+                    {2023, 12, 29}, {2024, 1, 5}, "200.0", "800.0"},
+        PayYearCase{"PaidInJanuaryForADecemberPeriodByThePayDate", "DateSubmitted", {2023, 12, 15}, {2023, 12, 22},
+                    {2023, 12, 29}, {2024, 1, 5}, "200.0", "800.0"},
+        PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePeriodEnd", "DateEndPeriod", {2022, 12, 30},
+                    {2023, 1, 6}, {2023, 1, 13}, {2023, 1, 20}, "100.0", "200.0"},
+        PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePayDate", "DateSubmitted", {2022, 12, 30},
+                    {2023, 1, 6}, {2023, 1, 13}, {2023, 1, 20}, "100.0", "200.0"}),
+    RowName());
 
 // --- The whole paycheck: a company file of the template and the shipped tax tables ---
 

@@ -131,9 +131,7 @@ DataTable::Row CompanyFile::calculate(DataTable::Row row, const QDateTime &date,
 PaycheckCalculationInputs CompanyFile::inputsAt(const QDateTime &date) const
 {
     PaycheckCalculationInputs inputs;
-    inputs.endDate = date;
     inputs.payrollDate = date;
-    inputs.now = date;
     const DataTable company = m_db->query(QStringLiteral("SELECT * FROM T101"));
     inputs.futaRateText = company.cell(0, T101::FutaRate).text();
     return inputs;

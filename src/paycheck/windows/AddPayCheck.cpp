@@ -426,9 +426,7 @@ void AddPayCheck::copyFormToRow()
 void AddPayCheck::calculatePaycheck()
 {
     PaycheckCalculationInputs inputs;
-    inputs.endDate = dtpEndDate->dateTime();
     inputs.payrollDate = dtpPayrollDate->dateTime();
-    inputs.now = Clock::now();
     inputs.futaRateText = tT101->rowCount() > 0 ? tT101->cell(0, T101::FutaRate).text() : QString();
     inputs.manualTax = ckManualInput->isChecked();
     inputs.repaymentText = txtSSPayback->text();
