@@ -1,10 +1,13 @@
 #include "checks/CheckLayout.h"
 
+#include "checks/CheckMeasures.h"
 #include "print/PrintFonts.h"
 #include "store/Helpers.h"
 #include "store/NumberReading.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -90,6 +93,31 @@ const QMap<QString, int> &idBook()
         return names;
     }();
     return book;
+}
+
+double keptOnCheck(LayoutEdge edge, double inches, QSizeF itemInches)
+{
+    const auto kept = [inches](double largest) { return std::clamp(inches, 0.0, std::max(largest, 0.0)); };
+    switch (edge) {
+    case LayoutEdge::Left:
+        return kept(CheckMeasures::widthInches - itemInches.width());
+    case LayoutEdge::Top:
+        return kept(CheckMeasures::heightInches - itemInches.height());
+    case LayoutEdge::Right:
+        return kept(CheckMeasures::widthInches);
+    case LayoutEdge::Bottom:
+        return kept(CheckMeasures::heightInches);
+    }
+    return inches;
+}
+
+void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF itemInches)
+{
+    const auto at = [&layoutTable, row](int column) { return layoutTable.cell(row, column).text().toDouble(); };
+    const double across = keptOnCheck(LayoutEdge::Left, at(X) + inches.x(), itemInches) - at(X);
+    const double down = keptOnCheck(LayoutEdge::Top, at(Y) + inches.y(), itemInches) - at(Y);
+    for (const auto &[column, by] : {std::pair{X, across}, {XEnd, across}, {Y, down}, {YEnd, down}})
+        layoutTable.setCell(row, column, at(column) + by);
 }
 
 QFont layoutFont(const DataTable &layoutTable, int row, double scale)

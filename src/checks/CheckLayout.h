@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QMap>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -12,6 +14,22 @@
 // The catalogue of the 39 layout items: item name to T200 row number ("Amount" 0
 // ... "Company Name2" 38). Built once, never changed.
 const QMap<QString, int> &idBook();
+
+// The edges of an item that its layout row places, in inches from the check's
+// left edge (Left, Right) or top edge (Top, Bottom).
+enum class LayoutEdge { Left, Top, Right, Bottom };
+
+// Where an item `itemInches` large may put that edge so that it stays wholly
+// on the check: its left edge between 0 and the check's width less the item's
+// width, its top edge between 0 and the check's height less the item's height,
+// its right and bottom ends between 0 and the check's width and height. Typed
+// positions and drags go through this one rule.
+double keptOnCheck(LayoutEdge edge, double inches, QSizeF itemInches);
+
+// Moves the item of layout row `row` by `inches` (rightwards and downwards) as a
+// whole: its left and top edges stop where keptOnCheck keeps them, and its
+// right and bottom ends move with them.
+void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF itemInches);
 
 // The font of layout row `row`: the family of cell 3 at the size of cell 4 (its
 // text read as a decimal number) times `scale`, bold when cell 5's text is "1",

@@ -268,3 +268,64 @@ TEST_F(CheckLayoutControllerTest, ThePickedItemIsTintedAndAPickedLineDrawnInTheT
     EXPECT_NEAR(designer.layout().cell(payeeRow, PosX).text().toDouble(),
                 stored.cell(payeeRow, PosX).text().toDouble() + 1, 1e-9);
 }
+
+// Where the user takes the payee, in inches from the check's top-left corner, and how.
+struct PlacementCase
+{
+    const char *name;
+    bool dragged;  // with the mouse; else typed into the Left and Top fields
+    double left;
+    double top;
+    bool keptAtTheFarEdges;  // else at the check's left and top edges
+};
+
+class CheckLayoutPlacementTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<PlacementCase>
+{ };
+
+TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
+{
+    const PlacementCase place = GetParam();
+    CheckLayoutController designer;
+    designer.show();
+    pick(designer, "Payee Name");
+    const QRectF frame = previewPayee(designer).frame;
+    const double oldLeft = stored.cell(payeeRow, PosX).text().toDouble();
+    const double oldTop = stored.cell(payeeRow, PosY).text().toDouble();
+    if (place.dragged) {
+        const QPoint grab = QPointF(frame.center().x(), 336 - frame.center().y()).toPoint();
+        QTest::mousePress(designer.preview(), Qt::LeftButton, {}, grab);
+        const QPointF by = QPointF(place.left - oldLeft, place.top - oldTop) * 96;
+        QTest::mouseRelease(designer.preview(), Qt::LeftButton, {}, grab + by.toPoint());
+    } else {
+        typeInto(designer, QStringLiteral("xPositionField"), NumberText::shortest(place.left));
+        typeInto(designer, QStringLiteral("yPositionField"), NumberText::shortest(place.top));
+    }
+
+    // The preview is 816 by 336 points, 96 an inch.
+    const double left = place.keptAtTheFarEdges ? 8.5 - frame.width() / 96 : 0;
+    const double top = place.keptAtTheFarEdges ? 3.5 - frame.height() / 96 : 0;
+    EXPECT_NEAR(designer.layout().cell(payeeRow, PosX).text().toDouble(), left, 1e-9);
+    EXPECT_NEAR(designer.layout().cell(payeeRow, PosY).text().toDouble(), top, 1e-9);
+    const PageLabel &payee = previewPayee(designer);
+    EXPECT_GE(payee.left(), -1e-6);
+    EXPECT_LE(payee.right(), 816 + 1e-6);
+    EXPECT_GE(payee.bottom(), -1e-6);
+    EXPECT_LE(payee.top(), 336 + 1e-6);
+    EXPECT_EQ(designer.findChild<QLineEdit *>(QStringLiteral("xPositionField"))->text(),
+              NumberText::shortest(designer.layout().cell(payeeRow, PosX).text().toDouble()));
+
+    clickOutlet<QPushButton>(designer, QStringLiteral("saveButton"));
+    // Printed 72 points an inch, on the first check of the sheet.
+    const std::string file = testNameOf(place.name);
+    const double printedLeft = printedPayeeLeft(QStringLiteral("layout-kept-%1.pdf").arg(QLatin1String(file.c_str())));
+    EXPECT_LE(printedLeft + frame.width() * 72 / 96, 612 + 1e-6);
+    EXPECT_GE(printedLeft, -1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CheckLayoutPlacementTest,
+    ::testing::Values(PlacementCase{"DraggedPastTheBottomRightCorner", true, 9.725, 3.82, true},
+                      PlacementCase{"TypedPastTheBottomRightCorner", false, 9.725, 3.82, true},
+                      PlacementCase{"DraggedPastTheTopLeftCorner", true, -1.0, -0.5, false},
+                      PlacementCase{"TypedPastTheTopLeftCorner", false, -1.0, -0.5, false}),
+    RowName());

@@ -54,3 +54,38 @@ TEST(CheckLayoutTest, TheLayoutFontTakesFamilySizeAndStyleOfItsRow)
     EXPECT_TRUE(layoutFont(layout, 2, 1).italic());
     EXPECT_FALSE(layoutFont(layout, 3, 1).bold() || layoutFont(layout, 3, 1).italic());
 }
+
+TEST(CheckLayoutTest, AMovedLineStopsWithItsEndAtTheChecksEdgeAndKeepsItsLength)
+{
+    // The signature line, 2.5 inches long, from (5, 2.5) to (7.5, 2.5).
+    const DataTable stock = templateLayout();
+    DataTable layout;
+    layout.addRow(stock.array[20]);
+    for (const auto &[column, inches] : { std::pair { 8, 5.0 }, { 9, 2.5 }, { 10, 7.5 }, { 11, 2.5 } })
+        layout.setCell(0, column, inches);
+    const QSizeF line(2.5, 2.0 / 96);
+
+    moveLayoutItem(layout, 0, QPointF(9.725 - 5, 3.82 - 2.5), line);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 8).text().toDouble(), 6.0);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 10).text().toDouble(), 8.5);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 9).text().toDouble(), 3.5 - 2.0 / 96);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 11).text().toDouble(), 3.5 - 2.0 / 96);
+
+    moveLayoutItem(layout, 0, QPointF(-10, -10), line);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 8).text().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 10).text().toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(layout.cell(0, 9).text().toDouble(), 0);
+}
+
+TEST(CheckLayoutTest, TypedEdgesAreKeptOnTheCheck)
+{
+    const QSizeF payee(1.25, 0.25);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 9.725, payee), 7.25);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Top, 3.82, payee), 3.25);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, -1, payee), 0);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Right, 9.725, payee), 8.5);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Bottom, 3.82, payee), 3.5);
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 2.0, payee), 2.0);
+    // An item wider than the check stands at its left edge.
+    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 2.0, QSizeF(9, 1)), 0);
+}

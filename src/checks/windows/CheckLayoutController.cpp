@@ -38,6 +38,20 @@ enum LayoutCell : int { ItemText = 2, FontName = 3, FontSize = 4, FontStyle = 5,
                         PosXEnd = 10, PosYEnd = 11, Visible = 12 };
 constexpr double stepInches = 0.0625;  // one stepper click moves an item by a sixteenth of an inch
 
+LayoutEdge edgeOf(int column)
+{
+    switch (column) {
+    case PosY:
+        return LayoutEdge::Top;
+    case PosXEnd:
+        return LayoutEdge::Right;
+    case PosYEnd:
+        return LayoutEdge::Bottom;
+    default:
+        return LayoutEdge::Left;
+    }
+}
+
 }  // namespace
 
 CheckLayoutController::CheckLayoutController(QWidget *parent)
@@ -212,6 +226,12 @@ int CheckLayoutController::pickedRow() const
     return itemPicker->currentData().toInt();
 }
 
+QSizeF CheckLayoutController::pickedSize() const
+{
+    const PageItem *picked = boxView->scene().find(itemPicker->currentText());
+    return picked ? picked->frame.size() / PageMeasures::screenPixelsPerInch : QSizeF();
+}
+
 void CheckLayoutController::itemPickerChanged()
 {
     redrawCheck();  // moves the highlight
@@ -263,8 +283,8 @@ void CheckLayoutController::positionTyped(QLineEdit *field, int column)
     const double value = field->text().trimmed().toDouble(&number);
     if (!number || m_showing)
         return;
-    setCell(column, value);
-    showItemPanel();  // the stepper beside the field follows it
+    setCell(column, keptOnCheck(edgeOf(column), value, pickedSize()));
+    showItemPanel();  // the field shows the kept value, and the stepper beside it follows
 }
 
 void CheckLayoutController::positionStepped(QLineEdit *field, double inches, int column)
@@ -297,10 +317,7 @@ bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)
         m_dragStart.reset();
         if (moved.isNull())
             return true;
-        const int row = pickedRow();
-        for (const auto &[column, delta] : {std::pair{PosX, moved.x()}, {PosXEnd, moved.x()}, {PosY, moved.y()},
-                                            {PosYEnd, moved.y()}})
-            T200.setCell(row, column, T200.cell(row, column).text().toDouble() + delta);
+        moveLayoutItem(T200, pickedRow(), moved, pickedSize());
         changed();
         showItemPanel();
         return true;

@@ -47,6 +47,8 @@ private:
     void showItemPanel();
     // The layout row of the picked item.
     int pickedRow() const;
+    // The picked item's size in the preview, in inches.
+    QSizeF pickedSize() const;
     void setCell(int column, const Cell &value);
     void positionTyped(QLineEdit *field, int column);
     // A stepper copies its value into its position field, which then moves the item.
