@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,39 @@ TEST_F(AddCompanyTest, EachPageAsksForWhatItNeedsBeforeGoingOn)
     click(*wizard, "forwardBtn");
     EXPECT_EQ(shownText(*wizard, "lbStateUnemploymentLimit"), "50900.0");
     EXPECT_EQ(shownText(*wizard, "txtEIN"), "12-3456789");
+}
+
+TEST_F(AddCompanyTest, AFieldMarkedByARefusedForwardLosesTheMarkAtItsNextEdit)
+{
+    const auto marked = [](const QWidget &wizard, const char *outlet) {
+        return wizard.findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet().contains(QStringLiteral("background"));
+    };
+    auto wizard = open();
+    fillFirstPage(*wizard);
+    click(*wizard, "forwardBtn");
+    fillSecondPage(*wizard);
+    wizard->findChild<QLineEdit *>("txtEIN")->clear();
+    click(*wizard, "forwardBtn");
+    ASSERT_EQ(alerts.messages(), QStringList{"Warning"});
+    EXPECT_TRUE(marked(*wizard, "txtEIN"));
+
+    auto *ein = wizard->findChild<QLineEdit *>("txtEIN");
+    ein->setFocus();
+    QTest::keyClick(ein, Qt::Key_1);
+    EXPECT_FALSE(marked(*wizard, "txtEIN"));
+
+    // The next refusal marks the next field, which loses its mark at its own next edit.
+    typeInto(*wizard, "txtEIN", "12-3456789");
+    pasteInto(*wizard, "txtStateUnemploymentTaxRate", "-5");
+    click(*wizard, "forwardBtn");
+    ASSERT_EQ(alerts.messages().size(), 2);
+    EXPECT_TRUE(marked(*wizard, "txtStateUnemploymentTaxRate"));
+    EXPECT_FALSE(marked(*wizard, "txtEIN"));
+    auto *rate = wizard->findChild<QLineEdit *>("txtStateUnemploymentTaxRate");
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("2.7"));
+    EXPECT_FALSE(marked(*wizard, "txtStateUnemploymentTaxRate"));
 }
 
 TEST_F(AddCompanyTest, ARefusedNameCreatesNothingAndKeepsTheWizardOpenWithItsEntries)

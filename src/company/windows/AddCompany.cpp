@@ -11,6 +11,7 @@
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
+#include "widgets/InvalidFieldMark.h"
 #include "widgets/OutletControls.h"
 
 #include <QCloseEvent>
@@ -81,7 +82,7 @@ bool AddCompany::validatePage1()
         SetupAlerts::refuse(*p1, *problem);
         return false;
     }
-    SetupAlerts::clearMarks(*p1);
+    clearInvalidMarks(*p1);
     return true;
 }
 
@@ -91,7 +92,7 @@ bool AddCompany::validatePage2()
         SetupAlerts::refuse(*p2, *problem);
         return false;
     }
-    SetupAlerts::clearMarks(*p2);
+    clearInvalidMarks(*p2);
     return true;
 }
 

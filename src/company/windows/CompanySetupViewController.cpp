@@ -7,6 +7,7 @@
 #include "platform/Notifications.h"
 #include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
+#include "widgets/InvalidFieldMark.h"
 #include "widgets/MyTextField.h"
 #include "widgets/OutletControls.h"
 
@@ -53,7 +54,7 @@ void CompanySetupViewController::LoadContent()
         updateStateWithState(details.stateCode);
         m_fields->showTexts(details);
         lbReportPeriod->setText(DateBasis::sentence(DateBasis::read(*db)));
-        SetupAlerts::clearMarks(*this);
+        clearInvalidMarks(*this);
     });
 }
 

@@ -5,29 +5,17 @@
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
-#include "widgets/InvalidFieldColor.h"
+#include "widgets/InvalidFieldMark.h"
 
 #include <QWidget>
 
 namespace SetupAlerts {
 
-void clearMarks(QWidget &window)
-{
-    for (QWidget *field : window.findChildren<QWidget *>()) {
-        if (field->property("marked").toBool()) {
-            field->setStyleSheet(QString());
-            field->setProperty("marked", false);
-        }
-    }
-}
-
 void refuse(QWidget &window, const SetupProblem &problem)
 {
-    clearMarks(window);
-    if (QWidget *field = problem.outlet.isEmpty() ? nullptr : window.findChild<QWidget *>(problem.outlet)) {
-        field->setStyleSheet(QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()));
-        field->setProperty("marked", true);
-    }
+    clearInvalidMarks(window);
+    if (QWidget *field = problem.outlet.isEmpty() ? nullptr : window.findChild<QWidget *>(problem.outlet))
+        markInvalidField(field, true);
     showAlert(problem.message, problem.information);
 }
 
@@ -47,7 +35,7 @@ bool checkAndSave(QWidget &window, const std::optional<SetupProblem> &problem, c
         refuse(window, *problem);
         return false;
     }
-    clearMarks(window);
+    clearInvalidMarks(window);
     try {
         save(*CompanyConnections::current());
     } catch (const SQLiteError &error) {

@@ -17,9 +17,6 @@ namespace SetupAlerts {
 // invalidFieldColor and shows the problem's alert.
 void refuse(QWidget &window, const SetupProblem &problem);
 
-// Clears the marks of the window's fields.
-void clearMarks(QWidget &window);
-
 // "Failed!": `what` ("The company setting") is not saved, and why; the
 // entries stay as typed. The error goes to the console too, after `consolePrefix`.
 void showSaveFailure(const QString &what, const SQLiteError &error, const QString &consolePrefix = {});

@@ -7,6 +7,7 @@
 #include "platform/WebPages.h"
 #include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
+#include "widgets/InvalidFieldMark.h"
 #include "widgets/OutletControls.h"
 
 #include <QGridLayout>
@@ -45,7 +46,7 @@ void TaxSetupViewController::loadTaxSetup()
 {
     load([this] {
         m_fields->show(TaxSettings::load(*CompanyConnections::current()));
-        SetupAlerts::clearMarks(*this);
+        clearInvalidMarks(*this);
     });
 }
 
