@@ -106,6 +106,8 @@ void MainViewController::updateWindowTitle()
 
 bool MainViewController::windowShouldClose()
 {
+    if (const auto *split = findChild<SplitviewController *>(); split && !split->mayLeaveShownPage())
+        return false;
     return runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"))
         == ExitWarningController::CloseMainWindow;
 }

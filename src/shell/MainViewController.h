@@ -20,7 +20,8 @@ public:
     // "SwitchDB": re-reads the settings and re-opens the current company.
     void updateAccount();
 
-    // Runs the exit dialog; true when it answered that the window may close.
+    // Asks the page shown about its unsaved edits, then runs the exit dialog;
+    // true when both let the window close.
     bool windowShouldClose();
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
 
 OutlineView::OutlineView(QWidget *parent)
     : QTreeWidget(parent)
@@ -20,7 +21,21 @@ OutlineView::OutlineView(QWidget *parent)
 
 QString OutlineView::selectedTitle() const
 {
-    QTreeWidgetItem *row = currentItem();
+    return postedTitleOf(currentItem());
+}
+
+void OutlineView::selectPostedTitle(const QString &title)
+{
+    for (QTreeWidgetItemIterator row(this); *row; ++row) {
+        if (postedTitleOf(*row) == title) {
+            setCurrentItem(*row);
+            return;
+        }
+    }
+}
+
+QString OutlineView::postedTitleOf(QTreeWidgetItem *row) const
+{
     const auto *cell = row ? qobject_cast<DrawOnTableCellView *>(itemWidget(row, 0)) : nullptr;
     return MenuOutline::postedTitle(cell ? cell->textField()->text() : QString());
 }

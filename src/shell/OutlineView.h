@@ -14,9 +14,16 @@ public:
     // groups that name no page of their own turned into their first page.
     QString selectedTitle() const;
 
+    // Makes current the first row whose click posts `title`; posts nothing.
+    void selectPostedTitle(const QString &title);
+
     // Typing letters does not move the selection.
     void keyboardSearch(const QString &search) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The title a click on the row posts.
+    QString postedTitleOf(QTreeWidgetItem *row) const;
 };

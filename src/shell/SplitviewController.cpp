@@ -5,6 +5,8 @@
 #include "platform/Storyboard.h"
 #include "shell/LeftMenuController.h"
 #include "shell/MenuOutline.h"
+#include "shell/OutlineView.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QVBoxLayout>
 
@@ -69,11 +71,22 @@ void SplitviewController::handleSelectionChange(const QVariant &object)
     if (current && current == page)
         return;
     if (current) {
+        if (!UnsavedEdits::mayLeave(*current)) {
+            menu->outlineView()->selectPostedTitle(m_shownTitle);
+            return;
+        }
         m_container->layout()->removeWidget(current);
         menu->keepPage(current);
     }
+    m_shownTitle = title;
     if (page)
         embedPage(page);
+}
+
+bool SplitviewController::mayLeaveShownPage() const
+{
+    const QWidget *current = shownPage();
+    return !current || UnsavedEdits::mayLeave(*current);
 }
 
 // Shows the page alone in the right pane, filling it.

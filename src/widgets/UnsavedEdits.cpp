@@ -29,3 +29,9 @@ bool UnsavedEdits::confirmClose() const
                            QStringLiteral("Clicking \"Don't Save\" will cause current inputed data to be lost."),
                            QStringLiteral("Cancel"), QStringLiteral("Don't Save"));
 }
+
+bool UnsavedEdits::mayLeave(const QWidget &page)
+{
+    const auto *edits = page.findChild<UnsavedEdits *>(QString(), Qt::FindDirectChildrenOnly);
+    return !edits || edits->confirmClose();
+}

@@ -24,6 +24,11 @@ public:
     // to lose it ("Don't Save").
     bool confirmClose() const;
 
+    // Asked before a page of the main window gives way to another: true when
+    // the page keeps no unsaved edits or the user agreed to lose them. A page
+    // without its own UnsavedEdits may always be left.
+    static bool mayLeave(const QWidget &page);
+
 private:
     QWidget *m_window;
     bool m_unsaved = false;

@@ -10,7 +10,10 @@
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
+#include "widgets/UnsavedEdits.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,4 +166,40 @@ TEST_F(AccountSetUpTest, TheAlignmentPagePrintsLandscapeWithTheCheckBandAt612By2
     EXPECT_EQ(pdfPageCount(pdf.path()), 1);
     EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(792, 612));
     renderPdfPages(pdf.path());
+}
+
+TEST_F(AccountSetUpTest, ChangesNotSavedAreAskedAboutBeforeThePageGivesWay)
+{
+    const QString question = QStringLiteral("Are you sure you want to close without saving?");
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page));  // nothing changed: no question
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    typeInto(page, QStringLiteral("bankNameField"), QStringLiteral("Other Bank"));
+    alerts.answer(0);  // Cancel
+    EXPECT_FALSE(UnsavedEdits::mayLeave(page));
+    EXPECT_EQ(alerts.messages(), QStringList{question});
+    EXPECT_EQ(field("bankNameField"), "Other Bank");
+
+    alerts.answer(1);  // Don't Save
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page));
+    page.hide();
+    page.show();
+    EXPECT_EQ(field("bankNameField"), "First Harbor Bank");
+    alerts.clear();
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page));  // what was read again is not an edit
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    // A stepper's arrow and the check position count as changes; a save leaves nothing to ask about.
+    QTest::keyClick(page.findChild<QDoubleSpinBox *>(QStringLiteral("offsetLeftStepper")), Qt::Key_Up);
+    EXPECT_FALSE(UnsavedEdits::mayLeave(page));
+    alerts.clear();
+    save();
+    EXPECT_EQ(alerts.messages(), QStringList{"Updated"});
+    alerts.clear();
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page));
+    auto *position = page.findChild<QComboBox *>(QStringLiteral("checkPositionPopUp"));
+    position->setFocus();
+    QTest::keyClick(position, Qt::Key_Down);
+    alerts.answer(0);
+    EXPECT_FALSE(UnsavedEdits::mayLeave(page));
 }

@@ -5,6 +5,7 @@
 #include "platform/Notifications.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
+#include "shell/SplitviewController.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -13,6 +14,7 @@
 #include "support/FaultFixtures.h"
 #include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -263,6 +265,28 @@ TEST_F(MainWindowCloseTest, ClosingAsksTheExitDialogAndHonoursItsAnswer)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Window_Exit", "Id_Window_Exit"}));
+}
+
+TEST_F(MainWindowCloseTest, APageWithChangesNotSavedIsAskedAboutBeforeTheExitDialog)
+{
+    RecordedAlerts alerts;
+    StandInScenes firstPage{"Views", {"Id_View_CheckLists"}};
+    MainWindow window(delegate);
+    window.show();
+    QWidget *page = window.findChild<SplitviewController *>()->shownPage();
+    ASSERT_NE(page, nullptr);
+    (new UnsavedEdits(page))->markEdited();
+
+    alerts.answer(0);  // Cancel
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to close without saving?"});
+    EXPECT_TRUE(windows.identifiers().isEmpty());
+
+    alerts.answer(1);  // Don't Save
+    m_answer = 1;
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(windows.identifiers(), QStringList{"Id_Window_Exit"});
 }
 
 TEST_F(MainWindowCloseTest, QuittingFromTheMenuDoesNotAsk)

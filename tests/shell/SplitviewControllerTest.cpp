@@ -11,6 +11,7 @@
 #include "support/DrivenWindows.h"
 #include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QLabel>
 #include <QTest>
@@ -131,6 +132,28 @@ TEST_F(SplitviewControllerTest, EachTitleShowsItsPageAndAPageKeepsItsState)
         EXPECT_EQ(split.container()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1) << title;
     }
     EXPECT_EQ(split.shownPage(), checkList);
+}
+
+TEST_F(SplitviewControllerTest, APageWithChangesNotSavedAsksBeforeAnotherPageIsShown)
+{
+    RecordedAlerts alerts;
+    click("Tools");
+    QWidget *tools = split.shownPage();
+    (new UnsavedEdits(tools))->markEdited();
+
+    alerts.answer(0);  // Cancel: the page and its menu row stay
+    click("Company");
+    EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to close without saving?"});
+    EXPECT_EQ(split.shownPage(), tools);
+    EXPECT_EQ(outline()->currentItem(), row("Tools"));
+
+    alerts.answer(1);  // Don't Save
+    click("Company");
+    EXPECT_EQ(shownScene(), "CompanySetup");
+    EXPECT_EQ(outline()->currentItem(), row("Company"));
+    // A page without changes gives way without a question.
+    post("Tools");
+    EXPECT_EQ(alerts.messages().size(), 2);
 }
 
 TEST_F(SplitviewControllerTest, SeparatorsAndObjectsThatAreNoTextChangeNothing)

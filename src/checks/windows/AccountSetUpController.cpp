@@ -15,6 +15,7 @@
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldMark.h"
 #include "widgets/OutletControls.h"
+#include "widgets/UnsavedEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,9 @@ AccountSetUpController::AccountSetUpController(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Id_View_CheckSetup"));
+    m_edits = new UnsavedEdits(this);
     buildForm();
+    m_edits->watch();
     NotificationCenter::defaultCenter().observe(Notifications::refresh, this,
                                                 [this](const QVariant &) { LoadContent(); });
 }
@@ -84,9 +87,10 @@ AccountSetUpController::Distance AccountSetUpController::addDistance(const char 
     distance.stepper->setKeyboardTracking(false);
     QLineEdit *field = distance.field;
     QDoubleSpinBox *stepper = distance.stepper;
-    connect(stepper, &QDoubleSpinBox::valueChanged, field, [field](double value) {
+    connect(stepper, &QDoubleSpinBox::valueChanged, field, [this, field](double value) {
         field->setText(QString::number(value));
         markInvalidField(field, false);
+        m_edits->markEdited();
     });
     connect(field, &QLineEdit::editingFinished, stepper, [field, stepper] {
         bool number = false;
@@ -181,6 +185,7 @@ void AccountSetUpController::buildForm()
     checkPositionPopUp->setAccessibleName(QStringLiteral("Check position"));
     checkPositionPopUp->addItems({QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"),
                                   QStringLiteral("3-per-page")});
+    connect(checkPositionPopUp, &QComboBox::activated, m_edits, &UnsavedEdits::markEdited);
     printing->addWidget(new QLabel(QStringLiteral("Check position"), this), row, 0);
     printing->addWidget(checkPositionPopUp, row++, 1);
     blackCheckCheckBox = new QCheckBox(QStringLiteral("Blank check stock"), this);
@@ -268,6 +273,7 @@ void AccountSetUpController::LoadContent()
     clearMarks();
     try {
         showValues(CheckSetup::load(*CompanyConnections::current()));
+        m_edits->markSaved();
         lbLoadProblem->hide();
         updateButton->setEnabled(true);
     } catch (const SQLiteError &error) {
@@ -411,6 +417,7 @@ void AccountSetUpController::updateClicked()
     m_loadedCheckNumber = values.currentCheckNumber;
     logoPathChanged = false;
     signaturePathChanged = false;
+    m_edits->markSaved();
     showAlert(QStringLiteral("Updated"), QStringLiteral("Your information has been updated"));
 }
 
@@ -429,6 +436,7 @@ void AccountSetUpController::chooseImage(QLineEdit *field, bool &changed, const 
     field->setText(path);
     markInvalidField(field, false);
     changed = true;
+    m_edits->markEdited();
 }
 
 void AccountSetUpController::logoImagePathClicked()
@@ -449,6 +457,7 @@ void AccountSetUpController::clearImage(QLineEdit *field, bool &changed, const Q
     field->clear();
     markInvalidField(field, false);
     changed = true;
+    m_edits->markEdited();
 }
 
 void AccountSetUpController::deleteLogoPath()

@@ -11,9 +11,11 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UnsavedEdits;
 
 // Reads the company's setup row each time it is shown and on "Refresh" (a
-// company switch). Its save writes the check number only when the user changed
+// company switch); what the user changed and did not save is asked about
+// before the main window shows another page (UnsavedEdits::mayLeave). Its save writes the check number only when the user changed
 // it, so that the numbers the paycheck window advanced since are kept, and puts
 // the chosen images into the company folder only once the row is saved.
 class AccountSetUpController : public QWidget
@@ -85,6 +87,7 @@ private:
     QLineEdit *companyAddressLine3Field = nullptr;
     QCheckBox *ckMaskSSN = nullptr;
     QPushButton *updateButton = nullptr;
+    UnsavedEdits *m_edits = nullptr;  // entries changed since the last load or save
     QString m_loadedCheckNumber;  // as the page last read it
     bool logoPathChanged = false;
     bool signaturePathChanged = false;
