@@ -1,11 +1,13 @@
 #include "employees/PtoJournal.h"
 
 #include "platform/DatePattern.h"
-#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 #include "tax/PayrollCalcs.h"
+
+#include <functional>
+#include <set>
 
 namespace PtoJournal {
 
@@ -22,9 +24,21 @@ std::vector<EmployeeChoice> employees(const SQLiteDatabase &db)
     return result;
 }
 
-QStringList yearChoices()
+QStringList yearChoices(const SQLiteDatabase &db, int currentYear)
 {
-    return {QString::number(taxTableYear), QString::number(taxTableYear - 1), QString::number(taxTableYear - 2)};
+    // A year as entries() selects it: the stored date's first four characters.
+    std::set<int, std::greater<>> years{currentYear};
+    for (const DataTable::Row &row :
+         db.query(QStringLiteral("SELECT DISTINCT substr(Date, 1, 4) FROM AccrualTimeJournal")).array) {
+        bool number = false;
+        const int year = row.front().text().toInt(&number);
+        if (number && year >= 1000)
+            years.insert(year);
+    }
+    QStringList texts;
+    for (const int year : years)
+        texts.append(QString::number(year));
+    return texts;
 }
 
 DataTable entries(const SQLiteDatabase &db, const QString &ssn, int year)

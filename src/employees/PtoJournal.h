@@ -22,8 +22,10 @@ struct EmployeeChoice {
 // Every employee, terminated ones too, by first name.
 std::vector<EmployeeChoice> employees(const SQLiteDatabase &db);
 
-// The years offered: the tax year and the two before it, as texts.
-QStringList yearChoices();
+// The years offered: every year in which the journal holds an entry of any
+// employee, and `currentYear`, newest first, as texts; so an entry dated today
+// always has its year in the list.
+QStringList yearChoices(const SQLiteDatabase &db, int currentYear);
 
 // Positions of the columns of entries().
 enum EntryColumn : int { Id, EmployeeName, Date, TypeDesc, Hours, Memo, EntryColumnCount };

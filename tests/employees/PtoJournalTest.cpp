@@ -110,7 +110,19 @@ TEST_F(PtoJournalTest, EveryEmployeeIsListedByFirstNameWithTheSsnInTheTitle)
     EXPECT_EQ(employees[0].title, "Ann Baker (111-11-1111)");
     EXPECT_EQ(employees[1].title, "Zoe Baker (222)");
     EXPECT_EQ(employees[1].ssn, "222");
-    EXPECT_EQ(PtoJournal::yearChoices(), (QStringList{"2023", "2022", "2021"}));
+}
+
+TEST_F(PtoJournalTest, TheYearsOfferedAreEveryYearWithEntriesAndTheCurrentOneNewestFirst)
+{
+    EXPECT_EQ(PtoJournal::yearChoices(*db, 2025), QStringList{"2025"});
+    add(PtoJournal::Leave::PaidTimeOff, PtoJournal::Direction::Add, 1, at(2019, 7, 4));
+    add(PtoJournal::Leave::Vacation, PtoJournal::Direction::Use, 1, at(2023, 12, 31, 23));
+    add(PtoJournal::Leave::PaidTimeOff, PtoJournal::Direction::Use, 1, at(2023, 1, 1, 0));
+    EXPECT_EQ(PtoJournal::yearChoices(*db, 2025), (QStringList{"2025", "2023", "2019"}));
+    EXPECT_EQ(PtoJournal::yearChoices(*db, 2023), (QStringList{"2023", "2019"}));
+    // An entry of the years after the current one is offered too.
+    add(PtoJournal::Leave::PaidTimeOff, PtoJournal::Direction::Add, 1, at(2026, 1, 1, 0));
+    EXPECT_EQ(PtoJournal::yearChoices(*db, 2025), (QStringList{"2026", "2025", "2023", "2019"}));
 }
 
 } // namespace

@@ -191,4 +191,34 @@ TEST_F(PtoWindowsTest, AnEntryAddedFromTheJournalShowsAtOnceAndADeleteIsAskedFir
     EXPECT_EQ(journal().rowCount(), 0);
 }
 
+TEST_F(PtoWindowsTest, AnEntryOfTodayOutsideTheTaxYearIsShownUnderItsYearAndCanBeDeleted)
+{
+    Clock::set(QDateTime(QDate(2025, 2, 10), QTime(11, 30)));
+    addEmployee({});
+    addJournal(5, "2022-06-01 08:00:00");
+    registerEmployeeScenes();
+    DrivenWindows runs;
+    runs.drive("Id_Windows_AddPTO", [](QDialog &entry) {
+        entry.findChild<QRadioButton *>("rdoAddTime")->setChecked(true);
+        typeInto(entry, "numPTOHours", "8");
+        clickOutlet<QPushButton>(entry, "btnSave");  // dated as proposed: today
+    });
+    auto window = open<ManagePTO>();
+    auto *years = window->findChild<QComboBox *>("cboYear");
+    EXPECT_EQ(years->currentText(), "2025");
+    EXPECT_EQ(years->count(), 2);
+    EXPECT_EQ(years->itemText(1), "2022");
+    clickOutlet<QPushButton>(*window, "btnAdd");
+    auto *list = window->findChild<QTableWidget *>("ptoList");
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, 2)->text(), "2025-02-10 11:30:00");
+
+    list->selectRow(0);
+    alerts.answer(1);  // Delete
+    clickOutlet<QPushButton>(*window, "btnDelete");
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(journal().rowCount(), 1);
+    EXPECT_EQ(journal().cell(0, 1).text(), "2022-06-01 08:00:00");
+}
+
 } // namespace

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString hoursText(double hours)
@@ -34,7 +36,7 @@ ManagePTO::ManagePTO(QWidget *parent)
     setObjectName(QStringLiteral("Id_Windows_PTO"));
     buildForm();
     resize(720, 440);
-    cboYear->addItems(PtoJournal::yearChoices());
+    fillYears();
     NotificationCenter::defaultCenter().observe(Notifications::ptoListRefresh, this,
                                                 [this](const QVariant &) { updateList(); });
     eidList = fillEmployeePopup(cboEmployee);
@@ -100,6 +102,20 @@ void ManagePTO::showEvent(QShowEvent *event)
         ptoList->selectRow(0);
 }
 
+void ManagePTO::fillYears()
+{
+    QStringList years;
+    if (!withCompanyFile(tr("The journal could not be read"), [&years](const SQLiteDatabase &db) {
+            years = PtoJournal::yearChoices(db, Clock::today().year());
+        }))
+        return;
+    const QString chosen = cboYear->count() > 0 ? cboYear->currentText() : QString::number(Clock::today().year());
+    const QSignalBlocker quiet(cboYear);
+    cboYear->clear();
+    cboYear->addItems(years);
+    cboYear->setCurrentIndex(std::max(0, cboYear->findText(chosen)));
+}
+
 void ManagePTO::reloadTable()
 {
     const int index = cboEmployee->currentIndex();
@@ -139,6 +155,7 @@ void ManagePTO::yearChange()
 
 void ManagePTO::updateList()
 {
+    fillYears();  // an entry added may be of a year not offered yet
     reloadTable();
 }
 

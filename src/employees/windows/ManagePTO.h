@@ -33,9 +33,12 @@ protected:
 private:
     void buildForm();
     void reloadTable();
+    // Offers the years of the journal and the current one, keeping the year
+    // chosen; the current year is chosen first.
+    void fillYears();
 
     QComboBox *cboEmployee = nullptr;                // "First Last (SSN)"
-    QComboBox *cboYear = nullptr;                    // the tax year and the two before it
+    QComboBox *cboYear = nullptr;                    // every year with entries, and the current year
     QTableWidget *ptoList = nullptr;                 // the entries, six columns
     QLabel *lbPTOHours = nullptr;                    // paid-time-off hours of the year
     QLabel *lbPTOBalance = nullptr;                  // paid-time-off balance
