@@ -28,6 +28,14 @@ bool hasManualRows(const SQLiteDatabase &db, const QString &ssn)
     return db.query(QStringLiteral("SELECT * FROM T105 WHERE SSN = ? AND S127 = 'Manual'"), {ssn}).rowCount() > 0;
 }
 
+int savedPaycheckCount(const SQLiteDatabase &db, const QString &ssn)
+{
+    return int(db.query(QStringLiteral("SELECT COUNT(*) FROM T105 WHERE SSN = ? AND IFNULL(S127, '') <> 'Manual'"),
+                        {ssn})
+                   .cell(0, 0)
+                   .toInteger());
+}
+
 bool removeEmployee(const SQLiteDatabase &db, qint64 eid, const QString &ssn)
 {
     SQLiteTransaction transaction(db);

@@ -22,6 +22,10 @@ QStringList storedSsns(const SQLiteDatabase &db);
 // True when the employee has a manual year-to-date row in T105.
 bool hasManualRows(const SQLiteDatabase &db, const QString &ssn);
 
+// The number of the employee's saved paychecks: the T105 rows of the SSN that
+// are not the manual year-to-date row.
+int savedPaycheckCount(const SQLiteDatabase &db, const QString &ssn);
+
 // Deletes the employee whose EID and SSN are both as given, with every saved
 // paycheck (T105) of that SSN, in one transaction. False, with nothing changed,
 // when the company has no such employee (the list shown is not this company's).

@@ -147,12 +147,52 @@ TEST_F(EmployeeListTest, ConfirmedDeleteRemovesTheEmployeeWithThePaychecks)
     clickLink(*page, "btnDelete");
 
     ASSERT_EQ(alerts.messages(), (QStringList(2, "Are you sure you want to delete?")));
-    EXPECT_EQ(alerts.alerts()[0].informativeText, "Clicking \"Delete\" will delete this employee.");
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "Clicking \"Delete\" will delete this employee and the employee's 1 saved paycheck, with the "
+              "year-to-date history entered by hand.");
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Delete"}));
     EXPECT_EQ(count("T103"), "0");
     EXPECT_EQ(count("T105"), "0");
     EXPECT_EQ(table(*page)->rowCount(), 0);
     EXPECT_EQ(link(*page, "btnDelete"), "Delete Record");
+}
+
+TEST_F(EmployeeListTest, TheDeleteQuestionSaysHowManyPaychecksGoWithTheEmployee)
+{
+    addEmployee({});
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "Clicking \"Delete\" will delete this employee."},
+        {"('111-11-1111', 'Weekly'), ('111-11-1111', 'Biweekly'), ('111-11-1111', NULL), ('222', 'Weekly')",
+         "Clicking \"Delete\" will delete this employee and the employee's 3 saved paychecks."},
+        {"('111-11-1111', 'Manual')",
+         "Clicking \"Delete\" will delete this employee and the employee's 3 saved paychecks, with the year-to-date "
+         "history entered by hand."},
+    };
+    auto page = open();
+    for (const auto &[rows, information] : cases) {
+        if (*rows)
+            run(QStringLiteral("INSERT INTO T105 (SSN, S127) VALUES %1").arg(QLatin1String(rows)));
+        alerts.clear();
+        alerts.answer(0);  // Cancel
+        clickLink(*page, "btnDelete");
+        ASSERT_EQ(alerts.messages(), QStringList{"Are you sure you want to delete?"});
+        EXPECT_EQ(alerts.alerts()[0].informativeText, information);
+    }
+    EXPECT_EQ(count("T103"), "1");
+    EXPECT_EQ(count("T105"), "5");
+}
+
+TEST_F(EmployeeListTest, WithEmployeesListedAndNoneSelectedTheLinksSayToSelectOne)
+{
+    addEmployee({});
+    auto page = open();
+    table(*page)->clearSelection();
+    for (const char *name : {"btnEdit", "btnDelete", "btnPTO", "btnYTD"})
+        clickLink(*page, name);
+    EXPECT_EQ(alerts.messages(), (QStringList(4, "No employee selected")));
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "Select an employee in the list first, then click again.");
+    EXPECT_TRUE(runs.runs().empty());
+    EXPECT_EQ(count("T103"), "1");
 }
 
 TEST_F(EmployeeListTest, DeleteRightAfterACompanySwitchChangesNothingInTheNewCompany)

@@ -26,9 +26,17 @@ enum ListColumn : int { FirstName, MiddleInitial, LastName, Ssn, Address, Active
 constexpr std::array<int, ColumnCount> sourceColumns{T103::FName,    T103::MInit, T103::LName, T103::SSN,
                                                      T103::Address1, T103::F124,  T103::EID};
 
-void showNoEmployee()
+// What goes with the employee when "Delete" is clicked.
+QString deleteInformation(int paychecks, bool manualHistory)
 {
-    showAlert(QStringLiteral("No employee!"), QStringLiteral("There is no employee."));
+    QString information = QStringLiteral("Clicking \"Delete\" will delete this employee");
+    if (paychecks > 0)
+        information += QStringLiteral(" and the employee's %1 saved %2")
+                           .arg(paychecks)
+                           .arg(paychecks == 1 ? QStringLiteral("paycheck") : QStringLiteral("paychecks"));
+    if (manualHistory)
+        information += QStringLiteral(", with the year-to-date history entered by hand");
+    return information + QLatin1Char('.');
 }
 
 } // namespace
@@ -135,9 +143,14 @@ std::optional<EmployeeList::Chosen> EmployeeList::chosenEmployee() const
 std::optional<EmployeeList::Chosen> EmployeeList::requireEmployee() const
 {
     std::optional<Chosen> chosen = chosenEmployee();
-    if (!chosen)
-        showNoEmployee();
-    return chosen;
+    if (chosen)
+        return chosen;
+    if (employeeListView->rowCount() > 0)
+        showAlert(QStringLiteral("No employee selected"),
+                  QStringLiteral("Select an employee in the list first, then click again."));
+    else
+        showAlert(QStringLiteral("No employee!"), QStringLiteral("There is no employee."));
+    return std::nullopt;
 }
 
 void EmployeeList::onItemClicked()
@@ -179,9 +192,16 @@ void EmployeeList::delete_Clicked()
     const std::optional<Chosen> chosen = requireEmployee();
     if (!chosen)
         return;
-    if (!confirmAlert(QStringLiteral("Are you sure you want to delete?"),
-                      QStringLiteral("Clicking \"Delete\" will delete this employee."), QStringLiteral("Cancel"),
-                      QStringLiteral("Delete")))
+    int paychecks = 0;
+    bool manualHistory = false;
+    if (!withCompanyFile(tr("The employee's paychecks could not be counted; nothing was deleted"),
+                         [&](const SQLiteDatabase &db) {
+                             paychecks = EmployeeDirectory::savedPaycheckCount(db, chosen->ssn);
+                             manualHistory = EmployeeDirectory::hasManualRows(db, chosen->ssn);
+                         }))
+        return;
+    if (!confirmAlert(QStringLiteral("Are you sure you want to delete?"), deleteInformation(paychecks, manualHistory),
+                      QStringLiteral("Cancel"), QStringLiteral("Delete")))
         return;
     bool removed = false;
     if (!withCompanyFile(tr("The employee is not deleted; nothing was changed"), [&](const SQLiteDatabase &db) {

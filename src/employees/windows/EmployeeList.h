@@ -46,7 +46,8 @@ private:
     void buildForm();
     void reloadTable();
     std::optional<Chosen> chosenEmployee() const;
-    // The chosen employee, or the "No employee!" alert and none.
+    // The chosen employee; or none, with the alert that says to select one
+    // (or "No employee!" when the list is empty).
     std::optional<Chosen> requireEmployee() const;
     static void openWizard(qint64 eid);
 
