@@ -33,13 +33,13 @@ CheckAmountEntry CheckAmountEntry::read(const QString &typed)
     while (dollars.startsWith(QLatin1Char('0')))
         dollars.remove(0, 1);
     if (dollars.size() > 7)
-        return refused("Amount entered is too large", "Harrowdenestone does not support checks 10 million or larger");
+        return refused("Amount entered is too large", "Brindleway does not support checks 10 million or larger");
     static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     if (fraction.mid(2).contains(nonZero))
         return refused("Invalid amount entered", "A check is paid in whole cents: enter at most two decimals.");
     const qint64 cents = dollars.toLongLong() * 100 + fraction.left(2).leftJustified(2, QLatin1Char('0')).toLongLong();
     if (cents > largestCents)
-        return refused("Amount entered is too large", "Harrowdenestone does not support checks 10 million or larger");
+        return refused("Amount entered is too large", "Brindleway does not support checks 10 million or larger");
     if (cents == 0 || match.captured(1) == QLatin1String("-"))
         return refused("Invalid amount entered", "The amount of a check must be more than 0.");
     CheckAmountEntry entry;
@@ -49,8 +49,10 @@ CheckAmountEntry CheckAmountEntry::read(const QString &typed)
 
 QString CheckAmountEntry::words(const QString &typed)
 {
+    if (typed.trimmed().isEmpty())
+        return QString();
     const CheckAmountEntry entry = read(typed);
     if (entry.refusal)
-        return QStringLiteral("Zero and 0/100");
+        return entry.refusal->information;
     return amountInWords(entry.dollars()).trimmed();
 }

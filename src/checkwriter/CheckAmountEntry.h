@@ -23,7 +23,8 @@ struct CheckAmountEntry
     // decimals (a check is paid in whole cents), above 0 and at most 9,999,999.99.
     static CheckAmountEntry read(const QString &typed);
 
-    // The words line while typing: "Zero and 0/100" for an empty, unreadable or
-    // too large amount, else the words of the cents.
+    // The words line while typing: nothing for an empty field, why the amount
+    // is refused when it is one a check cannot carry (12.345, -5, 12000000),
+    // else the words of the cents.
     static QString words(const QString &typed);
 };

@@ -50,9 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"TwentyThreeDigits", "99999999999999999999999", -1, "Amount entered is too large"}),
     RowName());
 
-TEST(CheckAmountEntryWordsTest, WordsComeFromTheSameCentsAndZeroForWhatIsRefused)
+TEST(CheckAmountEntryWordsTest, WordsComeFromTheSameCentsAndARefusedAmountShowsWhyInstead)
 {
     EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("125.40")), QStringLiteral("One Hundred Twenty-five and 40/100"));
-    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12000000")), QStringLiteral("Zero and 0/100"));
-    EXPECT_EQ(CheckAmountEntry::words(QString()), QStringLiteral("Zero and 0/100"));
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12.345")),
+              QStringLiteral("A check is paid in whole cents: enter at most two decimals."));
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("-5")), QStringLiteral("The amount of a check must be more than 0."));
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12000000")),
+              QStringLiteral("Brindleway does not support checks 10 million or larger"));
+    EXPECT_EQ(CheckAmountEntry::words(QString()), QString());
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("  ")), QString());
 }

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QCheckBox>
 
 namespace {
@@ -199,6 +200,29 @@ TEST_F(CheckWriterWindowsTest, ABadAmountIsRefusedAndTheFieldMarked)
             writeCheck(editor, QStringLiteral("Harbor Rentals"), QLatin1String(amount));
             EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Invalid amount entered")}) << amount;
         }
+        // The words line never reads "Zero and 0/100" for an amount a check cannot carry.
+        auto *words = editor.findChild<QLabel *>(QStringLiteral("amountString"));
+        const std::pair<const char *, const char *> typed[] = {
+            {"12.345", "A check is paid in whole cents: enter at most two decimals."},
+            {"-5", "The amount of a check must be more than 0."},
+            {"12000000", "Brindleway does not support checks 10 million or larger"},
+            {"12.34", "Twelve and 34/100"},
+        };
+        for (const auto &[amount, shown] : typed) {
+            typeInto(editor, QStringLiteral("DollarAmount"), QLatin1String(amount));
+            EXPECT_EQ(words->text(), QLatin1String(shown)) << amount;
+        }
+        auto *dollars = editor.findChild<QLineEdit *>(QStringLiteral("DollarAmount"));
+        dollars->selectAll();
+        QTest::keyClick(dollars, Qt::Key_Backspace);
+        QTest::keyClick(dollars, Qt::Key_Return);
+        EXPECT_EQ(words->text(), QString());
+        alerts.clear();
+        typeInto(editor, QStringLiteral("DollarAmount"), QStringLiteral("10000000"));
+        clickOutlet(editor, QStringLiteral("Save"));
+        ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Amount entered is too large")});
+        EXPECT_EQ(alerts.alerts()[0].informativeText,
+                  QStringLiteral("Brindleway does not support checks 10 million or larger"));
         alerts.answer(1);
         clickOutlet(editor, QStringLiteral("Cancel"));
     });
@@ -293,6 +317,10 @@ TEST_F(CheckWriterWindowsTest, TheCategoryEditorRenamesTheChosenCategoryOnlyAndA
     windows.drive(QStringLiteral("CategoryEditorWindow"), [this](QDialog &window) {
         clickOutlet(window, QStringLiteral("editButton"));
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Select a category to edit")});
+        // The information names the button as it reads.
+        EXPECT_EQ(alerts.alerts()[0].informativeText,
+                  QStringLiteral("Click on a category before clicking the Rename button"));
+        EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("editButton"))->text(), QStringLiteral("Rename"));
         auto *list = window.findChild<QListWidget *>(QStringLiteral("categoryTable"));
         list->setCurrentRow(1);
         clickOutlet(window, QStringLiteral("editButton"));

@@ -70,7 +70,7 @@ void CategoryEditor::editButtonClicked()
     const std::optional<CheckCategories::Category> category = selectedRow();
     if (!category) {
         showAlert(QStringLiteral("Select a category to edit"),
-                  QStringLiteral("Click on a category before clicking the edit button"));
+                  QStringLiteral("Click on a category before clicking the Rename button"));
         return;
     }
     runModalWindowAs<EditCategory>(QStringLiteral("Main"), QStringLiteral("EditCategoryWindow"),
