@@ -3,6 +3,7 @@
 #include "company/windows/CompanySetupViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/Preferences.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QComboBox>
@@ -136,6 +137,25 @@ TEST_F(CompanySetupViewControllerTest, ChangeOpensTheDateBasisWindowWhoseSaveRen
     EXPECT_EQ(alerts.alerts()[0].informativeText, "The report period is saved!");
     EXPECT_EQ(companyCell("ExtraText3"), "DateEndPeriod");
     EXPECT_EQ(shownText(*page, "lbReportPeriod"), "Calculate pay check based on Pay Period Ending Date");
+}
+
+TEST_F(CompanySetupViewControllerTest, ThePaidPreparerOpensFromTheCompanyPageAndItsSaveKeepsThePage)
+{
+    DrivenWindows windows;
+    windows.drive([](QDialog &window) {
+        typeInto(window, "txtPName", "Dana Reyes");
+        typeInto(window, "txtPTIN", "P01234567");
+        clickOutlet<QPushButton>(window, "btnSave");
+    });
+    auto page = open();
+    typeInto(*page, "txtCity", "Round Rock");
+    EXPECT_EQ(shownText(*page, "lbPreparer"), "Paid Preparer");
+    clickOutlet(*page, "lbPreparer");
+    EXPECT_EQ(windows.identifiers(), QStringList{"Id_Windows_Preparer"});
+    EXPECT_EQ(Preferences().getValue("PName"), "Dana Reyes");
+    EXPECT_EQ(Preferences().getValue("PTIN"), "P01234567");
+    // The page keeps what was typed and not yet saved.
+    EXPECT_EQ(shownText(*page, "txtCity"), "Round Rock");
 }
 
 } // namespace

@@ -34,6 +34,15 @@ CompanySetupViewController::CompanySetupViewController(QWidget *parent)
     basis->addStretch();
     contentLayout()->addLayout(basis);
 
+    // The paid preparer is the same for every company; Form 941 leads to it too.
+    auto *preparer = new QHBoxLayout;
+    preparer->addWidget(new QLabel(tr("Paid preparer of Forms 941 and 940:"), content()));
+    lbPreparer = new MyTextField(QStringLiteral("Paid Preparer"), content());
+    lbPreparer->setObjectName(QStringLiteral("lbPreparer"));
+    preparer->addWidget(lbPreparer);
+    preparer->addStretch();
+    contentLayout()->addLayout(preparer);
+
     btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"),
                                        &CompanySetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({}, {btnUpdate}));

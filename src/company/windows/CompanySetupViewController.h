@@ -1,4 +1,5 @@
-// CompanySetupViewController: the company page: the company's identity, state and pay frequency, and the date basis of its periods.
+// CompanySetupViewController: the company page: the company's identity, state and pay frequency, the date basis of
+// its periods, and the way to the paid preparer.
 #pragma once
 
 #include "company/windows/SetupPage.h"
@@ -33,5 +34,6 @@ private:
     std::unique_ptr<CompanyFields> m_fields;  // cboState, cboPayFreq and the text fields
     QLabel *lbReportPeriod = nullptr;         // the date-basis sentence
     MyTextField *lbChange = nullptr;          // "Change": opens the date-basis window
+    MyTextField *lbPreparer = nullptr;        // "Paid Preparer": opens the paid-preparer window
     QPushButton *btnUpdate = nullptr;         // save
 };
