@@ -30,6 +30,14 @@ struct WithholdingSetup {
     QStringList counties;
     std::optional<QString> countyCaption;
 
+    // True when the state asks for any entry of its own; a state without
+    // income tax (Texas) asks for none, and its withholding box is left off.
+    bool asksAnything() const
+    {
+        return extraStateTax || county || percentOfFederal || allowances1 || allowances2 || allowances3
+               || filingStatusOffered;
+    }
+
     // The set-up of a state's row; none when the row has fewer than 19 cells.
     // The county items of IN and MD come from the directory.
     static std::optional<WithholdingSetup> forState(const DataTable::Row &row, const StateDirectory &directory);

@@ -351,11 +351,19 @@ TEST_F(AddEmployeeTest, ChoosingAWithholdingStateSetsUpTheWithholdingPage)
     EXPECT_FALSE(county->isHidden());
     EXPECT_EQ(control<QLabel>(*wizard, "lblNumofAllowancesState")->text(), "Exemptions");
 
+    EXPECT_FALSE(control<QWidget>(*wizard, "stateWithholdingBox")->isHidden());
+
+    // Texas has no income tax: the state box is left off, not shown empty around its "?".
     state->setCurrentText("Texas");
     Q_EMIT state->activated(state->currentIndex());
     EXPECT_TRUE(county->isHidden());
     EXPECT_EQ(county->count(), 25);
     EXPECT_TRUE(control<QComboBox>(*wizard, "cboMaritalStatusState")->isHidden());
+    EXPECT_TRUE(control<QWidget>(*wizard, "stateWithholdingBox")->isHidden());
+
+    state->setCurrentText("Oregon");
+    Q_EMIT state->activated(state->currentIndex());
+    EXPECT_FALSE(control<QWidget>(*wizard, "stateWithholdingBox")->isHidden());
 }
 
 TEST_F(AddEmployeeTest, EveryOutletAnswersToItsName)

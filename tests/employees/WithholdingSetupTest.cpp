@@ -64,6 +64,8 @@ TEST(WithholdingSetupTest, AStateWithoutFlagsHidesEveryStateEntry)
     EXPECT_EQ(setup->stateCode, "TX");
     EXPECT_FALSE(setup->extraStateTax || setup->county || setup->percentOfFederal || setup->allowances1
                  || setup->allowances2 || setup->allowances3 || setup->filingStatusOffered);
+    EXPECT_FALSE(setup->asksAnything());
+    EXPECT_TRUE(WithholdingSetup::forState(stateRow("CA", {14}, "Regular"), StateDirectory(nullptr))->asksAnything());
     EXPECT_EQ(setup->allowances1Caption, "---");
     EXPECT_EQ(setup->allowances2Caption, "---");
 }

@@ -95,7 +95,7 @@ void EmployeePage3::buildForm()
                        0, 2);
     layout->addWidget(federalBox);
 
-    auto *stateBox = new QGroupBox(tr("State Withholding"), this);
+    stateBox = named<QGroupBox>("stateWithholdingBox", tr("State Withholding"), this);
     auto *state = new QGridLayout(stateBox);
     lblMaritalStatusState = named<QLabel>("lblMaritalStatusState", tr("State Filing Status"), stateBox);
     cboMaritalStatusState = named<QComboBox>("cboMaritalStatusState", stateBox);
@@ -158,6 +158,7 @@ void EmployeePage3::checkChanged()
 
 void EmployeePage3::showWithholdingSetup(const WithholdingSetup &setup)
 {
+    stateBox->setVisible(setup.asksAnything());
     setShown({lblNumofAllowancesState3, txtNumofAllowancesState3}, setup.allowances3);
     setShown({cboEmploymentCounty, lblEmpCounty}, setup.county);
     setShown({txtNumofAllowanceState, lblNumofAllowancesState}, setup.allowances1);

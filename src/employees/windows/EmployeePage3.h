@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -63,4 +64,6 @@ public Q_SLOTS:
 private:
     void buildForm();
     void attachFormatters();
+
+    QGroupBox *stateBox = nullptr;  // "State Withholding": shown when the state asks for an entry
 };
