@@ -206,9 +206,7 @@ protected:
 
 TEST_P(CheckPagesGoldenTest, ThePageDumpMatchesItsReference)
 {
-    expectMatchesGoldenFile(
-        QStringLiteral(BRINDLEWAY_SOURCE_DIR "/tests/checks/golden/") + QLatin1String(GetParam().file),
-        page(GetParam().kind).dump());
+    expectMatchesGolden(QStringLiteral("checks"), QLatin1String(GetParam().file), page(GetParam().kind).dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckPagesGoldenTest,

@@ -1,9 +1,9 @@
-#include "GoldenFile.h"
 #include "ReportFixture.h"
 
 #include "print/PageLabel.h"
 #include "print/SheetPrinter.h"
 #include "reports/EmployeeSummaryPage.h"
+#include "support/GoldenFile.h"
 #include "support/PdfFiles.h"
 
 #include <QPageSize>
@@ -34,7 +34,7 @@ TEST_F(EmployeeSummaryPageTest, ShowsTheQuarterOnOnePage)
 {
     const EmployeeSummary summary = EmployeeSummary::read(*db, firstQuarter);
     const PageScene page = employeeSummaryPage(heading, summary);
-    expectMatchesGolden(QStringLiteral("EmployeeSummary.txt"), page.dump());
+    expectMatchesGolden(QStringLiteral("reports"), QStringLiteral("EmployeeSummary.txt"), page.dump());
     const QString dump = page.dump();
     for (const char *text : {"\"$9,600.00\"", "\"$7,905.60\"", "\"$15,000.00\"", "\"$11,902.50\"", "\"$24600.00\"",
                              "\"$19808.10\"", "\"$147.60\"", "\"$664.20\"", "\"2023-01-01 - 2023-03-31\""})

@@ -1,4 +1,3 @@
-#include "GoldenFile.h"
 #include "ReportFixture.h"
 
 #include "platform/Clock.h"
@@ -13,6 +12,7 @@
 #include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 #include "support/DrivenWindows.h"
+#include "support/GoldenFile.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/RowName.h"
@@ -314,7 +314,7 @@ TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
         EXPECT_EQ(window.objectName(), QLatin1String(c.scene));
         window.show();
         const QString dump = pageOf(window).dump();
-        expectMatchesGolden(QLatin1String(c.golden) + QStringLiteral(".txt"), dump);
+        expectMatchesGolden(QStringLiteral("reports"), QLatin1String(c.golden) + QStringLiteral(".txt"), dump);
         for (const char *text : c.texts)
             EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
         PrintToPdf pdf(testOutputPath(QLatin1String(c.golden) + QStringLiteral(".pdf")));

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-void expectMatchesGoldenFile(const QString &path, const QString &text)
+void expectMatchesGolden(const QString &folder, const QString &name, const QString &text)
 {
+    const QString path = QStringLiteral(BRINDLEWAY_SOURCE_DIR "/tests/") + folder + QStringLiteral("/golden/") + name;
     if (qEnvironmentVariableIntValue("BRINDLEWAY_WRITE_GOLDEN") == 1) {
         writeFile(path, text.toUtf8());
         return;

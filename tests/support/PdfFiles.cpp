@@ -35,13 +35,41 @@ QString pdfText(const QString &path)
     return runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
 }
 
+QString pdfPageText(const QString &path, int page)
+{
+    const QString number = QString::number(page);
+    return runTool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"), path,
+            QStringLiteral("-") });
+}
+
+std::vector<PdfWord> pdfWords(const QString &path)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    static const QRegularExpression token(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch &match : token.globalMatch(html)) {
+        if (match.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({ page, match.captured(5), QRectF(topLeft, bottomRight) });
+    }
+    return words;
+}
+
 double pdfWordTop(const QString &path, const QString &word)
 {
-    const QString boxes = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
-    const QRegularExpression box(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>%1</word>")
-                                     .arg(QRegularExpression::escape(word.toHtmlEscaped())));
-    const QRegularExpressionMatch match = box.match(boxes);
-    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    const QString escaped = word.toHtmlEscaped();
+    for (const PdfWord &found : pdfWords(path)) {
+        if (found.text == escaped)
+            return found.box.top();
+    }
+    return -1.0;
 }
 
 QString pdfFonts(const QString &path)

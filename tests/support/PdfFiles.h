@@ -1,17 +1,33 @@
 // PdfFiles: where tests leave their PDFs, and what poppler's tools read from them.
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 // The build folder's tests/output/ + fileName; the folder is made.
 QString testOutputPath(const QString &fileName);
 
 // pdftotext of the file, in reading order with its layout kept; empty when it fails.
 QString pdfText(const QString &path);
+// The same of one page (from 1).
+QString pdfPageText(const QString &path, int page);
+
+// One word of a PDF and its box, as pdftotext -bbox reads them.
+struct PdfWord
+{
+    int page = 0;  // from 1
+    QString text;  // HTML-escaped, as pdftotext writes it
+    QRectF box;    // points from the sheet's top-left corner, y down
+};
+
+// Every word of the file in reading order; empty when pdftotext fails.
+std::vector<PdfWord> pdfWords(const QString &path);
 
 // Where a word stands on the first page that holds it: its top edge in points
-// from the page's top (pdftotext -bbox); -1 when no page holds it.
+// from the page's top; -1 when no page holds it.
 double pdfWordTop(const QString &path, const QString &word);
 
 // pdffonts of the file: one line per font with its type and whether it is embedded.

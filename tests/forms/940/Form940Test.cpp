@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -23,16 +22,6 @@
 namespace {
 
 namespace L = Form940Lines;
-
-// pdftotext of one page.
-QString pageText(const QString &path, int page)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
-    tool.waitForFinished();
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 // A company in California whose employees were paid in 2023, one paycheck in the afternoon.
 class Form940Test : public ::testing::Test
@@ -165,7 +154,7 @@ TEST_F(Form940Test, PrintsTheFourPagesWithTheirValues)
     EXPECT_EQ(UserDefaults::integerValue(QStringLiteral("PrintCount")), 1);
     renderPdfPages(pdf.path());
 
-    const QString page1 = pageText(pdf.path(), 1);
+    const QString page1 = pdfPageText(pdf.path(), 1);
     for (const char *digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
         EXPECT_TRUE(page1.contains(QLatin1String(digit)));
     EXPECT_TRUE(page1.contains("Acme Tools"));
@@ -174,10 +163,10 @@ TEST_F(Form940Test, PrintsTheFourPagesWithTheirValues)
     EXPECT_TRUE(page1.contains("12"));           // line 13 as typed, "12.5": 12 and 50
     EXPECT_TRUE(page1.contains("50"));
     EXPECT_TRUE(page1.contains("X"));
-    const QString page2 = pageText(pdf.path(), 2);
+    const QString page2 = pdfPageText(pdf.path(), 2);
     EXPECT_TRUE(page2.contains("3456789"));
     EXPECT_TRUE(page2.contains("840"));          // line 17 = line 12
-    const QString page3 = pageText(pdf.path(), 3);
+    const QString page3 = pdfPageText(pdf.path(), 3);
     EXPECT_TRUE(page3.contains("3456789"));
     EXPECT_TRUE(page3.contains("1 Main St Suite 2"));
     EXPECT_TRUE(page3.contains("Fresno CA 93650"));
@@ -218,5 +207,5 @@ TEST_F(Form940Test, FromTheFormsPageALineIsChangedAndTheReturnPrinted)
     EXPECT_EQ(yearShown, "2023");
     EXPECT_EQ(balanceDue, "62.00");   // 36.00 of FUTA tax and 36.00 of credit reduction, less 10.00
     EXPECT_EQ(pdfPageCount(pdf.path()), 4);
-    EXPECT_TRUE(pageText(pdf.path(), 1).contains("62"));
+    EXPECT_TRUE(pdfPageText(pdf.path(), 1).contains("62"));
 }

@@ -1,6 +1,5 @@
 #include "Form941Fixture.h"
 #include "FormArtClearance.h"
-#include "PdfWords.h"
 
 #include "forms/941/Form941Calculation.h"
 #include "forms/941/Form941Pages.h"
@@ -8,7 +7,9 @@
 #include "platform/Bundle.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
+#include "print/PageMeasures.h"
 #include "print/PrintInfo.h"
+#include "support/GoldenFile.h"
 #include "support/PdfFiles.h"
 
 #include <QProcess>
@@ -17,6 +18,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The sheet rectangle (top-left origin, y down, as pdftotext gives boxes) of a
+// box in form page points (bottom-left origin) on a form page placed at the
+// form inset from the sheet's left and top edges.
+QRectF sheetRect(qreal x, qreal y, qreal width, qreal height)
+{
+    using namespace PageMeasures;
+    return QRectF(formInset + x, formInset + formPageHeight - y - height, width, height);
+}
 
 class Form941PagesTest : public Form941Fixture
 {
@@ -166,7 +176,7 @@ TEST_F(Form941PagesTest, TheScenesMatchTheirGoldenDumps)
         QString dump;
         for (const PageScene &sheet : Form941Pages::make(form, document, PrintInfo::letter()))
             dump += sheet.dump();
-        expectMatchesGolden(QLatin1String(name) + QStringLiteral(".txt"), dump);
+        expectMatchesGolden(QStringLiteral("forms/941"), QLatin1String(name) + QStringLiteral(".txt"), dump);
     }
 }
 
