@@ -11,8 +11,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
-#include "print/PageLabel.h"
 #include "print/PageView.h"
+#include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 
@@ -32,17 +32,10 @@ void tick(const CheckListViewController &page, int row)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
-QString shown(const QWidget &page, const char *label)
+// The page the preview shows of the check face.
+const PageScene &preview(const CheckListViewController &page)
 {
-    return page.findChild<QLabel *>(QLatin1String(label))->text();
-}
-
-// The text the preview shows in the check face's item of that name.
-QString previewText(const CheckListViewController &page, const char *item)
-{
-    const auto *view = page.findChild<PageView *>(QStringLiteral("boxView"));
-    const auto *label = view->scene().find<PageLabel>(QLatin1String(item));
-    return label ? label->text : QString();
+    return page.findChild<PageView *>(QStringLiteral("boxView"))->scene();
 }
 
 class PaycheckJourney : public CompanyFixture
@@ -86,13 +79,13 @@ TEST_F(PaycheckJourney, TwoPaychecksAreListedTickedInOrderPreviewedAndPrintedInT
     ASSERT_EQ(page.table()->rowCount(), 2);
     EXPECT_EQ(page.table()->item(0, 1)->text(), "1002");
     EXPECT_EQ(page.table()->item(1, 1)->text(), "1001");
-    EXPECT_EQ(shown(page, "MiddleBoxLabel"),
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"),
               "Click on the select box to select a check. Double click on a check for more options");
 
     tick(page, 0);
     tick(page, 1);
-    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
-    EXPECT_EQ(previewText(page, "Check Number"), "1002");
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
+    EXPECT_EQ(labelText(preview(page), "Check Number"), "1002");
 
     PrintToPdf pdf(testOutputPath(QStringLiteral("paycheck-list-two.pdf")));
     clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
@@ -110,7 +103,7 @@ TEST_F(PaycheckJourney, TwoPaychecksAreListedTickedInOrderPreviewedAndPrintedInT
         EXPECT_TRUE(sheet.contains(QStringLiteral("Earnings")));
     }
     // The selection stays for another print.
-    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1002, 1001");
 }
 
 class CheckListPage : public ::testing::Test
@@ -158,7 +151,7 @@ TEST_F(CheckListPage, ARowScrolledOutAndBackStaysTickedAndDeleteRemovesExactlyTh
     EXPECT_TRUE(page.table()->tickCell(0)->isOn());
     EXPECT_FALSE(page.table()->tickCell(1)->isOn());
     EXPECT_TRUE(page.table()->tickCell(2)->isOn());
-    EXPECT_EQ(shown(page, "MiddleBoxLabel"), "Selected Checks: 1040, 1038");
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1040, 1038");
 
     alerts.answer(0);  // Cancel
     clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));

@@ -25,13 +25,6 @@ protected:
         return window;
     }
 
-    static QString text(const QWidget &window, const char *outlet)
-    {
-        if (const auto *label = window.findChild<QLabel *>(QLatin1String(outlet)))
-            return label->text();
-        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
-    }
-
     static bool visible(const QWidget &window, const char *outlet)
     {
         return window.findChild<QWidget *>(QLatin1String(outlet))->isVisible();
@@ -58,10 +51,10 @@ protected:
 TEST_F(DisplayCheckTest, ShowsThePaycheckAsSavedWithTheLinesItUsed)
 {
     const auto window = open(id);
-    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
-    EXPECT_TRUE(text(*window, "lbEmployeeName").startsWith(QStringLiteral("Ann ")));
-    EXPECT_EQ(text(*window, "lbNetPay"), "1000.25");
-    EXPECT_EQ(text(*window, "lbUD1"), "Dental  (%)");
+    EXPECT_EQ(shownText(*window, "txtCheckNo"), "1001");
+    EXPECT_TRUE(shownText(*window, "lbEmployeeName").startsWith(QStringLiteral("Ann ")));
+    EXPECT_EQ(shownText(*window, "lbNetPay"), "1000.25");
+    EXPECT_EQ(shownText(*window, "lbUD1"), "Dental  (%)");
     EXPECT_TRUE(visible(*window, "txtUD1Val"));
     EXPECT_FALSE(visible(*window, "txtUD2Val"));
     EXPECT_FALSE(visible(*window, "txtSalaryAnnual"));
@@ -111,7 +104,7 @@ TEST_F(DisplayCheckTest, ALongMemoIsStoredAs250CharactersAndTheFieldKeepsWhatWas
     window->findChild<QLineEdit *>(QStringLiteral("txtMemo"))->setText(QString(300, QLatin1Char('m')));
     clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveMemo"));
     EXPECT_EQ(stored("Memo"), QString(250, QLatin1Char('m')));
-    EXPECT_EQ(text(*window, "txtMemo").size(), 300);
+    EXPECT_EQ(shownText(*window, "txtMemo").size(), 300);
     EXPECT_EQ(posted.count, 1);
 }
 

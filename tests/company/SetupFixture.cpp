@@ -122,18 +122,6 @@ void pasteInto(const QWidget &window, const QString &outlet, const QString &text
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-QString shownText(const QWidget &window, const QString &outlet)
-{
-    if (auto *field = window.findChild<QLineEdit *>(outlet))
-        return field->text();
-    if (auto *label = window.findChild<QLabel *>(outlet))
-        return label->text();
-    if (auto *list = window.findChild<QComboBox *>(outlet))
-        return list->currentText();
-    ADD_FAILURE() << "no field " << outlet.toStdString();
-    return {};
-}
-
 bool isOn(const QWidget &window, const QString &outlet)
 {
     auto *button = window.findChild<QAbstractButton *>(outlet);

@@ -21,9 +21,6 @@ void pasteInto(const QWidget &window, const QString &outlet, const QString &text
 // Clicks the box of the window's named check box, as a user does.
 void clickBox(const QWidget &window, const QString &outlet);
 
-// The text of the window's named field, label or list.
-QString shownText(const QWidget &window, const QString &outlet);
-
 // Whether the window's named check box or radio button is on.
 bool isOn(const QWidget &window, const QString &outlet);
 

@@ -39,11 +39,6 @@ protected:
 
     static QTableWidget *table(const EmployeeList &page) { return page.findChild<QTableWidget *>("employeeListView"); }
 
-    static QString link(const EmployeeList &page, const char *name)
-    {
-        return page.findChild<LinkLabel *>(QLatin1String(name))->text();
-    }
-
     static void clickLink(const EmployeeList &page, const char *name)
     {
         clickOutlet<LinkLabel>(page, QLatin1String(name));
@@ -91,19 +86,19 @@ TEST_F(EmployeeListTest, EveryEmployeeIsListedByLastNameWithItsStatus)
     EXPECT_EQ(row(2).at(2), "Zed");
     EXPECT_EQ(row(2).at(5), "Active");
     // The first row is chosen when the page is shown.
-    EXPECT_EQ(link(*page, "btnEdit"), "Edit Bo  Baker Record");
-    EXPECT_EQ(link(*page, "btnDelete"), "Delete Bo  Baker Record");
-    EXPECT_EQ(link(*page, "btnYTD"), "Input/View History YTD for Bo  Baker");
+    EXPECT_EQ(shownText(*page, "btnEdit"), "Edit Bo  Baker Record");
+    EXPECT_EQ(shownText(*page, "btnDelete"), "Delete Bo  Baker Record");
+    EXPECT_EQ(shownText(*page, "btnYTD"), "Input/View History YTD for Bo  Baker");
     selectRow(*page, 2);
-    EXPECT_EQ(link(*page, "btnEdit"), "Edit Ann  Zed Record");
+    EXPECT_EQ(shownText(*page, "btnEdit"), "Edit Ann  Zed Record");
 }
 
 TEST_F(EmployeeListTest, WithoutEmployeesTheLinksSayNoEmployee)
 {
     auto page = open();
-    EXPECT_EQ(link(*page, "btnEdit"), "Edit Record");
-    EXPECT_EQ(link(*page, "btnDelete"), "Delete Record");
-    EXPECT_EQ(link(*page, "btnYTD"), "Input/View History YTD");
+    EXPECT_EQ(shownText(*page, "btnEdit"), "Edit Record");
+    EXPECT_EQ(shownText(*page, "btnDelete"), "Delete Record");
+    EXPECT_EQ(shownText(*page, "btnYTD"), "Input/View History YTD");
     for (const char *name : {"btnEdit", "btnDelete", "btnPTO", "btnYTD"})
         clickLink(*page, name);
     EXPECT_EQ(alerts.messages(), (QStringList(4, "No employee!")));
@@ -154,7 +149,7 @@ TEST_F(EmployeeListTest, ConfirmedDeleteRemovesTheEmployeeWithThePaychecks)
     EXPECT_EQ(count("T103"), "0");
     EXPECT_EQ(count("T105"), "0");
     EXPECT_EQ(table(*page)->rowCount(), 0);
-    EXPECT_EQ(link(*page, "btnDelete"), "Delete Record");
+    EXPECT_EQ(shownText(*page, "btnDelete"), "Delete Record");
 }
 
 TEST_F(EmployeeListTest, TheDeleteQuestionSaysHowManyPaychecksGoWithTheEmployee)
@@ -276,7 +271,7 @@ TEST_F(EmployeeListTest, RefreshReadsTheListAgainAndKeepsTheChosenEmployee)
     clickOutlet<QPushButton>(*page, "btnRefresh");
     ASSERT_EQ(table(*page)->rowCount(), 2);
     EXPECT_EQ(table(*page)->selectedItems().front()->row(), 1);
-    EXPECT_EQ(link(*page, "btnEdit"), "Edit Ann  Baker Record");
+    EXPECT_EQ(shownText(*page, "btnEdit"), "Edit Ann  Baker Record");
 }
 
 } // namespace

@@ -43,11 +43,6 @@ protected:
         QTest::keySequence(field, QKeySequence::Paste);
     }
 
-    static QString label(const QWidget &window, const char *name)
-    {
-        return window.findChild<QLabel *>(QLatin1String(name))->text();
-    }
-
     void addJournal(double hours, const QString &date, const QString &type = "1") const
     {
         run("INSERT INTO AccrualTimeJournal (Id, SSN, EmployeeName, Type, TypeDesc, Hours, Date, Memo) "
@@ -151,15 +146,15 @@ TEST_F(PtoWindowsTest, TheJournalShowsTheYearsEntriesAndTheEnginesHours)
     EXPECT_EQ(list->item(1, 4)->text(), "-3.0");
     EXPECT_EQ(list->item(2, 2)->text(), "2023-02-02 09:00:00");
     const PtoJournal::Balances engine = PtoJournal::balances(*db, "111-11-1111", 2023, Clock::now());
-    EXPECT_EQ(label(*window, "lbPTOHours"), "18.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbPTOHours"), "18.00 Hours");
     EXPECT_EQ(engine.ptoHours, 18.0);
-    EXPECT_EQ(label(*window, "lbPTOBalance"), "15.00 Hours");
-    EXPECT_EQ(label(*window, "lbVacHours"), "4.00 Hours");
-    EXPECT_EQ(label(*window, "lbVacBalance"), "2.50 Hours");
+    EXPECT_EQ(shownText(*window, "lbPTOBalance"), "15.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbVacHours"), "4.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbVacBalance"), "2.50 Hours");
 
     window->findChild<QComboBox *>("cboYear")->setCurrentText("2022");
     EXPECT_EQ(list->rowCount(), 1);
-    EXPECT_EQ(label(*window, "lbPTOBalance"), "5.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbPTOBalance"), "5.00 Hours");
 }
 
 TEST_F(PtoWindowsTest, AnEntryAddedFromTheJournalShowsAtOnceAndADeleteIsAskedFirst)
@@ -176,7 +171,7 @@ TEST_F(PtoWindowsTest, AnEntryAddedFromTheJournalShowsAtOnceAndADeleteIsAskedFir
     clickOutlet<QPushButton>(*window, "btnAdd");
     auto *list = window->findChild<QTableWidget *>("ptoList");
     ASSERT_EQ(list->rowCount(), 1);
-    EXPECT_EQ(label(*window, "lbPTOBalance"), "8.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbPTOBalance"), "8.00 Hours");
 
     list->selectRow(0);
     alerts.answer(0);
@@ -185,7 +180,7 @@ TEST_F(PtoWindowsTest, AnEntryAddedFromTheJournalShowsAtOnceAndADeleteIsAskedFir
     alerts.answer(1);
     clickOutlet<QPushButton>(*window, "btnDelete");
     EXPECT_EQ(list->rowCount(), 0);
-    EXPECT_EQ(label(*window, "lbPTOBalance"), "0.00 Hours");
+    EXPECT_EQ(shownText(*window, "lbPTOBalance"), "0.00 Hours");
     EXPECT_EQ(alerts.messages(),
               (QStringList{"Saved!", "Are you sure you want to delete?", "Are you sure you want to delete?"}));
     EXPECT_EQ(journal().rowCount(), 0);

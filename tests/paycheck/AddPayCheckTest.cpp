@@ -57,13 +57,6 @@ public:
         return found;
     }
 
-    static QString text(AddPayCheck &window, const char *name)
-    {
-        if (auto *label = window.findChild<QLabel *>(QLatin1String(name)))
-            return label->text();
-        return field(window, name)->text();
-    }
-
     // Types into the field as a user does: select what is there, type, press Return.
     static void type(AddPayCheck &window, const char *name, const QString &typed)
     {
@@ -124,9 +117,9 @@ TEST_F(AddPayCheckTest, TwoEmployeesOfOneNameEachShowTheirOwnRow)
     auto *employees = window->findChild<QComboBox *>("cboEmployees");
     ASSERT_EQ(employees->count(), 2);
     EXPECT_EQ(employees->itemText(1), "Ann Baker");
-    const QString first = text(*window, "txtSSN");
+    const QString first = shownText(*window, "txtSSN");
     QTest::keyClick(employees, Qt::Key_Down);
-    EXPECT_NE(text(*window, "txtSSN"), first);
+    EXPECT_NE(shownText(*window, "txtSSN"), first);
 }
 
 TEST_F(AddPayCheckTest, HelpOpensThePaycheckPageAndTheNotesExplainTheForm)
@@ -180,7 +173,7 @@ TEST_F(AddPayCheckTest, ACompanyFileHeldByAnotherProgramForASecondIsWaitedFor)
     EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
     EXPECT_EQ(window->findChild<QComboBox *>("cboEmployees")->count(), 1);
-    EXPECT_EQ(text(*window, "txtSSN"), "111-11-1111");
+    EXPECT_EQ(shownText(*window, "txtSSN"), "111-11-1111");
     QTest::qWait(1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(outside.changes(), QStringList{path()});   // the window's working rows, in the company file
@@ -246,15 +239,15 @@ TEST_F(AddPayCheckTest, TheFirstOpeningPresetsThePeriodFromThePayFrequency)
     addEmployee({});
     enableDeduction(1, true, true, false, 1500);
     auto window = open();
-    EXPECT_EQ(text(*window, "label23"), "1500.0");
-    EXPECT_EQ(text(*window, "lbUD1"), "Health Insurance  ($)");
+    EXPECT_EQ(shownText(*window, "label23"), "1500.0");
+    EXPECT_EQ(shownText(*window, "lbUD1"), "Health Insurance  ($)");
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpStartDate")->dateTime(),
               QDateTime(QDate(2023, 3, 9), QTime(15, 20, 31)));
     EXPECT_EQ(window->findChild<QDateTimeEdit *>("dtpEndDate")->dateTime(),
               QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
-    EXPECT_EQ(text(*window, "txtPayperiodDesc"), "Weekly");
-    EXPECT_EQ(text(*window, "txtMemo"), "Pay Check");
-    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
+    EXPECT_EQ(shownText(*window, "txtPayperiodDesc"), "Weekly");
+    EXPECT_EQ(shownText(*window, "txtMemo"), "Pay Check");
+    EXPECT_EQ(shownText(*window, "txtCheckNo"), "1001");
     EXPECT_FALSE(field(*window, "txtCheckNo")->isEnabled());
     EXPECT_FALSE(field(*window, "txtIncomeTax")->isEnabled());
     const DataTable rows = query(QStringLiteral("SELECT DateStartPeriod, DateEndPeriod FROM T108"));
@@ -268,14 +261,14 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     auto window = open();
     type(*window, "txtHrsRegular", "50");
 
-    EXPECT_EQ(text(*window, "txtPayRegular"), "961.0");
-    EXPECT_EQ(text(*window, "txtTotalIncome"), "961.0");
+    EXPECT_EQ(shownText(*window, "txtPayRegular"), "961.0");
+    EXPECT_EQ(shownText(*window, "txtTotalIncome"), "961.0");
     // Biweekly, single, 2020 Form W-4, no adjustments, Texas: the published 2023 answers.
-    EXPECT_EQ(text(*window, "txtIncomeTax"), "42.94");
-    EXPECT_EQ(text(*window, "txtSSTax"), "59.58");
-    EXPECT_EQ(text(*window, "txtMedicareTax"), "13.93");
-    EXPECT_EQ(text(*window, "txtStateIncomeTax"), "0.0");
-    EXPECT_EQ(text(*window, "lbNetPay"), "844.55");
+    EXPECT_EQ(shownText(*window, "txtIncomeTax"), "42.94");
+    EXPECT_EQ(shownText(*window, "txtSSTax"), "59.58");
+    EXPECT_EQ(shownText(*window, "txtMedicareTax"), "13.93");
+    EXPECT_EQ(shownText(*window, "txtStateIncomeTax"), "0.0");
+    EXPECT_EQ(shownText(*window, "lbNetPay"), "844.55");
 
     // The engine's own figures for the row the window calculated.
     const auto taxTables = openTaxDatabase();
@@ -287,9 +280,9 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     const double federal = engine.federalIncomeTax(2023, 961.0);
     const double socialSecurity = engine.socialSecurityTax(2023, 961.0);
     const double medicare = engine.medicareTax(2023, 961.0);
-    EXPECT_EQ(text(*window, "txtIncomeTax"), Cell(federal).text());
-    EXPECT_EQ(text(*window, "txtSSTax"), Cell(socialSecurity).text());
-    EXPECT_EQ(text(*window, "txtMedicareTax"), Cell(medicare).text());
+    EXPECT_EQ(shownText(*window, "txtIncomeTax"), Cell(federal).text());
+    EXPECT_EQ(shownText(*window, "txtSSTax"), Cell(socialSecurity).text());
+    EXPECT_EQ(shownText(*window, "txtMedicareTax"), Cell(medicare).text());
 
     click(*window, "btnSave");
     ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
@@ -302,7 +295,7 @@ TEST_F(AddPayCheckTest, HoursEnteredShowTheEngineFiguresAndSaveStoresThePaycheck
     EXPECT_EQ(saved.cell(0, 5).text(), "844.55");
     EXPECT_EQ(saved.cell(0, 6).text(), "50.0");
     EXPECT_EQ(nextNumber(), "1002");
-    EXPECT_EQ(text(*window, "txtCheckNo"), "1002");
+    EXPECT_EQ(shownText(*window, "txtCheckNo"), "1002");
     EXPECT_FALSE(window->findChild<QPushButton *>("btnSave")->isEnabled());
     EXPECT_EQ(posted.count, 1);
 }
@@ -325,10 +318,10 @@ TEST_F(AddPayCheckTest, AMillionDollarSalarySavesWithTheAdditionalMedicareTax)
     type(*window, "txtSalaryAnnual", "1250000.00");
 
     EXPECT_FALSE(field(*window, "txtSalaryAnnual")->styleSheet().contains(invalidFieldColor().name()));
-    EXPECT_EQ(text(*window, "txtPaySalary"), "104166.66");
-    EXPECT_EQ(text(*window, "txtSSTax"), "0.0");
-    EXPECT_EQ(text(*window, "txtMedicareTax"), "2447.92");
-    EXPECT_EQ(text(*window, "txtEmployerMedicare"), "1510.42");
+    EXPECT_EQ(shownText(*window, "txtPaySalary"), "104166.66");
+    EXPECT_EQ(shownText(*window, "txtSSTax"), "0.0");
+    EXPECT_EQ(shownText(*window, "txtMedicareTax"), "2447.92");
+    EXPECT_EQ(shownText(*window, "txtEmployerMedicare"), "1510.42");
 
     click(*window, "btnSave");
     ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
@@ -352,8 +345,8 @@ TEST_F(AddPayCheckTest, APaycheckAbove131072IsShownAndSavedToTheCent)
     ann.annualSalary = QStringLiteral("3730000");
     addEmployee(ann);
     auto window = open();
-    EXPECT_EQ(text(*window, "txtPaySalary"), "310833.32");
-    EXPECT_EQ(text(*window, "txtTotalIncome"), "310833.32");
+    EXPECT_EQ(shownText(*window, "txtPaySalary"), "310833.32");
+    EXPECT_EQ(shownText(*window, "txtTotalIncome"), "310833.32");
 
     click(*window, "btnSave");
     ASSERT_EQ(alerts.messages(), QStringList{"Saved!"});
@@ -377,8 +370,8 @@ TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
 
     click(*window, "btnCalc");
     // The saved paycheck of the same period end is the one a save replaces.
-    EXPECT_EQ(text(*window, "txtTotalIncomeYTD"), "961.0");
-    EXPECT_EQ(text(*window, "txtSSTaxYTD"), "59.58");
+    EXPECT_EQ(shownText(*window, "txtTotalIncomeYTD"), "961.0");
+    EXPECT_EQ(shownText(*window, "txtSSTaxYTD"), "59.58");
 
     alerts.answer(1); // Overwrite Check
     click(*window, "btnSave");
@@ -418,7 +411,7 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
     click(*window, "btnSave");
 
     ASSERT_EQ(alerts.messages(), QStringList{QLatin1String(GetParam().message)});
-    EXPECT_EQ(text(*window, GetParam().keptField), QLatin1String(GetParam().keptText));
+    EXPECT_EQ(shownText(*window, GetParam().keptField), QLatin1String(GetParam().keptText));
     if (GetParam().message == std::string("Invalid Entry")) {
         EXPECT_TRUE(field(*window, GetParam().keptField)->styleSheet().contains(invalidFieldColor().name()));
         EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(
@@ -464,10 +457,10 @@ TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
     hourlyCompany();
     auto window = open();
     type(*window, "txtHrsRegular", "4x0");
-    EXPECT_EQ(text(*window, "txtHrsRegular"), "40");
-    EXPECT_EQ(text(*window, "txtPayRegular"), "768.8");
+    EXPECT_EQ(shownText(*window, "txtHrsRegular"), "40");
+    EXPECT_EQ(shownText(*window, "txtPayRegular"), "768.8");
     type(*window, "txtPayHourly", "19.25000");
-    EXPECT_EQ(text(*window, "txtPayHourly"), "19.25");
+    EXPECT_EQ(shownText(*window, "txtPayHourly"), "19.25");
 }
 
 TEST_F(AddPayCheckTest, ACalendarPicksTheDayAndAClickElsewhereClosesTheOthers)
@@ -514,8 +507,8 @@ TEST_F(AddPayCheckTest, ACompanyFileLockedByAnotherProgramStopsTheCalculationAnd
 
     ASSERT_EQ(alerts.messages(), QStringList{"Calculation Error"});
     EXPECT_FALSE(window->findChild<QPushButton *>("btnSave")->isEnabled());
-    EXPECT_EQ(text(*window, "txtHrsRegular"), "50");
-    EXPECT_EQ(text(*window, "txtCheckNo"), "1001");
+    EXPECT_EQ(shownText(*window, "txtHrsRegular"), "50");
+    EXPECT_EQ(shownText(*window, "txtCheckNo"), "1001");
     EXPECT_EQ(history().rowCount(), 0);
     EXPECT_EQ(nextNumber(), "1001");
 }
@@ -534,15 +527,15 @@ TEST_F(AddPayCheckTest, EachEmployeeKeepsTheEntriesMadeForThem)
     EXPECT_EQ(employees->itemText(0), "Ann Baker");
 
     type(*window, "txtHrsRegular", "10");
-    EXPECT_EQ(text(*window, "txtPayRegular"), "200.0");
+    EXPECT_EQ(shownText(*window, "txtPayRegular"), "200.0");
     type(*window, "txtSSPayback", "5");
     QTest::keyClick(employees, Qt::Key_Down);
-    EXPECT_EQ(text(*window, "txtSSN"), "222-22-2222");
-    EXPECT_EQ(text(*window, "txtPayRegular"), "0.0");
-    EXPECT_EQ(text(*window, "txtSSPayback"), "0");
+    EXPECT_EQ(shownText(*window, "txtSSN"), "222-22-2222");
+    EXPECT_EQ(shownText(*window, "txtPayRegular"), "0.0");
+    EXPECT_EQ(shownText(*window, "txtSSPayback"), "0");
     QTest::keyClick(employees, Qt::Key_Up);
-    EXPECT_EQ(text(*window, "txtHrsRegular"), "10");
-    EXPECT_EQ(text(*window, "txtPayRegular"), "200.0");
+    EXPECT_EQ(shownText(*window, "txtHrsRegular"), "10");
+    EXPECT_EQ(shownText(*window, "txtPayRegular"), "200.0");
 }
 
 TEST_F(AddPayCheckTest, ManualTaxModeTakesTheTypedTaxes)
@@ -553,11 +546,11 @@ TEST_F(AddPayCheckTest, ManualTaxModeTakesTheTypedTaxes)
     QTest::mouseClick(window->findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
     EXPECT_TRUE(field(*window, "txtIncomeTax")->isEnabled());
     EXPECT_TRUE(field(*window, "txtCheckNo")->isEnabled());
-    EXPECT_EQ(text(*window, "lbNetPay"), "844.55"); // no figure changes until the next refresh
+    EXPECT_EQ(shownText(*window, "lbNetPay"), "844.55"); // no figure changes until the next refresh
 
     type(*window, "txtIncomeTax", "10");
-    EXPECT_EQ(text(*window, "txtIncomeTax"), "10");
-    EXPECT_EQ(text(*window, "lbNetPay"), "877.49");
+    EXPECT_EQ(shownText(*window, "txtIncomeTax"), "10");
+    EXPECT_EQ(shownText(*window, "lbNetPay"), "877.49");
 }
 
 } // namespace
@@ -595,7 +588,7 @@ TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheR
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     type(*window, "txtHrsRegular", "10");
-    const double before = text(*window, "txtTotalIncome").toDouble();
+    const double before = shownText(*window, "txtTotalIncome").toDouble();
 
     clickAndType(*window, "txtOTMultiplier", "40");
     GetParam().act(*window);
@@ -603,8 +596,8 @@ TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheR
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_EQ(QApplication::focusWidget(), field(*window, "txtHrsOT"));
-    EXPECT_EQ(text(*window, "txtHrsOT"), "5");
-    EXPECT_EQ(text(*window, "txtTotalIncome").toDouble(), before + 200.0);
+    EXPECT_EQ(shownText(*window, "txtHrsOT"), "5");
+    EXPECT_EQ(shownText(*window, "txtTotalIncome").toDouble(), before + 200.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -680,7 +673,7 @@ TEST_P(AddPayCheckPaste, PastedHoursMeetTheTypedRuleAndARefusedOneIsMarkedAtOnce
     EXPECT_EQ(hours->text(), QLatin1String(GetParam().shown));
     EXPECT_EQ(hours->styleSheet().contains(invalidFieldColor().name()), GetParam().markedAfterReturn);
     EXPECT_TRUE(alerts.messages().isEmpty());
-    EXPECT_EQ(text(*window, "txtTotalIncome") == QLatin1String("768.8"), refusedWhole);
+    EXPECT_EQ(shownText(*window, "txtTotalIncome") == QLatin1String("768.8"), refusedWhole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -703,7 +696,7 @@ TEST_F(AddPayCheckTest, EscapeAfterTypingAsksAndCancelKeepsTheEntries)
     ASSERT_EQ(alerts.messages(), QStringList{closeQuestion});
     EXPECT_EQ(alerts.alerts()[0].informativeText, "Clicking \"Don't Save\" will cause current inputed data to be lost.");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(text(*window, "txtHrsRegular"), "40");
+    EXPECT_EQ(shownText(*window, "txtHrsRegular"), "40");
 
     alerts.answer(1); // "Don't Save"
     window->close();  // the title-bar close

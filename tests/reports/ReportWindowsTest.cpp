@@ -4,7 +4,6 @@
 #include "shell/Tools.h"
 
 #include "platform/FileChooser.h"
-#include "print/PageLabel.h"
 #include "print/PageView.h"
 #include "reports/windows/ReportScenes.h"
 #include "reports/windows/rptExport.h"
@@ -13,6 +12,7 @@
 #include "store/Preferences.h"
 #include "support/DrivenWindows.h"
 #include "support/GoldenFile.h"
+#include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/RowName.h"
@@ -76,11 +76,6 @@ protected:
     {
         return window.findChild<PageView *>(QStringLiteral("scrollView"))->scene();
     }
-    static QString labelText(const QDialog &window, const QString &identifier)
-    {
-        const auto *label = pageOf(window).find<PageLabel>(identifier);
-        return label ? label->text : QStringLiteral("<none>");
-    }
     static int addedRows(const QDialog &window)
     {
         int rows = 0;
@@ -97,14 +92,14 @@ TEST_F(ReportWindowsTest, TheSummaryOpensOnTheMonthUpToTodayFollowsTheQuarterAnd
     openFromReportsPage(QStringLiteral("btn5"), [&](QDialog &window) {
         EXPECT_EQ(window.objectName(), QStringLiteral("Id_Windows_EmployeeSummary"));
         // 20 March to 20 April 2023: the paychecks of 24 March.
-        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-03-20 - 2023-04-20"));
-        EXPECT_EQ(labelText(window, QStringLiteral("CompanyName")), QStringLiteral("Brindle Hardware"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-03-20 - 2023-04-20"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("CompanyName")), QStringLiteral("Brindle Hardware"));
         EXPECT_EQ(addedRows(window), 2);
         EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$4100.00\"")));
 
         auto *quarter = window.findChild<QComboBox *>(QStringLiteral("cboQuarter"));
         quarter->setCurrentIndex(1);
-        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-04-01 - 2023-06-30"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-04-01 - 2023-06-30"));
         EXPECT_EQ(addedRows(window), 0);
         quarter->setCurrentIndex(0);
         EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$24600.00\"")));
@@ -125,12 +120,12 @@ TEST_F(ReportWindowsTest, TheMonthBoxAloneChoosesTheMonthAndNeitherBoxTheTaxYear
         clickOutlet(window, QStringLiteral("ckMonth"));
         clickOutlet(window, QStringLiteral("ckQuarter"));
         window.findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(1);
-        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-02-01 - 2023-02-28"));
-        EXPECT_EQ(labelText(window, QStringLiteral("EmployeeNumber")), QStringLiteral("2"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-02-01 - 2023-02-28"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EmployeeNumber")), QStringLiteral("2"));
         EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"160.00\"")));   // Ann: 2 x 80 hours
         clickOutlet(window, QStringLiteral("ckMonth"));
-        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-01-01 - 2023-12-31"));
-        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("12-3456789"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-01-01 - 2023-12-31"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EIN")), QStringLiteral("12-3456789"));
 
         PrintToPdf pdf(testOutputPath(QStringLiteral("employee-work-hours.pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
@@ -148,24 +143,24 @@ TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheir
     paidLeave.federalTax = paidLeave.socialSecurity = paidLeave.medicare = paidLeave.stateTax = 0;
     addPaycheck(paidLeave);
     openFromReportsPage(QStringLiteral("btn6"), [&](QDialog &window) {
-        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("999-99-9999"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EIN")), QStringLiteral("999-99-9999"));
         auto *employees = window.findChild<QComboBox *>(QStringLiteral("cboEmployee"));
         ASSERT_EQ(employees->count(), 3);
         EXPECT_EQ(employees->itemText(1), QStringLiteral("Ann Baker (111-11-1111)"));
         employees->setCurrentIndex(1);
-        EXPECT_EQ(labelText(window, QStringLiteral("EIN")), QStringLiteral("111-11-1111"));
-        EXPECT_EQ(labelText(window, QStringLiteral("EmployeeName")), QStringLiteral("Ann Baker (111-11-1111)"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EIN")), QStringLiteral("111-11-1111"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EmployeeName")), QStringLiteral("Ann Baker (111-11-1111)"));
         // Slot 1 overtime, 2 sick, 3 vacation, 4 the total; slot 5 stays hidden.
-        EXPECT_EQ(labelText(window, QStringLiteral("104")), QStringLiteral("Sick"));
-        EXPECT_EQ(labelText(window, QStringLiteral("204")), QStringLiteral("$40.00"));
-        EXPECT_EQ(labelText(window, QStringLiteral("105")), QStringLiteral("Vacation"));
-        EXPECT_EQ(labelText(window, QStringLiteral("205")), QStringLiteral("$100.00"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("104")), QStringLiteral("Sick"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("204")), QStringLiteral("$40.00"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("105")), QStringLiteral("Vacation"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("205")), QStringLiteral("$100.00"));
         EXPECT_TRUE(pageOf(window).find(QStringLiteral("107"))->hidden);
         EXPECT_EQ(addedRows(window), 2);   // the month up to today: the paychecks of 24 and 30 March
         window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(1);
         window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(0);
         EXPECT_EQ(addedRows(window), 7);
-        EXPECT_EQ(labelText(window, QStringLiteral("606")), QStringLiteral("$1,694.40"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("606")), QStringLiteral("$1,694.40"));
 
         PrintToPdf pdf(testOutputPath(QStringLiteral("employee-detail.pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
@@ -193,7 +188,7 @@ TEST_F(ReportWindowsTest, ACompanyFileWithoutItsCompanyRowSaysSo)
 {
     run(QStringLiteral("DELETE FROM T101"));
     openFromReportsPage(QStringLiteral("btn5"), [&](QDialog &window) {
-        EXPECT_EQ(labelText(window, QStringLiteral("CompanyName")), QString());
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("CompanyName")), QString());
         EXPECT_EQ(addedRows(window), 2);
     });
     ASSERT_EQ(alerts.alerts().size(), 1u);
@@ -363,9 +358,9 @@ TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmploy
     DrivenWindows windows;
     windows.drive([&](QDialog &window) {
         // The month up to 28 February: the paychecks of 10 and 24 February.
-        EXPECT_EQ(labelText(window, QStringLiteral("daterange")), QStringLiteral("2023-01-28 - 2023-02-28"));
-        EXPECT_EQ(labelText(window, QStringLiteral("rptTitle")), QStringLiteral("California ETT Calculator"));
-        EXPECT_EQ(labelText(window, QStringLiteral("rateValue")), QStringLiteral("0.1"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-01-28 - 2023-02-28"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("rptTitle")), QStringLiteral("California ETT Calculator"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("rateValue")), QStringLiteral("0.1"));
         EXPECT_EQ(addedRows(window), 2);
         const QString dump = pageOf(window).dump();
         EXPECT_EQ(dump.count(QStringLiteral("Carl Diaz-Moreno")), 1);
@@ -388,11 +383,11 @@ TEST_F(ReportWindowsTest, TheEmployerYearlyReportFollowsTheYearList)
 {
     addPaycheck(carl(QStringLiteral("2022-12-30 00:00:00"), 901));
     openFromReportsPage(QStringLiteral("btn2"), [&](QDialog &window) {
-        EXPECT_EQ(labelText(window, QStringLiteral("amtWageTips")), QStringLiteral("$24,600.00"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("amtWageTips")), QStringLiteral("$24,600.00"));
         window.findChild<QComboBox *>(QStringLiteral("cboYear"))->setCurrentIndex(1);
-        EXPECT_EQ(labelText(window, QStringLiteral("reportYear")), QStringLiteral("2022"));
-        EXPECT_EQ(labelText(window, QStringLiteral("amtWageTips")), QStringLiteral("$2,500.00"));
-        EXPECT_EQ(labelText(window, QStringLiteral("amtFederalUnexmploymentTax")), QStringLiteral("$15.00"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("reportYear")), QStringLiteral("2022"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("amtWageTips")), QStringLiteral("$2,500.00"));
+        EXPECT_EQ(labelText(pageOf(window), QStringLiteral("amtFederalUnexmploymentTax")), QStringLiteral("$15.00"));
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStringList>
@@ -40,6 +41,21 @@ inline void typeInto(const QWidget &window, const QString &outlet, const QString
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The text the window's control named `outlet` shows: a text field's or a
+// label's text, a pop-up's current item; the test fails when the window has no
+// such control.
+inline QString shownText(const QWidget &window, const QString &outlet)
+{
+    if (const auto *field = window.findChild<QLineEdit *>(outlet))
+        return field->text();
+    if (const auto *label = window.findChild<QLabel *>(outlet))
+        return label->text();
+    if (const auto *list = window.findChild<QComboBox *>(outlet))
+        return list->currentText();
+    ADD_FAILURE() << "no text field, label or pop-up named " << outlet.toStdString();
+    return {};
 }
 
 // The controls of the window that a screen reader cannot name, by object name

@@ -46,11 +46,6 @@ protected:
 
     std::unique_ptr<Form940> open() const { return std::make_unique<Form940>(); }
 
-    static QString text(const Form940 &window, const char *outlet)
-    {
-        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
-    }
-
     TemporaryHome home;
     RecordedAlerts alerts;
     CompanyFile company;
@@ -63,11 +58,11 @@ TEST_F(Form940Test, OpensOnTheYearsPaychecksWhateverTheHour)
     pay(1, "2023-03-15 14:30:00", 5000);
     pay(1, "2023-06-15 09:00:00", 4000);
     auto window = open();
-    EXPECT_EQ(text(*window, L::line3), "9000.00");
-    EXPECT_EQ(text(*window, L::line5), "2000.00");
-    EXPECT_EQ(text(*window, L::line8), "42.00");
-    EXPECT_EQ(text(*window, L::line11), "42.00");   // California's 0.6% credit reduction of 7,000
-    EXPECT_EQ(text(*window, L::stateLetter1), "C");
+    EXPECT_EQ(shownText(*window, L::line3), "9000.00");
+    EXPECT_EQ(shownText(*window, L::line5), "2000.00");
+    EXPECT_EQ(shownText(*window, L::line8), "42.00");
+    EXPECT_EQ(shownText(*window, L::line11), "42.00");   // California's 0.6% credit reduction of 7,000
+    EXPECT_EQ(shownText(*window, L::stateLetter1), "C");
     EXPECT_TRUE(window->findChild<QCheckBox *>(QStringLiteral("checkBox_part1_2"))->isChecked());
     EXPECT_TRUE(alerts.alerts().empty());
 }
@@ -82,23 +77,23 @@ TEST_F(Form940Test, AMultiStateEmployerWithACafeteriaPlanTicksOneBAndFourA)
     pay(3, "2023-03-15 14:30:00", 6800, "TX");
     company.db().execute(QStringLiteral("UPDATE T105 SET S1241 = 425"));
     auto window = open();
-    EXPECT_EQ(text(*window, L::stateLetter1), "");
-    EXPECT_EQ(text(*window, L::stateLetter2), "");
+    EXPECT_EQ(shownText(*window, L::stateLetter1), "");
+    EXPECT_EQ(shownText(*window, L::stateLetter2), "");
     const auto ticked = [&window](const char *box) { return window->findChild<QCheckBox *>(QLatin1String(box))->isChecked(); };
     EXPECT_TRUE(ticked("checkBox_part1_1b"));
     EXPECT_TRUE(ticked("checkBox_part1_2"));
     EXPECT_TRUE(ticked("checkBox_Part2_Exemption_FringeBenefits"));
     EXPECT_FALSE(ticked("checkBox_Part2_Exemption_DependentCare"));
-    EXPECT_EQ(text(*window, L::line3), "20400.00");
-    EXPECT_EQ(text(*window, L::line4), "1275.00");
-    EXPECT_EQ(text(*window, L::line7), "19125.00");
-    EXPECT_EQ(text(*window, L::line8), "114.75");
-    EXPECT_EQ(text(*window, L::line11), "76.50");   // 0.6% of California's and New York's 12,750
+    EXPECT_EQ(shownText(*window, L::line3), "20400.00");
+    EXPECT_EQ(shownText(*window, L::line4), "1275.00");
+    EXPECT_EQ(shownText(*window, L::line7), "19125.00");
+    EXPECT_EQ(shownText(*window, L::line8), "114.75");
+    EXPECT_EQ(shownText(*window, L::line11), "76.50");   // 0.6% of California's and New York's 12,750
 
     // Line 9 ticked: no state credit to reduce.
     clickOutlet<QCheckBox>(*window, QStringLiteral("checkBox_Part3_AllTaxableFUTAExcludedFromStateUnemploymentTax"));
-    EXPECT_EQ(text(*window, L::line11), "0.00");
-    EXPECT_EQ(text(*window, L::line12), "1147.50");  // 6.0% of line 7
+    EXPECT_EQ(shownText(*window, L::line11), "0.00");
+    EXPECT_EQ(shownText(*window, L::line12), "1147.50");  // 6.0% of line 7
 }
 
 TEST_F(Form940Test, RaisingLineSixteenAWarnsAndPrintsNothing)
@@ -106,10 +101,10 @@ TEST_F(Form940Test, RaisingLineSixteenAWarnsAndPrintsNothing)
     for (int employee = 1; employee <= 20; ++employee)
         pay(employee, "2023-02-15 12:00:00", 10000, "TX");
     auto window = open();
-    ASSERT_EQ(text(*window, L::line16a), "840.00");
+    ASSERT_EQ(shownText(*window, L::line16a), "840.00");
     PrintToPdf pdf(testOutputPath(QStringLiteral("form940-refused.pdf")));
     typeInto(*window, QLatin1String(L::line16a), QStringLiteral("841"));
-    EXPECT_EQ(text(*window, L::line17), "841.00");
+    EXPECT_EQ(shownText(*window, L::line17), "841.00");
     clickOutlet<QPushButton>(*window, QStringLiteral("btnPrint"));
     ASSERT_EQ(alerts.messages(), QStringList{"Warning"});
     EXPECT_EQ(alerts.alerts()[0].informativeText,

@@ -42,11 +42,6 @@ protected:
     }
 
     static QTableWidget *list(const QDialog &window) { return window.findChild<QTableWidget *>("adjustment"); }
-    static QString total(const QDialog &window, const char *outlet)
-    {
-        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
-    }
-
     DrivenWindows windows;
 };
 
@@ -62,9 +57,9 @@ TEST_F(Form941AdjustmentsTest, ListsTheQuartersRowsWithTheTotalsOfEachLine)
         EXPECT_EQ(list(window)->item(1, 0)->text(), "entered");
         EXPECT_EQ(list(window)->item(1, 1)->text(), "5/10/2023");
         EXPECT_EQ(list(window)->item(1, 2)->text(), "15.25");
-        EXPECT_EQ(total(window, "numericTextBox_7aTotal"), "0.02");
-        EXPECT_EQ(total(window, "numericTextBox_7bTotal"), "15.25");
-        EXPECT_EQ(total(window, "numericTextBox_7cTotal"), "12.50");
+        EXPECT_EQ(shownText(window, "numericTextBox_7aTotal"), "0.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_7bTotal"), "15.25");
+        EXPECT_EQ(shownText(window, "numericTextBox_7cTotal"), "12.50");
     });
     openSecondQuarter();
 }
@@ -81,7 +76,7 @@ TEST_F(Form941AdjustmentsTest, DeleteIsOffWithoutASelectionAndRemovesTheSelected
         clickOutlet(window, "btnDelete");
         ASSERT_EQ(list(window)->rowCount(), 1);
         EXPECT_EQ(list(window)->item(0, 1)->text(), "5/10/2023");
-        EXPECT_EQ(total(window, "numericTextBox_7cTotal"), "0.00");
+        EXPECT_EQ(shownText(window, "numericTextBox_7cTotal"), "0.00");
         EXPECT_FALSE(deleteButton->isEnabled());
     });
     openSecondQuarter();

@@ -10,6 +10,7 @@
 #include "print/PageMeasures.h"
 #include "print/PrintInfo.h"
 #include "support/GoldenFile.h"
+#include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 
 #include <QProcess>
@@ -178,12 +179,6 @@ TEST_F(Form941PagesTest, TheScenesMatchTheirGoldenDumps)
             dump += sheet.dump();
         expectMatchesGolden(QStringLiteral("forms/941"), QLatin1String(name) + QStringLiteral(".txt"), dump);
     }
-}
-
-QString labelText(const PageScene &sheet, const QString &identifier)
-{
-    const auto *label = sheet.find<PageLabel>(identifier);
-    return label ? label->text : QStringLiteral("(none)");
 }
 
 TEST_F(Form941PagesTest, ZeroLinesAreBlankButLinesOneTwoAndTwelve)

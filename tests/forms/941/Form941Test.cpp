@@ -33,13 +33,6 @@ protected:
         register941Scenes();
     }
 
-    static QString shown(const QDialog &window, const char *outlet)
-    {
-        const auto *field = window.findChild<QLineEdit *>(QLatin1String(outlet));
-        EXPECT_NE(field, nullptr) << outlet;
-        return field ? field->text() : QString();
-    }
-
     static void chooseQuarter(QDialog &window, int quarter)
     {
         window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(quarter - 1);
@@ -81,20 +74,20 @@ TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
 {
     payThreeEmployees();
     windows.drive("Id_Windows_941", [&](QDialog &window) {
-        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "0.00"); // quarter 1 first
+        EXPECT_EQ(shownText(window, "numericTextBox_Wages"), "0.00"); // quarter 1 first
         chooseQuarter(window, 2);
-        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "3");
-        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "33141.99");
-        EXPECT_EQ(shown(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7862.02");
-        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "7862.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_NumberOfEmployees"), "3");
+        EXPECT_EQ(shownText(window, "numericTextBox_Wages"), "33141.99");
+        EXPECT_EQ(shownText(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7862.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_BalanceDue"), "7862.02");
         clickOutlet(window, "btnEditAdjustment");
-        EXPECT_EQ(shown(window, "numericTextBox_TotalAdjustments"), "14.97"); // -0.03 + 15.00
-        EXPECT_EQ(shown(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7877.02");
-        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "7877.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_TotalAdjustments"), "14.97"); // -0.03 + 15.00
+        EXPECT_EQ(shownText(window, "numericTextBox_TotalTaxesAfterAdjustments"), "7877.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_BalanceDue"), "7877.02");
         clickOutlet(window, "txt13Deposit");
-        EXPECT_EQ(shown(window, "numericTextBox_TotalDepositsForThisQuarter"), "5000.00");
-        EXPECT_EQ(shown(window, "numericTextBox_BalanceDue"), "2877.02");
-        EXPECT_EQ(shown(window, "numericTextBox_Overpayment"), "");
+        EXPECT_EQ(shownText(window, "numericTextBox_TotalDepositsForThisQuarter"), "5000.00");
+        EXPECT_EQ(shownText(window, "numericTextBox_BalanceDue"), "2877.02");
+        EXPECT_EQ(shownText(window, "numericTextBox_Overpayment"), "");
     });
     windows.drive("Id_Windows_941Adjustments", [](QDialog &window) {
         EXPECT_EQ(window.findChild<QTableWidget *>("adjustment")->rowCount(), 1); // the fractions of cents
@@ -129,10 +122,10 @@ TEST_F(Form941Test, TypedLinesAreStoredAndTheReturnRecomputedAtOnce)
     payThreeEmployees();
     openSecondQuarter([&](QDialog &window) {
         typeInto(window, "num_5a1col1", "1000");
-        EXPECT_EQ(shown(window, "num_5a1"), "62.00");
-        EXPECT_EQ(shown(window, "numericTextBox_TaxableSocialSecurityWages"), "32141.99");
+        EXPECT_EQ(shownText(window, "num_5a1"), "62.00");
+        EXPECT_EQ(shownText(window, "numericTextBox_TaxableSocialSecurityWages"), "32141.99");
         typeInto(window, "numericTextBox_5f", "12.5");
-        EXPECT_EQ(shown(window, "numericTextBox_5f"), "12.50");
+        EXPECT_EQ(shownText(window, "numericTextBox_5f"), "12.50");
     });
     const DataTable saved = query("SELECT i5a1, i5f, ERText3 FROM T117 WHERE F9098 = '2023' AND F9099 = '2'");
     EXPECT_EQ(saved.cell(0, 0).text(), "1000.0");
@@ -147,7 +140,7 @@ TEST_F(Form941Test, AFailedSaveSaysSoAndKeepsWhatTheUserTyped)
         run("DROP TABLE T117");
         typeInto(window, "numericTextBox_5f", "12.5");
         EXPECT_EQ(alerts.messages(), QStringList{"Failed!"});
-        EXPECT_EQ(shown(window, "numericTextBox_5f"), "12.5");
+        EXPECT_EQ(shownText(window, "numericTextBox_5f"), "12.5");
         EXPECT_TRUE(window.isVisible());
     });
 }
@@ -160,7 +153,7 @@ TEST_F(Form941Test, LineOneAndTheDepositBoxKeepTheUsersChoiceUntilTheQuarterChan
         typeInto(window, "numericTextBox_NumberOfEmployees", "4");
         clickOutlet(window, "checkBox_YouWereSemiWeeklyDepositor");
         clickOutlet(window, "txt11Credit"); // an editor closes: the return is recomputed
-        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "4");
+        EXPECT_EQ(shownText(window, "numericTextBox_NumberOfEmployees"), "4");
         EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
         EXPECT_FALSE(box(window, "checkBox_YouWereMonthlyDepositor")->isChecked());
         EXPECT_FALSE(box(window, "checkBox_Line10IsLessThan2500")->isChecked());
@@ -170,7 +163,7 @@ TEST_F(Form941Test, LineOneAndTheDepositBoxKeepTheUsersChoiceUntilTheQuarterChan
 
         chooseQuarter(window, 3);
         chooseQuarter(window, 2);
-        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), "3");
+        EXPECT_EQ(shownText(window, "numericTextBox_NumberOfEmployees"), "3");
         EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isChecked());
     });
 }
@@ -201,15 +194,15 @@ TEST_F(Form941Test, AfterANextDayDepositALaterQuarterOpensSemiweeklyAndStaysOpen
         EXPECT_TRUE(box(window, "checkBox_YouWereSemiWeeklyDepositor")->isChecked());
         EXPECT_TRUE(box(window, "checkBox_YouWereMonthlyDepositor")->isEnabled());
         EXPECT_TRUE(window.findChild<QLabel *>("lbDepositNote")->text().startsWith("On 5/19/2023 the month's taxes"));
-        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonth2"), "");
-        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonthsTotal"), "");
+        EXPECT_EQ(shownText(window, "numericTextBox_TaxLiabilityMonth2"), "");
+        EXPECT_EQ(shownText(window, "numericTextBox_TaxLiabilityMonthsTotal"), "");
         const Form941Return printed = static_cast<Form941 &>(window).printedReturn();
         EXPECT_EQ(printed.depositSchedule, DepositSchedule::Semiweekly);
         EXPECT_EQ(FormCents::text(printed.days[size_t(*Form941Period(2023, 3).slotOf({2023, 8, 11}))].dValue),
                   "7060.00");
 
         clickOutlet(window, "checkBox_YouWereMonthlyDepositor");
-        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonth2"), "7060.00");
+        EXPECT_EQ(shownText(window, "numericTextBox_TaxLiabilityMonth2"), "7060.00");
         EXPECT_EQ(static_cast<Form941 &>(window).printedReturn().depositSchedule, DepositSchedule::Monthly);
     });
     runModalWindow("Main", "Id_Windows_941");
@@ -245,7 +238,7 @@ TEST_F(Form941Test, ClosingThePreparerDesigneeOrSignatureWindowRecomputesNothing
         run("DELETE FROM T105");
         for (const char *link : {"btnPaidPreparer", "btnThirdParty", "btnSign"})
             clickOutlet(window, QLatin1String(link));
-        EXPECT_EQ(shown(window, "numericTextBox_Wages"), "33141.99");
+        EXPECT_EQ(shownText(window, "numericTextBox_Wages"), "33141.99");
     });
     Storyboard::unregisterScene("Main", "Id_Windows_Preparer");
     EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",

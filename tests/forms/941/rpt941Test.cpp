@@ -5,6 +5,7 @@
 #include "forms/941/windows/rpt941.h"
 #include "print/PageLabel.h"
 #include "support/DrivenWindows.h"
+#include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -32,12 +33,7 @@ protected:
         return Form941ReportFigures::compute(*db, {first, first.addMonths(3).addDays(-1)});
     }
 
-    static QString shown(const QDialog &window, const char *outlet)
-    {
-        const auto *label = static_cast<const rpt941 &>(window).page().find<PageLabel>(QLatin1String(outlet));
-        EXPECT_NE(label, nullptr) << outlet;
-        return label ? label->text : QString();
-    }
+    static const PageScene &pageOf(const QDialog &window) { return static_cast<const rpt941 &>(window).page(); }
 
     DrivenWindows windows;
 };
@@ -79,17 +75,17 @@ TEST_F(rpt941Test, ANewUserPicksTheSecondQuarterAndPrintsTheReport)
     windows.drive("Id_Report_941", [](QDialog &window) {
         EXPECT_TRUE(window.findChild<QCheckBox *>("ckQuarter")->isChecked());
         EXPECT_FALSE(window.findChild<QComboBox *>("cboMonth")->isEnabled());
-        EXPECT_EQ(shown(window, "daterange"), "2023-06-10 - 2023-07-10");  // the month up to today
+        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-06-10 - 2023-07-10");  // the month up to today
         window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(1);
         EXPECT_EQ(window.findChild<QDateEdit *>("datePickerFrom")->date(), QDate(2023, 4, 1));
-        EXPECT_EQ(shown(window, "daterange"), "2023-04-01 - 2023-06-30");
-        EXPECT_EQ(shown(window, "CompanyName"), "Brindle Bakery");
-        EXPECT_EQ(shown(window, "EIN"), "12-3456789");
-        EXPECT_EQ(shown(window, "EmployeeNumber"), "3");
-        EXPECT_EQ(shown(window, "PaymentAmount"), "$7,861.98");
-        EXPECT_EQ(shown(window, "SocialSecurity"), "$4,109.56");
-        EXPECT_EQ(shown(window, "Medicare"), "$961.10");
-        EXPECT_EQ(shown(window, "FederalIncomeTax"), "$2,791.32");
+        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-04-01 - 2023-06-30");
+        EXPECT_EQ(labelText(pageOf(window), "CompanyName"), "Brindle Bakery");
+        EXPECT_EQ(labelText(pageOf(window), "EIN"), "12-3456789");
+        EXPECT_EQ(labelText(pageOf(window), "EmployeeNumber"), "3");
+        EXPECT_EQ(labelText(pageOf(window), "PaymentAmount"), "$7,861.98");
+        EXPECT_EQ(labelText(pageOf(window), "SocialSecurity"), "$4,109.56");
+        EXPECT_EQ(labelText(pageOf(window), "Medicare"), "$961.10");
+        EXPECT_EQ(labelText(pageOf(window), "FederalIncomeTax"), "$2,791.32");
         clickOutlet(window, "printButton");
     });
     runModalWindow("Report", "Id_Report_941");
@@ -103,11 +99,11 @@ TEST_F(rpt941Test, WithNeitherBoxTheYearListLeavesTheWholeTaxYear)
     windows.drive("Id_Report_941", [](QDialog &window) {
         clickOutlet(window, "ckQuarter");
         window.findChild<QComboBox *>("cboYear")->setCurrentIndex(1);
-        EXPECT_EQ(shown(window, "daterange"), "2023-01-01 - 2023-12-31");
+        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-01-01 - 2023-12-31");
         clickOutlet(window, "ckMonth");
         EXPECT_TRUE(window.findChild<QComboBox *>("cboMonth")->isEnabled());
         window.findChild<QComboBox *>("cboMonth")->setCurrentIndex(1);
-        EXPECT_EQ(shown(window, "daterange"), "2022-02-01 - 2022-02-28");
+        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2022-02-01 - 2022-02-28");
     });
     runModalWindow("Report", "Id_Report_941");
 }

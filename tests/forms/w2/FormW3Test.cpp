@@ -20,11 +20,6 @@ namespace {
 class FormW3Test : public WageStatementFixture
 {
 protected:
-    static QString label(const FormW3 &window, const char *outlet)
-    {
-        return window.findChild<QLabel *>(QLatin1String(outlet))->text();
-    }
-
     TemporaryHome home;
     RecordedAlerts alerts;
 };
@@ -34,14 +29,14 @@ protected:
 TEST_F(FormW3Test, ThePreviewShowsTheSumsOfTheW2s)
 {
     FormW3 window;
-    EXPECT_EQ(label(window, "lb_c"), "2");
-    EXPECT_EQ(label(window, "lb_1"), "239600.00");
-    EXPECT_EQ(label(window, "lb_7"), "3000.00");
-    EXPECT_EQ(label(window, "lb_12a"), "400.00");
-    EXPECT_EQ(label(window, "lb_8"), "0.00");
-    EXPECT_EQ(label(window, "lb_Telephone1"), "555");
-    EXPECT_EQ(label(window, "lb_Telephone2"), "123-4567");
-    EXPECT_EQ(label(window, "lb_f"), "Acme Tools");
+    EXPECT_EQ(shownText(window, "lb_c"), "2");
+    EXPECT_EQ(shownText(window, "lb_1"), "239600.00");
+    EXPECT_EQ(shownText(window, "lb_7"), "3000.00");
+    EXPECT_EQ(shownText(window, "lb_12a"), "400.00");
+    EXPECT_EQ(shownText(window, "lb_8"), "0.00");
+    EXPECT_EQ(shownText(window, "lb_Telephone1"), "555");
+    EXPECT_EQ(shownText(window, "lb_Telephone2"), "123-4567");
+    EXPECT_EQ(shownText(window, "lb_f"), "Acme Tools");
 }
 
 // A fresh company: the offsets are kept although the print is cancelled, and
@@ -102,9 +97,9 @@ TEST_F(FormW3Test, SeveralStatesOfTheW2sMarkBoxFifteen)
     FormW3 window;
     auto *several = window.findChild<QCheckBox *>("chkState");
     EXPECT_TRUE(several->isChecked());
-    EXPECT_EQ(label(window, "lb_c"), "4");   // Cy's Texas line is on a further form
-    EXPECT_EQ(label(window, "lb_151"), "x");
-    EXPECT_EQ(label(window, "lb_152"), "");
+    EXPECT_EQ(shownText(window, "lb_c"), "4");   // Cy's Texas line is on a further form
+    EXPECT_EQ(shownText(window, "lb_151"), "x");
+    EXPECT_EQ(shownText(window, "lb_152"), "");
     PrintToPdf pdf(testOutputPath(QStringLiteral("w3-several-states.pdf")));
     clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
     renderPdfPages(pdf.path());
@@ -113,8 +108,8 @@ TEST_F(FormW3Test, SeveralStatesOfTheW2sMarkBoxFifteen)
     EXPECT_TRUE(text.contains("242600.00"));   // box 16: every state line
 
     several->click();
-    EXPECT_EQ(label(window, "lb_151"), "TX");
-    EXPECT_EQ(label(window, "lb_152"), "TX-998877");
+    EXPECT_EQ(shownText(window, "lb_151"), "TX");
+    EXPECT_EQ(shownText(window, "lb_152"), "TX-998877");
 }
 
 // A name and an address longer than the box holds: the preview shows what prints.
@@ -123,11 +118,11 @@ TEST_F(FormW3Test, ThePreviewShowsTheNameAndAddressThatPrint)
     company.db().execute(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme Tools and Precision Machining Works', "
                                         "Address1 = '1200 North Industrial Boulevard Suite 4'"));
     FormW3 window;
-    EXPECT_EQ(label(window, "lb_f"), "Acme Tools and Precision Machining Wo");
-    EXPECT_EQ(label(window, "lb_g1"), "1200 North Industrial Boulevard Suite");
+    EXPECT_EQ(shownText(window, "lb_f"), "Acme Tools and Precision Machining Wo");
+    EXPECT_EQ(shownText(window, "lb_g1"), "1200 North Industrial Boulevard Suite");
     PrintToPdf pdf(testOutputPath(QStringLiteral("w3-long-name.pdf")));
     clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
     const QString text = pdfText(pdf.path());
     for (const char *outlet : {"lb_e", "lb_f", "lb_g1", "lb_g3", "lb_Contact"})
-        EXPECT_TRUE(text.contains(label(window, outlet))) << outlet;
+        EXPECT_TRUE(text.contains(shownText(window, outlet))) << outlet;
 }

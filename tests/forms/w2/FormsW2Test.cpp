@@ -22,11 +22,6 @@ namespace {
 class FormsW2Test : public WageStatementFixture
 {
 protected:
-    static QString text(const FormsW2 &window, const char *outlet)
-    {
-        return window.findChild<QLineEdit *>(QLatin1String(outlet))->text();
-    }
-
     // Prints the shown employee's W-2 on the chosen paper and copy; the PDF's text.
     static QString print(FormsW2 &window, const char *file, bool preprinted, const QString &copy = {},
                          int sheets = 1)
@@ -55,7 +50,7 @@ TEST_F(FormsW2Test, OpensOnTheFirstEmployeeAndTheDefaultPaper)
     auto *employees = window.findChild<QComboBox *>("cboEmployee");
     ASSERT_EQ(employees->count(), 2);
     EXPECT_EQ(employees->itemText(0), "Ann Able (111-11-1111)");
-    EXPECT_EQ(text(window, "ntb_WAGES"), "210000.00");
+    EXPECT_EQ(shownText(window, "ntb_WAGES"), "210000.00");
     EXPECT_TRUE(window.findChild<QRadioButton *>("radioButton_Blank")->isChecked());
     EXPECT_EQ(window.findChild<QComboBox *>("cb_BCT")->currentText(), "Copy B-Employee Federal");
     EXPECT_FALSE(window.findChild<QLineEdit *>("ntb_HOV")->isEnabled());
@@ -121,9 +116,9 @@ TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
     auto *employees = window.findChild<QComboBox *>("cboEmployee");
     employees->setCurrentIndex(employees->findText(QStringLiteral("Cy Moss (333-33-3333)")));
     window.EmployeeSelectChanged();
-    EXPECT_EQ(text(window, "State1"), "CA");
-    EXPECT_EQ(text(window, "tb_SID1"), "");
-    EXPECT_EQ(text(window, "nb_SIT2"), "3647.02");
+    EXPECT_EQ(shownText(window, "State1"), "CA");
+    EXPECT_EQ(shownText(window, "tb_SID1"), "");
+    EXPECT_EQ(shownText(window, "nb_SIT2"), "3647.02");
     EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(), "A further W-2 prints after this one for: TX");
 
     for (const auto &[file, copy] : {std::pair{"w2-further-form.pdf", ""},
