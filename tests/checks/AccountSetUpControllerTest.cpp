@@ -1,12 +1,12 @@
 #include "checks/windows/AccountSetUpController.h"
 
-#include "CheckCompany.h"
 #include "CheckWindowFixtures.h"
 #include "checks/AlignmentPage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "print/PageImage.h"
 #include "store/Globals.h"
+#include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"

@@ -1,10 +1,10 @@
 #include "checks/CheckFace.h"
 
-#include "CheckCompany.h"
 #include "print/PageBox.h"
 #include "print/PageGroup.h"
 #include "print/PageImage.h"
 #include "print/TextMeasure.h"
+#include "support/CheckCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "checks/windows/CheckLayoutController.h"
 
-#include "CheckCompany.h"
 #include "CheckWindowFixtures.h"
 #include "checks/windows/AccountSetUpController.h"
 #include "checks/CheckLayoutStore.h"
@@ -8,6 +7,7 @@
 #include "checks/windows/CheckScenes.h"
 #include "platform/Notifications.h"
 #include "print/SheetPrinter.h"
+#include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
 
 #include <QPdfWriter>

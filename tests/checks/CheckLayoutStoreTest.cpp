@@ -1,8 +1,8 @@
 #include "checks/CheckLayoutStore.h"
 
-#include "CheckCompany.h"
 #include "platform/Bundle.h"
 #include "store/SQLiteDatabase.h"
+#include "support/CheckCompany.h"
 
 #include <gtest/gtest.h>
 

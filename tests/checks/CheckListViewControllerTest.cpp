@@ -1,8 +1,6 @@
 #include "checks/windows/CheckListViewController.h"
 
-#include "CheckCompany.h"
 #include "CheckWindowFixtures.h"
-#include "CompanyFixture.h"
 #include "checks/windows/CheckListTable.h"
 #include "checks/windows/CheckScenes.h"
 #include "checks/windows/DisplayCheck.h"
@@ -12,6 +10,8 @@
 #include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "print/PageView.h"
+#include "support/CheckCompany.h"
+#include "support/CompanyFixture.h"
 #include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"

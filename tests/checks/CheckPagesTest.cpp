@@ -1,9 +1,9 @@
 #include "checks/CheckPages.h"
 
-#include "CheckCompany.h"
 #include "checks/CheckFace.h"
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
+#include "support/CheckCompany.h"
 #include "support/GoldenFile.h"
 #include "support/RowName.h"
 

@@ -1,7 +1,7 @@
 #include "checks/CheckPages.h"
 
-#include "CheckCompany.h"
 #include "print/SheetPrinter.h"
+#include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
 
 #include <QPdfWriter>

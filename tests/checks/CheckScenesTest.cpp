@@ -1,7 +1,7 @@
 #include "checks/windows/CheckScenes.h"
 
-#include "CheckCompany.h"
 #include "platform/Storyboard.h"
+#include "support/CheckCompany.h"
 #include "support/TestEnvironment.h"
 
 #include <memory>

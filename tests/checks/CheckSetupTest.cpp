@@ -1,6 +1,6 @@
 #include "checks/CheckSetup.h"
 
-#include "CheckCompany.h"
+#include "support/CheckCompany.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "checks/CheckVoucher.h"
 
-#include "CheckCompany.h"
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
+#include "support/CheckCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "checks/windows/DisplayCheck.h"
 
-#include "CheckCompany.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "support/CheckCompany.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>

@@ -1,12 +1,12 @@
 #include "checks/PayStub.h"
 #include "checks/PayStubFigures.h"
 
-#include "CheckCompany.h"
 #include "print/PageBox.h"
 #include "print/PageGroup.h"
 #include "print/PageLabel.h"
 #include "print/TextMeasure.h"
 #include "store/Globals.h"
+#include "support/CheckCompany.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>

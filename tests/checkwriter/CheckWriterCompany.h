@@ -1,7 +1,7 @@
 // CheckWriterCompany: the check-printing test company with written checks and categories put in directly.
 #pragma once
 
-#include "../checks/CheckCompany.h"
+#include "support/CheckCompany.h"
 
 #include <QDate>
 

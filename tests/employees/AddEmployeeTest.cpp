@@ -1,12 +1,12 @@
 #include "employees/windows/AddEmployee.h"
 
-#include "CompanyFixture.h"
 #include "employees/windows/EmployeePage1.h"
 #include "employees/windows/EmployeePage2.h"
 #include "employees/windows/EmployeePage3.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 #include "support/RowName.h"
 #include "widgets/InvalidFieldColor.h"
 

@@ -1,7 +1,7 @@
 #include "employees/EmployeeDirectory.h"
 
-#include "CompanyFixture.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 
 #include <gtest/gtest.h>
 

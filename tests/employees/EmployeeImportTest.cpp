@@ -1,10 +1,10 @@
 #include "employees/EmployeeImport.h"
 
-#include "CompanyFixture.h"
 #include "employees/StateDirectory.h"
 #include "shell/EmployeeListExport.h"
 #include "store/CompanyDatabase.h"
 #include "store/TaxDatabase.h"
+#include "support/CompanyFixture.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>

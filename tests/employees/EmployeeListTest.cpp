@@ -1,6 +1,5 @@
 #include "employees/windows/EmployeeList.h"
 
-#include "CompanyFixture.h"
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/EmployeeScenes.h"
 #include "paycheck/windows/ManualInput.h"
@@ -9,6 +8,7 @@
 #include "platform/Notifications.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/RecordedPages.h"
 #include "widgets/LinkLabel.h"

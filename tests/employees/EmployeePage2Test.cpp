@@ -1,6 +1,5 @@
 #include "employees/windows/EmployeePage2.h"
-
-#include "CompanyFixture.h"
+#include "support/CompanyFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "employees/EmployeeRow.h"
 
-#include "CompanyFixture.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "employees/windows/ImportCSVController.h"
 
-#include "CompanyFixture.h"
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/EmployeeList.h"
 #include "employees/windows/EmployeeScenes.h"
@@ -8,6 +7,7 @@
 #include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "widgets/InvalidFieldColor.h"
 

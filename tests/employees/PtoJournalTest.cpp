@@ -1,7 +1,7 @@
 #include "employees/PtoJournal.h"
 
-#include "CompanyFixture.h"
 #include "platform/Clock.h"
+#include "support/CompanyFixture.h"
 #include "tax/PayrollCalcs.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "employees/windows/AddPTO.h"
 #include "employees/windows/ManagePTO.h"
 
-#include "CompanyFixture.h"
 #include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
+#include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/RowName.h"
 

@@ -1,11 +1,10 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/windows/AddPayCheck.h"
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
+#include "support/CompanyFixture.h"
 #include "support/FaultFixtures.h"
 #include "support/RecordedPages.h"
 #include "support/RowName.h"

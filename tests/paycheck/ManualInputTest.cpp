@@ -1,6 +1,5 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/windows/ManualInput.h"
+#include "support/CompanyFixture.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>

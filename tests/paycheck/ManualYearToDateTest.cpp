@@ -1,9 +1,8 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/ManualYearToDate.h"
 #include "paycheck/StagingTables.h"
 #include "platform/NumberText.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
+#include "support/CompanyFixture.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>

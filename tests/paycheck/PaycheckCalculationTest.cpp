@@ -1,5 +1,5 @@
 #include "CompanyFile.h"
-#include "CompanyFixture.h"
+#include "support/CompanyFixture.h"
 
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckQueries.h"

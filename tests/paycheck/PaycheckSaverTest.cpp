@@ -1,11 +1,10 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/windows/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyDatabase.h"
+#include "support/CompanyFixture.h"
 #include "support/FaultFixtures.h"
 #include "support/RowName.h"
 

@@ -1,10 +1,9 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/windows/AddPayCheck.h"
 #include "paycheck/windows/ManualInput.h"
 #include "paycheck/windows/PaycheckScenes.h"
 #include "paycheck/windows/WarningDefer.h"
 #include "platform/Storyboard.h"
+#include "support/CompanyFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "CompanyFixture.h"
-
 #include "paycheck/StagingTables.h"
+#include "support/CompanyFixture.h"
 
 #include <gtest/gtest.h>
 

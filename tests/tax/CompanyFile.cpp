@@ -4,6 +4,7 @@
 #include "store/Globals.h"
 #include "store/NumberReading.h"
 #include "store/TaxDatabase.h"
+#include "support/PreparedCompanyFile.h"
 #include "tax/PayrollQueries.h"
 
 #include <QStringList>
@@ -33,10 +34,8 @@ QString placeholders(std::size_t count)
 
 CompanyFile::CompanyFile() : m_previousDir(databaseDir), m_previousDatabase(defaultDatabase)
 {
-    if (!createCompanyDatabase(m_dir.path(), fileName).ok)
-        return;
     const QString path = m_dir.filePath(fileName);
-    if (!upgradeCompanyDatabase(path).ok)
+    if (!PreparedCompanyFile::copyTo(path))
         return;
     databaseDir = m_dir.path();
     defaultDatabase = fileName;

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-// The file is created with createCompanyDatabase, upgraded to the current
-// schema and made the current company (databaseDir, defaultDatabase) for the
+// The file is a copy of the prepared company file (made from the template and
+// upgraded to the current schema) and is made the current company (databaseDir, defaultDatabase) for the
 // engine's queries; the previous current company comes back on destruction.
 class CompanyFile
 {

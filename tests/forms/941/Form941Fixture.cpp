@@ -6,28 +6,12 @@
 #include "platform/Clock.h"
 #include "platform/DatePattern.h"
 #include "store/CompanyColumns.h"
-#include "store/CompanyDatabase.h"
 #include "store/Globals.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/PreparedCompanyFile.h"
 
 namespace {
 
 namespace Row = PaycheckRow;
-
-// Making and upgrading a company file takes a while; each test copies one made once.
-QString templateCompany()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("Form941.dat"));
-        const bool made = createCompanyDatabase(folder.path(), QStringLiteral("Form941.dat")).ok
-                       && upgradeCompanyDatabase(file).ok;
-        return made ? file : QString();
-    }();
-    return path;
-}
 
 QString stored(const QDate &day, const QString &time)
 {
@@ -82,9 +66,7 @@ void Form941Fixture::SetUp()
     defaultDatabase = QStringLiteral("Quarter.dat");
     reportDateColumn = QStringLiteral("DateSubmitted");
     Clock::set(QDateTime(QDate(2023, 7, 10), QTime(9, 30)));
-    ASSERT_FALSE(templateCompany().isEmpty());
-    ASSERT_TRUE(QFile::copy(templateCompany(), currentDatabasePath()));
-    QFile::setPermissions(currentDatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(currentDatabasePath()));
     db = SQLiteDatabase::open(currentDatabasePath());
     run(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Bakery', EIN = '12-3456789', State = 'TX'"));
 }

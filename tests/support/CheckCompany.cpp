@@ -1,9 +1,10 @@
-#include "CheckCompany.h"
+#include "support/CheckCompany.h"
 
 #include "checks/Functions.h"
 #include "platform/Bundle.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
+#include "support/PreparedCompanyFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -103,9 +104,8 @@ CheckCompany::CheckCompany()
     : m_previousDir(databaseDir)
     , m_previousDatabase(defaultDatabase)
 {
-    EXPECT_TRUE(createCompanyDatabase(m_dir.path(), fileName).ok);
     const QString path = m_dir.filePath(fileName);
-    EXPECT_TRUE(upgradeCompanyDatabase(path).ok);
+    EXPECT_TRUE(PreparedCompanyFile::copyTo(path));
     databaseDir = m_dir.path();
     defaultDatabase = fileName;
     m_db = openDatabase(path);

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-// Made from the template and upgraded; current (databaseDir, defaultDatabase)
+// A copy of the prepared company file; current (databaseDir, defaultDatabase)
 // while it lives. Its bank: "First Harbor Bank", routing 123456780, account
 // 987654321, the MICR line shown, blank stock, the check at the top; the company
 // "Brindle Works LLC" with its address; the bundle's logo and signature as the

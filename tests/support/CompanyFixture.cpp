@@ -1,4 +1,4 @@
-#include "CompanyFixture.h"
+#include "support/CompanyFixture.h"
 
 #include "paycheck/LastPaycheckDates.h"
 #include "paycheck/windows/WarningDefer.h"
