@@ -6,16 +6,12 @@
 #include "store/Preferences.h"
 #include "support/PreparedCompanyFile.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -122,19 +118,3 @@ void pasteInto(const QWidget &window, const QString &outlet, const QString &text
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-bool isOn(const QWidget &window, const QString &outlet)
-{
-    auto *button = window.findChild<QAbstractButton *>(outlet);
-    EXPECT_NE(button, nullptr) << outlet.toStdString();
-    return button && button->isChecked();
-}
-
-void clickBox(const QWidget &window, const QString &outlet)
-{
-    auto *box = window.findChild<QCheckBox *>(outlet);
-    ASSERT_NE(box, nullptr) << outlet.toStdString();
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}

@@ -18,12 +18,6 @@
 // take key by key, "-5") and presses Return.
 void pasteInto(const QWidget &window, const QString &outlet, const QString &text);
 
-// Clicks the box of the window's named check box, as a user does.
-void clickBox(const QWidget &window, const QString &outlet);
-
-// Whether the window's named check box or radio button is on.
-bool isOn(const QWidget &window, const QString &outlet);
-
 class SetupFixture : public ::testing::Test
 {
 protected:

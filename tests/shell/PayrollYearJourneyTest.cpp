@@ -38,8 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -55,24 +53,6 @@ Cents amountOf(const QString &text)
     return std::llround(text.toDouble() * 100);
 }
 
-QString shown(const QWidget &window, const QString &outlet)
-{
-    if (const auto *field = window.findChild<QLineEdit *>(outlet))
-        return field->text();
-    if (const auto *label = window.findChild<QLabel *>(outlet))
-        return label->text();
-    if (const auto *list = window.findChild<QComboBox *>(outlet))
-        return list->currentText();
-    ADD_FAILURE() << "no field " << outlet.toStdString();
-    return {};
-}
-
-bool ticked(const QWidget &window, const QString &outlet)
-{
-    const auto *box = window.findChild<QAbstractButton *>(outlet);
-    EXPECT_NE(box, nullptr) << outlet.toStdString();
-    return box && box->isChecked();
-}
 
 // Picks the item of the pop-up as a user does: the choice is activated.
 void choose(const QWidget &window, const QString &outlet, const QString &item)
@@ -88,15 +68,10 @@ void choose(const QWidget &window, const QString &outlet, const QString &item)
 // Clicks the check box on its box, as a user does, when it is not as wanted.
 void setBox(const QWidget &window, const QString &outlet, bool on)
 {
-    auto *box = window.findChild<QAbstractButton *>(outlet);
-    ASSERT_NE(box, nullptr) << outlet.toStdString();
-    if (box->isChecked() == on)
+    if (isOn(window, outlet) == on)
         return;
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.isValid() ? indicator.center() : box->rect().center());
-    EXPECT_EQ(box->isChecked(), on) << outlet.toStdString();
+    clickBox(window, outlet);
+    EXPECT_EQ(isOn(window, outlet), on) << outlet.toStdString();
 }
 
 void typeDate(const QWidget &window, const char *picker, const QDate &day)
@@ -399,18 +374,18 @@ void PayrollYearJourneyTest::enterPaycheck(QDialog &window, size_t index)
             typeInto(window, QLatin1String(outlet), text);
     }
 
-    const TableTaxes taxes{amountOf(shown(window, "txtIncomeTax")), amountOf(shown(window, "txtStateIncomeTax"))};
+    const TableTaxes taxes{amountOf(shownText(window, "txtIncomeTax")), amountOf(shownText(window, "txtStateIncomeTax"))};
     const PaycheckFigures expected = payroll.figures(index, taxes);
-    EXPECT_EQ(amountOf(shown(window, "txtTotalIncome")), expected.gross);
-    EXPECT_EQ(amountOf(shown(window, "txtSSTax")), expected.socialSecurityTax);
-    EXPECT_EQ(amountOf(shown(window, "txtMedicareTax")), expected.medicareTax + expected.additionalMedicareTax);
-    EXPECT_EQ(amountOf(shown(window, "txtEmployerSocialSecurity")), expected.socialSecurityTax);
-    EXPECT_EQ(amountOf(shown(window, "txtEmployerMedicare")), expected.medicareTax);
+    EXPECT_EQ(amountOf(shownText(window, "txtTotalIncome")), expected.gross);
+    EXPECT_EQ(amountOf(shownText(window, "txtSSTax")), expected.socialSecurityTax);
+    EXPECT_EQ(amountOf(shownText(window, "txtMedicareTax")), expected.medicareTax + expected.additionalMedicareTax);
+    EXPECT_EQ(amountOf(shownText(window, "txtEmployerSocialSecurity")), expected.socialSecurityTax);
+    EXPECT_EQ(amountOf(shownText(window, "txtEmployerMedicare")), expected.medicareTax);
     const std::array<const char *, DeductionCount> amounts{"txtUD1Val", "txtUD2Val", "txtUD3Val", "txtUD4Val",
                                                            "txtUD5Val", "txtUD6Val", "txtUD7Val"};
     for (int d = 0; d < DeductionCount; ++d) {
         if (!employee.deductions[size_t(d)].isEmpty() || expected.deductions[size_t(d)] != 0) {
-            EXPECT_EQ(amountOf(shown(window, QLatin1String(amounts[size_t(d)]))), expected.deductions[size_t(d)]) << d;
+            EXPECT_EQ(amountOf(shownText(window, QLatin1String(amounts[size_t(d)]))), expected.deductions[size_t(d)]) << d;
         }
     }
     if (entry.paid.year() != PayrollYear::year)
@@ -460,11 +435,11 @@ void PayrollYearJourneyTest::check941(int quarter)
     };
     windows.drive([&](QDialog &window) {
         window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(quarter - 1);
-        const auto line = [&window](const char *outlet) { return amountOf(shown(window, QLatin1String(outlet))); };
-        EXPECT_EQ(shown(window, "numericTextBox_NumberOfEmployees"), QString::number(e.employees));
+        const auto line = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
+        EXPECT_EQ(shownText(window, "numericTextBox_NumberOfEmployees"), QString::number(e.employees));
         EXPECT_EQ(line("numericTextBox_Wages"), e.wages);
         EXPECT_EQ(line("numericTextBox_TotalIncomeTax"), e.incomeTax);
-        EXPECT_FALSE(ticked(window, "checkBox_NoWagesSubjectToSocialSecurityOrMedicare"));
+        EXPECT_FALSE(isOn(window, "checkBox_NoWagesSubjectToSocialSecurityOrMedicare"));
         EXPECT_EQ(line("numericTextBox_TaxableSocialSecurityWages"), e.socialSecurityWages);
         EXPECT_EQ(line("numericTextBox_SocialSecurityTax"), e.socialSecurityTax);
         EXPECT_EQ(line("numericTextBox_TaxableSocialSecurityTips"), e.tips);
@@ -481,20 +456,20 @@ void PayrollYearJourneyTest::check941(int quarter)
         EXPECT_EQ(line("numericTextBox_TotalTaxAfterAdjustmentsAndCredit"), e.line12);
         EXPECT_EQ(line("numericTextBox_TotalDepositsForThisQuarter"), 0);
         EXPECT_EQ(line("numericTextBox_BalanceDue"), e.line12);
-        EXPECT_EQ(shown(window, "numericTextBox_Overpayment"), "");
-        EXPECT_FALSE(ticked(window, "checkBox_Line10IsLessThan2500"));
-        EXPECT_EQ(ticked(window, "checkBox_YouWereMonthlyDepositor"), !e.semiweekly);
-        EXPECT_EQ(ticked(window, "checkBox_YouWereSemiWeeklyDepositor"), e.semiweekly);
+        EXPECT_EQ(shownText(window, "numericTextBox_Overpayment"), "");
+        EXPECT_FALSE(isOn(window, "checkBox_Line10IsLessThan2500"));
+        EXPECT_EQ(isOn(window, "checkBox_YouWereMonthlyDepositor"), !e.semiweekly);
+        EXPECT_EQ(isOn(window, "checkBox_YouWereSemiWeeklyDepositor"), e.semiweekly);
         if (e.nextDayDepositDay) {
             const QString day = e.nextDayDepositDay->toString(QStringLiteral("M/d/yyyy"));
-            EXPECT_TRUE(shown(window, "lbDepositNote").startsWith("On " + day)) << day.toStdString();
+            EXPECT_TRUE(shownText(window, "lbDepositNote").startsWith("On " + day)) << day.toStdString();
         }
         const std::array<const char *, 3> months{"numericTextBox_TaxLiabilityMonth1", "numericTextBox_TaxLiabilityMonth2",
                                                  "numericTextBox_TaxLiabilityMonth3"};
         for (size_t m = 0; m < months.size(); ++m)
-            EXPECT_EQ(shown(window, QLatin1String(months[m])), e.semiweekly ? QString() : PayrollYear::text(e.months[m]))
+            EXPECT_EQ(shownText(window, QLatin1String(months[m])), e.semiweekly ? QString() : PayrollYear::text(e.months[m]))
                 << "month " << m + 1;
-        EXPECT_EQ(shown(window, "numericTextBox_TaxLiabilityMonthsTotal"),
+        EXPECT_EQ(shownText(window, "numericTextBox_TaxLiabilityMonthsTotal"),
                   e.semiweekly ? QString() : PayrollYear::text(e.line12));
 
         const Form941Return printed = static_cast<Form941 &>(window).printedReturn();
@@ -549,15 +524,15 @@ void PayrollYearJourneyTest::check940()
     const Expected940 e = payroll.form940();
     const QString pdfPath = testOutputPath(QStringLiteral("year-940.pdf"));
     windows.drive([&](QDialog &window) {
-        const auto line = [&window](const char *outlet) { return amountOf(shown(window, QLatin1String(outlet))); };
-        EXPECT_EQ(shown(window, QLatin1String(L::stateLetter1)) + shown(window, QLatin1String(L::stateLetter2)),
+        const auto line = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
+        EXPECT_EQ(shownText(window, QLatin1String(L::stateLetter1)) + shownText(window, QLatin1String(L::stateLetter2)),
                   e.state);
-        EXPECT_EQ(ticked(window, "checkBox_part1_1b"), e.severalStates);
-        EXPECT_EQ(ticked(window, "checkBox_part1_2"), e.creditReductionState);
+        EXPECT_EQ(isOn(window, "checkBox_part1_1b"), e.severalStates);
+        EXPECT_EQ(isOn(window, "checkBox_part1_2"), e.creditReductionState);
         EXPECT_EQ(line(L::line3), e.line3);
         EXPECT_EQ(line(L::line4), e.line4);
-        EXPECT_EQ(ticked(window, "checkBox_Part2_Exemption_FringeBenefits"), e.fringeBenefits);
-        EXPECT_EQ(ticked(window, "checkBox_Part2_Exemption_DependentCare"), e.dependentCare);
+        EXPECT_EQ(isOn(window, "checkBox_Part2_Exemption_FringeBenefits"), e.fringeBenefits);
+        EXPECT_EQ(isOn(window, "checkBox_Part2_Exemption_DependentCare"), e.dependentCare);
         EXPECT_EQ(line(L::line5), e.line5);
         EXPECT_EQ(line(L::line6), e.line6);
         EXPECT_EQ(line(L::line7), e.line7);
@@ -568,7 +543,7 @@ void PayrollYearJourneyTest::check940()
         EXPECT_EQ(line(L::line12), e.line12);
         EXPECT_EQ(line(L::line13), 0);
         EXPECT_EQ(line(L::line14), e.line12);
-        EXPECT_EQ(shown(window, QLatin1String(L::line15)), "");
+        EXPECT_EQ(shownText(window, QLatin1String(L::line15)), "");
         for (size_t q = 0; q < 4; ++q)
             EXPECT_EQ(line(L::quarterLines[q]), e.quarters[q]) << "16" << char('a' + q);
         EXPECT_EQ(line(L::line17), e.line17);
@@ -595,8 +570,8 @@ void PayrollYearJourneyTest::checkW2s()
             const ExpectedW2 e = payroll.w2(employee);
             const QString &ssn = who.ssn;
             choose(window, "cboEmployee", QStringLiteral("%1 %2 (%3)").arg(who.firstName, who.lastName, ssn));
-            const auto box = [&window](const char *outlet) { return amountOf(shown(window, QLatin1String(outlet))); };
-            EXPECT_EQ(shown(window, "SocialSecurity"), ssn);
+            const auto box = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
+            EXPECT_EQ(shownText(window, "SocialSecurity"), ssn);
             EXPECT_EQ(box("ntb_WAGES"), e.wages);
             EXPECT_EQ(box("ntb_FITW"), e.incomeTax);
             EXPECT_EQ(box("ntb_SoSW"), e.socialSecurityWages);
@@ -609,25 +584,25 @@ void PayrollYearJourneyTest::checkW2s()
                 {{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
             for (size_t i = 0; i < box12.size(); ++i) {
                 const bool used = i < e.box12.size();
-                EXPECT_EQ(shown(window, QLatin1String(box12[i].first)), used ? e.box12[i].first : QString()) << i;
-                EXPECT_EQ(shown(window, QLatin1String(box12[i].second)),
+                EXPECT_EQ(shownText(window, QLatin1String(box12[i].first)), used ? e.box12[i].first : QString()) << i;
+                EXPECT_EQ(shownText(window, QLatin1String(box12[i].second)),
                           used ? PayrollYear::text(e.box12[i].second) : QString()) << i;
             }
-            EXPECT_EQ(shown(window, "Other141Txt"), e.box14.empty() ? QString() : e.box14[0].first);
-            EXPECT_EQ(shown(window, "Other141"), e.box14.empty() ? QString() : PayrollYear::text(e.box14[0].second));
-            EXPECT_EQ(ticked(window, "ck_RP"), e.retirementPlan);
-            EXPECT_FALSE(ticked(window, "ck_SE"));
-            EXPECT_FALSE(ticked(window, "ck_TPSP"));
+            EXPECT_EQ(shownText(window, "Other141Txt"), e.box14.empty() ? QString() : e.box14[0].first);
+            EXPECT_EQ(shownText(window, "Other141"), e.box14.empty() ? QString() : PayrollYear::text(e.box14[0].second));
+            EXPECT_EQ(isOn(window, "ck_RP"), e.retirementPlan);
+            EXPECT_FALSE(isOn(window, "ck_SE"));
+            EXPECT_FALSE(isOn(window, "ck_TPSP"));
             const std::array<std::array<const char *, 4>, 2> stateLines{
                 {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"}, {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}}};
             ASSERT_LE(e.states.size(), stateLines.size());
             for (size_t i = 0; i < stateLines.size(); ++i) {
                 const bool used = i < e.states.size();
-                EXPECT_EQ(shown(window, QLatin1String(stateLines[i][0])), used ? e.states[i].state : QString()) << i;
-                EXPECT_EQ(shown(window, QLatin1String(stateLines[i][1])), used ? e.states[i].stateId : QString()) << i;
-                EXPECT_EQ(shown(window, QLatin1String(stateLines[i][2])),
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][0])), used ? e.states[i].state : QString()) << i;
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][1])), used ? e.states[i].stateId : QString()) << i;
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][2])),
                           used ? PayrollYear::text(e.states[i].wages) : QString()) << i;
-                EXPECT_EQ(shown(window, QLatin1String(stateLines[i][3])),
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][3])),
                           used ? PayrollYear::text(e.states[i].incomeTax) : QString()) << i;
             }
 
@@ -658,10 +633,10 @@ void PayrollYearJourneyTest::checkW3()
     const ExpectedW3 e = payroll.w3();
     const QString pdfPath = testOutputPath(QStringLiteral("year-w3.pdf"));
     windows.drive([&](QDialog &window) {
-        const auto box = [&window](const char *outlet) { return amountOf(shown(window, QLatin1String(outlet))); };
-        EXPECT_EQ(shown(window, "lb_c"), QString::number(e.forms));
-        EXPECT_EQ(shown(window, "lb_e"), "95-4123456");
-        EXPECT_EQ(shown(window, "lb_f"), companyName);
+        const auto box = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
+        EXPECT_EQ(shownText(window, "lb_c"), QString::number(e.forms));
+        EXPECT_EQ(shownText(window, "lb_e"), "95-4123456");
+        EXPECT_EQ(shownText(window, "lb_f"), companyName);
         EXPECT_EQ(box("lb_1"), e.wages);
         EXPECT_EQ(box("lb_2"), e.incomeTax);
         EXPECT_EQ(box("lb_3"), e.socialSecurityWages);
@@ -673,12 +648,12 @@ void PayrollYearJourneyTest::checkW3()
         EXPECT_EQ(box("lb_10"), e.dependentCare);
         EXPECT_EQ(box("lb_11"), 0);
         EXPECT_EQ(box("lb_12a"), e.deferredCompensation);
-        EXPECT_EQ(ticked(window, "chkState"), e.severalStates);
-        EXPECT_EQ(shown(window, "lb_151"), e.severalStates ? "x" : PayrollYear::companyState);
-        EXPECT_EQ(shown(window, "lb_152"), e.severalStates ? QString() : PayrollYear::companyStateId);
+        EXPECT_EQ(isOn(window, "chkState"), e.severalStates);
+        EXPECT_EQ(shownText(window, "lb_151"), e.severalStates ? "x" : PayrollYear::companyState);
+        EXPECT_EQ(shownText(window, "lb_152"), e.severalStates ? QString() : PayrollYear::companyStateId);
         EXPECT_EQ(box("lb_16"), e.stateWages);
         EXPECT_EQ(box("lb_17"), e.stateIncomeTax);
-        EXPECT_EQ(shown(window, "lb_Contact"), "Maria Lopez");
+        EXPECT_EQ(shownText(window, "lb_Contact"), "Maria Lopez");
         PrintToPdf pdf(pdfPath);
         clickOutlet<QPushButton>(window, "btnPrint");
         EXPECT_EQ(pdfPageCount(pdfPath), 1);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -56,6 +58,27 @@ inline QString shownText(const QWidget &window, const QString &outlet)
         return list->currentText();
     ADD_FAILURE() << "no text field, label or pop-up named " << outlet.toStdString();
     return {};
+}
+
+// Whether the window's check box or radio button named `outlet` is on; the test
+// fails when there is no such button.
+inline bool isOn(const QWidget &window, const QString &outlet)
+{
+    const auto *button = window.findChild<QAbstractButton *>(outlet);
+    EXPECT_NE(button, nullptr) << outlet.toStdString();
+    return button && button->isChecked();
+}
+
+// Clicks the box of the window's check box named `outlet`, as a user does (a
+// button without a box in the middle); the test fails when there is none.
+inline void clickBox(const QWidget &window, const QString &outlet)
+{
+    auto *box = window.findChild<QAbstractButton *>(outlet);
+    ASSERT_NE(box, nullptr) << outlet.toStdString();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.isValid() ? indicator.center() : box->rect().center());
 }
 
 // The controls of the window that a screen reader cannot name, by object name

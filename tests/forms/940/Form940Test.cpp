@@ -79,11 +79,10 @@ TEST_F(Form940Test, AMultiStateEmployerWithACafeteriaPlanTicksOneBAndFourA)
     auto window = open();
     EXPECT_EQ(shownText(*window, L::stateLetter1), "");
     EXPECT_EQ(shownText(*window, L::stateLetter2), "");
-    const auto ticked = [&window](const char *box) { return window->findChild<QCheckBox *>(QLatin1String(box))->isChecked(); };
-    EXPECT_TRUE(ticked("checkBox_part1_1b"));
-    EXPECT_TRUE(ticked("checkBox_part1_2"));
-    EXPECT_TRUE(ticked("checkBox_Part2_Exemption_FringeBenefits"));
-    EXPECT_FALSE(ticked("checkBox_Part2_Exemption_DependentCare"));
+    EXPECT_TRUE(isOn(*window, "checkBox_part1_1b"));
+    EXPECT_TRUE(isOn(*window, "checkBox_part1_2"));
+    EXPECT_TRUE(isOn(*window, "checkBox_Part2_Exemption_FringeBenefits"));
+    EXPECT_FALSE(isOn(*window, "checkBox_Part2_Exemption_DependentCare"));
     EXPECT_EQ(shownText(*window, L::line3), "20400.00");
     EXPECT_EQ(shownText(*window, L::line4), "1275.00");
     EXPECT_EQ(shownText(*window, L::line7), "19125.00");
