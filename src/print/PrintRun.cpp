@@ -8,6 +8,10 @@ bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QP
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
+    // Checks, stubs, vouchers and forms are laid out for US Letter; the printer's
+    // own default follows the locale (A4 with "Print to File"), so the panel
+    // opens on Letter and the user may still choose other paper there.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(orientation);
     if (!PrintPanel::current().choose(printer, window))
         return false;

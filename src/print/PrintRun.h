@@ -23,7 +23,8 @@ public:
     // `makePages` lays the pages out for them and each page goes on a sheet of
     // its own (a taller page on several, see SheetPrinter). Cancel prints
     // nothing and makes no pages. Returns whether the last page printed; callers
-    // count a print only then. The panel opens on paper of `orientation`.
+    // count a print only then. The panel opens on US Letter paper of
+    // `orientation`.
     static bool run(QWidget *window, const PageMaker &makePages, SheetFit fit = SheetFit::ActualSize,
                     QPageLayout::Orientation orientation = QPageLayout::Portrait);
 };

@@ -60,6 +60,17 @@ TEST(PrintRunTest, TheChosenPaperSizesThePages)
     EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(595, 842));
 }
 
+TEST(PrintRunTest, ThePanelOpensOnUsLetterWhateverThePrintersOwnDefault)
+{
+    PrintToPdf pdf(testOutputPath(QStringLiteral("print-run-proposed.pdf")));
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        PrintRun::run(nullptr, [](const PrintInfo &) { return std::vector<PageScene>{}; }, SheetFit::ActualSize,
+                      orientation);
+        EXPECT_EQ(pdf.proposedPaper().id(), QPageSize::Letter) << pdf.proposedPaper().name().toStdString();
+        EXPECT_EQ(pdf.proposedOrientation(), orientation);
+    }
+}
+
 TEST(PrintRunTest, CancelPrintsNothingAndMakesNoPages)
 {
     PrintToPdf pdf(testOutputPath(QStringLiteral("print-run-cancelled.pdf")));

@@ -15,6 +15,8 @@ public:
     bool choose(QPrinter &printer, QWidget *) override
     {
         ++m_state->panelsShown;
+        m_state->proposedPaper = printer.pageLayout().pageSize();
+        m_state->proposedOrientation = printer.pageLayout().orientation();
         if (m_state->cancelNext) {
             m_state->cancelNext = false;
             return false;
@@ -32,9 +34,11 @@ private:
 }  // namespace
 
 PrintToPdf::PrintToPdf(const QString &path, const QPageSize &paper)
-    : m_state(std::make_shared<State>(State { path, paper }))
+    : m_state(std::make_shared<State>())
     , m_previous(PrintPanel::install(std::make_unique<PdfPanel>(m_state)))
 {
+    m_state->path = path;
+    m_state->paper = paper;
     QFile::remove(path);
 }
 

@@ -3,6 +3,7 @@
 
 #include "print/PrintPanel.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
 
     void cancelNext() { m_state->cancelNext = true; }
     int panelsShown() const { return m_state->panelsShown; }
+    // The paper and orientation the last panel was opened on, before it chose its own.
+    QPageSize proposedPaper() const { return m_state->proposedPaper; }
+    QPageLayout::Orientation proposedOrientation() const { return m_state->proposedOrientation; }
     QString path() const { return m_state->path; }
 
     struct State
@@ -28,6 +32,8 @@ public:
         QPageSize paper;
         bool cancelNext = false;
         int panelsShown = 0;
+        QPageSize proposedPaper;
+        QPageLayout::Orientation proposedOrientation = QPageLayout::Portrait;
     };
 
 private:
