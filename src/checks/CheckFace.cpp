@@ -21,7 +21,11 @@ namespace {
 
 constexpr double micrFontSize = 12.0;
 constexpr double micrLineDepth = 3.08;      // inches below the check's top
-constexpr double micrAccountLeft = 2.8025;  // inches from the check's left edge
+// Inches from the check's left edge to the routing field's first transit symbol:
+// position 43 counted from the right edge (position 1 ends 5/16 inch from it),
+// so a nine-digit routing number fills positions 42 to 34 and its closing
+// symbol stands in position 33.
+constexpr double micrRoutingLeft = 2.8025;
 constexpr double micrPitch = 0.125;         // inches: one E-13B character
 
 // Template views the face fills by position.
@@ -76,7 +80,9 @@ void loadImage(CheckTemplate &views, int position, const QString &path)
         image->load(path);
 }
 
-// The two halves of the MICR line on the line 3.08 inches below the top.
+// The two halves of the MICR line on the line 3.08 inches below the top: from
+// the routing field on at its fixed place, the check-number block ending the
+// line's gap before it.
 void placeMicrLine(PageGroup &face, CheckTemplate &views, const CheckPrintData &data, const Check &check,
     const FaceScale &scale, bool notBlankStock)
 {
@@ -84,18 +90,19 @@ void placeMicrLine(PageGroup &face, CheckTemplate &views, const CheckPrintData &
     const bool shown = parseBool(data.companyText(T100::NoDisplayMicr));
     PageLabel &account = *views.micrLabel;
     PageLabel &number = *views.micrLabel2;
-    account.text = micrAccountText(
-        data.companyText(T100::BankRouteNo), data.companyText(T100::BankAccountNo), data.companyText(T100::CheckRoute));
-    number.text = micrCheckNumberText(check.checkNumber);
+    const MicrLineText line = micrLine(data.companyText(T100::BankRouteNo), data.companyText(T100::BankAccountNo),
+        check.checkNumber, data.companyText(T100::CheckRoute));
+    account.text = line.routing;
+    number.text = line.checkNumber;
     for (PageLabel *label : { &account, &number }) {
         label->font = micr;
         label->hidden = !shown;
         label->sizeToFit();
     }
-    const double accountLeft = scale.left(micrAccountLeft);
-    account.setOrigin(accountLeft, scale.bottom(micrLineDepth, account.height()));
-    number.setOrigin(
-        accountLeft - micrPitch * scale.inch - number.width(), scale.bottom(micrLineDepth, number.height()));
+    const double routingLeft = scale.left(micrRoutingLeft);
+    account.setOrigin(routingLeft, scale.bottom(micrLineDepth, account.height()));
+    const double gap = double(line.gap.size()) * micrPitch * scale.inch;
+    number.setOrigin(routingLeft - gap - number.width(), scale.bottom(micrLineDepth, number.height()));
     if (notBlankStock)
         return;
     face.add(std::move(views.micrLabel2));

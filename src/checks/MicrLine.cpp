@@ -25,13 +25,8 @@ QString micrCheckNumberText(qint64 checkNumber)
     return QLatin1Char('c') + number + QLatin1Char('c');
 }
 
-QString micrAccountText(const QString &routing, const QString &account, const QString &checkRoute)
+MicrLineText micrLine(const QString &routing, const QString &account, qint64 checkNumber, const QString &checkRoute)
 {
-    const QString separator = checkRoute.isEmpty() ? QString() : QStringLiteral(" ");
-    return separator + QLatin1Char('a') + routing + QLatin1Char('a') + account;
-}
-
-QString makeMicrLine(const QString &routing, const QString &account, qint64 checkNumber, const QString &checkRoute)
-{
-    return micrCheckNumberText(checkNumber) + micrAccountText(routing, account, checkRoute);
+    return {micrCheckNumberText(checkNumber), checkRoute.isEmpty() ? QStringLiteral(" ") : QStringLiteral("  "),
+            QLatin1Char('a') + routing + QLatin1Char('a') + account};
 }

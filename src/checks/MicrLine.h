@@ -17,9 +17,18 @@ bool isMicrText(const QString &text);
 // 99,999,998, as plain digits above it (so 99,999,999 keeps its eight digits).
 QString micrCheckNumberText(qint64 checkNumber);
 
-// The separator (one blank when the check-route option holds any text, else none),
-// "a", the routing number, "a", the account number; the texts as stored.
-QString micrAccountText(const QString &routing, const QString &account, const QString &checkRoute);
+// The MICR line of a check as it prints, left to right. The routing field
+// stands in its own positions whatever else the line carries: the check face
+// puts `routing` at a fixed place, and the check-number block ends `gap`
+// blanks before it. The setup page previews whole(), so it shows the spacing
+// of the print.
+struct MicrLineText
+{
+    QString checkNumber;  // micrCheckNumberText of the check's number
+    QString gap;          // one blank; two when the check-route option holds any text
+    QString routing;      // "a", the routing number, "a", the account number; the texts as stored
 
-// The whole line: the check-number block followed by the account block.
-QString makeMicrLine(const QString &routing, const QString &account, qint64 checkNumber, const QString &checkRoute);
+    QString whole() const { return checkNumber + gap + routing; }
+};
+
+MicrLineText micrLine(const QString &routing, const QString &account, qint64 checkNumber, const QString &checkRoute);

@@ -2,9 +2,11 @@
 
 #include "CheckWindowFixtures.h"
 #include "checks/AlignmentPage.h"
+#include "checks/CheckPreview.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "print/PageImage.h"
+#include "print/PageLabel.h"
 #include "store/Globals.h"
 #include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -202,4 +206,29 @@ TEST_F(AccountSetUpTest, ChangesNotSavedAreAskedAboutBeforeThePageGivesWay)
     QTest::keyClick(position, Qt::Key_Down);
     alerts.answer(0);
     EXPECT_FALSE(UnsavedEdits::mayLeave(page));
+}
+
+TEST_F(AccountSetUpTest, TheMicrPreviewShowsTheSpacingOfThePrintedLine)
+{
+    for (const char *route : {"", "1"}) {
+        auto *routeField = page.findChild<QLineEdit *>(QStringLiteral("checkRouteField"));
+        routeField->selectAll();
+        QTest::keyClick(routeField, Qt::Key_Backspace);
+        QTest::keyClicks(routeField, QLatin1String(route));
+        save();
+        Check check = sampleCheck();
+        check.checkNumber = field("currentCheckNumberField").toLongLong();
+        const DataTable layout = company.layoutTable();
+        const DataTable bank = company.companyTable();
+        const PageScene printed = makeCheckPreview(check, CheckPrintData{layout, bank, company.folder()});
+        const auto *routing = printed.find<PageLabel>(QStringLiteral("MicrLabel"));
+        const auto *number = printed.find<PageLabel>(QStringLiteral("MicrLabel2"));
+        ASSERT_TRUE(routing && number);
+        // The preview scene is 96 points an inch: a MICR character is 12 points wide.
+        const int blanks = int(std::lround((routing->left() - number->right()) / 12));
+        EXPECT_EQ(blanks, *route ? 2 : 1) << route;
+        EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("previewLabel"))->text(),
+                  number->text + QString(blanks, QLatin1Char(' ')) + routing->text)
+            << route;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -65,6 +66,39 @@ TEST_F(CheckFaceTest, OnALetterBandTheMicrLineHangsFrom308InchesAtTwelvePoints)
     // Both stand on the E-13B baseline, 3/16 inch above the check's bottom edge.
     EXPECT_NEAR(account.top() - TextMeasure::ascent(account.font), 13.5, 0.01);
     EXPECT_FALSE(account.hidden);
+}
+
+namespace {
+
+// The MICR position of a character whose right edge stands `right` points from
+// the left of a Letter-wide check: position 1 ends 5/16 inch from the right edge,
+// and each position is an eighth of an inch.
+int micrPosition(double right)
+{
+    return int(std::lround((612 - right - 22.5) / 9)) + 1;
+}
+
+}  // namespace
+
+TEST_F(CheckFaceTest, TheRoutingFieldKeepsPositions43To33WhateverElseTheCheckCarries)
+{
+    const struct {
+        const char *checkRoute;
+        qint64 checkNumber;
+    } cases[] = {{"", 1001}, {"x", 1001}, {"  ", 1234567890}, {"", 99999999}};
+    for (const auto &[route, number] : cases) {
+        tables.bank.setCell(0, T100::CheckRoute, QString::fromLatin1(route));
+        check.checkNumber = number;
+        const auto face = draw(letterBand);
+        const auto &account = item<PageLabel>(*face, "MicrLabel");
+        const auto &numberBlock = item<PageLabel>(*face, "MicrLabel2");
+        ASSERT_TRUE(account.text.startsWith(QLatin1String("a123456780a"))) << route;
+        EXPECT_EQ(micrPosition(account.left() + 9), 43) << route << number;
+        EXPECT_EQ(micrPosition(account.left() + 11 * 9), 33) << route << number;
+        // The check-number block ends the gap of the line's text before the routing field.
+        const double gap = QString::fromLatin1(route).isEmpty() ? 9 : 18;
+        EXPECT_NEAR(numberBlock.right(), account.left() - gap, 1e-9) << route << number;
+    }
 }
 
 TEST_F(CheckFaceTest, OnThe816PointPreviewPositionsAndFontsScaleByFourThirds)

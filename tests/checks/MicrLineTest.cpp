@@ -30,14 +30,17 @@ INSTANTIATE_TEST_SUITE_P(Numbers, MicrCheckNumberTest,
         NumberCase { "TenDigits", 1234567890, "c1234567890c" }, NumberCase { "Negative", -5, "c-00000005c" }),
     RowName());
 
-TEST(MicrLineTest, TheAccountBlockTakesOneBlankForAnyCheckRouteOption)
+TEST(MicrLineTest, TheRoutingFieldBeginsItsOwnPartAndACheckRouteWidensOnlyTheGapBeforeIt)
 {
-    EXPECT_EQ(makeMicrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QStringLiteral("x")),
-        QStringLiteral("c000001234c a123456789a987654321"));
-    EXPECT_EQ(makeMicrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QString()),
-        QStringLiteral("c000001234ca123456789a987654321"));
-    EXPECT_EQ(micrAccountText(QString(), QString(), QStringLiteral(" ")), QStringLiteral(" aa"));
-    EXPECT_EQ(micrAccountText(QString(), QString(), QString()), QStringLiteral("aa"));
+    const MicrLineText routed =
+        micrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QStringLiteral("x"));
+    EXPECT_EQ(routed.routing, QStringLiteral("a123456789a987654321"));
+    EXPECT_EQ(routed.checkNumber, QStringLiteral("c000001234c"));
+    EXPECT_EQ(routed.whole(), QStringLiteral("c000001234c  a123456789a987654321"));
+    const MicrLineText plain = micrLine(QStringLiteral("123456789"), QStringLiteral("987654321"), 1234, QString());
+    EXPECT_EQ(plain.routing, routed.routing);
+    EXPECT_EQ(plain.whole(), QStringLiteral("c000001234c a123456789a987654321"));
+    EXPECT_EQ(micrLine(QString(), QString(), 0, QStringLiteral(" ")).routing, QStringLiteral("aa"));
 }
 
 TEST(MicrLineTest, TheFormatterTakesOnlyMicrCharacters)

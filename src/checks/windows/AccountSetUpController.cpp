@@ -318,8 +318,8 @@ void AccountSetUpController::showValues(const CheckSetupValues &values)
     ckMaskSSN->setChecked(values.maskSSN);
     checkPositionPopUp->setCurrentIndex(checkPositionPopUp->findText(values.checkPosition));
     checkRouteField->setText(values.checkRoute);
-    previewLabel->setText(makeMicrLine(values.routingNumber, values.accountNumber, values.previewCheckNumber,
-                                       values.checkRoute));
+    previewLabel->setText(
+        micrLine(values.routingNumber, values.accountNumber, values.previewCheckNumber, values.checkRoute).whole());
 }
 
 CheckSetupValues AccountSetUpController::enteredValues() const
@@ -354,8 +354,9 @@ CheckSetupValues AccountSetUpController::enteredValues() const
 
 void AccountSetUpController::updatePreview()
 {
-    previewLabel->setText(makeMicrLine(routingNumberField->text(), bankAccountField->text(),
-                                       currentCheckNumberField->text().toLongLong(), checkRouteField->text()));
+    previewLabel->setText(micrLine(routingNumberField->text(), bankAccountField->text(),
+                                   currentCheckNumberField->text().toLongLong(), checkRouteField->text())
+                              .whole());
 }
 
 bool AccountSetUpController::checkImagePath(QLineEdit *field, const QString &message, const QString &information)
