@@ -3,6 +3,7 @@
 #include "CheckWindowFixtures.h"
 #include "checks/AlignmentPage.h"
 #include "checks/CheckPreview.h"
+#include "platform/Bundle.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "print/PageImage.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,4 +233,35 @@ TEST_F(AccountSetUpTest, TheMicrPreviewShowsTheSpacingOfThePrintedLine)
                   number->text + QString(blanks, QLatin1Char(' ')) + routing->text)
             << route;
     }
+}
+
+TEST(AlignmentPictureTest, TheDashedCentreLinesStayClearOfTheInstructions)
+{
+    const QImage picture(Bundle::resourcePath(QStringLiteral("zalignment.png")));
+    ASSERT_FALSE(picture.isNull());
+    // The centre lines are grey with a touch of blue (Qt::gray); the text is black on white, its edges neutral grey.
+    const auto isLine = [&picture](int x, int y) {
+        const QColor colour = picture.pixelColor(x, y);
+        return colour.blue() > colour.red() + 1;
+    };
+    const auto isText = [&picture](int x, int y) { return picture.pixelColor(x, y).red() < 100; };
+    const int reachX = 30;  // pixels, 150 an inch
+    const int reachY = 8;
+    int linePixels = 0;
+    int crossings = 0;
+    for (int y = reachY; y < picture.height() - reachY; ++y) {
+        for (int x = reachX; x < picture.width() - reachX; ++x) {
+            if (!isLine(x, y))
+                continue;
+            ++linePixels;
+            bool nearText = false;
+            for (int dy = -reachY; dy <= reachY && !nearText; ++dy) {
+                for (int dx = -reachX; dx <= reachX && !nearText; ++dx)
+                    nearText = isText(x + dx, y + dy);
+            }
+            crossings += nearText ? 1 : 0;
+        }
+    }
+    EXPECT_GT(linePixels, 1000);  // both lines are drawn
+    EXPECT_EQ(crossings, 0);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <cstdio>
 
@@ -18,6 +19,15 @@ int dots(double inches)
 {
     return int(inches * dotsPerInch + 0.5);
 }
+
+// A text of the picture, drawn in its box with the flags of QPainter::drawText.
+struct Caption
+{
+    QFont font;
+    QRect box;
+    int flags;
+    QString text;
+};
 
 // Ticks every eighth of an inch along the top and left edges, longer at the
 // half and whole inches, with the inch numbers.
@@ -61,28 +71,44 @@ int main(int argc, char **argv)
     painter.setPen(QPen(Qt::black, 2));
     drawRulers(painter);
 
-    // The centre lines, dashed.
-    painter.setPen(QPen(Qt::gray, 2, Qt::DashLine));
-    painter.drawLine(image.width() / 2, dots(0.5), image.width() / 2, image.height() - dots(0.5));
-    painter.drawLine(dots(0.5), image.height() / 2, image.width() - dots(0.5), image.height() / 2);
-
     // Where the MICR line stands: its baseline 3/16 inch above the bottom edge.
-    painter.setPen(QPen(Qt::black, 2));
     const int micrBaseline = image.height() - dots(3.0 / 16);
     painter.drawLine(dots(1.0), micrBaseline, image.width() - dots(1.0), micrBaseline);
 
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
-    painter.drawText(QRect(0, dots(0.9), image.width(), dots(0.4)), Qt::AlignCenter,
-                     QStringLiteral("Printer alignment: one check, 8.5 by 3.5 inches"));
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    painter.drawText(QRect(dots(1.0), dots(1.4), image.width() - dots(2.0), dots(1.2)),
-                     Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Lay this page on your check stock and hold both against the light. The frame "
-                                    "is the check's edge and the rulers count inches from its top-left corner. "
-                                    "Move the printing with the offsets of the check setup page by the distance "
-                                    "the frame lies from the check's edge."));
-    painter.drawText(QRect(dots(1.0), micrBaseline - dots(0.3), image.width() - dots(2.0), dots(0.25)),
-                     Qt::AlignCenter, QStringLiteral("MICR line baseline, 3/16 inch above the bottom edge"));
+    // The instructions: the title above the horizontal centre line, the text below it.
+    const QFont title(QStringLiteral("Liberation Sans"), 14, QFont::Bold);
+    const QFont body(QStringLiteral("Liberation Sans"), 10);
+    const Caption captions[] = {
+        {title, QRect(0, dots(0.9), image.width(), dots(0.4)), Qt::AlignCenter,
+         QStringLiteral("Printer alignment: one check, 8.5 by 3.5 inches")},
+        {body, QRect(dots(1.0), dots(1.95), image.width() - dots(2.0), dots(0.8)),
+         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+         QStringLiteral("Lay this page on your check stock and hold both against the light. The frame is the check's "
+                        "edge and the rulers count inches from its top-left corner. Move the printing with the offsets "
+                        "of the check setup page by the distance the frame lies from the check's edge.")},
+        {body, QRect(dots(1.0), micrBaseline - dots(0.3), image.width() - dots(2.0), dots(0.25)), Qt::AlignCenter,
+         QStringLiteral("MICR line baseline, 3/16 inch above the bottom edge")},
+    };
+
+    // The centre lines, dashed, broken where they would cross a caption.
+    const int margin = dots(0.08);
+    QRegion clear(image.rect());
+    for (const Caption &caption : captions) {
+        painter.setFont(caption.font);
+        const QRect inked = painter.boundingRect(caption.box, caption.flags, caption.text);
+        clear -= inked.adjusted(-margin, -margin, margin, margin);
+    }
+    painter.setClipRegion(clear);
+    painter.setPen(QPen(Qt::gray, 2, Qt::DashLine));
+    painter.drawLine(image.width() / 2, dots(0.5), image.width() / 2, image.height() - dots(0.5));
+    painter.drawLine(dots(0.5), image.height() / 2, image.width() - dots(0.5), image.height() / 2);
+    painter.setClipping(false);
+
+    painter.setPen(QPen(Qt::black, 2));
+    for (const Caption &caption : captions) {
+        painter.setFont(caption.font);
+        painter.drawText(caption.box, caption.flags, caption.text);
+    }
     painter.end();
 
     const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/zalignment.png");
