@@ -265,3 +265,18 @@ TEST(AlignmentPictureTest, TheDashedCentreLinesStayClearOfTheInstructions)
     EXPECT_GT(linePixels, 1000);  // both lines are drawn
     EXPECT_EQ(crossings, 0);
 }
+
+TEST_F(AccountSetUpTest, TheFiveSteppersShowTheirWholeValue)
+{
+    page.resize(page.sizeHint());
+    for (const char *outlet : {"offsetLeftStepper", "offsetRigthStepper", "offsetTopStepper", "offsetDownStepper",
+                               "checkMarginStepper"}) {
+        auto *stepper = page.findChild<QDoubleSpinBox *>(QLatin1String(outlet));
+        ASSERT_NE(stepper, nullptr) << outlet;
+        stepper->setValue(stepper->minimum());  // "-10.00", the widest value
+        QCoreApplication::processEvents();
+        const auto *shown = stepper->findChild<QLineEdit *>();
+        ASSERT_NE(shown, nullptr) << outlet;
+        EXPECT_GE(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(stepper->text())) << outlet;
+    }
+}

@@ -83,7 +83,8 @@ AccountSetUpController::Distance AccountSetUpController::addDistance(const char 
     distance.stepper->setRange(-10, 10);
     distance.stepper->setSingleStep(0.01);
     distance.stepper->setDecimals(2);
-    distance.stepper->setFixedWidth(24);
+    // As wide as its widest value ("-10.00"), which it shows whole.
+    distance.stepper->setMinimumWidth(distance.stepper->sizeHint().width());
     distance.stepper->setKeyboardTracking(false);
     QLineEdit *field = distance.field;
     QDoubleSpinBox *stepper = distance.stepper;
