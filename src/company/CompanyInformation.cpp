@@ -2,6 +2,7 @@
 
 #include "company/RecordFields.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyRow.h"
 #include "store/SQLiteDatabase.h"
 
 namespace {
@@ -38,7 +39,7 @@ const QStringList &CompanyInformation::payFrequencies()
 
 CompanyDetails CompanyInformation::load(const SQLiteDatabase &db)
 {
-    return readRecord(SetupFile::firstRow(db, QStringLiteral("SELECT * FROM T101"), companyRow), fields);
+    return readRecord(CompanyRow::read(db).cells(), fields);
 }
 
 std::optional<SetupProblem> CompanyInformation::problem(const CompanyDetails &details)

@@ -1,6 +1,7 @@
 #include "company/DateBasis.h"
 
 #include "company/SetupFile.h"
+#include "store/CompanyRow.h"
 #include "store/SQLiteDatabase.h"
 
 QString DateBasis::fromStored(const QString &stored)
@@ -10,9 +11,7 @@ QString DateBasis::fromStored(const QString &stored)
 
 QString DateBasis::read(const SQLiteDatabase &db)
 {
-    const DataTable::Row row =
-        SetupFile::firstRow(db, QStringLiteral("SELECT ExtraText3 FROM T101"), QStringLiteral("company row"));
-    return fromStored(row.at(0).text());
+    return fromStored(CompanyRow::read(db).text(T101::DateBasis));
 }
 
 QString DateBasis::sentence(const QString &basis)

@@ -3,6 +3,7 @@
 #include "company/RateEntry.h"
 #include "company/RecordFields.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyRow.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const NumberField numberFields[] = {
 
 TaxDetails TaxSettings::load(const SQLiteDatabase &db)
 {
-    return readRecord(SetupFile::firstRow(db, QStringLiteral("SELECT * FROM T101"), QStringLiteral("company row")), fields);
+    return readRecord(CompanyRow::read(db).cells(), fields);
 }
 
 std::optional<SetupProblem> TaxSettings::problem(const TaxDetails &details, const QString &einTitle)

@@ -8,11 +8,9 @@
 
 namespace {
 
-QString textOr(const DataTable &company, int column, const QString &fallback)
+QString textOr(const std::optional<CompanyRow> &company, T101::Column column, const QString &fallback)
 {
-    if (company.rowCount() == 0)
-        return fallback;
-    const QString text = company.cell(0, column).text();
+    const QString text = company ? company->text(column) : QString();
     return text.isEmpty() ? fallback : text;
 }
 
@@ -50,7 +48,7 @@ QString defaultPeriodStart(const QString &frequency, const QDateTime &now)
     return DatePattern::formatStored(now.addDays(-6));
 }
 
-PayPeriodPreset preset(const DataTable &company, const QDateTime &pickerEnd,
+PayPeriodPreset preset(const std::optional<CompanyRow> &company, const QDateTime &pickerEnd,
                        const QDateTime &pickerPayroll, const QDateTime &now)
 {
     PayPeriodPreset result;

@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
-class DataTable;
+#include "store/CompanyRow.h"
+
+#include <optional>
+
 class SQLiteDatabase;
 
 // What one opening of the paycheck window presets: the three dates (as pickers
@@ -29,8 +32,8 @@ QString defaultPeriodStart(const QString &frequency, const QDateTime &now);
 // The preset of an opening: the last dates entered in this run when there are
 // any (lastEndDate, lastStartDate, lastPayrollDate), else `pickerEnd` and
 // `pickerPayroll` (the pickers' dates at load) with the default start for the
-// frequency of the company row (first row of T101; "Weekly" when absent or empty).
-PayPeriodPreset preset(const DataTable &company, const QDateTime &pickerEnd,
+// frequency of the company row ("Weekly" when absent or empty).
+PayPeriodPreset preset(const std::optional<CompanyRow> &company, const QDateTime &pickerEnd,
                        const QDateTime &pickerPayroll, const QDateTime &now);
 
 // Writes the preset into every working row of T108; throws SQLiteError.

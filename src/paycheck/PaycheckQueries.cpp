@@ -6,11 +6,6 @@
 
 namespace PaycheckQueries {
 
-DataTable companyRow(const SQLiteDatabase &db)
-{
-    return db.query(QStringLiteral("select * from T101"));
-}
-
 DataTable workingRows(const SQLiteDatabase &db)
 {
     return db.query(QStringLiteral("select * from T108 order by FName"));

@@ -11,9 +11,6 @@ class SQLiteDatabase;
 
 namespace PaycheckQueries {
 
-// The company row (T101).
-DataTable companyRow(const SQLiteDatabase &db);
-
 // The working rows (T108) in first-name order, as the employee list shows them.
 DataTable workingRows(const SQLiteDatabase &db);
 

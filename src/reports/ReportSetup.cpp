@@ -1,5 +1,6 @@
 #include "reports/ReportSetup.h"
 
+#include "store/CompanyRow.h"
 #include "store/SQLiteDatabase.h"
 
 #include <span>
@@ -26,12 +27,11 @@ ReportSetup ReportSetup::read(const SQLiteDatabase &db)
 
 std::optional<ReportCompany> ReportReading::company(const SQLiteDatabase &db)
 {
-    const DataTable table = db.query(QStringLiteral(
-        "select CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode, StateID, LocalId from T101"));
-    if (table.rowCount() == 0)
+    const std::optional<CompanyRow> row = CompanyRow::find(db);
+    if (!row)
         return std::nullopt;
-    return ReportCompany{table.cell(0, 0).text(), table.cell(0, 1).text(), table.cell(0, 2).text(),
-                         table.cell(0, 8).text(), table.cell(0, 9).text()};
+    return ReportCompany{row->text(T101::CompanyName), row->text(T101::EIN), row->text(T101::TradeName),
+                         row->text(T101::StateID), row->text(T101::LocalID)};
 }
 
 QString ReportReading::missingCompanyMessage()

@@ -3,6 +3,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "store/CompanyConnections.h"
+#include "store/CompanyRow.h"
 #include "store/FileWrite.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -106,9 +107,8 @@ void StartupTasks::loadCompanyGlobals(const Preferences &prefs)
 void StartupTasks::readReportDateColumn()
 {
     try {
-        const DataTable company = CompanyConnections::current()->query(QStringLiteral("select ExtraText3 from T101"));
-        if (company.rowCount() > 0)
-            setReportDateColumn(company.cell(0, 0).text());
+        if (const std::optional<CompanyRow> company = CompanyRow::find(*CompanyConnections::current()))
+            setReportDateColumn(company->text(T101::DateBasis));
     } catch (const SQLiteError &) {
         // The date basis stays as it was; a file that did not open or a failed query has said why on the console.
     }

@@ -66,7 +66,7 @@ TEST_F(PayPeriodPresetTest, FirstOpeningEndsTodayAndWritesEveryWorkingRow)
     StagingTables::rebuildWorkingRows(*db);
 
     const QDateTime now = at(2023, 3, 15, 15);
-    const PayPeriodPreset preset = PayPeriodDates::preset(query(QStringLiteral("select * from T101")), now, now, now);
+    const PayPeriodPreset preset = PayPeriodDates::preset(CompanyRow::find(*db), now, now, now);
     EXPECT_EQ(preset.startDate, at(2023, 3, 9, 15));
     EXPECT_EQ(preset.endDate, now);
     EXPECT_EQ(preset.payrollDate, now);
@@ -88,12 +88,10 @@ TEST_F(PayPeriodPresetTest, FirstOpeningEndsTodayAndWritesEveryWorkingRow)
 
 TEST(PayPeriodPreset, EmptyCompanySettingsBecomeWeeklyAndZero)
 {
-    DataTable company;
-    DataTable::Row row(T101::Count);
-    company.addRow(row);
+    const std::optional<CompanyRow> empty = CompanyRow(DataTable::Row(T101::Count));
     const QDateTime now = at(2023, 3, 15);
-    for (const DataTable &table : {company, DataTable()}) {
-        const PayPeriodPreset preset = PayPeriodDates::preset(table, now, now, now);
+    for (const std::optional<CompanyRow> &company : {empty, std::optional<CompanyRow>()}) {
+        const PayPeriodPreset preset = PayPeriodDates::preset(company, now, now, now);
         EXPECT_EQ(preset.frequency, "Weekly");
         EXPECT_EQ(preset.sutaRate, "0");
         EXPECT_EQ(preset.sutaWageLimit, "0");
@@ -106,10 +104,9 @@ TEST(PayPeriodPreset, LaterOpeningsOfferTheLastEnteredDatesWhateverTheFrequency)
     LastPaycheckDates::lastEndDate = QStringLiteral("2023-02-28 09:00:00");
     LastPaycheckDates::lastStartDate = QStringLiteral("2023-02-01 09:00:00");
     LastPaycheckDates::lastPayrollDate = QStringLiteral("2023-03-01 09:00:00");
-    DataTable company;
     DataTable::Row row(T101::Count);
     row[T101::PayFrequency] = Cell("Monthly");
-    company.addRow(row);
+    const CompanyRow company(row);
     const QDateTime now = at(2023, 3, 15);
     const PayPeriodPreset preset = PayPeriodDates::preset(company, now, now, now);
     LastPaycheckDates::reset();

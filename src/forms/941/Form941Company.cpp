@@ -1,14 +1,13 @@
 #include "forms/941/Form941Company.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/CompanyRow.h"
 
 std::optional<Form941Company> Form941Company::load(const SQLiteDatabase &db)
 {
-    const DataTable table = db.query(
-        QStringLiteral("select CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode from T101"));
-    if (table.rowCount() == 0)
+    const std::optional<CompanyRow> row = CompanyRow::find(db);
+    if (!row)
         return std::nullopt;
-    const DataTable::Row &row = table.array.front();
-    return Form941Company{row.at(0).text(), row.at(1).text(), row.at(2).text(), row.at(3).text(),
-                          row.at(4).text(), row.at(5).text(), row.at(6).text(), row.at(7).text()};
+    return Form941Company{row->text(T101::CompanyName), row->text(T101::EIN), row->text(T101::TradeName),
+                          row->text(T101::Address1), row->text(T101::Address2), row->text(T101::City),
+                          row->text(T101::State), row->text(T101::ZipCode)};
 }

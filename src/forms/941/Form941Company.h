@@ -17,6 +17,6 @@ struct Form941Company {
     QString state;
     QString zipCode;
 
-    // The first T101 row; none when the table has no row. Throws SQLiteError.
+    // From the company row; none when the file holds none. Throws SQLiteError.
     static std::optional<Form941Company> load(const SQLiteDatabase &db);
 };

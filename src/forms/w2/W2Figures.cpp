@@ -1,5 +1,6 @@
 #include "forms/w2/W2Figures.h"
 
+#include "store/CompanyRow.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/DeductionTreatment.h"
@@ -43,9 +44,6 @@ const QString statesStatement = QStringLiteral(
 
 // Deduction setup columns (T102).
 enum DeductionColumn { Description, Enabled, Box10, Box12, Code, Box14 };
-
-// Company columns (T101).
-enum CompanyColumn { CompanyName, Address1, Address2, City, State, ZipCode, EIN, StateID };
 
 constexpr int deductionCount = 7;
 const std::array<std::pair<const char *, const char *>, 4> box12Lines = {
@@ -189,11 +187,8 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     const auto sum = [&sums](int column) { return FormCents::fromCell(sums.cell(0, column)); };
     const DataTable deductions = db.query(QStringLiteral(
         "SELECT Description, Enabled, W2Box10, W2Box12, W2Code, ExField1 FROM T102 ORDER BY ID LIMIT 7"));
-    const DataTable company = db.query(QStringLiteral(
-        "SELECT CompanyName, Address1, Address2, City, State, ZipCode, EIN, StateID FROM T101 LIMIT 1"));
-    const auto companyText = [&company](CompanyColumn column) {
-        return company.rowCount() > 0 ? company.cell(0, column).text() : QString();
-    };
+    const std::optional<CompanyRow> company = CompanyRow::find(db);
+    const auto companyText = [&company](T101::Column column) { return company ? company->text(column) : QString(); };
 
     W2Boxes boxes;
     boxes.paychecks = int(sums.cell(0, Paychecks).toInteger());
@@ -214,7 +209,8 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     fill.text("nb_LW2", QString());
     fill.text("nb_LIT2", QString());
 
-    const std::vector<W2StateLine> states = stateLines(db, employee, year, companyText(State), companyText(StateID));
+    const std::vector<W2StateLine> states =
+        stateLines(db, employee, year, companyText(T101::State), companyText(T101::StateID));
     fill.stateLines(states, 0);
     if (states.size() > 2)
         boxes.furtherStates.assign(states.begin() + 2, states.end());
@@ -257,11 +253,12 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     boxes.retirementPlan = employee.retirementPlan;
     boxes.thirdPartySickPay = false;
 
-    fill.text("EmployerID", companyText(EIN));
-    fill.text("CompanyName", cut(companyText(CompanyName), 37));
-    fill.text("EmployerAddress1", cut(companyText(Address1), 37));
-    fill.text("EmployerAddress2", cut(companyText(Address2), 37));
-    fill.text("EmployerCityStateZip", cut(cityLine(companyText(City), companyText(State), companyText(ZipCode)), 37));
+    fill.text("EmployerID", companyText(T101::EIN));
+    fill.text("CompanyName", cut(companyText(T101::CompanyName), 37));
+    fill.text("EmployerAddress1", cut(companyText(T101::Address1), 37));
+    fill.text("EmployerAddress2", cut(companyText(T101::Address2), 37));
+    fill.text("EmployerCityStateZip",
+              cut(cityLine(companyText(T101::City), companyText(T101::State), companyText(T101::ZipCode)), 37));
 
     fill.text("SocialSecurity", employee.ssn);
     fill.text("FirstName", cut(employee.firstName + QStringLiteral("  ") + employee.middleInitial, 21));

@@ -1,6 +1,7 @@
 #include "forms/w2/W3Totals.h"
 
 #include "forms/w2/W2Figures.h"
+#include "store/CompanyRow.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QHash>
@@ -50,15 +51,14 @@ void addW2(CalculatedInfoStruct &totals, const W2Boxes &w2)
 FormDataStruct W3Totals::loadFormData(const SQLiteDatabase &db, int year)
 {
     FormDataStruct form;
-    const DataTable company = db.query(QStringLiteral(
-        "SELECT EIN, StateID, CompanyName, Address1, Address2, City, State, ZipCode, ContactNameFirst, Email, "
-        "PhoneNumber, FaxNumber, FedW3ControlNumber, FedW3EstablishNumber FROM T101 LIMIT 1"));
-    if (company.rowCount() > 0) {
-        const auto text = [&company](int column) { return company.cell(0, column).text(); };
-        form.EmployerInfo = {text(0), text(2), text(3), text(4), text(5), text(6), text(7), text(1), text(8), text(9),
-                             text(10), text(11)};
-        form.CompanyW3Info.strControlNumber = text(12);
-        form.CompanyW3Info.strEstablishmentNumber = text(13);
+    if (const std::optional<CompanyRow> company = CompanyRow::find(db)) {
+        const auto text = [&company](T101::Column column) { return company->text(column); };
+        form.EmployerInfo = {text(T101::EIN), text(T101::CompanyName), text(T101::Address1), text(T101::Address2),
+                             text(T101::City), text(T101::State), text(T101::ZipCode), text(T101::StateID),
+                             text(T101::ContactNameFirst), text(T101::Email), text(T101::PhoneNumber),
+                             text(T101::FaxNumber)};
+        form.CompanyW3Info.strControlNumber = text(T101::FedW3ControlNumber);
+        form.CompanyW3Info.strEstablishmentNumber = text(T101::FedW3EstablishNumber);
     }
 
     const DataTable paid = db.query(QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE %1 ORDER BY SSN")

@@ -318,7 +318,7 @@ void AddPayCheck::loadPaychecks()
     dtpStartDate->setDateTime(now);
     dtpEndDate->setDateTime(now);
     txtMemo->setText(QStringLiteral("Pay Check"));
-    tT101 = PaycheckQueries::companyRow(*db);
+    tT101 = CompanyRow::find(*db);
     m_outlets.hideOptionalRows();
     showDeductionLimits();
 
@@ -362,7 +362,7 @@ void AddPayCheck::applyNumberFormats()
 void AddPayCheck::setPayPeriodDates()
 {
     const PayPeriodPreset preset =
-        PayPeriodDates::preset(*tT101, dtpEndDate->dateTime(), dtpPayrollDate->dateTime(), Clock::now());
+        PayPeriodDates::preset(tT101, dtpEndDate->dateTime(), dtpPayrollDate->dateTime(), Clock::now());
     dtpEndDate->setDateTime(preset.endDate);
     dtpStartDate->setDateTime(preset.startDate);
     dtpPayrollDate->setDateTime(preset.payrollDate);
@@ -427,7 +427,7 @@ void AddPayCheck::calculatePaycheck()
 {
     PaycheckCalculationInputs inputs;
     inputs.payrollDate = dtpPayrollDate->dateTime();
-    inputs.futaRateText = tT101->rowCount() > 0 ? tT101->cell(0, T101::FutaRate).text() : QString();
+    inputs.futaRateText = tT101 ? tT101->text(T101::FutaRate) : QString();
     inputs.manualTax = ckManualInput->isChecked();
     inputs.repaymentText = txtSSPayback->text();
     m_caches = PaycheckCalculation::calculate(db.get(), taxDb.get(),

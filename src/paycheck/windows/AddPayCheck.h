@@ -3,6 +3,7 @@
 
 #include "paycheck/windows/PaycheckOutlets.h"
 #include "paycheck/YearToDateCaches.h"
+#include "store/CompanyRow.h"
 #include "store/DataTable.h"
 
 #include <QDialog>
@@ -137,7 +138,7 @@ private:
 
     std::optional<YearToDateCaches> m_caches;    // summary1 ... summaryDefer of the employee shown
     std::optional<DataTable> mdtReadDB;          // the working rows as read at load
-    std::optional<DataTable> tT101;              // the company row
+    std::optional<CompanyRow> tT101;             // the company row; none when the file holds none
     std::shared_ptr<const SQLiteDatabase> db;    // the company that was current at creation
     std::shared_ptr<const SQLiteDatabase> taxDb; // the tax tables, read by every calculation
 };

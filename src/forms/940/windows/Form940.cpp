@@ -211,17 +211,16 @@ void Form940::viewDidLoad()
     if (!db)
         return;
     try {
-        mdtCompany = db->query(QStringLiteral(
-            "SELECT CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode FROM T101"));
+        mdtCompany = CompanyRow::find(*db);
     } catch (const SQLiteError &error) {
         closeWithAlert(this, title, QStringLiteral("The company could not be read: %1").arg(error.message()));
         return;
     }
-    if (mdtCompany.rowCount() == 0) {
+    if (!mdtCompany) {
         closeWithAlert(this, title, QStringLiteral("The company file has no company row. Set up the company first."));
         return;
     }
-    strStateAbbreviation = mdtCompany.cell(0, 6).text();
+    strStateAbbreviation = mdtCompany->text(T101::State);
     calculateForm();
 }
 
@@ -317,7 +316,7 @@ QString Form940::printRefusal() const
         return QStringLiteral("Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
     if (AllChecks.empty())
         return QStringLiteral("There is no paycheck in %1, so there is no return to print.").arg(strYear);
-    if (FormPrint::einDigits(mdtCompany.cell(0, 1).text()).isEmpty())
+    if (FormPrint::einDigits(mdtCompany ? mdtCompany->text(T101::EIN) : QString()).isEmpty())
         return QStringLiteral("The company's employer identification number (EIN) must have nine digits. Enter it on "
                               "the company page, then print again.");
     return {};
@@ -332,15 +331,15 @@ Form940PrintData Form940::printData() const
         if (it.value()->checkState() == Qt::Checked)
             form.marks.insert(it.key());
     }
-    const auto company = [this](int column) { return mdtCompany.cell(0, column).text(); };
-    form.companyName = company(0);
-    form.ein = company(1);
-    form.tradeName = company(2);
-    form.address1 = company(3);
-    form.address2 = company(4);
-    form.city = company(5);
-    form.state = company(6);
-    form.zipCode = company(7);
+    const auto company = [this](T101::Column column) { return mdtCompany ? mdtCompany->text(column) : QString(); };
+    form.companyName = company(T101::CompanyName);
+    form.ein = company(T101::EIN);
+    form.tradeName = company(T101::TradeName);
+    form.address1 = company(T101::Address1);
+    form.address2 = company(T101::Address2);
+    form.city = company(T101::City);
+    form.state = company(T101::State);
+    form.zipCode = company(T101::ZipCode);
     for (const char *key : {"PName", "FName", "Address", "City", "State", "PTIN", "EIN", "Phone", "Zip"})
         form.preparer.insert(QLatin1String(key), prefs.getValue(QLatin1String(key)));
     return form;

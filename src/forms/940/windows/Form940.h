@@ -3,7 +3,7 @@
 
 #include "forms/940/Form940Figures.h"
 #include "forms/940/Form940Pages.h"
-#include "store/DataTable.h"
+#include "store/CompanyRow.h"
 #include "store/Preferences.h"
 
 #include <QDialog>
@@ -64,7 +64,7 @@ private:
     std::vector<Form940Paycheck> AllChecks;       // the year's paychecks
     QString strYear;                              // the chosen year
     QString strStateAbbreviation;                 // the company's State
-    DataTable mdtCompany;                         // CompanyName, EIN, TradeName, Address1, Address2, City, State, ZipCode
+    std::optional<CompanyRow> mdtCompany;         // the company row, once read
     Preferences prefs;                            // the paid preparer's settings, for the printing
     std::shared_ptr<const SQLiteDatabase> db;     // the company that was current when it opened
 };
