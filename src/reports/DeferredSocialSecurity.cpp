@@ -2,11 +2,12 @@
 
 #include "reports/ReportAmounts.h"
 #include "reports/ReportPeriod.h"
+#include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 
 DeferredSocialSecurity DeferredSocialSecurity::read(const SQLiteDatabase &db)
 {
-    const QString column = periodDateColumn();
+    const QString column = reportDateColumnName();
     const QString range = column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
     const DataTable table = db.query(QStringLiteral("SELECT CheckNo, ifnull(FName, '') || ' ' || ifnull(MInit, '') || ' ' || ifnull(LName, ''), ") + column
                                          + QStringLiteral(", deferamt FROM T105 WHERE ") + range

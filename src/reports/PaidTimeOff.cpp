@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "reports/ReportAmounts.h"
 #include "reports/ReportPeriod.h"
+#include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/PayrollCalcs.h"
 
@@ -16,7 +17,7 @@ QString movementsSelect(PaidTimeOff::Kind kind)
     return QStringLiteral("SELECT Date, SSN, EmployeeName, Hours, 'Manual Adjustment' AS Desc FROM AccrualTimeJournal "
                           "WHERE SSN = ? AND strftime('%Y', Date) = ? AND Type = ? "
                           "UNION ALL SELECT ")
-           + periodDateColumn() + QStringLiteral(" AS Date, SSN, ifnull(FName, '') || ' ' || ifnull(LName, ''), ") + hoursColumn
+           + reportDateColumnName() + QStringLiteral(" AS Date, SSN, ifnull(FName, '') || ' ' || ifnull(LName, ''), ") + hoursColumn
            + QStringLiteral(" AS Hours, 'Accrual' AS Desc FROM T105 WHERE SSN = ? AND ") + yearCondition()
            + QStringLiteral(" ORDER BY Date");
 }

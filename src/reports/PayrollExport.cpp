@@ -1,6 +1,7 @@
 #include "reports/PayrollExport.h"
 
 #include "reports/ReportSetup.h"
+#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/Exact.h"
@@ -135,7 +136,7 @@ PayrollExport PayrollExport::build(const SQLiteDatabase &db, const ReportPeriod 
         values.emplace_back(*ssn);
     }
     const DataTable paychecks = db.query(
-        paychecksSelect + condition + QStringLiteral(" ORDER BY ") + periodDateColumn()
+        paychecksSelect + condition + QStringLiteral(" ORDER BY ") + reportDateColumnName()
             + QStringLiteral(", LName, FName, MInit"),
         values);
     PayrollExport result;

@@ -52,20 +52,11 @@ QString ReportPeriod::caption() const
 
 QString ReportPeriod::condition() const
 {
-    const QString column = periodDateColumn();
+    const QString column = reportDateColumnName();
     return column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
-}
-
-QString periodDateColumn()
-{
-    static const QString dateColumns[] = {QStringLiteral("DateEndPeriod"), QStringLiteral("DateSubmitted")};
-    for (const QString &column : dateColumns)
-        if (reportDateColumn == column)
-            return column;
-    return dateColumns[0];
 }
 
 QString yearCondition()
 {
-    return QStringLiteral("strftime('%Y', ") + periodDateColumn() + QStringLiteral(") = ?");
+    return QStringLiteral("strftime('%Y', ") + reportDateColumnName() + QStringLiteral(") = ?");
 }

@@ -43,11 +43,6 @@ struct ReportPeriod
     SqlParams bounds() const { return {fromText(), toText()}; }
 };
 
-// The T105 column by which periods select paychecks: the setting when it names
-// one of the two date columns, else "DateEndPeriod". Only these fixed names
-// are ever placed into a statement.
-QString periodDateColumn();
-
 // The paycheck condition of a calendar year on the period's date column; its
 // one bound value is the four-digit year as text.
 QString yearCondition();

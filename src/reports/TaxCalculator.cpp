@@ -1,6 +1,7 @@
 #include "reports/TaxCalculator.h"
 
 #include "reports/ReportAmounts.h"
+#include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/Exact.h"
 
@@ -10,7 +11,7 @@ namespace {
 // whole; the name is the one of the employee's latest paycheck of the period.
 QString linesSelect()
 {
-    const QString column = periodDateColumn();
+    const QString column = reportDateColumnName();
     const QString upToPeriodEnd = column + QStringLiteral(" < ?3");
     return QStringLiteral("SELECT p.SSN, (SELECT ifnull(l.FName, '') || ' ' || ifnull(l.LName, '') FROM T105 l "
                           "WHERE l.SSN = p.SSN AND l.")

@@ -24,12 +24,20 @@ inline QString currentDatabasePath()
     return databaseDir + QLatin1Char('/') + defaultDatabase;
 }
 
-// reportDateColumn as a column name for statement text: always one of the two
-// fixed names, whatever the global holds.
+// True when periods select paychecks by their check date (DateSubmitted);
+// false by their pay-period end (DateEndPeriod), also for any other text the
+// global may hold.
+inline bool reportDateIsCheckDate()
+{
+    return reportDateColumn == QLatin1String("DateSubmitted");
+}
+
+// The report-date column as a column name for statement text: always one of
+// the two fixed names, whatever the global holds. Every reader of periods
+// (reports, forms, year-to-date sums, the paycheck list) takes it here.
 inline QString reportDateColumnName()
 {
-    return reportDateColumn == QLatin1String("DateSubmitted") ? QStringLiteral("DateSubmitted")
-                                                              : QStringLiteral("DateEndPeriod");
+    return reportDateIsCheckDate() ? QStringLiteral("DateSubmitted") : QStringLiteral("DateEndPeriod");
 }
 
 // Sets reportDateColumn when the text is one of its two allowed names.

@@ -57,10 +57,13 @@ TEST(ReportPeriod, OpensOnTheMonthUpToToday)
 TEST(ReportPeriod, PlacesOnlyAKnownDateColumnIntoTheStatement)
 {
     const QString kept = reportDateColumn;
+    const ReportPeriod period{QDate(2023, 1, 1), QDate(2023, 3, 31)};
     reportDateColumn = QStringLiteral("DateSubmitted");
-    EXPECT_EQ(periodDateColumn(), QStringLiteral("DateSubmitted"));
+    EXPECT_EQ(period.condition(), QStringLiteral("DateSubmitted >= ? AND DateSubmitted < ?"));
+    EXPECT_EQ(reportDateColumnName(), QStringLiteral("DateSubmitted"));
     reportDateColumn = QStringLiteral("S118 OR 1=1 --");
-    EXPECT_EQ(periodDateColumn(), QStringLiteral("DateEndPeriod"));
+    EXPECT_EQ(period.condition(), QStringLiteral("DateEndPeriod >= ? AND DateEndPeriod < ?"));
+    EXPECT_EQ(reportDateColumnName(), QStringLiteral("DateEndPeriod"));
     reportDateColumn = kept;
 }
 
