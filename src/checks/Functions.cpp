@@ -2,23 +2,18 @@
 
 #include "platform/Clock.h"
 #include "platform/DatePattern.h"
+#include "store/CompanyColumns.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The 12-hour form older rows hold.
-constexpr auto twelveHourDateTime = "M'/'d'/'yyyy' 'hh':'mm':'ss' 'a";
 constexpr auto checkDatePattern = "yyyyMMdd";
 
-// The date as its own pattern read it; failing that, the text in the 12-hour form
-// of older rows; failing that, the current date and time.
-QDateTime dateOrFallback(const QDateTime &read, const QString &text)
+// The date read; the current date and time when it did not read.
+QDateTime orNow(const QDateTime &read)
 {
-    if (read.isValid())
-        return read;
-    const QDateTime twelveHour = DatePattern::parse(text, QLatin1String(twelveHourDateTime));
-    return twelveHour.isValid() ? twelveHour : Clock::now();
+    return read.isValid() ? read : Clock::now();
 }
 
 std::vector<Check> convertRows(const DataTable &table, Check (*convert)(const DataTable::Row &))
@@ -85,18 +80,18 @@ namespace {
 Check checkOfRow(const DataTable::Row &row)
 {
     Check check;
-    check.serialNumber = Cells::integer(row, 0);
-    check.checkNumber = Cells::wholeNumber(row, 1);
-    check.payee = Cells::text(row, 2);
-    check.amount = Cells::number(row, 4);
-    check.memo = Cells::text(row, 5);
-    check.note1 = Cells::text(row, 6);
-    check.note2 = Cells::text(row, 7);
-    check.payeeName = Cells::text(row, 9);
-    check.address1 = Cells::text(row, 10);
-    check.address2 = Cells::text(row, 11);
-    check.address3 = Cells::text(row, 12);
-    check.category = Cells::wholeNumber(row, 14);
+    check.serialNumber = Cells::integer(row, T104::CheckID);
+    check.checkNumber = Cells::wholeNumber(row, T104::CheckNo);
+    check.payee = Cells::text(row, T104::Payee);
+    check.amount = Cells::number(row, T104::Amount);
+    check.memo = Cells::text(row, T104::Memo);
+    check.note1 = Cells::text(row, T104::Note1);
+    check.note2 = Cells::text(row, T104::Note2);
+    check.payeeName = Cells::text(row, T104::PayeeName);
+    check.address1 = Cells::text(row, T104::payeeAddress2);
+    check.address2 = Cells::text(row, T104::payeeAddress3);
+    check.address3 = Cells::text(row, T104::payeeAddress4);
+    check.category = Cells::wholeNumber(row, T104::Category);
     return check;
 }
 
@@ -105,17 +100,17 @@ Check checkOfRow(const DataTable::Row &row)
 Check checkFromCheckRow(const DataTable::Row &row)
 {
     Check check = checkOfRow(row);
-    const QString checkDate = Cells::text(row, 3);
-    check.date = dateOrFallback(DatePattern::parse(checkDate, QLatin1String(checkDatePattern)), checkDate);
-    const QString addDate = Cells::text(row, 8);
-    check.createdDate = dateOrFallback(DatePattern::parseStored(addDate), addDate);
+    const QString checkDate = Cells::text(row, T104::CheckDate);
+    const QDateTime day = DatePattern::parse(checkDate, QLatin1String(checkDatePattern));
+    check.date = orNow(day.isValid() ? day : DatePattern::parseStored(checkDate));
+    check.createdDate = orNow(DatePattern::parseStored(Cells::text(row, T104::AddDate)));
     return check;
 }
 
 Check checkFromPaycheckRow(const DataTable::Row &row)
 {
     Check check = checkOfRow(row);
-    check.date = DatePattern::parseStored(Cells::text(row, 8));
+    check.date = DatePattern::parseStored(Cells::text(row, T104::AddDate));
     check.createdDate = check.date;
     return check;
 }

@@ -12,16 +12,17 @@ namespace Functions {
 std::vector<Check> checksFromPaycheckTable(const DataTable &table);
 std::vector<Check> checksFromCheckTable(const DataTable &table);
 
-// One whole T104 row: 0 CheckID, 1 CheckNo, 2 Payee, 3 CheckDate ("yyyyMMdd"),
-// 4 Amount, 5 Memo, 6 Note1, 7 Note2, 8 AddDate (a stored date-time),
-// 9 to 12 payeeAddress1 to payeeAddress4, 14 ExField2 (category). A date that
-// does not read falls back to the 12-hour "M/d/yyyy hh:mm:ss a" form, then to now.
+// One whole T104 row: CheckDate ("yyyyMMdd"), AddDate (a stored date-time),
+// the payee's name and three address lines, the category. A check date that
+// does not read as a day is read as a stored date-time (DatePattern::parseStored,
+// which takes older rows' "M/d/yyyy hh:mm:ss a"); a date that does not read at
+// all is now.
 Check checkFromCheckRow(const DataTable::Row &row);
 
-// One row of the paycheck list's query: 0 Id, 1 CheckNo, 2 name, 4 net pay,
-// 5 Memo, 6 and 7 notes, 8 DateSubmitted (date and created date; left invalid
-// when it does not read, so that no wrong date is printed), 9 name, 10 to 12 the
-// address lines, 14 category.
+// One row of the paycheck list's query, laid out as a T104 row (PaycheckList::read):
+// Id, CheckNo, name, net pay, Memo, two notes, DateSubmitted in AddDate's place
+// (date and created date; left invalid when it does not read, so that no wrong
+// date is printed), name, the address lines, category.
 Check checkFromPaycheckRow(const DataTable::Row &row);
 
 // The conversions' readings of one cell, shared with the pages. A missing cell

@@ -142,7 +142,7 @@ std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const 
         {ssn, endText});
     if (found.rowCount() == 0)
         return std::nullopt;
-    return SavedMatch{found.cell(0, 0).text().left(10), found.cell(0, 1).text(), found.cell(0, 2).text()};
+    return SavedMatch{DatePattern::storedDay(found.cell(0, 0).text()), found.cell(0, 1).text(), found.cell(0, 2).text()};
 }
 
 PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
@@ -168,7 +168,7 @@ PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const
     if (!saved)
         return {};
 
-    const QString endDay = endText.left(10);
+    const QString endDay = DatePattern::storedDay(endText);
     if (saved->endDay == endDay)
         return {std::nullopt,
                 Question{QStringLiteral("The check with ending date ") + endDay

@@ -302,7 +302,19 @@ QString formatStored(const QDateTime &moment)
 
 QDateTime parseStored(const QString &text)
 {
-    return parse(text, QString::fromLatin1(storedDateTime));
+    const QDateTime moment = parse(text, QString::fromLatin1(storedDateTime));
+    return moment.isValid() ? moment : parse(text, QStringLiteral("M'/'d'/'yyyy' 'hh':'mm':'ss' 'a"));
+}
+
+QString storedDay(const QString &text)
+{
+    return text.left(storedDayLength);
+}
+
+QDate storedDate(const QString &text)
+{
+    const QDateTime moment = parseStored(text);
+    return moment.isValid() ? moment.date() : parseDate(storedDay(text), QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace DatePattern

@@ -30,8 +30,21 @@ QString format(const QDate &date, const QString &pattern);   // at midnight
 QDateTime parse(const QString &text, const QString &pattern);
 QDate parseDate(const QString &text, const QString &pattern);
 
-// Stored date-times: format with, and read by, storedDateTime.
+// Stored date-times: format with, and read by, storedDateTime. Every stored
+// date-time is read here. Older rows hold the hour of the 12-hour clock
+// without a marker (the same digits), and older written checks the form
+// "M/d/yyyy hh:mm:ss a", which is read when the text is not in the first.
 QString formatStored(const QDateTime &moment);
 QDateTime parseStored(const QString &text);
+
+// The length of the day part "yyyy-MM-dd" that starts every stored date-time.
+inline constexpr int storedDayLength = 10;
+
+// The day part of a stored date-time, "yyyy-MM-dd"; a shorter text whole.
+QString storedDay(const QString &text);
+
+// The day of a stored date-time: parseStored's, or, when the time part does
+// not read, that of the day part alone; invalid when neither reads.
+QDate storedDate(const QString &text);
 
 } // namespace DatePattern

@@ -1,5 +1,6 @@
 #include "reports/EmployeeDetail.h"
 
+#include "platform/DatePattern.h"
 #include "reports/ReportAmounts.h"
 #include "store/SQLiteDatabase.h"
 
@@ -9,9 +10,10 @@ const QString paychecksSelect = QStringLiteral(
     "SELECT CheckNo AS CheckNo0, S122 AS S1221, DateStartPeriod AS DateStartPeriod2, DateEndPeriod AS DateEndPeriod3, "
     "DateSubmitted AS DateSubmitted4, FName AS FName5, LName AS LName6 FROM T105 WHERE ");
 
+// The day and the blank after it, as the report prints a date.
 QString dayOf(const QString &dateTime)
 {
-    return dateTime.left(11);
+    return dateTime.left(DatePattern::storedDayLength + 1);
 }
 
 } // namespace

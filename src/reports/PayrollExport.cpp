@@ -1,5 +1,6 @@
 #include "reports/PayrollExport.h"
 
+#include "platform/DatePattern.h"
 #include "reports/ReportSetup.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
@@ -80,9 +81,9 @@ QStringList header(const ReportSetup &setup)
 QStringList line(const DataTable::Row &row, const ReportSetup &setup)
 {
     const auto amountOf = [&row](int column) { return amount(figure(row[column])); };
-    QStringList fields = {row[StartDate].text().left(10),
-                          row[EndDate].text().left(10),
-                          row[CreatedDate].text().left(10),
+    QStringList fields = {DatePattern::storedDay(row[StartDate].text()),
+                          DatePattern::storedDay(row[EndDate].text()),
+                          DatePattern::storedDay(row[CreatedDate].text()),
                           row[FirstName].text() + QLatin1Char(' ') + row[MiddleInitial].text() + QLatin1Char(' ')
                               + row[LastName].text(),
                           QLatin1Char(' ') + row[Ssn].text(),

@@ -108,3 +108,30 @@ TEST(DatePatternTest, StoredFormIsTheTwentyFourHourClockAndReadsBack)
     // Texts written on the 12-hour clock still read to their day.
     EXPECT_EQ(DatePattern::parseStored(QStringLiteral("2023-11-30 04:45:02")).date(), QDate(2023, 11, 30));
 }
+
+// Every stored form reads through parseStored; storedDate falls back to the
+// day part, and storedDay cuts it.
+TEST(DatePatternTest, StoredTextsReadToTheirMomentDayAndDayPart)
+{
+    struct Case {
+        const char *text;
+        QDateTime moment;   // invalid: parseStored does not read it
+        QDate date;         // invalid: storedDate does not read it
+        const char *day;
+    };
+    const Case cases[] = {
+        {"2023-11-30 16:45:02", at(2023, 11, 30, 16, 45, 2), QDate(2023, 11, 30), "2023-11-30"},
+        {"1/15/2023 09:30:00 PM", at(2023, 1, 15, 21, 30), QDate(2023, 1, 15), "1/15/2023 "},
+        {"2023-02-28 9:5", QDateTime(), QDate(2023, 2, 28), "2023-02-28"},
+        {"2023-02-30 10:00:00", QDateTime(), QDate(), "2023-02-30"},
+        {"2023-03", QDateTime(), QDate(), "2023-03"},
+        {"", QDateTime(), QDate(), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(DatePattern::parseStored(text), c.moment);
+        EXPECT_EQ(DatePattern::storedDate(text), c.date);
+        EXPECT_EQ(DatePattern::storedDay(text), QLatin1String(c.day));
+    }
+}

@@ -1,6 +1,7 @@
 #include "checks/windows/DisplayCheck.h"
 
 #include "checks/PaycheckDetail.h"
+#include "platform/DatePattern.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
@@ -28,22 +29,9 @@ using namespace PaycheckRow;
 namespace {
 
 enum LineIndex : std::size_t { SalaryLine, RegularLine, OvertimeLine, SickLine, VacationLine, FirstItemLine };
-constexpr std::size_t itemCount = 5;
+constexpr std::size_t itemCount = PayItemCaptions.size();
 constexpr std::size_t FirstDeductionLine = FirstItemLine + itemCount;
-constexpr std::size_t deductionCount = 7;
-
-constexpr std::array<Column, itemCount> itemNames{S1251, S1252, S1253, S1254, S1255};
-constexpr std::array<Column, itemCount> itemAmounts{S1261, S1262, S1263, S1264, S1265};
-constexpr std::array<Column, deductionCount> deductionCaptions{S1231, S1232, S1233, S1234, S1235, s1236, s1237};
-constexpr std::array<Column, deductionCount> deductionInputs{F1231, F1232, F1233, F1234, F1235, F1236, F1237};
-constexpr std::array<Column, deductionCount> deductionAmounts{S1241, S1242, S1243, S1244, S1245, s1246, s1247};
-
-QDate storedDate(const Cell &cell)
-{
-    const QString text = cell.text();
-    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return moment.isValid() ? moment.date() : QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
+constexpr std::size_t deductionCount = DeductionCaptions.size();
 
 QDateEdit *dateField(QWidget *parent, const char *outlet, const QString &caption)
 {
@@ -160,7 +148,7 @@ void DisplayCheck::buildForm()
     for (std::size_t n = 0; n < itemCount; ++n) {
         const QByteArray caption = QStringLiteral("lbUDPay%1Desc").arg(n + 1).toLatin1();
         const QByteArray amount = QStringLiteral("txtUDPay%1Val").arg(n + 1).toLatin1();
-        addLine(earnings, caption.constData(), QString(), {{amount.constData(), itemAmounts[n]}});
+        addLine(earnings, caption.constData(), QString(), {{amount.constData(), PayItemAmounts[n]}});
     }
     layout->addWidget(earningsBox);
 
@@ -171,7 +159,7 @@ void DisplayCheck::buildForm()
         const QByteArray input = QStringLiteral("txtUD%1Input").arg(n + 1).toLatin1();
         const QByteArray amount = QStringLiteral("txtUD%1Val").arg(n + 1).toLatin1();
         addLine(deductions, caption.constData(), QString(),
-                {{input.constData(), deductionInputs[n]}, {amount.constData(), deductionAmounts[n]}});
+                {{input.constData(), DeductionInputs[n]}, {amount.constData(), DeductionAmounts[n]}});
     }
     layout->addWidget(deductionsBox);
 
@@ -263,9 +251,9 @@ void DisplayCheck::loadPaycheck()
     }
     lbLoadProblem->hide();
     const DataTable::Row &row = *mdtReadDB;
-    dtpPayrollDate->setDate(storedDate(row.at(DateSubmitted)));
-    dtpStartDate->setDate(storedDate(row.at(DateStartPeriod)));
-    dtpEndDate->setDate(storedDate(row.at(DateEndPeriod)));
+    dtpPayrollDate->setDate(DatePattern::storedDate(row.at(DateSubmitted).text()));
+    dtpStartDate->setDate(DatePattern::storedDate(row.at(DateStartPeriod).text()));
+    dtpEndDate->setDate(DatePattern::storedDate(row.at(DateEndPeriod).text()));
     lbEmployeeName->setText(row.at(FName).text() + QLatin1Char(' ') + row.at(MInit).text() + QLatin1Char(' ')
                             + row.at(LName).text());
     fillFields();
@@ -309,11 +297,11 @@ void DisplayCheck::showRowsInUse()
             showLine(index, row.at(column).text());
     }
     for (std::size_t n = 0; n < itemCount; ++n) {
-        if (!row.at(itemNames[n]).text().isEmpty())
-            showLine(FirstItemLine + n, row.at(itemNames[n]).text());
+        if (!row.at(PayItemCaptions[n]).text().isEmpty())
+            showLine(FirstItemLine + n, row.at(PayItemCaptions[n]).text());
     }
     for (std::size_t n = 0; n < deductionCount; ++n) {
-        const QString caption = PaycheckDetail::deductionCaption(row.at(deductionCaptions[n]).text());
+        const QString caption = PaycheckDetail::deductionCaption(row.at(DeductionCaptions[n]).text());
         if (!caption.isEmpty())
             showLine(FirstDeductionLine + n, caption);
     }
