@@ -15,6 +15,7 @@
 #include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
+#include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

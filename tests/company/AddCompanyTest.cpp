@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/AddCompany.h"
 #include "platform/Notifications.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class AddCompanyTest : public SetupFixture
+class AddCompanyTest : public SetupWindowFixture
 {
 protected:
     std::unique_ptr<AddCompany> open()

@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/CheckReportDateViewController.h"
 #include "platform/Notifications.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class CheckReportDateViewControllerTest : public SetupFixture
+class CheckReportDateViewControllerTest : public SetupWindowFixture
 {
 protected:
     std::unique_ptr<CheckReportDateViewController> open()

@@ -1,7 +1,7 @@
 // A new user's way through company setup in the running program: the main window's
 // menu rows show the pages of the current company, the new-company wizard makes
 // and selects a company, every page then shows it, and its first paycheck uses its rates.
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "paycheck/windows/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-class CompanySetupJourneyTest : public SetupFixture
+class CompanySetupJourneyTest : public SetupWindowFixture
 {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        SetupWindowFixture::SetUp();
         registerPaycheckScenes();
         run(QStringLiteral("UPDATE T101 SET CompanyName = 'First Co', State = 'KY', EIN = '11-1111111', S116 = 1.5"));
         run(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID = 2"));

@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/CompanySetupViewController.h"
 #include "platform/NotificationCenter.h"
@@ -14,12 +14,12 @@
 
 namespace {
 
-class CompanySetupViewControllerTest : public SetupFixture
+class CompanySetupViewControllerTest : public SetupWindowFixture
 {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        SetupWindowFixture::SetUp();
         run(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme''s Tools', Address1 = '1 Main St', City = 'Austin', "
                            "State = 'TX', ZipCode = '78701', S127 = 'Semimonthly', ExtraText3 = 'DateSubmitted', "
                            "EIN = '12-3456789'"));

@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/DeductionSetup.h"
 #include "platform/NotificationCenter.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-class DeductionSetupTest : public SetupFixture
+class DeductionSetupTest : public SetupWindowFixture
 {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        SetupWindowFixture::SetUp();
         run(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID IN (1, 3, 6)"));
         run(QStringLiteral("INSERT INTO T103 (FName, LName, F1233) VALUES ('Ann', 'Baker', 25)"));
     }

@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/PreparerSetup.h"
 #include "store/Globals.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class PreparerSetupTest : public SetupFixture
+class PreparerSetupTest : public SetupWindowFixture
 {
 protected:
     std::unique_ptr<PreparerSetup> open()

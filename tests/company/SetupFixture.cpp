@@ -1,17 +1,11 @@
 #include "SetupFixture.h"
 
-#include "company/windows/CompanyScenes.h"
 #include "platform/Bundle.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/PreparedCompanyFile.h"
 
-#include <QClipboard>
-#include <QComboBox>
 #include <QFile>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,7 +23,6 @@ void addFailureTrigger(const QString &file, const QString &table, const QString 
 
 void SetupFixture::SetUp()
 {
-    registerCompanyScenes();
     const Preferences prefs;
     databaseDir = prefs.getValue(QStringLiteral("DatabaseDir"));
     defaultDatabase = prefs.getValue(QStringLiteral("DefaultDatabase"));
@@ -105,16 +98,5 @@ void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &co
     QFile::setPermissions(faultyTemplate, QFile::ReadOwner | QFile::WriteOwner);
     addFailureTrigger(faultyTemplate, table, column);
     Bundle::setResourcesDir(resources);
-}
-
-void pasteInto(const QWidget &window, const QString &outlet, const QString &text)
-{
-    auto *field = window.findChild<QLineEdit *>(outlet);
-    ASSERT_NE(field, nullptr) << outlet.toStdString();
-    QGuiApplication::clipboard()->setText(text);
-    field->setFocus();
-    field->selectAll();
-    QTest::keySequence(field, QKeySequence::Paste);
-    QTest::keyClick(field, Qt::Key_Return);
 }
 

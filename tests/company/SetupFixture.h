@@ -4,8 +4,7 @@
 
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
-#include "support/DrivenWindows.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-// Pastes the text into the window's named field (a text the field could not
-// take key by key, "-5") and presses Return.
-void pasteInto(const QWidget &window, const QString &outlet, const QString &text);
 
 class SetupFixture : public ::testing::Test
 {

@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/TaxSetupViewController.h"
 #include "platform/NotificationCenter.h"
@@ -13,12 +13,12 @@
 
 namespace {
 
-class TaxSetupViewControllerTest : public SetupFixture
+class TaxSetupViewControllerTest : public SetupWindowFixture
 {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        SetupWindowFixture::SetUp();
         run(QStringLiteral("UPDATE T101 SET EIN = '12-3456789', S116 = 2.7, S117 = 7000, ExtraText2 = 0.6, "
                            "CompanyName = 'Acme'"));
     }

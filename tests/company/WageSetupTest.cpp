@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "SetupWindowFixture.h"
 
 #include "company/windows/WageSetup.h"
 
@@ -11,12 +11,12 @@
 
 namespace {
 
-class WageSetupTest : public SetupFixture
+class WageSetupTest : public SetupWindowFixture
 {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        SetupWindowFixture::SetUp();
         run(QStringLiteral("UPDATE T201 SET Enabled = 1 WHERE ID IN (8, 9)"));
     }
 

@@ -8,6 +8,7 @@
 #include "store/CompanyColumns.h"
 #include "support/CompanyFixture.h"
 #include "support/RowName.h"
+#include "support/TestEnvironment.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/RecordedPages.h"
+#include "support/TestEnvironment.h"
 #include "widgets/LinkLabel.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "employees/windows/EmployeePage2.h"
 #include "support/CompanyFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "store/CompanyColumns.h"
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
+#include "support/TestEnvironment.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/RowName.h"
+#include "support/TestEnvironment.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "support/FaultFixtures.h"
 #include "support/RecordedPages.h"
 #include "support/RowName.h"
+#include "support/TestEnvironment.h"
 #include "tax/PayrollCalcs.h"
 #include "widgets/InvalidFieldColor.h"
 

@@ -1,5 +1,6 @@
 #include "paycheck/windows/ManualInput.h"
 #include "support/CompanyFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>

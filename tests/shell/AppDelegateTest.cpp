@@ -1,11 +1,12 @@
 #include "shell/AppDelegate.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"
 #include "shell/MainWindow.h"
 #include "support/DrivenWindows.h"
+#include "support/RecordedPages.h"
 #include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 

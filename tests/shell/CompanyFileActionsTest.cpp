@@ -1,6 +1,6 @@
 #include "shell/CompanyFileActions.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
 #include "support/FaultFixtures.h"

@@ -1,6 +1,6 @@
 #include "shell/CompanyFileCopy.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 
 #include <QDate>
 #include <QTemporaryDir>

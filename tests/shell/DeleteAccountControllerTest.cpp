@@ -1,6 +1,6 @@
 #include "shell/DeleteAccountController.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "shell/CompanyFileTable.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "shell/EmployeeListExport.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
+#include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
-#include "support/TestEnvironment.h"
 
 #include <QTemporaryDir>
 

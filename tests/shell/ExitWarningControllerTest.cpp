@@ -1,6 +1,8 @@
 #include "shell/ExitWarningController.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
+#include "support/RecordedPages.h"
+#include "support/TestEnvironment.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,8 @@
 #include "shell/Forms.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "support/DrivenWindows.h"
+#include "support/RecordedPages.h"
 #include "support/StandInScenes.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LinkLabel.h"

@@ -1,6 +1,6 @@
 #include "shell/MainViewController.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "shell/AppDelegate.h"

@@ -1,6 +1,6 @@
 #include "shell/RestoreDatabaseController.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "paycheck/windows/AddPayCheck.h"
 #include "platform/Notifications.h"
 #include "shell/CompanyFileTable.h"
@@ -10,6 +10,7 @@
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/FaultFixtures.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
+#include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
-#include "support/TestEnvironment.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "shell/SwitchAccountController.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "platform/Notifications.h"
 #include "shell/CompanyFileTable.h"
 #include "store/Globals.h"

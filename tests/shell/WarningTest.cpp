@@ -1,7 +1,8 @@
 #include "shell/Warning.h"
 
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 #include "platform/Clock.h"
+#include "support/RecordedPages.h"
 #include "widgets/LinkLabel.h"
 
 #include <QLabel>

@@ -1,11 +1,9 @@
 #include "support/CompanyFixture.h"
 
 #include "paycheck/LastPaycheckDates.h"
-#include "paycheck/windows/WarningDefer.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
 #include "support/PreparedCompanyFile.h"
-
 
 void CompanyFixture::SetUp()
 {
@@ -13,8 +11,6 @@ void CompanyFixture::SetUp()
     databaseDir = home.documents();
     defaultDatabase = QStringLiteral("Paychecks.dat");
     LastPaycheckDates::reset();
-    WarningDefer::applyDefer = false;
-    WarningDefer::noAskDefer = false;
     Clock::set(QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
     ASSERT_FALSE(PreparedCompanyFile::path().isEmpty());
     ASSERT_TRUE(PreparedCompanyFile::copyTo(path()));

@@ -3,7 +3,7 @@
 
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

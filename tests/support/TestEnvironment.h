@@ -9,7 +9,9 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,27 @@ inline void typeInto(const QWidget &window, const QString &outlet, const QString
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Pastes the text over what the window's line edit named `outlet` holds, as a
+// user does with a text that cannot be typed key by key ("-5"); the test fails
+// when there is no such field.
+inline void pasteOver(const QWidget &window, const QString &outlet, const QString &pasted)
+{
+    auto *field = window.findChild<QLineEdit *>(outlet);
+    ASSERT_NE(field, nullptr) << outlet.toStdString();
+    QGuiApplication::clipboard()->setText(pasted);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
+// Pastes as pasteOver, then presses Return.
+inline void pasteInto(const QWidget &window, const QString &outlet, const QString &pasted)
+{
+    pasteOver(window, outlet, pasted);
+    if (auto *field = window.findChild<QLineEdit *>(outlet))
+        QTest::keyClick(field, Qt::Key_Return);
 }
 
 // The text the window's control named `outlet` shows: a text field's or a

@@ -1,11 +1,10 @@
-// Fixtures of the shell window tests: recorded process exits, a scripted file
-// chooser and small company files.
+// Fixtures of the shell tests: recorded process exits, a scripted file chooser
+// and small company files.
 #pragma once
 
 #include "platform/FileChooser.h"
 #include "shell/ProcessExit.h"
-#include "support/RecordedPages.h"
-#include "support/TestEnvironment.h"
+#include "support/CoreTestEnvironment.h"
 
 #include <QString>
 

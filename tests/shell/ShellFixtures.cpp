@@ -1,4 +1,4 @@
-#include "ShellWindowFixtures.h"
+#include "ShellFixtures.h"
 
 #include "store/Globals.h"
 #include "store/Preferences.h"
