@@ -12,9 +12,7 @@
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,17 +60,6 @@ protected:
         };
         for (const auto &[outlet, text] : fields)
             typeInto(wizard, QLatin1String(outlet), text);
-    }
-
-    // Pastes into the field, as a minus sign or "inf" cannot be typed.
-    static void paste(const QWidget &wizard, const char *name, const QString &pasted)
-    {
-        auto *field = control<QLineEdit>(wizard, name);
-        QGuiApplication::clipboard()->setText(pasted);
-        field->setFocus();
-        field->selectAll();
-        QTest::keySequence(field, QKeySequence::Paste);
-        QTest::keyClick(field, Qt::Key_Return);
     }
 
     // Next through the wizard to its last step.
@@ -288,7 +275,8 @@ TEST_P(AddEmployeeNumberTest, ANumberNoPaycheckCanHoldIsRefusedOnItsPage)
 {
     auto wizard = open();
     fillPage1(*wizard);
-    paste(*wizard, GetParam().outlet, QLatin1String(GetParam().pasted));
+    // A minus sign or "inf" cannot be typed.
+    pasteInto(*wizard, GetParam().outlet, QLatin1String(GetParam().pasted));
     toLastStep(*wizard);
     click(*wizard, "btnSave");
 

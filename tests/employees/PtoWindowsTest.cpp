@@ -10,10 +10,8 @@
 #include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,15 +33,6 @@ protected:
     }
 
     // Pastes into the hours, as a minus sign or "inf" cannot be typed.
-    static void pasteHours(const QWidget &window, const QString &pasted)
-    {
-        auto *field = window.findChild<QLineEdit *>("numPTOHours");
-        QGuiApplication::clipboard()->setText(pasted);
-        field->setFocus();
-        field->selectAll();
-        QTest::keySequence(field, QKeySequence::Paste);
-    }
-
     void addJournal(double hours, const QString &date, const QString &type = "1") const
     {
         run("INSERT INTO AccrualTimeJournal (Id, SSN, EmployeeName, Type, TypeDesc, Hours, Date, Memo) "
@@ -97,7 +86,7 @@ TEST_P(PtoHoursTest, HoursThatAreNoCountOfHoursAreRefused)
 {
     addEmployee({});
     auto window = open<AddPTO>();
-    pasteHours(*window, QLatin1String(GetParam().entered));
+    pasteOver(*window, "numPTOHours", QLatin1String(GetParam().entered));
     clickOutlet<QPushButton>(*window, "btnSave");
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_TRUE(alerts.alerts()[0].informativeText.contains(QLatin1String(GetParam().message)));

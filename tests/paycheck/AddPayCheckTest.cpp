@@ -63,23 +63,6 @@ public:
         typeInto(window, QLatin1String(name), typed);
     }
 
-    // Pastes over the field's text (a minus sign alone cannot be typed).
-    static void pasteOver(AddPayCheck &window, const char *name, const QString &pasted)
-    {
-        QLineEdit *target = field(window, name);
-        QGuiApplication::clipboard()->setText(pasted);
-        target->setFocus();
-        target->selectAll();
-        QTest::keySequence(target, QKeySequence::Paste);
-    }
-
-    // Pastes over the field's text and presses Return.
-    static void paste(AddPayCheck &window, const char *name, const QString &pasted)
-    {
-        pasteOver(window, name, pasted);
-        QTest::keyClick(field(window, name), Qt::Key_Return);
-    }
-
     static void click(AddPayCheck &window, const char *name) { clickOutlet<QPushButton>(window, QLatin1String(name)); }
 
     DataTable history() const
@@ -426,7 +409,7 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
 INSTANTIATE_TEST_SUITE_P(
     BadInput, AddPayCheckRefusal,
     ::testing::Values(
-        Refusal{"NegativeHours", [](AddPayCheck &w) { AddPayCheckTest::paste(w, "txtHrsRegular", "-5"); },
+        Refusal{"NegativeHours", [](AddPayCheck &w) { pasteInto(w, "txtHrsRegular", "-5"); },
                 "Invalid Entry", "txtHrsRegular", "-5"},
         Refusal{"HugeRate", [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtPayHourly", "5000000"); },
                 "Invalid Entry", "txtPayHourly", "5000000"},
