@@ -2,6 +2,17 @@
 
 #include <QStringList>
 
+QRectF DrawLine::drawnBounds() const
+{
+    QRectF bounds = frame;
+    for (const Line &line : lines) {
+        const qreal cap = line.strokeWidth / 2;
+        const QRectF segment = QRectF(line.pointS, line.pointE).normalized().adjusted(-cap, -cap, cap, cap);
+        bounds |= segment.translated(left(), bottom());
+    }
+    return bounds;
+}
+
 QString DrawLine::details() const
 {
     QStringList segments;

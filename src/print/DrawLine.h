@@ -21,6 +21,11 @@ public:
     bool isDash = false; // for the whole item; drawing does not read it
     QList<Line> lines; // drawn in this order
 
+    std::unique_ptr<PageItem> clone() const override { return std::make_unique<DrawLine>(*this); }
+
+    // The frame and every segment with its caps.
+    QRectF drawnBounds() const override;
+
 protected:
     QString kindName() const override { return QStringLiteral("lines"); }
     QString details() const override;

@@ -21,6 +21,8 @@ public:
     // A filled black rectangle: the rules of checks and stubs.
     static std::unique_ptr<PageBox> rule(const QRectF &frame);
 
+    std::unique_ptr<PageItem> clone() const override { return std::make_unique<PageBox>(*this); }
+
 protected:
     QString kindName() const override { return QStringLiteral("box"); }
     QString details() const override;

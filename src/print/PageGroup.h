@@ -14,6 +14,16 @@ public:
     PageGroup()
         : PageItem(Kind::Group)
     { }
+    // A deep copy: the children are copied too.
+    PageGroup(const PageGroup &other);
+
+    std::unique_ptr<PageItem> clone() const override { return std::make_unique<PageGroup>(*this); }
+
+    // The frame, and for a group that does not clip, its children's bounds.
+    QRectF drawnBounds() const override;
+
+    // Whether a drawn child reaches out of the frame, so that clipping cuts it.
+    bool cutsChildren() const;
 
     bool clips = true;  // children are cut at the group's frame
 
@@ -42,6 +52,9 @@ public:
 
     // Moves every child by (dx, dy).
     void moveChildren(qreal dx, qreal dy);
+
+    // Gives up the children, in drawing order; the group is left empty.
+    std::vector<std::unique_ptr<PageItem>> takeChildren() { return std::move(m_children); }
 
 protected:
     QString kindName() const override { return QStringLiteral("group"); }

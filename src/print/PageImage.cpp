@@ -1,9 +1,9 @@
 #include "print/PageImage.h"
 
 #include "platform/Console.h"
+#include "print/ImageFiles.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -15,11 +15,10 @@ bool PageImage::load(const QString &path)
         Console::print(QStringLiteral("Image not found: ") + path);
         return false;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    image = reader.read();
+    QString error;
+    image = ImageFiles::read(path, error);
     if (image.isNull())
-        Console::print(QStringLiteral("Cannot read the image %1: %2").arg(path, reader.errorString()));
+        Console::print(QStringLiteral("Cannot read the image %1: %2").arg(path, error));
     return !image.isNull();
 }
 

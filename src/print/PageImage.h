@@ -23,7 +23,8 @@ public:
     QRectF crop;     // part of the image in pixels (top-left origin); empty: all of it
     Scaling scaling = Scaling::ShrinkToFit;
 
-    // Reads the file; its format is read from the content, as the logo and the
+    // Reads the file through ImageFiles (each file decoded once while pages
+    // hold it); its format is read from the content, as the logo and the
     // signature have no extension. A missing or unreadable file leaves the
     // image null and prints one console line. Returns whether it was read.
     bool load(const QString &path);
@@ -34,6 +35,8 @@ public:
 
     // The drawn part of the image in pixels: the crop, or all of it.
     QRectF sourceRect() const;
+
+    std::unique_ptr<PageItem> clone() const override { return std::make_unique<PageImage>(*this); }
 
 protected:
     QString kindName() const override { return QStringLiteral("image"); }

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 class QTextStream;
 
 // Coordinates are those of the printed page: points, the origin at the bottom-left
@@ -16,8 +18,10 @@ public:
     enum class Kind { Label, Box, Lines, Image, Group };
 
     virtual ~PageItem() = default;
-    PageItem(const PageItem &) = delete;
     PageItem &operator=(const PageItem &) = delete;
+
+    // A copy of the item; a group's holds copies of its children.
+    virtual std::unique_ptr<PageItem> clone() const = 0;
 
     Kind kind() const { return m_kind; }
 
@@ -35,6 +39,10 @@ public:
     void setOrigin(qreal x, qreal y) { frame.moveTo(x, y); }
     void setSize(qreal width, qreal height) { frame.setSize({ width, height }); }
 
+    // Where the item draws, in its parent's coordinates (origin bottom-left):
+    // its frame, and more for a kind that may draw outside it.
+    virtual QRectF drawnBounds() const { return frame; }
+
     // One line of the scene dump: kind, identifier, index, frame, then the kind's
     // own details; a group then dumps its children one level deeper.
     void dump(QTextStream &out, int depth) const;
@@ -43,6 +51,8 @@ protected:
     explicit PageItem(Kind kind)
         : m_kind(kind)
     { }
+    // For the kinds' copies (clone); a bare PageItem is never copied, as that would lose the kind's fields.
+    PageItem(const PageItem &) = default;
     virtual QString kindName() const = 0;
     virtual QString details() const = 0;
     virtual void dumpChildren(QTextStream &out, int depth) const;

@@ -6,6 +6,15 @@
 
 namespace {
 
+// How far text is moved into the room it leaves: all of it when aligned at the
+// far edge, half of it when centred, none at the near edge.
+qreal alignedOffset(Qt::Alignment alignment, Qt::AlignmentFlag farEdge, Qt::AlignmentFlag centre, qreal room)
+{
+    if (alignment.testFlag(farEdge))
+        return room;
+    return alignment.testFlag(centre) ? room / 2 : 0;
+}
+
 QString alignmentName(Qt::Alignment alignment)
 {
     const QString horizontal = alignment.testFlag(Qt::AlignRight) ? QStringLiteral("right")
@@ -40,6 +49,34 @@ void PageLabel::sizeToFit()
 QStringList PageLabel::lines() const
 {
     return TextMeasure::lines(font, text, wrapWidth);
+}
+
+std::vector<PageLabel::PlacedLine> PageLabel::placedLines() const
+{
+    const qreal inset = boxed ? boxInset : 0;
+    const QSizeF room(width() - 2 * inset, height() - 2 * inset);
+    const QStringList textLines = lines();
+    const qreal lineHeight = TextMeasure::lineHeight(font);
+    qreal top = inset
+        + alignedOffset(alignment, Qt::AlignBottom, Qt::AlignVCenter, room.height() - lineHeight * textLines.size());
+    std::vector<PlacedLine> placed;
+    placed.reserve(std::size_t(textLines.size()));
+    for (const QString &line : textLines) {
+        const qreal lineWidth = TextMeasure::width(font, line);
+        const qreal left = inset + alignedOffset(alignment, Qt::AlignRight, Qt::AlignHCenter, room.width() - lineWidth);
+        placed.push_back({ line, QPointF(left, top), lineWidth });
+        top += lineHeight;
+    }
+    return placed;
+}
+
+QRectF PageLabel::drawnBounds() const
+{
+    const qreal lineHeight = TextMeasure::lineHeight(font);
+    QRectF bounds = frame;
+    for (const PlacedLine &line : placedLines())
+        bounds |= QRectF(left() + line.topLeft.x(), top() - line.topLeft.y() - lineHeight, line.width, lineHeight);
+    return bounds;
 }
 
 QString PageLabel::details() const

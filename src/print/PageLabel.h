@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 class PageLabel : public PageItem
 {
 public:
@@ -37,6 +39,23 @@ public:
 
     // The lines as drawn, wrapped when wrapWidth > 0.
     QStringList lines() const;
+
+    // A line as the renderer places it: the top-left corner of its line box in
+    // points from the frame's top-left corner (y down), and its width. Lines
+    // follow each other at the font's line height, aligned in the frame (less
+    // a boxed label's inset) as a block and each on its own across.
+    struct PlacedLine
+    {
+        QString text;
+        QPointF topLeft;
+        qreal width = 0;
+    };
+    std::vector<PlacedLine> placedLines() const;
+
+    // The frame and the text's line boxes, which may reach out of it.
+    QRectF drawnBounds() const override;
+
+    std::unique_ptr<PageItem> clone() const override { return std::make_unique<PageLabel>(*this); }
 
 protected:
     QString kindName() const override { return QStringLiteral("label"); }

@@ -14,28 +14,10 @@
 
 namespace {
 
-// The item's frame in the painter's coordinates (y down) within its parent.
-QRectF painterRect(const PageItem &item, qreal parentHeight)
+// A rectangle of a parent (origin bottom-left) in the painter's coordinates (y down).
+QRectF painterRect(const QRectF &rect, qreal parentHeight)
 {
-    return { item.left(), parentHeight - item.top(), item.width(), item.height() };
-}
-
-// The font at its size in the painter's units: Qt turns a point size into device
-// pixels by the device's resolution, and the painter's scale already does that.
-QFont painterFont(const QFont &font, const QPainter &painter)
-{
-    QFont scaled = font;
-    scaled.setPointSizeF(font.pointSizeF() * PageMeasures::pointsPerInch / painter.device()->logicalDpiY());
-    return scaled;
-}
-
-// How far text is moved into the room it leaves: all of it when aligned at the
-// far edge, half of it when centred, none at the near edge.
-qreal alignedOffset(Qt::Alignment alignment, Qt::AlignmentFlag farEdge, Qt::AlignmentFlag centre, qreal room)
-{
-    if (alignment.testFlag(farEdge))
-        return room;
-    return alignment.testFlag(centre) ? room / 2 : 0;
+    return { rect.x(), parentHeight - rect.y() - rect.height(), rect.width(), rect.height() };
 }
 
 // A frame's outline of the given width drawn inside the rectangle.
@@ -49,31 +31,18 @@ void strokeInside(QPainter &painter, const QRectF &rect, const QColor &color, qr
     painter.drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }
 
-void renderLabel(QPainter &painter, const PageLabel &label, const QRectF &rect)
+// The label's text is drawn in `drawnFont`: its font at its size in the painter's units.
+void renderLabel(QPainter &painter, const PageLabel &label, const QRectF &rect, const QFont &drawnFont)
 {
     if (label.background == PageLabel::Background::White)
         painter.fillRect(rect, Qt::white);
-    QRectF textRect = rect;
-    if (label.boxed) {
+    if (label.boxed)
         strokeInside(painter, rect, Qt::black, 1.0);
-        textRect.adjust(PageLabel::boxInset, PageLabel::boxInset, -PageLabel::boxInset, -PageLabel::boxInset);
-    }
-    const QStringList lines = label.lines();
-    const qreal lineHeight = TextMeasure::lineHeight(label.font);
     const qreal ascent = TextMeasure::ascent(label.font);
-    qreal baseline = textRect.top()
-        + alignedOffset(
-            label.alignment, Qt::AlignBottom, Qt::AlignVCenter, textRect.height() - lineHeight * lines.size())
-        + ascent;
-    painter.setFont(painterFont(label.font, painter));
+    painter.setFont(drawnFont);
     painter.setPen(label.textColor);
-    for (const QString &line : lines) {
-        const qreal x = textRect.left()
-            + alignedOffset(label.alignment, Qt::AlignRight, Qt::AlignHCenter,
-                textRect.width() - TextMeasure::width(label.font, line));
-        painter.drawText(QPointF(x, baseline), line);
-        baseline += lineHeight;
-    }
+    for (const PageLabel::PlacedLine &line : label.placedLines())
+        painter.drawText(rect.topLeft() + line.topLeft + QPointF(0, ascent), line.text);
 }
 
 void renderBox(QPainter &painter, const PageBox &box, const QRectF &rect)
@@ -106,36 +75,64 @@ void renderLines(QPainter &painter, const DrawLine &item, const QRectF &rect)
 
 void renderImage(QPainter &painter, const PageImage &item, const QRectF &rect)
 {
-    if (item.image.isNull())
+    const QRectF part = item.sourceRect();
+    if (part.isEmpty())
         return;
     const QRectF drawn = item.drawnRect();  // y up within the frame
     const QRectF target(
         rect.left() + drawn.x(), rect.bottom() - drawn.y() - drawn.height(), drawn.width(), drawn.height());
-    painter.drawImage(target, item.image, item.sourceRect());
+    if (part == QRectF(item.image.rect())) {
+        painter.drawImage(target, item.image);
+        return;
+    }
+    // A part is drawn as the whole image under a clip to the part: a PDF engine
+    // copies a part anew for every page, but embeds an image it has seen once.
+    const qreal xScale = target.width() / part.width();
+    const qreal yScale = target.height() / part.height();
+    const QRectF whole(target.left() - part.left() * xScale, target.top() - part.top() * yScale,
+        item.image.width() * xScale, item.image.height() * yScale);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.drawImage(whole, item.image);
+    painter.restore();
 }
 
 }  // namespace
 
-void PageRenderer::render(const PageScene &scene)
+const QFont &PageRenderer::painterFont(const QFont &font)
+{
+    const auto known = m_painterFonts.constFind(font);
+    if (known != m_painterFonts.constEnd())
+        return *known;
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * PageMeasures::pointsPerInch / m_painter.device()->logicalDpiY());
+    return *m_painterFonts.insert(font, scaled);
+}
+
+void PageRenderer::render(const PageScene &scene, const QRectF &visible)
 {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto &child : scene.root().children())
-        renderItem(*child, scene.height());
+    for (const auto &child : scene.root().children()) {
+        if (visible.isNull() || visible.intersects(painterRect(child->drawnBounds(), scene.height())))
+            renderItem(*child, QPointF(0, 0), scene.height());
+    }
     m_painter.restore();
 }
 
-void PageRenderer::renderItem(const PageItem &item, double parentHeight)
+void PageRenderer::renderItem(const PageItem &item, const QPointF &parentOrigin, qreal parentHeight)
 {
     if (item.hidden)
         return;
-    const QRectF rect = painterRect(item, parentHeight);
+    const QRectF rect = painterRect(item.frame, parentHeight).translated(parentOrigin);
     switch (item.kind()) {
-    case PageItem::Kind::Label:
-        renderLabel(m_painter, static_cast<const PageLabel &>(item), rect);
+    case PageItem::Kind::Label: {
+        const auto &label = static_cast<const PageLabel &>(item);
+        renderLabel(m_painter, label, rect, painterFont(label.font));
         break;
+    }
     case PageItem::Kind::Box:
         renderBox(m_painter, static_cast<const PageBox &>(item), rect);
         break;
@@ -146,14 +143,19 @@ void PageRenderer::renderItem(const PageItem &item, double parentHeight)
         renderImage(m_painter, static_cast<const PageImage &>(item), rect);
         break;
     case PageItem::Kind::Group: {
+        // Children are placed by the group's corner rather than a moved painter, and
+        // clipped only when they reach out: a PDF writes its drawing state anew at
+        // every change of either, for every row of a report.
         const auto &group = static_cast<const PageGroup &>(item);
-        m_painter.save();
-        m_painter.translate(rect.topLeft());
-        if (group.clips)
-            m_painter.setClipRect(QRectF(QPointF(0, 0), rect.size()), Qt::IntersectClip);
+        const bool clipped = group.clips && group.cutsChildren();
+        if (clipped) {
+            m_painter.save();
+            m_painter.setClipRect(rect, Qt::IntersectClip);
+        }
         for (const auto &child : group.children())
-            renderItem(*child, rect.height());
-        m_painter.restore();
+            renderItem(*child, rect.topLeft(), rect.height());
+        if (clipped)
+            m_painter.restore();
         break;
     }
     }

@@ -2,6 +2,7 @@
 
 #include "print/PageRenderer.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -49,9 +50,9 @@ QSize PageView::sizeHint() const
     return { int(std::ceil(m_scene.width())), int(std::ceil(m_scene.height())) };
 }
 
-void PageView::paintEvent(QPaintEvent *)
+void PageView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    PageRenderer(painter).render(m_scene);
+    PageRenderer(painter).render(m_scene, QRectF(event->rect()));
 }

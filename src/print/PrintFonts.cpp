@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QSet>
 
 #include <cmath>
@@ -50,9 +51,8 @@ void reportMissing(const QString &family)
 
 // The name to draw the family by: the installed spelling (families are matched
 // without regard to case), the asked name of a metric twin; empty when missing.
-QString drawnFamily(const QString &family)
+QString lookUpFamily(const QString &family)
 {
-    PrintFonts::registerApplicationFonts();
     if (family.isEmpty())
         return {};
     const QStringList families = QFontDatabase::families();
@@ -61,6 +61,18 @@ QString drawnFamily(const QString &family)
             return installed;
     }
     return resolvesToTwin(family) ? family : QString();
+}
+
+// lookUpFamily, once per family asked for: the installed fonts do not change
+// while the program runs, and a page asks for its few families label by label.
+QString drawnFamily(const QString &family)
+{
+    PrintFonts::registerApplicationFonts();
+    static QHash<QString, QString> drawn;
+    const auto known = drawn.constFind(family);
+    if (known != drawn.constEnd())
+        return *known;
+    return *drawn.insert(family, lookUpFamily(family));
 }
 
 }  // namespace

@@ -16,10 +16,5 @@ bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QP
     if (!PrintPanel::current().choose(printer, window))
         return false;
     const PrintInfo info = PrintInfo::of(printer);
-    const std::vector<PageScene> pages = makePages(info);
-    std::vector<const PageScene *> scenes;
-    scenes.reserve(pages.size());
-    for (const PageScene &page : pages)
-        scenes.push_back(&page);
-    return SheetPrinter::print(printer, info, scenes, fit);
+    return SheetPrinter::print(printer, info, makePages(info), fit);
 }

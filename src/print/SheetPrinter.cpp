@@ -2,36 +2,43 @@
 
 #include "print/PageMeasures.h"
 #include "print/PageRenderer.h"
-#include "print/PageScene.h"
+#include "print/SheetCut.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-// A scene this much taller than the area (rounding noise) still takes one sheet.
-constexpr qreal sliceTolerance = 1e-6;
+bool fitsToWidth(const PageScene &scene, SheetFit fit)
+{
+    return fit == SheetFit::FitToWidth && scene.width() > 0;
+}
 
 qreal sceneScale(const PageScene &scene, const PrintInfo &info, SheetFit fit)
 {
-    if (fit == SheetFit::ActualSize || scene.width() <= 0)
-        return 1.0;
-    return info.imageablePageBounds.width() / scene.width();
+    return fitsToWidth(scene, fit) ? info.imageablePageBounds.width() / scene.width() : 1.0;
 }
+
+// The printable height in the scene's own points, as a report lays its rows out for it.
+qreal sheetHeightOf(const PageScene &scene, const PrintInfo &info, SheetFit fit)
+{
+    return fitsToWidth(scene, fit) ? SheetPrinter::fittedSheetHeight(info, scene.width())
+                                   : info.imageablePageBounds.height();
+}
+
+// One sheet to print: a scene that fits the printable area once scaled.
+struct Sheet
+{
+    PageScene scene;
+    qreal scale;
+};
 
 }  // namespace
 
 int SheetPrinter::sheetCount(const PageScene &scene, const PrintInfo &info, SheetFit fit)
 {
-    const qreal sheetHeight = info.imageablePageBounds.height();
-    if (sheetHeight <= 0)
-        return 1;
-    const qreal scaledHeight = scene.height() * sceneScale(scene, info, fit);
-    return std::max(1, int(std::ceil(scaledHeight / sheetHeight - sliceTolerance)));
+    return SheetCut::sheetCount(scene.height(), sheetHeightOf(scene, info, fit));
 }
 
 qreal SheetPrinter::fittedSheetHeight(const PrintInfo &info, qreal sceneWidth)
@@ -39,11 +46,18 @@ qreal SheetPrinter::fittedSheetHeight(const PrintInfo &info, qreal sceneWidth)
     return info.imageablePageBounds.height() * sceneWidth / info.imageablePageBounds.width();
 }
 
-bool SheetPrinter::print(
-    QPagedPaintDevice &device, const PrintInfo &info, const std::vector<const PageScene *> &scenes, SheetFit fit)
+bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes, SheetFit fit)
 {
     if (scenes.empty())
         return false;
+    std::vector<Sheet> sheets;
+    for (PageScene &scene : scenes) {
+        const qreal scale = sceneScale(scene, info, fit);
+        const qreal sheetHeight = sheetHeightOf(scene, info, fit);
+        for (PageScene &sheet : SheetCut::cut(std::move(scene), sheetHeight))
+            sheets.push_back({ std::move(sheet), scale });
+    }
+
     QPageLayout layout = device.pageLayout();
     layout.setMode(QPageLayout::FullPageMode);
     layout.setMargins(QMarginsF(0, 0, 0, 0));
@@ -54,24 +68,18 @@ bool SheetPrinter::print(
         return false;
     const qreal dotsPerPoint = device.logicalDpiX() / PageMeasures::pointsPerInch;
     const QRectF area = info.imageablePageBounds;
-    bool firstSheet = true;
+    PageRenderer renderer(painter);
     bool allPrinted = true;
-    for (const PageScene *scene : scenes) {
-        const qreal scale = sceneScale(*scene, info, fit);
-        const int sheets = sheetCount(*scene, info, fit);
-        for (int sheet = 0; sheet < sheets; ++sheet) {
-            if (!firstSheet)
-                allPrinted = device.newPage() && allPrinted;
-            firstSheet = false;
-            painter.save();
-            painter.scale(dotsPerPoint, dotsPerPoint);
-            painter.translate(area.topLeft());
-            painter.setClipRect(QRectF(QPointF(0, 0), area.size()));
-            painter.scale(scale, scale);
-            painter.translate(0, -sheet * area.height() / scale);
-            PageRenderer(painter).render(*scene);
-            painter.restore();
-        }
+    for (std::size_t index = 0; index < sheets.size(); ++index) {
+        if (index > 0)
+            allPrinted = device.newPage() && allPrinted;
+        painter.save();
+        painter.scale(dotsPerPoint, dotsPerPoint);
+        painter.translate(area.topLeft());
+        painter.setClipRect(QRectF(QPointF(0, 0), area.size()));
+        painter.scale(sheets[index].scale, sheets[index].scale);
+        renderer.render(sheets[index].scene);
+        painter.restore();
     }
     return painter.end() && allPrinted;
 }

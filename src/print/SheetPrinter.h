@@ -1,11 +1,11 @@
-// SheetPrinter: prints page scenes on the sheets of a printer or PDF, slicing pages taller than a sheet.
+// SheetPrinter: prints page scenes on the sheets of a printer or PDF, cutting pages taller than a sheet.
 #pragma once
 
+#include "print/PageScene.h"
 #include "print/PrintInfo.h"
 
 #include <vector>
 
-class PageScene;
 class QPagedPaintDevice;
 
 enum class SheetFit {
@@ -26,9 +26,9 @@ public:
 
     // Prints the scenes in order, each from a new sheet: its top-left corner at the
     // printable area's, clipped to that area, full page with zero margins. A
-    // scene taller than the area continues on the next sheets, cut every
-    // printable height from its top. Returns whether every sheet went out (false
-    // when there was nothing to print or the device failed).
-    static bool print(QPagedPaintDevice &device, const PrintInfo &info, const std::vector<const PageScene *> &scenes,
+    // scene taller than the area is cut every printable height from its top
+    // (SheetCut), so each sheet draws only its own items. Returns whether every
+    // sheet went out (false when there was nothing to print or the device failed).
+    static bool print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes,
         SheetFit fit = SheetFit::ActualSize);
 };

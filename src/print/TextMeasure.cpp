@@ -1,17 +1,24 @@
 #include "print/TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
 // Measuring happens at this multiple of the real size, so that the 1/64-pixel
 // grid of the font engine is far below a hundredth of a point.
 constexpr qreal referenceScale = 100.0;
+
+// A font's measured texts are forgotten past this many, so that a long run of
+// distinct texts (check numbers, names) does not hold memory without end.
+constexpr qsizetype keptTexts = 100000;
 
 // A paint device of 72 dots per inch: one pixel is one point.
 const QImage &pointDevice()
@@ -34,15 +41,10 @@ QFont referenceFont(const QFont &font)
     return large;
 }
 
-QFontMetricsF referenceMetrics(const QFont &font)
-{
-    return QFontMetricsF(referenceFont(font), &pointDevice());
-}
-
 // One paragraph's lines, broken at word boundaries within the width.
-QStringList wrapParagraph(const QFont &font, const QString &paragraph, qreal wrapWidth)
+QStringList wrapParagraph(const QFont &reference, const QString &paragraph, qreal wrapWidth)
 {
-    QTextLayout layout(paragraph, referenceFont(font), &pointDevice());
+    QTextLayout layout(paragraph, reference, &pointDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -61,29 +63,94 @@ QStringList wrapParagraph(const QFont &font, const QString &paragraph, qreal wra
     return result;
 }
 
+// The measures of one font, each text measured once: shaping at the reference
+// size cannot reuse the font engine's glyphs, and the same captions, names and
+// amounts come back on every page and again when the renderer aligns them.
+class MeasuredFont
+{
+public:
+    explicit MeasuredFont(const QFont &font)
+        : m_reference(referenceFont(font))
+        , m_metrics(m_reference, &pointDevice())
+        , m_ascent(m_metrics.ascent() / referenceScale)
+        , m_descent(m_metrics.descent() / referenceScale)
+        , m_lineHeight((m_metrics.ascent() + m_metrics.descent()) / referenceScale)
+    { }
+
+    qreal ascent() const { return m_ascent; }
+    qreal descent() const { return m_descent; }
+    qreal lineHeight() const { return m_lineHeight; }
+
+    qreal width(const QString &line)
+    {
+        forgetPast(m_widths);
+        const auto known = m_widths.constFind(line);
+        if (known != m_widths.constEnd())
+            return *known;
+        return *m_widths.insert(line, m_metrics.horizontalAdvance(line) / referenceScale);
+    }
+
+    QStringList wrapped(const QString &paragraph, qreal wrapWidth)
+    {
+        forgetPast(m_wraps);
+        const std::pair<QString, qreal> key(paragraph, wrapWidth);
+        const auto known = m_wraps.constFind(key);
+        if (known != m_wraps.constEnd())
+            return *known;
+        return *m_wraps.insert(key, wrapParagraph(m_reference, paragraph, wrapWidth));
+    }
+
+private:
+    template <typename Texts> static void forgetPast(Texts &texts)
+    {
+        if (texts.size() >= keptTexts)
+            texts.clear();
+    }
+
+    const QFont m_reference;
+    const QFontMetricsF m_metrics;
+    const qreal m_ascent;
+    const qreal m_descent;
+    const qreal m_lineHeight;
+    QHash<QString, qreal> m_widths;
+    QHash<std::pair<QString, qreal>, QStringList> m_wraps;
+};
+
+struct FontHash
+{
+    std::size_t operator()(const QFont &font) const { return qHash(font); }
+};
+
+// The measures of the font, made the first time a font equal to it (its family,
+// size, traits, kerning and spacing) is measured.
+MeasuredFont &measured(const QFont &font)
+{
+    static std::unordered_map<QFont, MeasuredFont, FontHash> fonts;
+    return fonts.try_emplace(font, font).first->second;
+}
+
 }  // namespace
 
 namespace TextMeasure {
 
 qreal width(const QFont &font, const QString &line)
 {
-    return referenceMetrics(font).horizontalAdvance(line) / referenceScale;
+    return measured(font).width(line);
 }
 
 qreal ascent(const QFont &font)
 {
-    return referenceMetrics(font).ascent() / referenceScale;
+    return measured(font).ascent();
 }
 
 qreal descent(const QFont &font)
 {
-    return referenceMetrics(font).descent() / referenceScale;
+    return measured(font).descent();
 }
 
 qreal lineHeight(const QFont &font)
 {
-    const QFontMetricsF metrics = referenceMetrics(font);
-    return (metrics.ascent() + metrics.descent()) / referenceScale;
+    return measured(font).lineHeight();
 }
 
 QStringList lines(const QFont &font, const QString &text, qreal wrapWidth)
@@ -91,19 +158,24 @@ QStringList lines(const QFont &font, const QString &text, qreal wrapWidth)
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     if (wrapWidth <= 0)
         return paragraphs;
+    MeasuredFont &measures = measured(font);
     QStringList result;
     for (const QString &paragraph : paragraphs)
-        result += wrapParagraph(font, paragraph, wrapWidth);
+        result += measures.wrapped(paragraph, wrapWidth);
     return result;
 }
 
 QSizeF fittedSize(const QFont &font, const QString &text, qreal wrapWidth)
 {
+    MeasuredFont &measures = measured(font);
+    // Most labels are one line: no list of lines for them.
+    if (wrapWidth <= 0 && !text.contains(QLatin1Char('\n')))
+        return { measures.width(text), measures.lineHeight() };
     const QStringList textLines = lines(font, text, wrapWidth);
     qreal widest = 0;
     for (const QString &line : textLines)
-        widest = std::max(widest, width(font, line));
-    return { wrapWidth > 0 ? wrapWidth : widest, lineHeight(font) * qreal(textLines.size()) };
+        widest = std::max(widest, measures.width(line));
+    return { wrapWidth > 0 ? wrapWidth : widest, measures.lineHeight() * qreal(textLines.size()) };
 }
 
 }  // namespace TextMeasure

@@ -39,6 +39,7 @@ qreal ReportFrame::sheetHeight(const PrintInfo &info)
 
 ReportPage::ReportPage(qreal startDistance, qreal sheetHeight)
     : m_scene(ReportFrame::pageSize)
+    , m_height(ReportFrame::pageHeight)
     , m_distance(startDistance)
     , m_sheetHeight(sheetHeight)
 {
@@ -107,8 +108,18 @@ qreal ReportPage::startOf(qreal height) const
 
 void ReportPage::makeRoomFor(qreal bottomDistance)
 {
-    if (m_scene.height() < bottomDistance)
-        m_scene.setHeightKeepingTop(bottomDistance);
+    m_height = std::max(m_height, bottomDistance);
+}
+
+PageScene &ReportPage::scene()
+{
+    m_scene.setHeightKeepingTop(m_height);
+    return m_scene;
+}
+
+PageScene ReportPage::take()
+{
+    return std::move(scene());
 }
 
 void ReportPage::addRow(const std::vector<Cell> &cells, const QFont &font)
@@ -128,8 +139,8 @@ void ReportPage::addRow(const std::vector<Cell> &cells, const QFont &font)
     row->frame = QRectF(ReportFrame::rowX, m_scene.height() - m_distance - height, ReportFrame::rowWidth, height);
     m_scene.add(std::move(row));
     m_distance += height;
-    if (m_scene.height() - m_distance < growthMargin)
-        m_scene.setHeightKeepingTop(m_scene.height() + height);
+    if (m_height - m_distance < growthMargin)
+        m_height += height;
 }
 
 void ReportPage::addTotals(const std::vector<Total> &fields)

@@ -116,17 +116,22 @@ public:
     // Distance from the top to the bottom of the last row or total line.
     qreal distance() const { return m_distance; }
 
-    PageScene &scene() { return m_scene; }
-    PageScene take() { return std::move(m_scene); }
+    // The page as laid out so far, at its height so far.
+    PageScene &scene();
+    PageScene take();
 
 private:
     // The distance at which an item of that height starts: the running
     // distance, or the top of the next sheet when the item would cross a cut.
     qreal startOf(qreal height) const;
-    // Makes the page at least that tall, keeping every item's distance from the top.
+    // Makes the page at least that tall.
     void makeRoomFor(qreal bottomDistance);
 
+    // The page grows in m_height while rows are added, and the scene takes that
+    // height only when it is looked at: growing it at every row would move every
+    // row before it, a cost that grows with the square of the rows.
     PageScene m_scene;
+    qreal m_height;
     qreal m_distance;
     qreal m_sheetHeight;
 };

@@ -68,12 +68,14 @@ protected:
         const DataTable layout = company.layoutTable();
         const DataTable bank = company.companyTable();
         const CheckPrintData data{layout, bank, company.folder()};
-        const PageScene page = makeThreeCheckPage(PrintInfo::letter(), check, nullptr, nullptr, data);
+        std::vector<PageScene> pages;
+        pages.push_back(makeThreeCheckPage(PrintInfo::letter(), check, nullptr, nullptr, data));
+        const double payeeLeft = pages.front().find<PageLabel>(QStringLiteral("Payee Name"))->left();
         QPdfWriter writer(testOutputPath(fileName));
         writer.setPageSize(QPageSize(QPageSize::Letter));
-        SheetPrinter::print(writer, PrintInfo::of(writer), {&page});
+        SheetPrinter::print(writer, PrintInfo::of(writer), std::move(pages));
         renderPdfPages(testOutputPath(fileName));
-        return page.find<PageLabel>(QStringLiteral("Payee Name"))->left();
+        return payeeLeft;
     }
 
     RecordedAlerts alerts;

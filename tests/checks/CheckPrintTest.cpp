@@ -24,11 +24,7 @@ protected:
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(1200);
         const PrintInfo info = PrintInfo::of(writer);
-        const std::vector<PageScene> pages = makePages(info);
-        std::vector<const PageScene *> scenes;
-        for (const PageScene &page : pages)
-            scenes.push_back(&page);
-        const bool printed = SheetPrinter::print(writer, info, scenes);
+        const bool printed = SheetPrinter::print(writer, info, makePages(info));
         renderPdfPages(path);
         return printed;
     }

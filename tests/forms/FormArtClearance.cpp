@@ -150,13 +150,10 @@ QStringList valuesTouchingArt(PageScene &sheet, qreal clearance)
     return found;
 }
 
-bool printSheets(const std::vector<PageScene> &sheets, const QString &path)
+bool printSheets(std::vector<PageScene> sheets, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    std::vector<const PageScene *> pages;
-    for (const PageScene &sheet : sheets)
-        pages.push_back(&sheet);
-    return SheetPrinter::print(writer, PrintInfo::of(writer), pages);
+    return SheetPrinter::print(writer, PrintInfo::of(writer), std::move(sheets));
 }

@@ -16,4 +16,4 @@ QStringList valuesTouchingArt(PageScene &sheet, qreal clearance = 1.0);
 
 // Prints the sheets (made for PrintInfo::letter()) to a Letter PDF at `path`,
 // for people to render and look at; returns whether every sheet went out.
-bool printSheets(const std::vector<PageScene> &sheets, const QString &path);
+bool printSheets(std::vector<PageScene> sheets, const QString &path);

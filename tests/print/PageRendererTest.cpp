@@ -13,8 +13,9 @@
 
 namespace {
 
-// The scene painted on a white image of `dotsPerPoint` pixels per point.
-QImage render(const PageScene &scene, int dotsPerPoint = 1)
+// The scene painted on a white image of `dotsPerPoint` pixels per point, all of
+// it or only the items that meet `visible`.
+QImage render(const PageScene &scene, int dotsPerPoint = 1, const QRectF &visible = QRectF())
 {
     QImage image(int(scene.width()) * dotsPerPoint, int(scene.height()) * dotsPerPoint, QImage::Format_ARGB32);
     const int dotsPerMeter = int(std::lround(72.0 * dotsPerPoint / 0.0254));
@@ -23,7 +24,7 @@ QImage render(const PageScene &scene, int dotsPerPoint = 1)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(dotsPerPoint, dotsPerPoint);
-    PageRenderer(painter).render(scene);
+    PageRenderer(painter).render(scene, visible);
     return image;
 }
 
@@ -79,6 +80,22 @@ TEST(PageRendererTest, GroupsPlaceTheirChildrenAndClipThemAndHiddenItemsAreNotDr
 
     group.clips = false;
     EXPECT_EQ(inkBounds(render(scene)), QRect(60, 0, 40, 40));
+}
+
+// A group clips only what reaches out of it, and text counts where it is drawn, not where its label's frame ends.
+TEST(PageRendererTest, AGroupCutsTextThatRunsOutOfItEvenWithinItsLabelsFrame)
+{
+    PageScene scene(QSizeF(200, 60));
+    auto &group = scene.make<PageGroup>();
+    group.frame = QRectF(10, 10, 60, 40);
+    auto &label = group.make<PageLabel>(QStringLiteral("HHHHHHHHHH"), PrintFonts::font(QStringLiteral("Arial"), 20));
+    label.frame = QRectF(5, 5, 20, 30);
+
+    EXPECT_EQ(inkBounds(render(scene)).right(), 69);
+
+    group.clips = false;
+    EXPECT_GT(inkBounds(render(scene)).right(), 100);
+    EXPECT_GT(label.drawnBounds().width(), 100.0);
 }
 
 TEST(PageRendererTest, LabelTextIsTheSameSizeInPointsAtEveryResolution)
@@ -137,4 +154,42 @@ TEST(PageRendererTest, AnImageShrinksToFitCentredOrFillsItsFrame)
     image.scaling = PageImage::Scaling::Fill;
     image.crop = QRectF(0, 0, 10, 10);
     EXPECT_EQ(inkBounds(render(scene)), QRect(0, 0, 10, 100));
+}
+
+TEST(PageRendererTest, ACroppedImageShowsOnlyItsPart)
+{
+    // A black left half and a white right half, each 10 pixels wide.
+    QImage halves(20, 10, QImage::Format_ARGB32);
+    halves.fill(Qt::white);
+    QPainter(&halves).fillRect(0, 0, 10, 10, Qt::black);
+    PageScene scene(QSizeF(100, 100));
+    auto &image = scene.make<PageImage>();
+    image.image = halves;
+    image.scaling = PageImage::Scaling::Fill;
+    image.frame = QRectF(20, 30, 40, 40);
+
+    image.crop = QRectF(10, 0, 10, 10);
+    EXPECT_EQ(inkBounds(render(scene)), QRect());
+    image.crop = QRectF(5, 0, 10, 10);  // the black half's right half, then white
+    EXPECT_EQ(inkBounds(render(scene)), QRect(20, 30, 20, 40));
+}
+
+TEST(PageRendererTest, AVisiblePartDrawsTheItemsThatReachIntoItAndNoOthers)
+{
+    PageScene scene(QSizeF(100, 100));
+    addBox(scene.root(), QRectF(10, 80, 10, 10));  // 10 to 20 below the top
+    addBox(scene.root(), QRectF(10, 10, 10, 10));  // 80 to 90 below the top
+    auto &rule = scene.make<DrawLine>();
+    rule.frame = QRectF(50, 80, 10, 10);
+    rule.lines.push_back(Line{2.0f, false, QPointF(5, 0), QPointF(5, -40)});  // down to 60 below the top
+
+    const QImage lower = render(scene, 1, QRectF(0, 50, 100, 50));
+    const QImage all = render(scene);
+
+    EXPECT_FALSE(isDark(lower, 15, 15));
+    EXPECT_TRUE(isDark(all, 15, 15));
+    for (const QImage &image : {lower, all}) {
+        EXPECT_TRUE(isDark(image, 15, 85));
+        EXPECT_TRUE(isDark(image, 55, 55));  // the rule's frame is above the part, its segment reaches into it
+    }
 }

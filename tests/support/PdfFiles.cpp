@@ -77,6 +77,18 @@ QString pdfFonts(const QString &path)
     return runTool(QStringLiteral("pdffonts"), { path });
 }
 
+QStringList pdfImageObjects(const QString &path)
+{
+    // page num type width height color comp bpc enc interp object generation ...
+    const QRegularExpression drawing(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(?:\\S+\\s+){7}(\\d+)\\s"),
+                                     QRegularExpression::MultilineOption);
+    const QString list = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+    QStringList objects;
+    for (const QRegularExpressionMatch &match : drawing.globalMatch(list))
+        objects << match.captured(1);
+    return objects;
+}
+
 int pdfPageCount(const QString &path)
 {
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(path));

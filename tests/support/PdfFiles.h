@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,6 +33,10 @@ double pdfWordTop(const QString &path, const QString &word);
 
 // pdffonts of the file: one line per font with its type and whether it is embedded.
 QString pdfFonts(const QString &path);
+
+// The object number of the image each drawing of an image draws (pdfimages -list),
+// in page order: an image embedded once shows the same number at every drawing.
+QStringList pdfImageObjects(const QString &path);
 
 // The page count and the first page's size in points, by pdfinfo; 0 and empty when it fails.
 int pdfPageCount(const QString &path);

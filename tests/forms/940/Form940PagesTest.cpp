@@ -49,7 +49,8 @@ TEST(Form940PagesTest, EveryValueStandsClearOfTheArt)
 {
     std::vector<PageScene> sheets = Form940Pages::make(fullReturn(), PrintInfo::letter());
     ASSERT_EQ(sheets.size(), 4u);
-    EXPECT_TRUE(printSheets(sheets, testOutputPath(QStringLiteral("form940-full.pdf"))));
+    EXPECT_TRUE(printSheets(Form940Pages::make(fullReturn(), PrintInfo::letter()),
+                            testOutputPath(QStringLiteral("form940-full.pdf"))));
     QStringList touching;
     for (size_t page = 0; page < sheets.size(); ++page) {
         for (const QString &value : valuesTouchingArt(sheets[page]))

@@ -282,7 +282,7 @@ TEST_F(Form941PagesTest, EveryValueStandsClearOfTheArt)
             std::vector<PageScene> sheets = Form941Pages::make(form, document, PrintInfo::letter());
             if (quarter >= 3) {
                 const QString name = QStringLiteral("form941-full-q%1-document%2.pdf").arg(quarter).arg(int(document));
-                EXPECT_TRUE(printSheets(sheets, testOutputPath(name)));
+                EXPECT_TRUE(printSheets(Form941Pages::make(form, document, PrintInfo::letter()), testOutputPath(name)));
             }
             for (size_t page = 0; page < sheets.size(); ++page) {
                 for (const QString &value : valuesTouchingArt(sheets[page]))
