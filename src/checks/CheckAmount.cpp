@@ -10,22 +10,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
 constexpr double largestAmount = 1e14;
 constexpr qint64 centsPerDollar = 100;
 
-// The whole number in words by ICU's en_US spell-out rules ("one thousand
-// two hundred thirty-four"); the digits when the rules cannot be had.
+// ICU's en_US spell-out rules, made once: making them costs more than
+// spelling a check's amount; null when they cannot be had.
+const icu::RuleBasedNumberFormat *spellOutRules()
+{
+    static const std::unique_ptr<const icu::RuleBasedNumberFormat> rules = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        auto made
+            = std::make_unique<const icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("en_US"), status);
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    return rules.get();
+}
+
+// The whole number in words by the spell-out rules ("one thousand two hundred
+// thirty-four"); the digits when the rules cannot be had.
 QString spellOut(qint64 whole)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, icu::Locale("en_US"), status);
-    if (U_FAILURE(status))
+    const icu::RuleBasedNumberFormat *rules = spellOutRules();
+    if (!rules)
         return QString::number(whole);
     icu::UnicodeString words;
-    formatter.format(static_cast<int64_t>(whole), words);
+    rules->format(static_cast<int64_t>(whole), words);
     return QString::fromUtf16(words.getBuffer(), words.length());
 }
 
