@@ -8,11 +8,10 @@
 // connections, prepared once and run directly. The last line is "ratio R",
 // the median of the first over the median of the second.
 
-#include "CompanyFile.h"
+#include "BenchCompany.h"
 #include "PaycheckRefreshBench.h"
 
 #include "platform/Bundle.h"
-#include "store/SQLiteTransaction.h"
 
 #include <sqlite3.h>
 
@@ -33,7 +32,6 @@ constexpr int employeeCount = 1000;
 constexpr int paychecksPerEmployee = 52;
 constexpr int runs = 101;
 
-const QDateTime firstCheck(QDate(2023, 1, 1), QTime(12, 0));
 const QDateTime newCheck(QDate(2023, 12, 31), QTime(12, 0));
 
 // --- Capturing the statements of one calculation ---
@@ -128,37 +126,6 @@ double medianMicroseconds(const std::function<void()> &work)
     return times[runs / 2];
 }
 
-QString ssnOf(int employee)
-{
-    return QStringLiteral("900-%1").arg(employee, 6, 10, QLatin1Char('0'));
-}
-
-CompanyFile::EmployeeValues benchEmployee()
-{
-    return {{T103::F100, 25.0}, {T103::F106, "Married"}, {T103::WHState, "GA"}, {T103::F110, "Single"},
-            {T103::PTOAccRate, 0.02}, {T103::PTOCapHours, 80}, {T103::VacAccRate, 0.02}, {T103::VacCapHours, 80}};
-}
-
-// 1,000 employees, each with 52 weekly paychecks of 2023 before the new one.
-void fillCompany(const CompanyFile &company)
-{
-    SQLiteTransaction transaction(company.db());
-    for (int e = 0; e < employeeCount; ++e) {
-        const QString ssn = company.addEmployee(ssnOf(e), benchEmployee());
-        DataTable::Row saved = company.calculate(
-            company.workingRow(ssn, CompanyFile::periodOf(firstCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}})),
-            firstCheck);
-        for (int p = 0; p < paychecksPerEmployee; ++p) {
-            const QString date = firstCheck.addDays(7 * p).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            saved[PaycheckRow::DateEndPeriod] = Cell(date);
-            saved[PaycheckRow::DateSubmitted] = Cell(date);
-            saved[PaycheckRow::CheckNo] = Cell(qint64(e * paychecksPerEmployee + p + 1));
-            company.savePaycheck(saved);
-        }
-    }
-    transaction.commit();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,10 +143,11 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("setting up %d employees with %d paychecks each...\n", employeeCount, paychecksPerEmployee);
-    fillCompany(company);
+    BenchCompany::fill(company, employeeCount, paychecksPerEmployee);
 
-    const DataTable::Row row = company.workingRow(
-        ssnOf(employeeCount / 2), CompanyFile::periodOf(newCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
+    const DataTable::Row row
+        = company.workingRow(BenchCompany::ssnOf(employeeCount / 2),
+                             CompanyFile::periodOf(newCheck, QStringLiteral("Weekly"), {{PaycheckRow::S100, 40}}));
 
     const PaycheckCalculationInputs inputs = company.inputsAt(newCheck);
     const auto calculate = [&] {
