@@ -23,12 +23,10 @@ PaycheckRefreshTiming timePaycheckRefresh(const QDateTime &checkDate,
     timing.refresh = median([&] { window.Calc_Button(); });
 
     PaycheckCalculationInputs inputs;
-    inputs.endDate = window.findChild<QDateTimeEdit *>(QStringLiteral("dtpEndDate"))->dateTime();
     inputs.payrollDate = window.findChild<QDateTimeEdit *>(QStringLiteral("dtpPayrollDate"))->dateTime();
-    inputs.now = checkDate;
     inputs.futaRateText = QStringLiteral("0.6");
     const DataTable::Row row = *window.selectedRow();
-    const auto company = CompanyConnections::company();
+    const auto company = CompanyConnections::current();
     const auto taxTables = CompanyConnections::taxTables();
     timing.calculation = median([&] {
         DataTable::Row calculated = row;
