@@ -76,6 +76,11 @@ int StoryboardDetail::runPreparedWindow(const QString &storyboard, const QString
     QPointer<QDialog> guard(dialog);
     widget.release();
     const int result = ModalRunner::run(*dialog);
+    // Hidden while the whole window still stands: a window deleted while shown
+    // is hidden by QDialog's destructor, whose focus change would reach the
+    // slots of the subclass already destroyed.
+    if (guard)
+        guard->hide();
     delete guard.data();
     return result;
 }
