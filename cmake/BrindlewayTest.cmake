@@ -18,6 +18,14 @@ function(brindleway_add_test name)
     BRINDLEWAY_TEST_RESOURCES="${BRINDLEWAY_RESOURCES_DIR}"
     BRINDLEWAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} brindleway_resources)
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  if(BRINDLEWAY_SANITIZE)
+    # GCC 12's leak checker follows __tls_get_addr to find the dynamic TLS it
+    # scans, and on Debian 12's glibc it records a bogus block once the print
+    # panel's CUPS modules are in, then crashes at exit scanning it. Static TLS
+    # and thread-specific data are still scanned, and address checking is unchanged.
+    list(APPEND environment "ASAN_OPTIONS=intercept_tls_get_addr=0")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
