@@ -25,6 +25,7 @@ class addCheckViewController : public QDialog
 
 public:
     explicit addCheckViewController(QWidget *parent = nullptr);
+    ~addCheckViewController() override;
 
     void SaveClicked();
     void CancelClicked();
