@@ -1,5 +1,6 @@
 #include "checks/CheckLayoutStore.h"
 
+#include "platform/Bundle.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 
@@ -58,6 +59,12 @@ DataTable withDefaults(const DataTable &templateLayout, const DataTable &company
         }
     }
     return layout;
+}
+
+DataTable restoredDefaults(const DataTable &companyLayout)
+{
+    const auto templateDb = SQLiteDatabase::open(Bundle::resourcePath(QStringLiteral("Template.db")));
+    return withDefaults(load(*templateDb), companyLayout);
 }
 
 }  // namespace CheckLayoutStore

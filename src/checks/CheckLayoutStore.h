@@ -22,6 +22,10 @@ void save(const SQLiteDatabase &db, const DataTable &layout, const QString &noDi
 // at its own ID; every other row, "Company Name2" (38) among them, the template's.
 DataTable withDefaults(const DataTable &templateLayout, const DataTable &companyLayout);
 
+// withDefaults with the layout of the bundle's "Template.db"; throws SQLiteError
+// when the template cannot be read.
+DataTable restoredDefaults(const DataTable &companyLayout);
+
 // The voucher rows a restore keeps.
 inline constexpr int firstVoucherRow = 29;
 inline constexpr int lastVoucherRow = 37;

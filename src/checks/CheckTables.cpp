@@ -1,9 +1,9 @@
 #include "checks/CheckTables.h"
 
+#include "checks/CheckLayoutStore.h"
 #include "store/SQLiteDatabase.h"
 
 CheckTables CheckTables::read(const SQLiteDatabase &db, const QString &companyFolder)
 {
-    return {db.query(QStringLiteral("SELECT * FROM T200 order by ID")), db.query(QStringLiteral("Select * from T100")),
-            companyFolder};
+    return {CheckLayoutStore::load(db), db.query(QStringLiteral("Select * from T100")), companyFolder};
 }

@@ -1,6 +1,7 @@
 #include "reports/EmployeeTotals.h"
 
 #include "reports/ReportAmounts.h"
+#include "reports/ReportPeriod.h"
 #include "reports/ReportSetup.h"
 #include "store/SQLiteDatabase.h"
 
@@ -54,4 +55,9 @@ EmployeeTotals EmployeeTotals::read(const SQLiteDatabase &db, const QString &con
     for (double *total : {&totals.deductionTotal, &totals.taxTotal})
         *total = ReportAmounts::cents(*total);
     return totals;
+}
+
+EmployeeTotals EmployeeTotals::ofYear(const SQLiteDatabase &db, const QString &year, const QString &ssn)
+{
+    return read(db, yearCondition() + QStringLiteral(" AND SSN = ?"), {year, ssn});
 }

@@ -31,4 +31,7 @@ struct EmployeeTotals
     // take `values`), under the company's wage-kind and deduction setup.
     // Throws SQLiteError when they cannot be read.
     static EmployeeTotals read(const SQLiteDatabase &db, const QString &condition, const SqlParams &values);
+
+    // The sums of one employee's paychecks in a calendar year (its four digits).
+    static EmployeeTotals ofYear(const SQLiteDatabase &db, const QString &year, const QString &ssn);
 };

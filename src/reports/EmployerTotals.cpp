@@ -1,6 +1,7 @@
 #include "reports/EmployerTotals.h"
 
 #include "reports/ReportAmounts.h"
+#include "reports/ReportPeriod.h"
 #include "store/SQLiteDatabase.h"
 
 namespace {
@@ -42,4 +43,19 @@ EmployerTotals EmployerTotals::read(const SQLiteDatabase &db, const QString &con
     for (int deduction = 0; deduction < int(totals.deductions.size()); ++deduction)
         totals.deductions[deduction] = sum(firstDeduction + deduction);
     return totals;
+}
+
+EmployerTotals EmployerTotals::ofPeriod(const SQLiteDatabase &db, const ReportPeriod &period,
+                                        const std::optional<QString> &state)
+{
+    if (!state)
+        return read(db, period.condition(), period.bounds());
+    SqlParams values = period.bounds();
+    values.emplace_back(*state);
+    return read(db, period.condition() + QStringLiteral(" AND WHState = ?"), values);
+}
+
+EmployerTotals EmployerTotals::ofYear(const SQLiteDatabase &db, const QString &year)
+{
+    return read(db, yearCondition(), {year});
 }

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class SQLiteDatabase;
+struct ReportPeriod;
 
 struct EmployerTotals
 {
@@ -30,4 +32,12 @@ struct EmployerTotals
     // The totals over the T105 rows that meet `condition` (a fixed text whose
     // "?" take `values`). Throws SQLiteError when they cannot be read.
     static EmployerTotals read(const SQLiteDatabase &db, const QString &condition, const SqlParams &values);
+
+    // The totals of the period; of one withholding state's paychecks only when
+    // `state` is given.
+    static EmployerTotals ofPeriod(const SQLiteDatabase &db, const ReportPeriod &period,
+                                   const std::optional<QString> &state = std::nullopt);
+
+    // The totals of a calendar year (its four digits).
+    static EmployerTotals ofYear(const SQLiteDatabase &db, const QString &year);
 };

@@ -52,3 +52,11 @@ std::vector<EmployeeChoice> ReportReading::employees(const SQLiteDatabase &db, E
                            row[2].text()});
     return choices;
 }
+
+QStringList ReportReading::withholdingStates(const SQLiteDatabase &db)
+{
+    QStringList states;
+    for (const DataTable::Row &row : db.query(QStringLiteral("SELECT distinct WHState FROM T103")).array)
+        states.append(row[0].text());
+    return states;
+}

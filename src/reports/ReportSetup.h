@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -55,5 +56,8 @@ QString missingCompanyMessage();
 // paychecks, by last name when asked, else in the database's order.
 enum class EmployeeOrder { Stored, ByLastName };
 std::vector<EmployeeChoice> employees(const SQLiteDatabase &db, EmployeeOrder order);
+
+// The distinct withholding states of the employees, in the database's order.
+QStringList withholdingStates(const SQLiteDatabase &db);
 
 } // namespace ReportReading

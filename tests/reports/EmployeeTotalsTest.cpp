@@ -10,7 +10,7 @@ class EmployeeTotalsTest : public ReportFixture
 protected:
     EmployeeTotals yearOf(const QString &ssn, int year) const
     {
-        return EmployeeTotals::read(*db, yearCondition() + QStringLiteral(" AND SSN = ?"), {QString::number(year), ssn});
+        return EmployeeTotals::ofYear(*db, QString::number(year), ssn);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "reports/EmployerTotals.h"
 #include "reports/ReportPeriod.h"
+#include "reports/ReportSetup.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
 
 TEST_F(EmployerTotalsTest, SumsThePeriodAndCountsTipsAsSocialSecurityTips)
 {
-    const EmployerTotals totals = EmployerTotals::read(*db, firstQuarter.condition(), firstQuarter.bounds());
+    const EmployerTotals totals = EmployerTotals::ofPeriod(*db, firstQuarter);
     EXPECT_EQ(totals.employeeCount, 2);
     EXPECT_DOUBLE_EQ(totals.taxableIncome, 24800.00);
     EXPECT_DOUBLE_EQ(totals.socialSecurityTips, 200.00);
@@ -40,8 +41,7 @@ TEST_F(EmployerTotalsTest, SumsThePeriodAndCountsTipsAsSocialSecurityTips)
 TEST_F(EmployerTotalsTest, AStateCountsOnlyItsOwnPaychecks)
 {
     run(QStringLiteral("UPDATE T105 SET WHState = 'CA' WHERE SSN = '222-22-2222'"));
-    const EmployerTotals totals = EmployerTotals::read(*db, firstQuarter.condition() + QStringLiteral(" AND WHState = ?"),
-                                                       {firstQuarter.fromText(), firstQuarter.toText(), "CA"});
+    const EmployerTotals totals = EmployerTotals::ofPeriod(*db, firstQuarter, QStringLiteral("CA"));
     EXPECT_EQ(totals.employeeCount, 1);
     EXPECT_DOUBLE_EQ(totals.taxableIncome, 15000.00);
     EXPECT_EQ(totals.socialSecurityTips, 0.0);
@@ -49,9 +49,17 @@ TEST_F(EmployerTotalsTest, AStateCountsOnlyItsOwnPaychecks)
 
 TEST_F(EmployerTotalsTest, SumsAYearByItsDateColumn)
 {
-    const EmployerTotals year = EmployerTotals::read(*db, yearCondition(), {"2023"});
+    const EmployerTotals year = EmployerTotals::ofYear(*db, QStringLiteral("2023"));
     EXPECT_DOUBLE_EQ(year.taxableIncome, 24800.00);
-    EXPECT_EQ(EmployerTotals::read(*db, yearCondition(), {"2022"}).employeeCount, 0);
+    EXPECT_EQ(EmployerTotals::ofYear(*db, QStringLiteral("2022")).employeeCount, 0);
+}
+
+// The customized report's state list: each withholding state of the employees once.
+TEST_F(EmployerTotalsTest, TheStateListNamesEachWithholdingStateOnce)
+{
+    for (const char *state : {"KY", "CA", "KY"})
+        run(QStringLiteral("INSERT INTO T103 (LName, SSN, WHState) VALUES ('Lee', '333-33-3333', ?)"), {state});
+    EXPECT_EQ(ReportReading::withholdingStates(*db), (QStringList{"KY", "CA"}));
 }
 
 } // namespace

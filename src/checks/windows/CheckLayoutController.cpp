@@ -4,7 +4,7 @@
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckMeasures.h"
 #include "checks/CheckPreview.h"
-#include "platform/Bundle.h"
+#include "checks/CheckTables.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
@@ -64,9 +64,9 @@ CheckLayoutController::CheckLayoutController(QWidget *parent)
     defaultCheck.note1 = QStringLiteral("Note 1 Test");
     defaultCheck.note2 = QStringLiteral("Note 2 Test");
     try {
-        const auto db = CompanyConnections::current();
-        T200 = CheckLayoutStore::load(*db);
-        companyInfoTable = db->query(QStringLiteral("Select * from T100"));
+        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
+        T200 = tables.layout;
+        companyInfoTable = tables.company;
     } catch (const SQLiteError &error) {
         Console::print(QStringLiteral("The check layout could not be read: ") + error.message());
     }
@@ -343,8 +343,7 @@ void CheckLayoutController::saveClicked()
 void CheckLayoutController::restoreToDefaultsClicked()
 {
     try {
-        const auto templateDb = SQLiteDatabase::open(Bundle::resourcePath(QStringLiteral("Template.db")));
-        T200 = CheckLayoutStore::withDefaults(CheckLayoutStore::load(*templateDb), T200);
+        T200 = CheckLayoutStore::restoredDefaults(T200);
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("The default layout could not be read"), error.message());
         return;

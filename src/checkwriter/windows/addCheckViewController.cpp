@@ -1,7 +1,7 @@
 #include "checkwriter/windows/addCheckViewController.h"
 
 #include "checks/CheckAmount.h"
-#include "checks/Functions.h"
+#include "checks/CheckSetup.h"
 #include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckAmountEntry.h"
 #include "checkwriter/WrittenChecks.h"
@@ -12,7 +12,6 @@
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
-#include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
@@ -170,22 +169,18 @@ addCheckViewController::~addCheckViewController()
 
 void addCheckViewController::fillHeader(const SQLiteDatabase &db)
 {
-    const DataTable company = db.query(QStringLiteral("SELECT * FROM T100"));
-    if (company.array.empty())
-        return;
-    const DataTable::Row &row = company.array.front();
-    const auto text = [&row](int position) { return Functions::Cells::text(row, std::size_t(position)); };
-    onCheck = Functions::Cells::wholeNumber(row, T100::CurrentCheckNo);
+    const CheckSetupValues setup = CheckSetup::load(db);
+    onCheck = WrittenChecks::currentCheckNumber(db);
     showCheckNumber();
-    BankName->setText(text(T100::BankName));
-    BankAddress->setText(text(T100::BankInfo1));
-    BankAddress2->setText(text(T100::BankInfo2));
-    BankAddress3->setText(text(T100::BankInfo3));
-    FractionalNumber->setText(text(T100::TransitCode));
-    CompanyName->setText(text(T100::Company1));
-    AddressLine1->setText(text(T100::Company2));
-    AddressLine2->setText(text(T100::Company3));
-    PhoneNumber->setText(text(T100::Company4));
+    BankName->setText(setup.bankName);
+    BankAddress->setText(setup.bankInfo1);
+    BankAddress2->setText(setup.bankInfo2);
+    BankAddress3->setText(setup.bankInfo3);
+    FractionalNumber->setText(setup.transitCode);
+    CompanyName->setText(setup.company1);
+    AddressLine1->setText(setup.company2);
+    AddressLine2->setText(setup.company3);
+    PhoneNumber->setText(setup.company4);
 }
 
 void addCheckViewController::showCheckNumber()

@@ -15,7 +15,7 @@ rptEmployeeYearly::rptEmployeeYearly(QWidget *parent)
 void rptEmployeeYearly::readReport(const SQLiteDatabase &db)
 {
     if (const auto ssn = employees.chosenSsn())
-        ReportSumary = EmployeeTotals::read(db, yearCondition() + QStringLiteral(" AND SSN = ?"), {selectedYear(), *ssn});
+        ReportSumary = EmployeeTotals::ofYear(db, selectedYear(), *ssn);
 }
 
 // A company without saved paychecks has no employee to show: an empty page.

@@ -1,7 +1,6 @@
 #include "reports/windows/rptEmployerCustomized.h"
 
 #include "reports/EmployerPages.h"
-#include "store/SQLiteDatabase.h"
 
 #include <QComboBox>
 
@@ -12,8 +11,8 @@ rptEmployerCustomized::rptEmployerCustomized(QWidget *parent)
     cboState = addChoiceList(QStringLiteral("cboState"), tr("State"));
     cboState->addItem(QStringLiteral("All"));
     readChoices([this](const SQLiteDatabase &db) {
-        for (const DataTable::Row &row : db.query(QStringLiteral("SELECT distinct WHState FROM T103")).array)
-            cboState->addItem(row[0].text());
+        for (const QString &state : ReportReading::withholdingStates(db))
+            cboState->addItem(state);
     });
     start();
     connect(cboState, &QComboBox::currentIndexChanged, this, &rptEmployerCustomized::buildReport);
@@ -21,15 +20,10 @@ rptEmployerCustomized::rptEmployerCustomized(QWidget *parent)
 
 void rptEmployerCustomized::readReport(const SQLiteDatabase &db)
 {
-    const ReportPeriod chosen = period();
-    QString condition = chosen.condition();
-    SqlParams values = chosen.bounds();
     // "All" is the first item, whatever a state is called.
-    if (cboState->currentIndex() > 0) {
-        condition += QStringLiteral(" AND WHState = ?");
-        values.emplace_back(cboState->currentText());
-    }
-    ReportSumary = EmployerTotals::read(db, condition, values);
+    const std::optional<QString> state =
+        cboState->currentIndex() > 0 ? std::optional<QString>(cboState->currentText()) : std::nullopt;
+    ReportSumary = EmployerTotals::ofPeriod(db, period(), state);
     dtDedu = ReportSetup::read(db);
 }
 

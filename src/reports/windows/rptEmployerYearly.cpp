@@ -11,7 +11,7 @@ rptEmployerYearly::rptEmployerYearly(QWidget *parent)
 
 void rptEmployerYearly::readReport(const SQLiteDatabase &db)
 {
-    ReportSumary = EmployerTotals::read(db, yearCondition(), {selectedYear()});
+    ReportSumary = EmployerTotals::ofYear(db, selectedYear());
 }
 
 PageScene rptEmployerYearly::layoutReport(qreal) const
