@@ -206,8 +206,7 @@ PayStubFigures PayStubFigures::make(
 {
     PayStubFigures stub;
     const PaycheckCells cells(paycheck);
-    const int dateColumn = reportDateIsCheckDate() ? DateSubmitted : DateEndPeriod;
-    const QDateTime reference = DatePattern::parseStored(cells.text(dateColumn));
+    const QDateTime reference = DatePattern::parseStored(cells.text(reportDatePosition()));
     if (!reference.isValid()) {
         stub.problem = QStringLiteral("The dates of the paycheck of %1 %2 cannot be read, so its stub cannot be "
                                       "printed.")

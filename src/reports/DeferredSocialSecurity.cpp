@@ -2,6 +2,7 @@
 
 #include "reports/ReportAmounts.h"
 #include "reports/ReportPeriod.h"
+#include "store/ColumnSelection.h"
 #include "store/Globals.h"
 #include "store/SQLiteDatabase.h"
 
@@ -9,13 +10,18 @@ DeferredSocialSecurity DeferredSocialSecurity::read(const SQLiteDatabase &db)
 {
     const QString column = reportDateColumnName();
     const QString range = column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
-    const DataTable table = db.query(QStringLiteral("SELECT CheckNo, ifnull(FName, '') || ' ' || ifnull(MInit, '') || ' ' || ifnull(LName, ''), ") + column
-                                         + QStringLiteral(", deferamt FROM T105 WHERE ") + range
-                                         + QStringLiteral(" AND deferamt <> 0 ORDER BY CheckNo"),
+    using namespace PaycheckRow;
+    const ColumnSelection<Column> selected(columnNames,
+                                           {CheckNo, FName, MInit, LName, reportDatePosition(), deferamt});
+    const DataTable table = db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T105 WHERE ")
+                                         + range + QStringLiteral(" AND deferamt <> 0 ORDER BY CheckNo"),
                                      {"2020-09-01 00:00:00", "2022-01-01 00:00:00"});
     DeferredSocialSecurity report;
     for (const DataTable::Row &row : table.array) {
-        report.lines.push_back({row[0].text(), row[1].text(), row[2].text(), ReportAmounts::amount(row[3])});
+        const auto text = [&](Column cell) { return selected.text(row, cell); };
+        report.lines.push_back({text(CheckNo),
+                                text(FName) + QLatin1Char(' ') + text(MInit) + QLatin1Char(' ') + text(LName),
+                                text(reportDatePosition()), ReportAmounts::amount(selected.cell(row, deferamt))});
         report.total += report.lines.back().amount;
     }
     report.total = ReportAmounts::cents(report.total);

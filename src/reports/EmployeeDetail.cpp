@@ -2,13 +2,15 @@
 
 #include "platform/DatePattern.h"
 #include "reports/ReportAmounts.h"
+#include "store/ColumnSelection.h"
 #include "store/SQLiteDatabase.h"
 
 namespace {
 
-const QString paychecksSelect = QStringLiteral(
-    "SELECT CheckNo AS CheckNo0, S122 AS S1221, DateStartPeriod AS DateStartPeriod2, DateEndPeriod AS DateEndPeriod3, "
-    "DateSubmitted AS DateSubmitted4, FName AS FName5, LName AS LName6 FROM T105 WHERE ");
+using namespace PaycheckRow;
+
+const ColumnSelection<Column> paycheckColumns(columnNames,
+                                              {CheckNo, NetPay, DateStartPeriod, DateEndPeriod, DateSubmitted, FName, LName});
 
 // The day and the blank after it, as the report prints a date.
 QString dayOf(const QString &dateTime)
@@ -29,11 +31,15 @@ EmployeeDetail EmployeeDetail::read(const SQLiteDatabase &db, const ReportPeriod
     }
     EmployeeDetail detail;
     detail.totals = EmployeeTotals::read(db, condition, values);
-    const DataTable paychecks = db.query(paychecksSelect + condition, values);
+    const DataTable paychecks =
+        db.query(QStringLiteral("SELECT ") + paycheckColumns.list() + QStringLiteral(" FROM T105 WHERE ") + condition,
+                 values);
     for (const DataTable::Row &row : paychecks.array) {
-        detail.paychecks.push_back({row[0].text(), row[5].text() + QLatin1Char(' ') + row[6].text(),
-                                    ReportAmounts::amount(row[1]), dayOf(row[2].text()), dayOf(row[3].text()),
-                                    dayOf(row[4].text())});
+        const auto text = [&row](Column column) { return paycheckColumns.text(row, column); };
+        detail.paychecks.push_back({text(CheckNo), text(FName) + QLatin1Char(' ') + text(LName),
+                                    ReportAmounts::amount(paycheckColumns.cell(row, NetPay)),
+                                    dayOf(text(DateStartPeriod)), dayOf(text(DateEndPeriod)),
+                                    dayOf(text(DateSubmitted))});
         detail.netPayTotal += detail.paychecks.back().netPay;
     }
     detail.netPayTotal = ReportAmounts::cents(detail.netPayTotal);

@@ -1,26 +1,30 @@
 #include "reports/EmployeeWorkHours.h"
 
 #include "reports/ReportAmounts.h"
+#include "store/ColumnSelection.h"
 #include "store/SQLiteDatabase.h"
 
 EmployeeWorkHours EmployeeWorkHours::read(const SQLiteDatabase &db, const ReportPeriod &period)
 {
-    const DataTable table = db.query(
-        QStringLiteral("SELECT FName, LName, SSN, sum(S119), sum(S122), sum(S100), sum(S101), sum(S103), sum(S102) "
-                       "FROM T105 WHERE ")
-            + period.condition() + QStringLiteral(" GROUP BY SSN"),
-        period.bounds());
+    using namespace PaycheckRow;
+    const ColumnSelection<Column> selected(
+        columnNames, {FName, LName, SSN},
+        {FederalTaxableWages, NetPay, RegularHours, OvertimeHours, SickHours, VacationHours});
+    const DataTable table = db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T105 WHERE ")
+                                         + period.condition() + QStringLiteral(" GROUP BY SSN"),
+                                     period.bounds());
     EmployeeWorkHours report;
     double running = 0;
     for (const DataTable::Row &row : table.array) {
-        Line line{row[0].text() + QLatin1Char(' ') + row[1].text(),
-                  row[2].text(),
-                  ReportAmounts::amount(row[3]),
-                  ReportAmounts::amount(row[4]),
-                  ReportAmounts::amount(row[5]),
-                  ReportAmounts::amount(row[6]),
-                  ReportAmounts::amount(row[7]),
-                  ReportAmounts::amount(row[8])};
+        const auto sum = [&](Column column) { return ReportAmounts::amount(selected.sum(row, column)); };
+        Line line{selected.text(row, FName) + QLatin1Char(' ') + selected.text(row, LName),
+                  selected.text(row, SSN),
+                  sum(FederalTaxableWages),
+                  sum(NetPay),
+                  sum(RegularHours),
+                  sum(OvertimeHours),
+                  sum(SickHours),
+                  sum(VacationHours)};
         running += line.regularHours + line.overtimeHours + line.sickHours + line.vacationHours;
         line.runningHours = running;
         report.lines.push_back(line);

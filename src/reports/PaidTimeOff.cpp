@@ -9,6 +9,9 @@
 
 namespace {
 
+// The cells of a row of movementsSelect, in its order.
+enum MovementCell { DateCell, SsnCell, NameCell, HoursCell, DescriptionCell };
+
 // Two equal rows are two real movements: the parts are joined with UNION ALL.
 QString movementsSelect(PaidTimeOff::Kind kind)
 {
@@ -31,7 +34,8 @@ PaidTimeOff PaidTimeOff::read(const SQLiteDatabase &db, const QString &ssn, int 
     const DataTable movements = db.query(movementsSelect(kind), {ssn, yearText, journalType, ssn, yearText});
     PaidTimeOff report;
     for (const DataTable::Row &row : movements.array) {
-        report.lines.push_back({row[2].text(), row[0].text(), row[4].text(), ReportAmounts::amount(row[3])});
+        report.lines.push_back({row[NameCell].text(), row[DateCell].text(), row[DescriptionCell].text(),
+                                ReportAmounts::amount(row[HoursCell])});
         report.totalHours += report.lines.back().hours;
     }
     report.totalHours = ReportAmounts::cents(report.totalHours);

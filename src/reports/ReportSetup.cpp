@@ -7,12 +7,14 @@
 
 namespace {
 
-// Fills the rows from "Enabled, Description" in ID order; rows the table lacks stay disabled.
-void readRows(const SQLiteDatabase &db, const QString &sql, std::span<SetupRow> rows)
+// Fills the rows from a table's rows in ID order (a fixed table name); rows the table lacks stay disabled.
+template <typename Column>
+void readRows(const SQLiteDatabase &db, const char *table, Column enabled, Column description,
+              std::span<SetupRow> rows)
 {
-    const DataTable table = db.query(sql);
-    for (int row = 0; row < table.rowCount() && row < int(rows.size()); ++row)
-        rows[row] = {table.cell(row, 0).text() == QLatin1String("1"), table.cell(row, 1).text()};
+    const DataTable stored = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
+    for (int row = 0; row < stored.rowCount() && row < int(rows.size()); ++row)
+        rows[row] = {stored.cell(row, enabled).text() == QLatin1String("1"), stored.cell(row, description).text()};
 }
 
 } // namespace
@@ -20,8 +22,8 @@ void readRows(const SQLiteDatabase &db, const QString &sql, std::span<SetupRow> 
 ReportSetup ReportSetup::read(const SQLiteDatabase &db)
 {
     ReportSetup setup;
-    readRows(db, QStringLiteral("SELECT Enabled, Description FROM T201 ORDER BY ID"), setup.wageKinds);
-    readRows(db, QStringLiteral("SELECT Enabled, Description FROM T102 ORDER BY ID"), setup.deductions);
+    readRows(db, "T201", T201::Enabled, T201::Description, setup.wageKinds);
+    readRows(db, "T102", T102::Enabled, T102::Description, setup.deductions);
     return setup;
 }
 
@@ -46,10 +48,12 @@ std::vector<EmployeeChoice> ReportReading::employees(const SQLiteDatabase &db, E
                                          ? QStringLiteral("SELECT distinct FName, LName, SSN FROM T105 order by LName")
                                          : QStringLiteral("SELECT distinct FName, LName, SSN FROM T105"));
     std::vector<EmployeeChoice> choices;
+    // The cells of a row, in the statement's order.
+    enum ChoiceCell { FirstNameCell, LastNameCell, SsnCell };
     for (const DataTable::Row &row : table.array)
-        choices.push_back({row[0].text() + QLatin1Char(' ') + row[1].text() + QStringLiteral(" (") + row[2].text()
-                               + QLatin1Char(')'),
-                           row[2].text()});
+        choices.push_back({row[FirstNameCell].text() + QLatin1Char(' ') + row[LastNameCell].text() + QStringLiteral(" (")
+                               + row[SsnCell].text() + QLatin1Char(')'),
+                           row[SsnCell].text()});
     return choices;
 }
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The cells of a line of linesSelect, in its order.
+enum LineCell { SsnCell, NameCell, WagesCell, YearToDateWagesCell };
+
 // Grouped by SSN alone, so that a renamed employee's period and year sums stay
 // whole; the name is the one of the employee's latest paycheck of the period.
 QString linesSelect()
@@ -53,11 +56,11 @@ TaxCalculator TaxCalculator::read(const SQLiteDatabase &db, const ReportPeriod &
     const double rate = (Exact::of(ratePercent) / 100).toDouble();
     for (const DataTable::Row &row : table.array) {
         Line line;
-        line.ssn = row[0].text();
-        line.name = row[1].text();
+        line.ssn = row[SsnCell].text();
+        line.name = row[NameCell].text();
         // Sums over many paychecks, to the cent.
-        line.wages = ReportAmounts::amount(row[2]);
-        line.yearToDateWages = ReportAmounts::amount(row[3]);
+        line.wages = ReportAmounts::amount(row[WagesCell]);
+        line.yearToDateWages = ReportAmounts::amount(row[YearToDateWagesCell]);
         compute(line, limit, rate);
         report.lines.push_back(line);
     }

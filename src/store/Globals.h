@@ -1,6 +1,8 @@
 // Globals: the values that live for the whole run and are read from many windows.
 #pragma once
 
+#include "store/CompanyColumns.h"
+
 #include <QString>
 
 // Folder and file name of the current company database (from the settings);
@@ -32,12 +34,18 @@ inline bool reportDateIsCheckDate()
     return reportDateColumn == QLatin1String("DateSubmitted");
 }
 
-// The report-date column as a column name for statement text: always one of
-// the two fixed names, whatever the global holds. Every reader of periods
-// (reports, forms, year-to-date sums, the paycheck list) takes it here.
+// The report-date column: its place in a paycheck row, and its name for
+// statement text (always one of the two fixed names, whatever the global
+// holds). Every reader of periods (reports, forms, year-to-date sums, the
+// paycheck list, the pay stub) takes it here.
+inline PaycheckRow::Column reportDatePosition()
+{
+    return reportDateIsCheckDate() ? PaycheckRow::DateSubmitted : PaycheckRow::DateEndPeriod;
+}
+
 inline QString reportDateColumnName()
 {
-    return reportDateIsCheckDate() ? QStringLiteral("DateSubmitted") : QStringLiteral("DateEndPeriod");
+    return CompanyColumns::name(PaycheckRow::columnNames[reportDatePosition()]);
 }
 
 // Sets reportDateColumn when the text is one of its two allowed names.

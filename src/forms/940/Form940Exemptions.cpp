@@ -23,14 +23,15 @@ Form940Exemptions::Kind Form940Exemptions::kindOf(const QString &description, bo
 
 Form940Exemptions Form940Exemptions::read(const SQLiteDatabase &db)
 {
-    const DataTable rows =
-        db.query(QStringLiteral("SELECT ID, Description, FICATaxable, Enabled, W2Box10, W2Code FROM T102 ORDER BY ID"));
+    const DataTable rows = db.query(QStringLiteral("SELECT * FROM T102 ORDER BY ID"));
     Form940Exemptions exemptions;
-    for (const DataTable::Row &row : rows.array) {
-        const qint64 id = row[0].toInteger();
-        if (id < 1 || id > T102::DeductionCount || parseBool(row[2].text()) || !parseBool(row[3].text()))
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const auto text = [&rows, row](T102::Column column) { return rows.cell(row, column).text(); };
+        const qint64 id = rows.cell(row, T102::ID).toInteger();
+        if (id < 1 || id > T102::DeductionCount || parseBool(text(T102::FICATaxable)) || !parseBool(text(T102::Enabled)))
             continue;
-        exemptions.m_kinds[size_t(id - 1)] = kindOf(row[1].text(), parseBool(row[4].text()), row[5].text());
+        exemptions.m_kinds[size_t(id - 1)] =
+            kindOf(text(T102::Description), parseBool(text(T102::W2Box10)), text(T102::W2Code));
     }
     return exemptions;
 }

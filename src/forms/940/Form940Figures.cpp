@@ -54,8 +54,9 @@ std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase 
     QStringList deductions;
     for (const PaycheckRow::Column column : PaycheckRow::DeductionAmounts)
         deductions.append(CompanyColumns::name(PaycheckRow::columnNames[size_t(column)]));
-    // The deduction columns come from the fixed column list, after the first six.
-    constexpr int firstDeduction = 6;
+    // The cells of a row, in the statement's order; the deduction columns come
+    // from the fixed column list, after the first six.
+    enum PaycheckCell { EidCell, DateCell, GrossPayCell, IdCell, PaysFutaCell, StateCell, FirstDeductionCell };
     const DataTable rows = db.query(
         QStringLiteral("SELECT Eid, DateSubmitted, S118, Id, F115, WHState, %1 FROM T105 "
                        "WHERE DateSubmitted >= ? AND DateSubmitted < ? ORDER BY DateSubmitted, Id")
@@ -64,14 +65,14 @@ std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase 
     std::vector<Form940Paycheck> paychecks;
     paychecks.reserve(size_t(rows.rowCount()));
     for (const DataTable::Row &row : rows.array) {
-        const QDate date = DatePattern::parseStored(row[1].text()).date();
+        const QDate date = DatePattern::parseStored(row[DateCell].text()).date();
         if (!date.isValid() || date.year() != year)
             continue;
-        Form940Paycheck paycheck{row[0].text(), row[3].text(), date, FormCents::fromCell(row[2]),
-                                 parseBool(row[4].text()), row[5].text()};
+        Form940Paycheck paycheck{row[EidCell].text(), row[IdCell].text(), date, FormCents::fromCell(row[GrossPayCell]),
+                                 parseBool(row[PaysFutaCell].text()), row[StateCell].text()};
         for (int n = 1; n <= T102::DeductionCount; ++n) {
             if (const std::optional<Form940Exemptions::Kind> kind = exemptions.exemption(n))
-                paycheck.exemptDeductions[size_t(*kind)] += FormCents::fromCell(row[size_t(firstDeduction + n - 1)]);
+                paycheck.exemptDeductions[size_t(*kind)] += FormCents::fromCell(row[size_t(FirstDeductionCell + n - 1)]);
         }
         paychecks.push_back(paycheck);
     }

@@ -1,5 +1,6 @@
 #include "forms/w2/W2Figures.h"
 
+#include "store/ColumnSelection.h"
 #include "store/CompanyRow.h"
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
@@ -169,14 +170,18 @@ bool W2Figures::isDeferredCompensationCode(const QString &code)
 
 std::vector<W2Employee> W2Figures::employees(const SQLiteDatabase &db)
 {
-    const DataTable rows = db.query(QStringLiteral(
-        "SELECT SSN, FName, LName, MInit, EID, City, State, ZipCode, Address1, Address2, IsW2StatutoryEmployee, "
-        "IsW2RetirementPlan FROM T103 ORDER BY FName"));
+    using namespace T103;
+    const ColumnSelection<Column> selected(columnNames, {SSN, FName, LName, MInit, EID, City, State, ZipCode, Address1,
+                                                         Address2, IsW2StatutoryEmployee, IsW2RetirementPlan});
+    const DataTable rows =
+        db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T103 ORDER BY FName"));
     std::vector<W2Employee> list;
     for (const DataTable::Row &row : rows.array) {
-        list.push_back({row[0].text(), row[1].text(), row[2].text(), row[3].text(), row[4].text(), row[5].text(),
-                        row[6].text(), row[7].text(), row[8].text(), row[9].text(), row[10].text() == QLatin1String("1"),
-                        row[11].text() == QLatin1String("1")});
+        const auto text = [&](Column column) { return selected.text(row, column); };
+        list.push_back({text(SSN), text(FName), text(LName), text(MInit), text(EID), text(City), text(State),
+                        text(ZipCode), text(Address1), text(Address2),
+                        text(IsW2StatutoryEmployee) == QLatin1String("1"),
+                        text(IsW2RetirementPlan) == QLatin1String("1")});
     }
     return list;
 }
