@@ -42,9 +42,9 @@ PaymentsReport PaymentsReport::read(const SQLiteDatabase &db, const QDate &from,
     return report;
 }
 
-PageScene PaymentsReport::page(qreal sheetHeight) const
+PageScene PaymentsReport::page(const SheetLayout &layout) const
 {
-    ReportPage page(firstRow, sheetHeight);
+    ReportPage page(firstRow, layout);
     page.addLabel(QStringLiteral("docTitleLabel"), QStringLiteral("Misc. Check Payments"), ReportFrame::rowX, 20,
                   ReportFrame::titleFont());
     page.addLabel(QStringLiteral("companyNameLabel"), companyName, ReportFrame::rowX, 60, ReportFrame::boldFont());
@@ -66,12 +66,13 @@ PageScene PaymentsReport::page(qreal sheetHeight) const
         page.addLabel(QString::fromLatin1(heading.outlet), QString::fromLatin1(heading.text),
                       ReportFrame::rowX + heading.x, 160, ReportFrame::boldFont(), heading.width);
     page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstRow - 3, ReportFrame::rowWidth, 3);
-    for (const Check &check : checks)
-        page.addRow({{QString::number(check.checkNumber), 115, 0},
-                     {mediumDate(check.date.date()), 90, 126},
-                     {check.payee, 256, 218},
-                     {dollars(CheckAmount::cents(check.amount)), 120, amountX},
-                     {check.memo, 160, 614}});
+    page.addRows(checks, [](const Check &check) {
+        return std::vector<ReportPage::Cell>{{QString::number(check.checkNumber), 115, 0},
+                                             {mediumDate(check.date.date()), 90, 126},
+                                             {check.payee, 256, 218},
+                                             {dollars(CheckAmount::cents(check.amount)), 120, amountX},
+                                             {check.memo, 160, 614}};
+    });
     page.addTotals({{QStringLiteral("Grand Total: "), ReportFrame::rowX},
                     {dollars(totalCents), ReportFrame::rowX + amountX}});
     return page.take();

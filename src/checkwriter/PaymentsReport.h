@@ -3,6 +3,7 @@
 
 #include "checks/Check.h"
 #include "print/PageScene.h"
+#include "print/SheetLayout.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QDate>
@@ -22,5 +23,5 @@ struct PaymentsReport
 
     // One row per check from 188 points below the top, then "Grand Total: ".
     // With a sheet height (page points), rows are kept off the sheets' cuts.
-    PageScene page(qreal sheetHeight = 0) const;
+    PageScene page(const SheetLayout &layout = {}) const;
 };

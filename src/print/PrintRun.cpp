@@ -4,7 +4,8 @@
 
 #include <QPrinter>
 
-bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QPageLayout::Orientation orientation)
+bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QPageLayout::Orientation orientation,
+                   const SheetProgress &progress)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
@@ -16,5 +17,5 @@ bool PrintRun::run(QWidget *window, const PageMaker &makePages, SheetFit fit, QP
     if (!PrintPanel::current().choose(printer, window))
         return false;
     const PrintInfo info = PrintInfo::of(printer);
-    return SheetPrinter::print(printer, info, makePages(info), fit);
+    return SheetPrinter::print(printer, info, makePages(info), fit, progress);
 }

@@ -24,7 +24,9 @@ public:
     // its own (a taller page on several, see SheetPrinter). Cancel prints
     // nothing and makes no pages. Returns whether the last page printed; callers
     // count a print only then. The panel opens on US Letter paper of
-    // `orientation`.
+    // `orientation`. Pages that `makePages` leaves out print nothing: a run
+    // it gives no pages (a layout the user stopped) prints nothing at all.
+    // `progress` hears of each sheet as it goes to the printer.
     static bool run(QWidget *window, const PageMaker &makePages, SheetFit fit = SheetFit::ActualSize,
-                    QPageLayout::Orientation orientation = QPageLayout::Portrait);
+                    QPageLayout::Orientation orientation = QPageLayout::Portrait, const SheetProgress &progress = {});
 };

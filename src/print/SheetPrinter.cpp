@@ -46,7 +46,8 @@ qreal SheetPrinter::fittedSheetHeight(const PrintInfo &info, qreal sceneWidth)
     return info.imageablePageBounds.height() * sceneWidth / info.imageablePageBounds.width();
 }
 
-bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes, SheetFit fit)
+bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes, SheetFit fit,
+    const SheetProgress &progress)
 {
     if (scenes.empty())
         return false;
@@ -80,6 +81,8 @@ bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::
         painter.scale(sheets[index].scale, sheets[index].scale);
         renderer.render(sheets[index].scene);
         painter.restore();
+        if (progress)
+            progress(int(index) + 1, int(sheets.size()));
     }
     return painter.end() && allPrinted;
 }

@@ -4,9 +4,14 @@
 #include "print/PageScene.h"
 #include "print/PrintInfo.h"
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
+
+// Sheets gone to the device so far of all of them; once the first has gone, a
+// print cannot be called back, so it is only told.
+using SheetProgress = std::function<void(int printed, int sheets)>;
 
 enum class SheetFit {
     ActualSize,  // one point of the scene is one point of paper
@@ -29,6 +34,7 @@ public:
     // scene taller than the area is cut every printable height from its top
     // (SheetCut), so each sheet draws only its own items. Returns whether every
     // sheet went out (false when there was nothing to print or the device failed).
+    // `progress` hears of each sheet as it goes out.
     static bool print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes,
-        SheetFit fit = SheetFit::ActualSize);
+        SheetFit fit = SheetFit::ActualSize, const SheetProgress &progress = {});
 };

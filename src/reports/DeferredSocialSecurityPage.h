@@ -2,8 +2,9 @@
 #pragma once
 
 #include "print/PageScene.h"
+#include "print/SheetLayout.h"
 #include "reports/DeferredSocialSecurity.h"
 
 // The deferrals and paybacks from 188 points below the top, the grand total and
 // the paybacks of the four quarters of 2021.
-PageScene deferredSocialSecurityPage(const DeferredSocialSecurity &report, qreal sheetHeight = 0);
+PageScene deferredSocialSecurityPage(const DeferredSocialSecurity &report, const SheetLayout &layout = {});

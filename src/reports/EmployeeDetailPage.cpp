@@ -123,10 +123,10 @@ void fillEmployeeTotals(PageScene &scene, const EmployeeTotals &totals)
 }
 
 PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee, const EmployeeDetail &detail,
-                             qreal sheetHeight)
+                             const SheetLayout &layout)
 {
     constexpr qreal firstLine = 544;
-    ReportPage page(firstLine, sheetHeight);
+    ReportPage page(firstLine, layout);
     page.addHeading(heading);
     addEmployeeTotals(page, employee, detail.totals);
 
@@ -138,13 +138,14 @@ PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee 
                             {QStringLiteral("Pay Date"), 93, 613}},
                            firstLine - 24);
     page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    for (const EmployeeDetail::Paycheck &paycheck : detail.paychecks)
-        page.addRow({{paycheck.checkNo, 66, 7},
-                     {paycheck.name, 107, 98},
-                     {dollars(paycheck.netPay), 96, 253},
-                     {paycheck.periodStart, 93, 371},
-                     {paycheck.periodEnd, 93, 490},
-                     {paycheck.payDate, 93, 613}});
+    page.addRows(detail.paychecks, [](const EmployeeDetail::Paycheck &paycheck) {
+        return std::vector<ReportPage::Cell>{{paycheck.checkNo, 66, 7},
+                                             {paycheck.name, 107, 98},
+                                             {dollars(paycheck.netPay), 96, 253},
+                                             {paycheck.periodStart, 93, 371},
+                                             {paycheck.periodEnd, 93, 490},
+                                             {paycheck.payDate, 93, 613}};
+    });
     page.addTotals({{QStringLiteral("Sub Total: "), ReportFrame::rowX}, {plainDollars(detail.netPayTotal), ReportFrame::rowX + 253}});
     return page.take();
 }

@@ -20,7 +20,7 @@ struct DetailEmployee
 // the taxes and their total); unfilled slots are hidden. The paychecks are
 // listed from 544 points below the top, with their sub total.
 PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee, const EmployeeDetail &detail,
-                             qreal sheetHeight = 0);
+                             const SheetLayout &layout = {});
 
 // One employee's year in the same summary block.
 PageScene employeeYearlyPage(const ReportHeading &heading, const DetailEmployee &employee,

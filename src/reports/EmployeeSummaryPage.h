@@ -6,5 +6,6 @@
 #include "reports/ReportPage.h"
 
 // The lines start 188 points below the top, under the column headings' rule
-// (`lineBox`); the grand total follows them. `sheetHeight` as ReportPage's.
-PageScene employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary, qreal sheetHeight = 0);
+// (`lineBox`); the grand total follows them. `layout` as ReportPage's.
+PageScene employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary,
+                              const SheetLayout &layout = {});

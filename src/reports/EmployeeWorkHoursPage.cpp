@@ -6,10 +6,10 @@ using ReportAmounts::dollars;
 using ReportAmounts::grouped;
 
 PageScene employeeWorkHoursPage(const ReportHeading &heading, const ReportCompany &company,
-                                const EmployeeWorkHours &report, qreal sheetHeight)
+                                const EmployeeWorkHours &report, const SheetLayout &layout)
 {
     constexpr qreal firstLine = 212;
-    ReportPage page(firstLine, sheetHeight);
+    ReportPage page(firstLine, layout);
     page.addHeading(heading);
     std::vector<ReportPage::Field> fields = ReportPage::companyFields(company);
     fields.push_back({"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)});
@@ -25,15 +25,16 @@ PageScene employeeWorkHoursPage(const ReportHeading &heading, const ReportCompan
                             {QStringLiteral("Total Hours"), 70, 711}},
                            172);
     page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    for (const EmployeeWorkHours::Line &line : report.lines)
-        page.addRow({{line.name, 90, 0},
-                     {line.ssn, 80, 99},
-                     {dollars(line.taxableIncome), 74, 187},
-                     {dollars(line.netPay), 70, 269},
-                     {grouped(line.regularHours), 70, 348},
-                     {grouped(line.overtimeHours), 70, 433},
-                     {grouped(line.sickHours), 70, 525},
-                     {grouped(line.vacationHours), 70, 623},
-                     {grouped(line.runningHours), 70, 711}});
+    page.addRows(report.lines, [](const EmployeeWorkHours::Line &line) {
+        return std::vector<ReportPage::Cell>{{line.name, 90, 0},
+                                             {line.ssn, 80, 99},
+                                             {dollars(line.taxableIncome), 74, 187},
+                                             {dollars(line.netPay), 70, 269},
+                                             {grouped(line.regularHours), 70, 348},
+                                             {grouped(line.overtimeHours), 70, 433},
+                                             {grouped(line.sickHours), 70, 525},
+                                             {grouped(line.vacationHours), 70, 623},
+                                             {grouped(line.runningHours), 70, 711}};
+    });
     return page.take();
 }

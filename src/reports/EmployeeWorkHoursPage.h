@@ -6,6 +6,6 @@
 #include "reports/ReportPage.h"
 
 // The company's numbers and the employee count under the heading; one line per
-// employee from 212 points below the top. `sheetHeight` as ReportPage's.
+// employee from 212 points below the top. `layout` as ReportPage's.
 PageScene employeeWorkHoursPage(const ReportHeading &heading, const ReportCompany &company,
-                                const EmployeeWorkHours &report, qreal sheetHeight = 0);
+                                const EmployeeWorkHours &report, const SheetLayout &layout = {});

@@ -16,10 +16,10 @@ QString hours(double value)
 } // namespace
 
 PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &employee, const PaidTimeOff &report,
-                          qreal sheetHeight)
+                          const SheetLayout &layout)
 {
     constexpr qreal firstLine = 188;
-    ReportPage page(firstLine, sheetHeight);
+    ReportPage page(firstLine, layout);
     page.addHeading(heading);
     addEmployeeHeading(page, employee);
     const struct { const char *caption; const char *outlet; double value; qreal x; qreal distance; } figures[] = {
@@ -39,9 +39,10 @@ PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &em
                             {QStringLiteral("Hours"), 100, 547}},
                            firstLine - 24);
     page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    for (const PaidTimeOff::Line &line : report.lines)
-        page.addRow({{line.name, 120, 0}, {line.date, 100, 126}, {line.description, 120, 250},
-                     {grouped(line.hours), 100, 547}});
+    page.addRows(report.lines, [](const PaidTimeOff::Line &line) {
+        return std::vector<ReportPage::Cell>{{line.name, 120, 0}, {line.date, 100, 126}, {line.description, 120, 250},
+                                             {grouped(line.hours), 100, 547}};
+    });
     page.addTotals({{QStringLiteral("Grand Total: "), ReportFrame::rowX},
                     {plain(report.totalHours), ReportFrame::rowX + 547}});
     return page.take();

@@ -9,4 +9,4 @@
 // The movements from 188 points below the top with their grand total, and the
 // year's accrued hours and balances ("lbPTOYTD", "lbPTOBalance", "lbVacYTD", "lbVacBalance").
 PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &employee, const PaidTimeOff &report,
-                          qreal sheetHeight = 0);
+                          const SheetLayout &layout = {});

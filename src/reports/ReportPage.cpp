@@ -14,6 +14,7 @@ namespace {
 const QString arial = QStringLiteral("Arial");
 constexpr qreal rowSpace = 5;        // above the cells of a row, and above a total line
 constexpr qreal growthMargin = 40;   // the page grows when less than this remains below a row
+constexpr qsizetype rowsBetweenProgress = 100;
 
 } // namespace
 
@@ -37,11 +38,12 @@ qreal ReportFrame::sheetHeight(const PrintInfo &info)
     return SheetPrinter::fittedSheetHeight(info, pageWidth);
 }
 
-ReportPage::ReportPage(qreal startDistance, qreal sheetHeight)
+ReportPage::ReportPage(qreal startDistance, const SheetLayout &layout)
     : m_scene(ReportFrame::pageSize)
     , m_height(ReportFrame::pageHeight)
     , m_distance(startDistance)
-    , m_sheetHeight(sheetHeight)
+    , m_sheetHeight(layout.sheetHeight)
+    , m_progress(layout.progress)
 {
 }
 
@@ -109,6 +111,13 @@ qreal ReportPage::startOf(qreal height) const
 void ReportPage::makeRoomFor(qreal bottomDistance)
 {
     m_height = std::max(m_height, bottomDistance);
+}
+
+bool ReportPage::goesOn(qsizetype done, qsizetype total)
+{
+    if (m_progress && !m_stopped && done % rowsBetweenProgress == 0)
+        m_stopped = !m_progress(done, total);
+    return !m_stopped;
 }
 
 PageScene &ReportPage::scene()

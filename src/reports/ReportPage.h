@@ -3,12 +3,14 @@
 
 #include "print/PageScene.h"
 #include "print/PrintInfo.h"
+#include "print/SheetLayout.h"
 #include "reports/ReportSetup.h"
 
 #include <QFont>
 #include <QSizeF>
 #include <QString>
 
+#include <iterator>
 #include <vector>
 
 class PageLabel;
@@ -68,7 +70,8 @@ public:
     // points: the printable height at the paper's width), a row or a total line
     // that would cross a sheet's lower edge starts at the top of the next sheet,
     // so every sheet is cut between rows; 0 lays out one uncut page for the screen.
-    explicit ReportPage(qreal startDistance, qreal sheetHeight = 0);
+    // The layout's progress hears of the rows of addRows.
+    explicit ReportPage(qreal startDistance, const SheetLayout &layout = {});
 
     // A label of the page's own layout, its top `distance` below the page top,
     // sized to its text (or wrapped at `width` when given), in the cell font
@@ -109,6 +112,20 @@ public:
     // points remain below it.
     void addRow(const std::vector<Cell> &cells, const QFont &font = ReportFrame::cellFont());
 
+    // A row for each item, its cells made by `cellsOf`; the layout's progress
+    // hears how many are done every so many rows, and when it says stop the
+    // rest are left out.
+    template <typename Items, typename CellsOf> void addRows(const Items &items, const CellsOf &cellsOf)
+    {
+        const auto total = qsizetype(std::size(items));
+        qsizetype done = 0;
+        for (const auto &item : items) {
+            if (!goesOn(done++, total))
+                return;
+            addRow(cellsOf(item));
+        }
+    }
+
     // One total line of bold fields, its top 5 points below the last row; the
     // page grows when the line would pass its bottom.
     void addTotals(const std::vector<Total> &fields);
@@ -126,6 +143,8 @@ private:
     qreal startOf(qreal height) const;
     // Makes the page at least that tall.
     void makeRoomFor(qreal bottomDistance);
+    // Tells the progress, at every so many rows, how many are done; false once it said stop.
+    bool goesOn(qsizetype done, qsizetype total);
 
     // The page grows in m_height while rows are added, and the scene takes that
     // height only when it is looked at: growing it at every row would move every
@@ -134,4 +153,6 @@ private:
     qreal m_height;
     qreal m_distance;
     qreal m_sheetHeight;
+    LayoutProgress m_progress;
+    bool m_stopped = false;
 };

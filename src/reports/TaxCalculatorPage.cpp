@@ -5,10 +5,10 @@
 using ReportAmounts::dollars;
 
 PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
-                            const TaxCalculator &report, qreal sheetHeight)
+                            const TaxCalculator &report, const SheetLayout &layout)
 {
     constexpr qreal firstLine = 208;
-    ReportPage page(firstLine, sheetHeight);
+    ReportPage page(firstLine, layout);
     page.addLabel(QStringLiteral("rptTitle"), calculator.title, ReportFrame::rowX, 20, ReportFrame::titleFont());
     page.addLabel(QStringLiteral("CompanyName"), heading.companyName, ReportFrame::rowX, 52, ReportFrame::boldFont());
     page.addLabel(QStringLiteral("daterange"), heading.period, ReportFrame::rowX, 72);
@@ -29,14 +29,14 @@ PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeadin
         headingCells.push_back({headings[column], widths[column], offsets[column]});
     page.addColumnHeadings(headingCells, firstLine - 38);
     page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    for (const TaxCalculator::Line &line : report.lines) {
+    page.addRows(report.lines, [&widths, &offsets](const TaxCalculator::Line &line) {
         const QString texts[] = {line.name, line.ssn, dollars(line.tax), dollars(line.wagesTaxed),
                                  dollars(line.wagesOverLimit), dollars(line.wages), dollars(line.yearToDateTax),
                                  dollars(line.yearToDateWages)};
         std::vector<ReportPage::Cell> cells;
         for (int column = 0; column < 8; ++column)
             cells.push_back({texts[column], widths[column], offsets[column]});
-        page.addRow(cells);
-    }
+        return cells;
+    });
     return page.take();
 }

@@ -16,4 +16,4 @@ struct CalculatorHeading
 // The title, rate and limit ("rptTitle", "rateValue", "uplimiteValue") and one
 // line per employee from 208 points below the top.
 PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
-                            const TaxCalculator &report, qreal sheetHeight = 0);
+                            const TaxCalculator &report, const SheetLayout &layout = {});

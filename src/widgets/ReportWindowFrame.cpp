@@ -4,6 +4,7 @@
 #include "print/PageView.h"
 #include "print/PrintRun.h"
 #include "print/SheetPrinter.h"
+#include "widgets/ReportProgress.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
@@ -125,29 +126,38 @@ void ReportWindowFrame::buildReport()
                     .arg(error.message()));
         }
     }
-    scrollView->setScene(pageFor(0));
+    ReportProgress progress(this, tr("Building the report..."));
+    PageScene page = pageFor({0, progress.layout()});
+    if (progress.cancelled()) {
+        m_readable = false;
+        page = PageScene(m_pageSize);
+    }
+    scrollView->setScene(std::move(page));
     m_area->widget()->adjustSize();
     m_area->verticalScrollBar()->setValue(0);
 }
 
-PageScene ReportWindowFrame::pageFor(qreal sheetHeight) const
+PageScene ReportWindowFrame::pageFor(const SheetLayout &layout) const
 {
     if (!m_readable)
         return PageScene(m_pageSize);
-    return layoutReport(sheetHeight);
+    return layoutReport(layout);
 }
 
 // Called by the print button: the page as it stands, scaled to the paper's width.
 void ReportWindowFrame::printReportPage()
 {
+    ReportProgress progress(this, tr("Laying out the sheets..."));
     PrintRun::run(
         this,
-        [this](const PrintInfo &info) {
+        [this, &progress](const PrintInfo &info) {
+            PageScene page = pageFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});
             std::vector<PageScene> pages;
-            pages.push_back(pageFor(SheetPrinter::fittedSheetHeight(info, m_pageSize.width())));
+            if (!progress.cancelled())
+                pages.push_back(std::move(page));
             return pages;
         },
-        SheetFit::FitToWidth);
+        SheetFit::FitToWidth, QPageLayout::Portrait, progress.sheets());
 }
 
 void ReportWindowFrame::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "print/PageScene.h"
+#include "print/SheetLayout.h"
 
 #include <QDialog>
 #include <QSizeF>
@@ -22,7 +23,9 @@ class SQLiteDatabase;
 // in `layoutReport`; the frame shows the page, and prints it scaled to the
 // paper's width, cut into sheets between rows. A read that fails is said once in
 // an alert and leaves the page empty: it is never shown as a period without
-// figures. The frame knows the period only as the two pickers hold it.
+// figures. The frame knows the period only as the two pickers hold it. A long
+// layout or print shows its progress (ReportProgress): Cancel during a build
+// leaves the page empty, during a print's layout prints nothing.
 class ReportWindowFrame : public QDialog
 {
     Q_OBJECT
@@ -35,8 +38,8 @@ public:
         bool resizable = false;    // keeps its resizable style when shown
     };
 
-    // The page as it would print on a sheet of that height (0: the screen's).
-    PageScene pageFor(qreal sheetHeight) const;
+    // The page as it would print on sheets of the layout's height (0: the screen's).
+    PageScene pageFor(const SheetLayout &layout) const;
 
 protected:
     // `pageSize`: the size of the report's page, and of the empty page.
@@ -64,7 +67,7 @@ protected:
     void tellReportError(const QString &information) const;
 
     virtual void readReport(const SQLiteDatabase &db) = 0;
-    virtual PageScene layoutReport(qreal sheetHeight) const = 0;
+    virtual PageScene layoutReport(const SheetLayout &layout) const = 0;
 
     void showEvent(QShowEvent *event) override;
 

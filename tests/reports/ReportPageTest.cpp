@@ -71,3 +71,23 @@ TEST(ReportPage, ASheetIsAsTallAsThePrintableHeightAtThePapersWidth)
 }
 
 } // namespace
+
+TEST(ReportPage, AddRowsTellsItsProgressEveryHundredRowsAndLeavesTheRestOutOnceToldToStop)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> heard;
+    const LayoutProgress progress = [&heard](qsizetype done, qsizetype total) {
+        heard.emplace_back(done, total);
+        return done < 200;
+    };
+    ReportPage page(188, {0, progress});
+    std::vector<int> items(1000);
+    int made = 0;
+    page.addRows(items, [&made](int) {
+        ++made;
+        return std::vector<ReportPage::Cell>{{QStringLiteral("Row"), 100, 0}};
+    });
+
+    EXPECT_EQ(heard, (std::vector<std::pair<qsizetype, qsizetype>>{{0, 1000}, {100, 1000}, {200, 1000}}));
+    EXPECT_EQ(made, 200);
+    EXPECT_EQ(rowSpans(page.scene()).size(), 200u);
+}

@@ -18,11 +18,14 @@
 #include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <utility>
 
@@ -43,6 +46,34 @@ public:
 private:
     QString m_path;
     std::vector<FilePanelOptions> &m_panels;
+};
+
+// Watches for the report progress dialog while it lives: notes whether it was
+// shown and, when asked, presses its Cancel as soon as it lets events through.
+class ProgressWatch
+{
+public:
+    explicit ProgressWatch(bool cancel)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, cancel] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *dialog = qobject_cast<QProgressDialog *>(widget);
+                if (!dialog || dialog->objectName() != QLatin1String("reportProgress") || !dialog->isVisible())
+                    continue;
+                m_seen = true;
+                if (cancel)
+                    dialog->cancel();
+                m_timer.stop();
+            }
+        });
+        m_timer.start();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    bool m_seen = false;
 };
 
 class ReportWindowsTest : public ReportFixture
@@ -169,6 +200,45 @@ TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheir
         EXPECT_TRUE(text.contains(QStringLiteral("$8045.60")));   // 6 x 1,317.60 + 140 untaxed
         renderPdfPages(pdf.path());
     });
+}
+
+// The month up to today holds 2,102 paychecks: laying them out shows the progress.
+TEST_F(ReportWindowsTest, ALongDetailShowsItsProgressAndCancelPrintsNothingOrLeavesThePageEmpty)
+{
+    run(QStringLiteral("BEGIN"));
+    for (int check = 0; check < 2100; ++check)
+        addPaycheck(ann(QStringLiteral("2023-04-14 00:00:00"), 5000 + check));
+    run(QStringLiteral("COMMIT"));
+    ProgressWatch opening(false);
+    openFromReportsPage(QStringLiteral("btn6"), [&](QDialog &window) {
+        EXPECT_TRUE(opening.seen());
+        EXPECT_EQ(addedRows(window), 2102);
+
+        PrintToPdf pdf(testOutputPath(QStringLiteral("employee-detail-long.pdf")));
+        {
+            ProgressWatch cancelling(true);
+            clickOutlet(window, QStringLiteral("printButton"));
+            EXPECT_TRUE(cancelling.seen());
+        }
+        EXPECT_EQ(pdf.panelsShown(), 1);
+        EXPECT_FALSE(QFileInfo::exists(pdf.path()));
+
+        {
+            ProgressWatch printing(false);
+            clickOutlet(window, QStringLiteral("printButton"));
+            EXPECT_TRUE(printing.seen());
+        }
+        EXPECT_GT(pdfPageCount(pdf.path()), 40);
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("Sub Total:")));
+
+        {
+            ProgressWatch cancelling(true);
+            clickOutlet(window, QStringLiteral("generateReport"));
+        }
+        EXPECT_EQ(addedRows(window), 0);
+        EXPECT_EQ(pageOf(window).find(QStringLiteral("CompanyName")), nullptr);
+    });
+    EXPECT_TRUE(alerts.alerts().empty());
 }
 
 TEST_F(ReportWindowsTest, AFailedReadSaysSoAndLeavesThePageEmpty)

@@ -21,7 +21,7 @@ void rptMISC::readReport(const SQLiteDatabase &db)
     selectedChecks = PaymentsReport::read(db, datePickerFrom->date(), datePickerTo->date());
 }
 
-PageScene rptMISC::layoutReport(qreal sheetHeight) const
+PageScene rptMISC::layoutReport(const SheetLayout &layout) const
 {
-    return selectedChecks.page(sheetHeight);
+    return selectedChecks.page(layout);
 }

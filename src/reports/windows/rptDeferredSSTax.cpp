@@ -14,7 +14,7 @@ void rptDeferredSSTax::readReport(const SQLiteDatabase &db)
     ReportSumary = DeferredSocialSecurity::read(db);
 }
 
-PageScene rptDeferredSSTax::layoutReport(qreal sheetHeight) const
+PageScene rptDeferredSSTax::layoutReport(const SheetLayout &layout) const
 {
-    return deferredSocialSecurityPage(ReportSumary, sheetHeight);
+    return deferredSocialSecurityPage(ReportSumary, layout);
 }

@@ -26,10 +26,10 @@ void rptEmployeePaidOff::readReport(const SQLiteDatabase &db)
 }
 
 // A company without saved paychecks has no employee to show: an empty page.
-PageScene rptEmployeePaidOff::layoutReport(qreal sheetHeight) const
+PageScene rptEmployeePaidOff::layoutReport(const SheetLayout &layout) const
 {
     const auto ssn = employees.chosenSsn();
     if (!ssn)
         return ReportPage::emptyPage();
-    return paidTimeOffPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary, sheetHeight);
+    return paidTimeOffPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary, layout);
 }

@@ -19,7 +19,7 @@ void rptEmployeeYearly::readReport(const SQLiteDatabase &db)
 }
 
 // A company without saved paychecks has no employee to show: an empty page.
-PageScene rptEmployeeYearly::layoutReport(qreal) const
+PageScene rptEmployeeYearly::layoutReport(const SheetLayout &) const
 {
     const auto ssn = employees.chosenSsn();
     if (!ssn)

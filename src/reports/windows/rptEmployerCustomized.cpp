@@ -27,7 +27,7 @@ void rptEmployerCustomized::readReport(const SQLiteDatabase &db)
     dtDedu = ReportSetup::read(db);
 }
 
-PageScene rptEmployerCustomized::layoutReport(qreal) const
+PageScene rptEmployerCustomized::layoutReport(const SheetLayout &) const
 {
     return employerCustomizedPage(heading(), company(), cboState->currentText(), dtDedu, ReportSumary);
 }

@@ -14,7 +14,7 @@ void rptEmployerYearly::readReport(const SQLiteDatabase &db)
     ReportSumary = EmployerTotals::ofYear(db, selectedYear());
 }
 
-PageScene rptEmployerYearly::layoutReport(qreal) const
+PageScene rptEmployerYearly::layoutReport(const SheetLayout &) const
 {
     return employerYearlyPage(heading(), company(), ReportSumary);
 }
