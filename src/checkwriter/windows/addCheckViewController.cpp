@@ -159,14 +159,6 @@ void addCheckViewController::buildForm()
     connect(DollarAmount, &QLineEdit::editingFinished, this, &addCheckViewController::amountEdited);
 }
 
-// ~QDialog hides the window, and a field that loses the focus then would end its
-// editing into an editor that is already gone: the fields stop reaching it first.
-addCheckViewController::~addCheckViewController()
-{
-    PayOrderInput->lineEdit()->disconnect(this);
-    DollarAmount->disconnect(this);
-}
-
 void addCheckViewController::fillHeader(const SQLiteDatabase &db)
 {
     const CheckSetupValues setup = CheckSetup::load(db);

@@ -25,7 +25,6 @@ class addCheckViewController : public QDialog
 
 public:
     explicit addCheckViewController(QWidget *parent = nullptr);
-    ~addCheckViewController() override;
 
     void SaveClicked();
     void CancelClicked();
