@@ -2,7 +2,6 @@
 
 #include "platform/Bundle.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/TaxDatabase.h"
 
@@ -27,6 +26,13 @@ struct KeptConnection {
         return connection;
     }
 };
+
+// The current company; empty until the shell selects the one of the settings.
+CompanyLocation &selected()
+{
+    static CompanyLocation location;
+    return location;
+}
 
 KeptConnection &keptCompany()
 {
@@ -54,27 +60,24 @@ CompanyLocation namedBySettings(const Preferences &settings)
     return {settings.getValue(QStringLiteral("DatabaseDir")), settings.getValue(QStringLiteral("DefaultDatabase"))};
 }
 
-// The location lives in the globals databaseDir and defaultDatabase, which
-// resetGlobals() clears for tests.
 void select(const CompanyLocation &location)
 {
-    databaseDir = location.folder;
-    defaultDatabase = location.fileName;
+    selected() = location;
 }
 
 QString folder()
 {
-    return databaseDir;
+    return selected().folder;
 }
 
 QString fileName()
 {
-    return defaultDatabase;
+    return selected().fileName;
 }
 
 QString path()
 {
-    return CompanyLocation{databaseDir, defaultDatabase}.path();
+    return selected().path();
 }
 
 std::shared_ptr<const SQLiteDatabase> current()

@@ -5,11 +5,6 @@
 
 #include <QString>
 
-// Folder and file name of the current company database (from the settings);
-// read and set through CompanyConnections (folder, fileName, select).
-inline QString databaseDir;
-inline QString defaultDatabase;
-
 // The paycheck date column by which periods are selected: "DateEndPeriod" or
 // "DateSubmitted", never anything else (it is placed into statement text).
 inline QString reportDateColumn = QStringLiteral("DateEndPeriod");
@@ -19,12 +14,6 @@ inline constexpr int taxTableYear = 2023;
 
 // The program's version text (the bundle's short version, set again at start).
 inline QString appVersion = QStringLiteral(BRINDLEWAY_VERSION);
-
-// The current company database: databaseDir + "/" + defaultDatabase.
-inline QString currentDatabasePath()
-{
-    return databaseDir + QLatin1Char('/') + defaultDatabase;
-}
 
 // True when periods select paychecks by their check date (DateSubmitted);
 // false by their pay-period end (DateEndPeriod), also for any other text the
@@ -55,11 +44,10 @@ inline void setReportDateColumn(const QString &column)
         reportDateColumn = column;
 }
 
-// Every global back to its value at program start (for tests).
+// Every global back to its value at program start (for tests); the current
+// company is CompanyConnections' own.
 inline void resetGlobals()
 {
-    databaseDir.clear();
-    defaultDatabase.clear();
     reportDateColumn = QStringLiteral("DateEndPeriod");
     appVersion = QStringLiteral(BRINDLEWAY_VERSION);
 }

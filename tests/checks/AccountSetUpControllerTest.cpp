@@ -8,7 +8,7 @@
 #include "platform/Notifications.h"
 #include "print/PageImage.h"
 #include "print/PageLabel.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
@@ -127,10 +127,10 @@ TEST_F(AccountSetUpTest, AChosenLogoIsCopiedOnSaveAndTheFoldersOwnLogoIsKept)
 TEST_F(AccountSetUpTest, TheHeadingFollowsACompanySwitch)
 {
     EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
-              CheckSetup::heading(defaultDatabase));
-    const QString previous = defaultDatabase;
-    defaultDatabase = QStringLiteral("Company.dat");
-    QFile::copy(company.folder() + QLatin1Char('/') + previous, currentDatabasePath());
+              CheckSetup::heading(CompanyConnections::fileName()));
+    const QString previous = CompanyConnections::fileName();
+    CompanyConnections::select({CompanyConnections::folder(), QStringLiteral("Company.dat")});
+    QFile::copy(company.folder() + QLatin1Char('/') + previous, CompanyConnections::path());
     NotificationCenter::defaultCenter().post(Notifications::refresh);
     EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), "Check/Account Setup (Company.)");
 }

@@ -2,7 +2,7 @@
 
 #include "company/windows/AddCompany.h"
 #include "platform/Notifications.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 
 #include <QComboBox>
@@ -72,7 +72,7 @@ TEST_F(AddCompanyTest, SaveMakesTheCompanyFileWithEveryEntryAndSwitchesToIt)
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
     EXPECT_EQ(switched.count, 1);
     EXPECT_FALSE(wizard->isVisible());
-    EXPECT_EQ(defaultDatabase, "Acme Tools.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Acme Tools.dat");
     EXPECT_EQ(Preferences().getValue("DefaultDatabase"), "Acme Tools.dat");
     EXPECT_TRUE(console.lines.contains("Acme Tools.dat"));
     const QString file = path(QStringLiteral("Acme Tools.dat"));
@@ -187,7 +187,7 @@ TEST_F(AddCompanyTest, AFailedRowWriteLeavesNoFileTheSettingsAndTheOldCompany)
     EXPECT_EQ(switched.count, 0);
     EXPECT_EQ(companyFiles(), QStringList{"Company.dat"});
     EXPECT_EQ(readFile(Preferences::settingsFilePath()), settings);
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
 }
 
 TEST_F(AddCompanyTest, CloseAndEscapeAskFirstAndDontSaveWritesNothing)

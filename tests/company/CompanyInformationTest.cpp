@@ -4,7 +4,6 @@
 #include "company/DateBasis.h"
 #include "company/SetupFile.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +91,7 @@ TEST_F(CompanyInformationTest, AMissingCompanyRowIsAnErrorForLoadAndSave)
 
 TEST_F(CompanyInformationTest, AMissingCompanyFileIsAnError)
 {
-    defaultDatabase = QStringLiteral("Gone.dat");
+    CompanyConnections::select({CompanyConnections::folder(), QStringLiteral("Gone.dat")});
     EXPECT_THROW(CompanyConnections::current(), SQLiteError);
 }
 

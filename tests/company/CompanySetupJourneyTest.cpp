@@ -8,6 +8,7 @@
 #include "platform/Notifications.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainViewController.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 
 #include <QCheckBox>
@@ -100,7 +101,7 @@ TEST_F(CompanySetupJourneyTest, TheWizardsCompanyIsShownOnEveryPageAndPaidAtItsR
     EXPECT_EQ(windows.identifiers(), QStringList{"Id_Windows_AddCompany"});
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
     EXPECT_EQ(title(), "Brindleway | Selected Account: Acme Tools");
-    EXPECT_EQ(currentDatabasePath(), path(QStringLiteral("Acme Tools.dat")));
+    EXPECT_EQ(CompanyConnections::path(), path(QStringLiteral("Acme Tools.dat")));
     EXPECT_EQ(reportDateColumn, "DateSubmitted");
     EXPECT_EQ(companyCell("State"), "TX");
     EXPECT_EQ(query(QStringLiteral("SELECT Company3 FROM T100")).cell(0, 0).text(), "Austin, TX 78701");

@@ -3,7 +3,7 @@
 #include "company/DateBasis.h"
 #include "company/NewCompany.h"
 #include "platform/Bundle.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/FileWrite.h"
 #include "store/Preferences.h"
 #include "support/FaultFixtures.h"
@@ -43,7 +43,7 @@ protected:
     // The current company, as the globals and the settings file name it, stayed the one of the start.
     void expectOldCompanyCurrent(const QByteArray &settingsBefore) const
     {
-        EXPECT_EQ(defaultDatabase, "Company.dat");
+        EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
         EXPECT_EQ(readFile(Preferences::settingsFilePath()), settingsBefore);
         EXPECT_EQ(companyFiles(), QStringList{"Company.dat"});
     }
@@ -85,7 +85,7 @@ TEST_F(NewCompanyTest, TheNewFileHoldsTheCompanyAndBecomesCurrent)
     Preferences prefs;
     ASSERT_TRUE(NewCompany::create(prefs, acmeTools()).ok);
 
-    EXPECT_EQ(defaultDatabase, "Acme Tools.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Acme Tools.dat");
     EXPECT_EQ(Preferences().getValue("DefaultDatabase"), "Acme Tools.dat");
     const QString file = path(QStringLiteral("Acme Tools.dat"));
     const DataTable company = queryFile(file, QStringLiteral("SELECT CompanyName, State, S127, ExtraText3, EIN, S116, "
@@ -135,7 +135,7 @@ TEST_F(NewCompanyTest, ASettingsFileThatCannotBeWrittenLeavesNoFile)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("settings file"));
     EXPECT_EQ(prefs.getValue("DefaultDatabase"), "Company.dat");
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
     EXPECT_EQ(companyFiles(), QStringList{"Company.dat"});
 }
 

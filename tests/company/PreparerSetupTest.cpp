@@ -1,7 +1,7 @@
 #include "SetupWindowFixture.h"
 
 #include "company/windows/PreparerSetup.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ TEST_F(PreparerSetupTest, TheValuesAreStoredAsTypedAndAreTheSameUnderEveryCompan
         EXPECT_TRUE(alerts.messages().isEmpty());
     }
     addCompanyFile(QStringLiteral("Other.dat"));
-    defaultDatabase = QStringLiteral("Other.dat");
+    CompanyConnections::select({CompanyConnections::folder(), QStringLiteral("Other.dat")});
     auto window = open();
     EXPECT_EQ(shownText(*window, "txtFName"), "Smith & Co");
     EXPECT_EQ(shownText(*window, "txtPName"), " Pat \"P\" O'Neil");

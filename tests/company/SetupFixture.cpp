@@ -1,6 +1,7 @@
 #include "SetupFixture.h"
 
 #include "platform/Bundle.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/PreparedCompanyFile.h"
@@ -24,22 +25,20 @@ void addFailureTrigger(const QString &file, const QString &table, const QString 
 void SetupFixture::SetUp()
 {
     const Preferences prefs;
-    databaseDir = prefs.getValue(QStringLiteral("DatabaseDir"));
-    defaultDatabase = prefs.getValue(QStringLiteral("DefaultDatabase"));
+    CompanyConnections::select(CompanyConnections::namedBySettings(prefs));
     reportDateColumn = QStringLiteral("DateEndPeriod");
-    addCompanyFile(defaultDatabase);
+    addCompanyFile(CompanyConnections::fileName());
 }
 
 void SetupFixture::TearDown()
 {
     Bundle::setResourcesDir(testResourcesDir());
-    databaseDir.clear();
-    defaultDatabase.clear();
+    CompanyConnections::select({});
 }
 
 QString SetupFixture::folder() const
 {
-    return databaseDir;
+    return CompanyConnections::folder();
 }
 
 QString SetupFixture::path(const QString &fileName) const
@@ -55,12 +54,12 @@ void SetupFixture::addCompanyFile(const QString &fileName) const
 
 void SetupFixture::run(const QString &sql, const SqlParams &values) const
 {
-    SQLiteDatabase::open(currentDatabasePath())->execute(sql, values);
+    SQLiteDatabase::open(CompanyConnections::path())->execute(sql, values);
 }
 
 DataTable SetupFixture::query(const QString &sql, const SqlParams &values) const
 {
-    return SQLiteDatabase::open(currentDatabasePath())->query(sql, values);
+    return SQLiteDatabase::open(CompanyConnections::path())->query(sql, values);
 }
 
 DataTable SetupFixture::queryFile(const QString &filePath, const QString &sql)
@@ -85,7 +84,7 @@ QString SetupFixture::enabledStates(const QString &table) const
 
 void SetupFixture::failUpdatesOf(const QString &table, const QString &column, int id) const
 {
-    addFailureTrigger(currentDatabasePath(), table, column, id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());
+    addFailureTrigger(CompanyConnections::path(), table, column, id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());
 }
 
 void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &column)

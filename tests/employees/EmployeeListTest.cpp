@@ -6,8 +6,8 @@
 #include "paycheck/windows/PaycheckScenes.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/RecordedPages.h"
@@ -198,14 +198,14 @@ TEST_F(EmployeeListTest, DeleteRightAfterACompanySwitchChangesNothingInTheNewCom
     ASSERT_EQ(table(*page)->rowCount(), 1);
 
     // Another company whose employee has the same EID under another SSN.
-    const QString other = databaseDir + "/Other.dat";
+    const QString other = CompanyConnections::folder() + "/Other.dat";
     ASSERT_TRUE(QFile::copy(path(), other));
     {
         const std::unique_ptr<SQLiteDatabase> otherDb = openDatabase(other);
         otherDb->execute("UPDATE T103 SET SSN = '999-99-9999', FName = 'Cy'");
         otherDb->execute("INSERT INTO T105 (SSN) VALUES ('999-99-9999')");
     }
-    defaultDatabase = "Other.dat";
+    CompanyConnections::select({CompanyConnections::folder(), "Other.dat"});
     NotificationCenter::defaultCenter().post(Notifications::employeeListRefresh);
 
     alerts.answer(1);

@@ -11,8 +11,8 @@
 #include "shell/MainWindow.h"
 #include "shell/OutlineView.h"
 #include "shell/ShellScenes.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
 
@@ -150,7 +150,7 @@ TEST_F(NewEmployeeTest, AnEmployeeAddedFromTheMenuIsListedAndPaidByTheirCertific
     ASSERT_EQ(runs.identifiers(), QStringList{"Id_Wizard_addEmployee"});
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});
 
-    const std::unique_ptr<SQLiteDatabase> db = openDatabase(currentDatabasePath());
+    const std::unique_ptr<SQLiteDatabase> db = openDatabase(CompanyConnections::path());
     const DataTable added = db->query("SELECT SSN, State, WHState, F106, F112, Step3, Step4a, Step4b, pre2019w4, "
                                       "F114, F118, F119, F124 FROM T103 WHERE LName = 'Reyes'");
     ASSERT_EQ(added.rowCount(), 1);

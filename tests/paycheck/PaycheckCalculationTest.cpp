@@ -1,4 +1,5 @@
 #include "CompanyFile.h"
+#include "store/CompanyConnections.h"
 #include "support/CompanyFixture.h"
 
 #include "paycheck/PaycheckCalculation.h"
@@ -459,7 +460,7 @@ TEST_F(WholePaycheckFaults, FailedYearToDateReadStopsTheCalculation)
     const QString ssn = company.addEmployee(QStringLiteral("locked"));
     const DataTable::Row row = company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Weekly")));
     const ShortBusyTimeout shortWait;
-    const auto other = SQLiteDatabase::open(currentDatabasePath());
+    const auto other = SQLiteDatabase::open(CompanyConnections::path());
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_THROW(company.calculate(row, midDecember), SQLiteError);
     other->execute(QStringLiteral("ROLLBACK"));

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "platform/Clock.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "support/PreparedCompanyFile.h"
 
@@ -24,12 +25,11 @@ double StoredPaycheck::net() const
 
 void ReportFixture::SetUp()
 {
-    databaseDir = home.documents();
-    defaultDatabase = QStringLiteral("Reports.dat");
+    CompanyConnections::select({home.documents(), QStringLiteral("Reports.dat")});
     reportDateColumn = QStringLiteral("DateEndPeriod");
     Clock::set(QDateTime(QDate(2023, 4, 20), QTime(10, 0)));
-    ASSERT_TRUE(PreparedCompanyFile::copyTo(currentDatabasePath()));
-    db = SQLiteDatabase::open(currentDatabasePath());
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(CompanyConnections::path()));
+    db = SQLiteDatabase::open(CompanyConnections::path());
     run(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Hardware', EIN = '12-3456789', StateID = 'ST-77', "
                        "LocalID = 'LC-9'"));
     int checkNo = 1001;

@@ -2,7 +2,7 @@
 
 #include "ShellFixtures.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "support/FaultFixtures.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_F(CompanyFileActionsTest, ExportTellsWhetherAFileWasWritten)
     EXPECT_FALSE(QFile::exists(target));
 
     makeCompanyFile(home.path("Staffed.dat"), {{"Ann", "Lee", "", "1", "", "", "", "", "KY", ""}});
-    defaultDatabase = "Staffed.dat";
+    CompanyConnections::select({CompanyConnections::folder(), "Staffed.dat"});
     chooser.answer(target);
     CompanyFileActions::exportEmployeeList();
 
@@ -82,7 +82,7 @@ TEST_F(CompanyFileActionsTest, ControlCharactersOfAStoredNameAreLeftOutOfTheExpo
     const QString nul(QChar(0));
     makeCompanyFile(home.path("Staffed.dat"), {{"An" + nul + "n", "Lee\u0001", "", "1", "12 Main St\t2", "", "", "",
                                                 "KY", ""}});
-    defaultDatabase = "Staffed.dat";
+    CompanyConnections::select({CompanyConnections::folder(), "Staffed.dat"});
     const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
     const QString target = home.documents() + "/Employee12-20-2026.csv";
     chooser.answer(target);

@@ -6,8 +6,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/SplitviewController.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
 #include "support/DrivenWindows.h"
@@ -50,8 +50,7 @@ class MainViewControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        databaseDir.clear();
-        defaultDatabase.clear();
+        CompanyConnections::select({});
     }
 
     // The title is set once the current event has been handled.
@@ -77,7 +76,7 @@ TEST_F(MainViewControllerTest, FreshStartMakesTheCompanyAndNamesItInTheTitle)
     const QString companyFile = Preferences().getValue("DatabaseDir") + "/Company.dat";
 
     EXPECT_TRUE(QFile::exists(companyFile));
-    EXPECT_EQ(currentDatabasePath(), companyFile);
+    EXPECT_EQ(CompanyConnections::path(), companyFile);
     EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Company");
 }
 
@@ -91,20 +90,20 @@ TEST_F(MainViewControllerTest, SwitchDBReopensTheCompanyAndAsksEveryPageToReload
     switchTo("Acme Tools.dat");
 
     EXPECT_EQ(notifications.names, pageNotifications);
-    EXPECT_EQ(currentDatabasePath(), folder + "/Acme Tools.dat");
+    EXPECT_EQ(CompanyConnections::path(), folder + "/Acme Tools.dat");
     EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Acme Tools");
 }
 
 TEST_F(MainViewControllerTest, SwitchDBToAMissingFileOnlyChangesTheTitle)
 {
     MainViewController view;
-    const QString before = currentDatabasePath();
+    const QString before = CompanyConnections::path();
     RecordedNotifications notifications;
 
     switchTo("Gone.dat");
 
     EXPECT_TRUE(notifications.names.isEmpty());
-    EXPECT_EQ(currentDatabasePath(), before);
+    EXPECT_EQ(CompanyConnections::path(), before);
     EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Gone");
 }
 
@@ -191,7 +190,7 @@ TEST_F(MainViewControllerTest, ACompanyOutsideAFolderIsToldOnceAndTheDefaultComp
 
         ASSERT_EQ(alerts.messages(), QStringList{test.message});
         EXPECT_EQ(alerts.alerts()[0].informativeText, test.information);
-        EXPECT_EQ(currentDatabasePath(), databases + "/Company.dat");
+        EXPECT_EQ(CompanyConnections::path(), databases + "/Company.dat");
         EXPECT_EQ(shownTitle(view), "Brindleway | Selected Account: Company");
         EXPECT_EQ(companyFileBytes(databases), companies);
         EXPECT_EQ(readFile(programFolder + "/other.dat"), other);
@@ -229,7 +228,7 @@ TEST_F(MainViewControllerTest, ATruncatedSettingsFileIsSaidOnceAndTheDefaultComp
               "The settings file could not be read, so the default settings were written in its place and the "
               "default company is opened. The damaged file is kept as " + settingsFile + ".damaged.");
     EXPECT_EQ(readFile(settingsFile + ".damaged"), truncated);
-    EXPECT_EQ(currentDatabasePath(), databases + "/Company.dat");
+    EXPECT_EQ(CompanyConnections::path(), databases + "/Company.dat");
     EXPECT_EQ(shownTitle(window), "Brindleway | Selected Account: Company");
     EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Company.dat");
     EXPECT_EQ(companyFileBytes(databases), companies);

@@ -25,6 +25,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/MainViewController.h"
 #include "shell/ShellScenes.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/DrivenWindows.h"
@@ -142,9 +143,8 @@ protected:
         // The returns are prepared in January 2024; the paycheck window opens on that day.
         Clock::set(QDateTime(QDate(2024, 1, 22), QTime(9, 30)));
         const Preferences prefs;
-        databaseDir = prefs.getValue(QStringLiteral("DatabaseDir"));
-        defaultDatabase = prefs.getValue(QStringLiteral("DefaultDatabase"));
-        ASSERT_TRUE(PreparedCompanyFile::copyTo(databaseDir + QLatin1Char('/') + defaultDatabase));
+        CompanyConnections::select(CompanyConnections::namedBySettings(prefs));
+        ASSERT_TRUE(PreparedCompanyFile::copyTo(CompanyConnections::path()));
         view = std::make_unique<MainViewController>();
         view->resize(1200, 760);
         view->show();
@@ -154,8 +154,7 @@ protected:
     {
         view.reset();
         Clock::reset();
-        databaseDir.clear();
-        defaultDatabase.clear();
+        CompanyConnections::select({});
     }
 
     // Chooses the left menu's row: the page it shows, or none when the row opens a window (which runs at once).

@@ -6,8 +6,8 @@
 #include "shell/CompanyFileTable.h"
 #include "shell/CompanySwitcher.h"
 #include "shell/DeleteAccountController.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/FaultFixtures.h"
 #include "support/TestEnvironment.h"
@@ -62,7 +62,7 @@ TEST_F(RestoreDatabaseControllerTest, RestoredCopyStaysAndNoKeepsTheCurrentCompa
     ASSERT_EQ(alerts.messages(), QStringList{restoredQuestion});
     EXPECT_EQ(alerts.alerts().front().buttons, (QStringList{"No", "Yes"}));
     EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Company.dat");
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
     EXPECT_EQ(switches.count, 0);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(chooser.openPanels().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(RestoreDatabaseControllerTest, YesSwitchesToTheRestoredFile)
     restore(backup);
 
     EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "AcmeBK12-20-2026.dat");
-    EXPECT_EQ(defaultDatabase, "AcmeBK12-20-2026.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "AcmeBK12-20-2026.dat");
     EXPECT_EQ(switches.count, 1);
     EXPECT_FALSE(window.isVisible());
 }
@@ -207,7 +207,7 @@ TEST(RestoreThenCalculateTest, TheNextCalculationReadsTheRestoredFile)
     chooser.answer(home.documents() + QStringLiteral("/Acme.dat"));
     alerts.answer(yesAnswer);
     clickOutlet<QPushButton>(restoring, QStringLiteral("findFileButton"));
-    ASSERT_EQ(defaultDatabase, QStringLiteral("Acme.dat"));
+    ASSERT_EQ(CompanyConnections::fileName(), QStringLiteral("Acme.dat"));
 
     EXPECT_EQ(salaryPayShown(), QStringLiteral("1500.0"));
 }

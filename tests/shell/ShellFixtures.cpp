@@ -1,6 +1,6 @@
 #include "ShellFixtures.h"
 
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "store/Preferences.h"
 #include "store/SQLiteDatabase.h"
 
@@ -87,8 +87,7 @@ CompanyHome::CompanyHome()
     const Preferences prefs;
     m_folder = prefs.getValue(QStringLiteral("DatabaseDir"));
     makeCompanyFile(path(QStringLiteral("Company.dat")));
-    databaseDir = m_folder;
-    defaultDatabase = QStringLiteral("Company.dat");
+    CompanyConnections::select({m_folder, QStringLiteral("Company.dat")});
 }
 
 QString CompanyHome::savedDefaultDatabase()

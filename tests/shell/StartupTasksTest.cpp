@@ -1,6 +1,7 @@
 #include "shell/StartupTasks.h"
 
 #include "platform/Bundle.h"
+#include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -20,8 +21,7 @@ class StartupTasksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        databaseDir.clear();
-        defaultDatabase.clear();
+        CompanyConnections::select({});
         reportDateColumn = QStringLiteral("DateEndPeriod");
     }
 
@@ -108,8 +108,8 @@ TEST_F(StartupTasksTest, GlobalsTakeTheSettingsTheVersionAndTheCompanysDateBasis
 
     StartupTasks::loadGlobals(*prefs);
 
-    EXPECT_EQ(databaseDir, companyFolder());
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::folder(), companyFolder());
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
     EXPECT_EQ(appVersion, Bundle::version());
     EXPECT_EQ(reportDateColumn, "DateSubmitted");
 }
@@ -140,7 +140,7 @@ TEST_F(StartupTasksTest, SwitchToAMissingFileKeepsTheGlobals)
     Preferences().setValue(2, "DefaultDatabase", "Missing.dat");
 
     EXPECT_FALSE(StartupTasks::switchAccount(*prefs));
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
     EXPECT_EQ(StartupTasks::windowTitle(*prefs), "Brindleway | Selected Account: Missing");
 }
 
@@ -154,8 +154,8 @@ TEST_F(StartupTasksTest, SwitchToAnotherCompanyUpgradesItAndTakesItsSettings)
     Preferences().setValue(2, "DefaultDatabase", "Acme.dat");
 
     EXPECT_TRUE(StartupTasks::switchAccount(*prefs));
-    EXPECT_EQ(defaultDatabase, "Acme.dat");
-    EXPECT_EQ(currentDatabasePath(), acme);
+    EXPECT_EQ(CompanyConnections::fileName(), "Acme.dat");
+    EXPECT_EQ(CompanyConnections::path(), acme);
     EXPECT_EQ(reportDateColumn, "DateSubmitted");
     EXPECT_EQ(read(acme, "SELECT * FROM DBVersion").cell(0, 1).text(), "9.0");
 }

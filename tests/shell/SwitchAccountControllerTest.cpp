@@ -3,7 +3,7 @@
 #include "ShellFixtures.h"
 #include "platform/Notifications.h"
 #include "shell/CompanyFileTable.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 #include "support/FaultFixtures.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ TEST_F(SwitchAccountControllerTest, OpenMakesTheChosenFileCurrentAndPostsSwitchD
     w.open();
 
     EXPECT_EQ(CompanyHome::savedDefaultDatabase(), "Acme.dat");
-    EXPECT_EQ(defaultDatabase, "Acme.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Acme.dat");
     EXPECT_EQ(switches.count, 1);
     EXPECT_TRUE(console.lines.contains("Acme.dat"));
     EXPECT_FALSE(w.window.isVisible());
@@ -114,7 +114,7 @@ TEST_F(SwitchAccountControllerTest, FileThatIsNoCompanyDatabaseLeavesTheCurrentC
 
     ASSERT_EQ(alerts.messages(), QStringList{"Cannot open this account"});
     EXPECT_EQ(CompanyHome::settingsBytes(), settings);
-    EXPECT_EQ(defaultDatabase, "Company.dat");
+    EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
     EXPECT_EQ(switches.count, 0);
     EXPECT_TRUE(w.window.isVisible());
 }
@@ -145,7 +145,7 @@ TEST_F(SwitchAccountControllerTest, ANameWithAControlCharacterIsRefusedAndTheCur
                                  "hold. Choose a name without control characters. The current account stays selected.")
                       .arg(QLatin1String(character)));
         EXPECT_EQ(CompanyHome::settingsBytes(), settings);
-        EXPECT_EQ(defaultDatabase, "Company.dat");
+        EXPECT_EQ(CompanyConnections::fileName(), "Company.dat");
         EXPECT_EQ(switches.count, 0);
         EXPECT_EQ(companyFileBytes(home.folder()), companies);
         EXPECT_EQ(outside.changes(), QStringList());

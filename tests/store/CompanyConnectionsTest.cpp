@@ -1,5 +1,4 @@
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 #include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
@@ -27,7 +26,7 @@ protected:
     void TearDown() override
     {
         CompanyConnections::reset();
-        resetGlobals();
+        CompanyConnections::select({});
     }
 
     void makeCompany(const QString &fileName, const QString &name) const

@@ -3,7 +3,6 @@
 #include "checks/Functions.h"
 #include "platform/Bundle.h"
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "support/PreparedCompanyFile.h"
 
 #include <QFile>
@@ -101,13 +100,11 @@ void writeSignature(const QString &path)
 }  // namespace
 
 CheckCompany::CheckCompany()
-    : m_previousDir(databaseDir)
-    , m_previousDatabase(defaultDatabase)
+    : m_previous{CompanyConnections::folder(), CompanyConnections::fileName()}
 {
     const QString path = m_dir.filePath(fileName);
     EXPECT_TRUE(PreparedCompanyFile::copyTo(path));
-    databaseDir = m_dir.path();
-    defaultDatabase = fileName;
+    CompanyConnections::select({m_dir.path(), fileName});
     m_db = openDatabase(path);
     for (const auto &[column, value] : bankSetup)
         setCompany(column, value);
@@ -117,8 +114,7 @@ CheckCompany::CheckCompany()
 
 CheckCompany::~CheckCompany()
 {
-    databaseDir = m_previousDir;
-    defaultDatabase = m_previousDatabase;
+    CompanyConnections::select(m_previous);
 }
 
 void CheckCompany::setCompany(T100::Column column, const SqlValue &value) const

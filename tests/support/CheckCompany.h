@@ -4,6 +4,7 @@
 #include "checks/Check.h"
 #include "checks/CheckPrintData.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
 
@@ -13,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-// A copy of the prepared company file; current (databaseDir, defaultDatabase)
+// A copy of the prepared company file; the current company (CompanyConnections)
 // while it lives. Its bank: "First Harbor Bank", routing 123456780, account
 // 987654321, the MICR line shown, blank stock, the check at the top; the company
 // "Brindle Works LLC" with its address; the bundle's logo and signature as the
@@ -47,8 +48,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousDir;
-    QString m_previousDatabase;
+    CompanyLocation m_previous;
     std::unique_ptr<SQLiteDatabase> m_db;
 };
 

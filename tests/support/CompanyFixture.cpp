@@ -1,3 +1,4 @@
+#include "store/CompanyConnections.h"
 #include "support/CompanyFixture.h"
 
 #include "paycheck/LastPaycheckDates.h"
@@ -8,8 +9,7 @@
 void CompanyFixture::SetUp()
 {
     resetGlobals();
-    databaseDir = home.documents();
-    defaultDatabase = QStringLiteral("Paychecks.dat");
+    CompanyConnections::select({home.documents(), QStringLiteral("Paychecks.dat")});
     LastPaycheckDates::reset();
     Clock::set(QDateTime(QDate(2023, 3, 15), QTime(15, 20, 31)));
     ASSERT_FALSE(PreparedCompanyFile::path().isEmpty());
@@ -25,7 +25,7 @@ void CompanyFixture::TearDown()
 
 QString CompanyFixture::path() const
 {
-    return currentDatabasePath();
+    return CompanyConnections::path();
 }
 
 QString CompanyFixture::nextNumber() const

@@ -1,7 +1,6 @@
 #include "CompanyFile.h"
 
 #include "store/CompanyDatabase.h"
-#include "store/Globals.h"
 #include "store/NumberReading.h"
 #include "store/TaxDatabase.h"
 #include "support/PreparedCompanyFile.h"
@@ -32,13 +31,12 @@ QString placeholders(std::size_t count)
 
 } // namespace
 
-CompanyFile::CompanyFile() : m_previousDir(databaseDir), m_previousDatabase(defaultDatabase)
+CompanyFile::CompanyFile() : m_previous{CompanyConnections::folder(), CompanyConnections::fileName()}
 {
     const QString path = m_dir.filePath(fileName);
     if (!PreparedCompanyFile::copyTo(path))
         return;
-    databaseDir = m_dir.path();
-    defaultDatabase = fileName;
+    CompanyConnections::select({m_dir.path(), fileName});
     m_db = openDatabase(path);
     // A test file need not survive a power cut; unsynced writes keep thousands
     // of employees quick to set up.
@@ -50,8 +48,7 @@ CompanyFile::CompanyFile() : m_previousDir(databaseDir), m_previousDatabase(defa
 
 CompanyFile::~CompanyFile()
 {
-    databaseDir = m_previousDir;
-    defaultDatabase = m_previousDatabase;
+    CompanyConnections::select(m_previous);
 }
 
 const SQLiteDatabase *CompanyFile::taxTables() const

@@ -3,6 +3,7 @@
 
 #include "paycheck/PaycheckCalculation.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "store/DataTable.h"
 #include "store/SQLiteDatabase.h"
 
@@ -14,8 +15,8 @@
 #include <vector>
 
 // The file is a copy of the prepared company file (made from the template and
-// upgraded to the current schema) and is made the current company (databaseDir, defaultDatabase) for the
-// engine's queries; the previous current company comes back on destruction.
+// upgraded to the current schema) and is made the current company
+// (CompanyConnections::select) for the engine's queries; the previous current company comes back on destruction.
 class CompanyFile
 {
 public:
@@ -63,8 +64,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousDir;
-    QString m_previousDatabase;
+    CompanyLocation m_previous;
     std::unique_ptr<SQLiteDatabase> m_db;
     mutable std::unique_ptr<SQLiteDatabase> m_taxTables;
 };

@@ -6,7 +6,6 @@
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "store/Helpers.h"
 #include "widgets/Alerts.h"
 #include "widgets/NumberField.h"

@@ -7,7 +7,6 @@
 #include "reports/PayrollExport.h"
 #include "reports/ReportSetup.h"
 #include "store/CompanyConnections.h"
-#include "store/Globals.h"
 #include "store/Preferences.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DatePattern.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "support/PreparedCompanyFile.h"
 
@@ -62,12 +63,11 @@ void Form941Fixture::payThreeEmployees() const
 
 void Form941Fixture::SetUp()
 {
-    databaseDir = home.documents();
-    defaultDatabase = QStringLiteral("Quarter.dat");
+    CompanyConnections::select({home.documents(), QStringLiteral("Quarter.dat")});
     reportDateColumn = QStringLiteral("DateSubmitted");
     Clock::set(QDateTime(QDate(2023, 7, 10), QTime(9, 30)));
-    ASSERT_TRUE(PreparedCompanyFile::copyTo(currentDatabasePath()));
-    db = SQLiteDatabase::open(currentDatabasePath());
+    ASSERT_TRUE(PreparedCompanyFile::copyTo(CompanyConnections::path()));
+    db = SQLiteDatabase::open(CompanyConnections::path());
     run(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Bakery', EIN = '12-3456789', State = 'TX'"));
 }
 
