@@ -62,7 +62,7 @@ void CompanyFileActions::exportEmployeeList()
         return;
 
     const QString title = QStringLiteral("Export File");
-    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(CompanyConnections::path(), target);
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(target);
     switch (outcome.result) {
     case EmployeeListExport::Result::Written:
         showAlert(title, QStringLiteral("Your exported file was successfully saved."));

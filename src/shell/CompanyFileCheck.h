@@ -3,17 +3,17 @@
 
 #include <QString>
 
-#include <memory>
 
 class SQLiteDatabase;
 
 class CompanyFileCheck
 {
 public:
-    // Opens the file when it is a company database (an SQLite file holding the
-    // company, settings and employee tables); null for a missing file, a file
+    // True when the file is a company database (an SQLite file holding the
+    // company, settings and employee tables); false for a missing file, a file
     // SQLite cannot read and a database of anything else.
-    static std::unique_ptr<SQLiteDatabase> openCompanyDatabase(const QString &path);
-
     static bool isCompanyDatabase(const QString &path);
+
+    // The same for an open connection.
+    static bool holdsCompanyTables(const SQLiteDatabase &db);
 };

@@ -1,6 +1,7 @@
 #include "shell/EmployeeListExport.h"
 
 #include "shell/CompanyFileCheck.h"
+#include "store/CompanyConnections.h"
 #include "store/CsvWriter.h"
 #include "store/SQLiteDatabase.h"
 
@@ -44,10 +45,15 @@ QByteArray EmployeeListExport::csvText(const DataTable &employees)
     return employeeLines(employees).bytes();
 }
 
-EmployeeListExport::Outcome EmployeeListExport::writeEmployeeList(const QString &databasePath, const QString &target)
+EmployeeListExport::Outcome EmployeeListExport::writeEmployeeList(const QString &target)
 {
-    const std::unique_ptr<SQLiteDatabase> db = CompanyFileCheck::openCompanyDatabase(databasePath);
-    if (!db)
+    std::shared_ptr<const SQLiteDatabase> db;
+    try {
+        db = CompanyConnections::current();
+    } catch (const SQLiteError &) {
+        return {Result::CannotOpenDatabase, {}};
+    }
+    if (!CompanyFileCheck::holdsCompanyTables(*db))
         return {Result::CannotOpenDatabase, {}};
     DataTable employees;
     try {

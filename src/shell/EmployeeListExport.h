@@ -38,7 +38,7 @@ public:
     // the like, tab and line breaks aside) that a CSV field cannot hold.
     static QByteArray csvText(const DataTable &employees);
 
-    // Writes the employees of the company file at databasePath to target in
-    // one go: a failed write leaves any earlier file of that name as it was.
-    static Outcome writeEmployeeList(const QString &databasePath, const QString &target);
+    // Writes the employees of the current company to target in one go: a
+    // failed write leaves any earlier file of that name as it was.
+    static Outcome writeEmployeeList(const QString &target);
 };

@@ -1,9 +1,11 @@
 #include "shell/EmployeeListExport.h"
 
 #include "ShellFixtures.h"
+#include "store/CompanyConnections.h"
 #include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,16 @@
 namespace {
 
 const QByteArray header = "First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone\r\n";
+
+// The list of the company file at `path`, made the current company for the write.
+EmployeeListExport::Outcome writeListOf(const QString &path, const QString &target)
+{
+    CompanyConnections::select({QFileInfo(path).path(), QFileInfo(path).fileName()});
+    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(target);
+    CompanyConnections::reset();
+    CompanyConnections::select({});
+    return outcome;
+}
 
 TEST(EmployeeListExportTest, ProposedNameCarriesTheDay)
 {
@@ -49,7 +61,7 @@ TEST(EmployeeListExportTest, OneEmployeeGivesTwoLinesEndingInCrLf)
                                "5025550100"}});
     const QString target = home.documents() + "/Employee.csv";
 
-    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(company, target);
+    const EmployeeListExport::Outcome outcome = writeListOf(company, target);
 
     EXPECT_EQ(outcome.result, EmployeeListExport::Result::Written);
     EXPECT_EQ(readFile(target), header + "Ann,Lee,Q,123456789,12 Main St,,Louisville,40202,KY,5025550100\r\n");
@@ -64,11 +76,9 @@ TEST(EmployeeListExportTest, NoEmployeeOrNoCompanyDatabaseWritesNoFile)
     writeFile(notDatabase, "shopping list");
     const QString target = home.documents() + "/Employee.csv";
 
-    EXPECT_EQ(EmployeeListExport::writeEmployeeList(empty, target).result,
-              EmployeeListExport::Result::NothingToExport);
-    EXPECT_EQ(EmployeeListExport::writeEmployeeList(notDatabase, target).result,
-              EmployeeListExport::Result::CannotOpenDatabase);
-    EXPECT_EQ(EmployeeListExport::writeEmployeeList(home.documents() + "/Gone.dat", target).result,
+    EXPECT_EQ(writeListOf(empty, target).result, EmployeeListExport::Result::NothingToExport);
+    EXPECT_EQ(writeListOf(notDatabase, target).result, EmployeeListExport::Result::CannotOpenDatabase);
+    EXPECT_EQ(writeListOf(home.documents() + "/Gone.dat", target).result,
               EmployeeListExport::Result::CannotOpenDatabase);
     EXPECT_FALSE(QFile::exists(target));
 }
@@ -79,8 +89,7 @@ TEST(EmployeeListExportTest, WriteThatCannotBeMadeIsReported)
     const QString company = home.documents() + "/Company.dat";
     makeCompanyFile(company, {{"Ann", "Lee", "", "1", "", "", "", "", "KY", ""}});
 
-    const EmployeeListExport::Outcome outcome =
-        EmployeeListExport::writeEmployeeList(company, home.documents() + "/no such folder/Employee.csv");
+    const EmployeeListExport::Outcome outcome = writeListOf(company, home.documents() + "/no such folder/Employee.csv");
 
     EXPECT_EQ(outcome.result, EmployeeListExport::Result::WriteFailed);
     EXPECT_FALSE(outcome.problem.isEmpty());
@@ -98,13 +107,13 @@ TEST(EmployeeListExportTest, AFullDiskKeepsTheOlderFileAndSaysWhy)
     if (!disk.skipReason().isEmpty())
         GTEST_SKIP() << disk.skipReason().toStdString();
     const QString target = exports + "/Employee.csv";
-    ASSERT_EQ(EmployeeListExport::writeEmployeeList(company, target).result, EmployeeListExport::Result::Written);
+    ASSERT_EQ(writeListOf(company, target).result, EmployeeListExport::Result::Written);
     const QByteArray older = readFile(target);
     const QString other = home.documents() + "/Other.dat";
     makeCompanyFile(other, {{"Bo", "Ray", "", "2", "", "", "", "", "KY", ""}});
     disk.fill();
 
-    const EmployeeListExport::Outcome outcome = EmployeeListExport::writeEmployeeList(other, target);
+    const EmployeeListExport::Outcome outcome = writeListOf(other, target);
 
     EXPECT_EQ(outcome.result, EmployeeListExport::Result::WriteFailed);
     EXPECT_EQ(outcome.problem, "No space left on device");
