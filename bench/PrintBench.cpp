@@ -55,6 +55,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -427,8 +428,9 @@ double fastest(const std::function<void()> &work)
     return best;
 }
 
-// Reads and prints the case, then draws it bare; returns the ratio of the two figures a sheet.
-double runCase(const Case &benchCase, const QDir &output)
+// Reads and prints the case, then draws it bare; returns the ratio of the two
+// figures a sheet, or nothing when the PDF could not be written.
+std::optional<double> runCase(const Case &benchCase, const QDir &output)
 {
     const double start = processorSeconds();
     const PageMaker makePages = benchCase.read();
@@ -436,6 +438,7 @@ double runCase(const Case &benchCase, const QDir &output)
 
     const QString printedPath = output.filePath(QString::fromLatin1(benchCase.name) + QStringLiteral(".pdf"));
     int sheets = 0;
+    bool written = false;
     PrintInfo info;
     const double printed = fastest([&] {
         QPdfWriter writer(printedPath);
@@ -445,8 +448,12 @@ double runCase(const Case &benchCase, const QDir &output)
         sheets = 0;
         for (const PageScene &page : pages)
             sheets += SheetPrinter::sheetCount(page, info, benchCase.fit);
-        SheetPrinter::print(writer, info, std::move(pages), benchCase.fit);
+        written = SheetPrinter::print(writer, info, std::move(pages), benchCase.fit);
     });
+    if (!written) {
+        std::fprintf(stderr, "%s could not be printed to %s\n", benchCase.name, qPrintable(printedPath));
+        return std::nullopt;
+    }
 
     const QString barePath = output.filePath(QString::fromLatin1(benchCase.name) + QStringLiteral("-bare.pdf"));
     const BareSheets bare(makePages(info), info, benchCase.fit);
@@ -499,10 +506,15 @@ int main(int argc, char **argv)
     // The PDFs go to --output when given, to be looked at; else to a folder removed at the end.
     const QTemporaryDir temporary;
     const QDir output(outputFolder.isEmpty() ? temporary.path() : outputFolder);
+    QDir().mkpath(output.path());
     double worst = 0;
     for (const Case &benchCase : cases(company)) {
-        if (chosen.isEmpty() || chosen.contains(QLatin1String(benchCase.name)))
-            worst = std::max(worst, runCase(benchCase, output));
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(benchCase.name)))
+            continue;
+        const std::optional<double> ratio = runCase(benchCase, output);
+        if (!ratio)
+            return 1;
+        worst = std::max(worst, *ratio);
     }
     std::printf("ratio %.2f\n", worst);
     return 0;
