@@ -38,7 +38,7 @@
 #include "reports/EmployeeDetailPage.h"
 #include "reports/EmployeeSummary.h"
 #include "reports/EmployeeSummaryPage.h"
-#include "store/Globals.h"
+#include "store/CompanyConnections.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,7 +352,7 @@ struct CheckRun
 
 PageMaker checkPages(const CompanyFile &company)
 {
-    auto run = std::make_shared<CheckRun>(CheckRun{CheckTables::read(company.db(), databaseDir), {}, {}});
+    auto run = std::make_shared<CheckRun>(CheckRun{CheckTables::read(company.db(), CompanyConnections::folder()), {}, {}});
     const DataTable list = PaycheckList::read(company.db(), QDate(2023, 1, 1));
     for (int row = 0; row < std::min(printedChecks, list.rowCount()); ++row) {
         run->checks.push_back(Functions::checkFromPaycheckRow(list.array[std::size_t(row)]));
@@ -499,7 +499,7 @@ int main(int argc, char **argv)
     BenchCompany::fill(company, employees, paychecksPerEmployee);
     company.db().execute(QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Mills', EIN = '12-3456789'"));
     // The check face draws the company folder's logo and signature on every check.
-    const QDir folder(databaseDir);
+    const QDir folder(CompanyConnections::folder());
     QFile::copy(Bundle::resourcePath(QStringLiteral("logo.png")), folder.filePath(QStringLiteral("logo")));
     QFile::copy(Bundle::resourcePath(QStringLiteral("signature.png")), folder.filePath(QStringLiteral("signature")));
 
