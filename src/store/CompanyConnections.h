@@ -27,7 +27,8 @@ struct CompanyLocation {
 // A connection is opened at the first call and kept. It is given up, and the
 // file opened anew at the next call, when the current company is another file
 // (select), when the file at its path is no longer the one it opened (deleted,
-// or replaced by another file of that name), and after reset(). The shell calls
+// or replaced by another file of that name), when it was opened read-only (the
+// user may have allowed changes since), and after reset(). The shell calls
 // reset() on "SwitchDB" and wherever it replaces or removes a company file
 // (restore, delete), so that no file is ever read through a connection to the
 // one it replaced.
@@ -57,7 +58,6 @@ QString path();
 // The connection to the current company file; throws SQLiteError (OpenDatabase)
 // naming the file when no file is there or it cannot be opened.
 std::shared_ptr<const SQLiteDatabase> current();
-
 
 // The tax-table database; null when it is missing or cannot be opened (as openTaxDatabase).
 std::shared_ptr<const SQLiteDatabase> taxTables();
