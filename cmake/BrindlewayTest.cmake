@@ -3,8 +3,11 @@ find_package(GTest REQUIRED)
 
 # brindleway_add_test(<name> [CORE] SOURCES <files...> [LIBS <targets...>])
 # One test executable per tests/ folder; the shared main pins the platform,
-# HOME and the runtime folder so every test runs headless and alone. CORE tests
+# HOME and the runtime folder so every test runs headless and alone, on a
+# screen of 1366 x 768, the smallest the windows are made to fit. CORE tests
 # link brindleway_core alone, so a widget header in a core class fails their build.
+set(BRINDLEWAY_TEST_PLATFORM "offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/laptop-screen.json")
+
 function(brindleway_add_test name)
   cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -18,7 +21,7 @@ function(brindleway_add_test name)
     BRINDLEWAY_TEST_RESOURCES="${BRINDLEWAY_RESOURCES_DIR}"
     BRINDLEWAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} brindleway_resources)
-  set(environment "QT_QPA_PLATFORM=offscreen")
+  set(environment "QT_QPA_PLATFORM=${BRINDLEWAY_TEST_PLATFORM}")
   if(BRINDLEWAY_SANITIZE)
     # GCC 12's leak checker follows __tls_get_addr to find the dynamic TLS it
     # scans, and on Debian 12's glibc it records a bogus block once the print

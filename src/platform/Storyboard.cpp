@@ -1,13 +1,16 @@
 #include "platform/Storyboard.h"
 
 #include "platform/Console.h"
+#include "platform/ScreenFit.h"
 
 #include <QDialog>
 #include <QWidget>
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +43,21 @@ Storyboard::Factory Storyboard::registerScene(const QString &storyboard, const Q
 void Storyboard::unregisterScene(const QString &storyboard, const QString &identifier)
 {
     factories().remove(sceneKey(storyboard, identifier));
+}
+
+std::vector<Storyboard::Scene> Storyboard::scenes()
+{
+    std::vector<Scene> registered;
+    for (auto found = factories().constBegin(); found != factories().constEnd(); ++found) {
+        if (!found.value())
+            continue;
+        const qsizetype slash = found.key().indexOf(QLatin1Char('/'));
+        registered.push_back({found.key().left(slash), found.key().mid(slash + 1)});
+    }
+    std::sort(registered.begin(), registered.end(), [](const Scene &a, const Scene &b) {
+        return std::tie(a.storyboard, a.identifier) < std::tie(b.storyboard, b.identifier);
+    });
+    return registered;
 }
 
 QWidget *Storyboard::instantiate(const QString &storyboard, const QString &identifier, QWidget *parent)
@@ -107,6 +125,7 @@ ModalRunner::Run ModalRunner::install(Run run)
 
 int ModalRunner::run(QDialog &dialog)
 {
+    fitOnScreen(dialog);
     if (const Run &run = installedRunner())
         return run(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);

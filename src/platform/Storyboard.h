@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -27,6 +28,16 @@ public:
         registerScene(storyboard, identifier, [](QWidget *parent) -> QWidget * { return new Scene(parent); });
     }
     static void unregisterScene(const QString &storyboard, const QString &identifier);
+
+    // One registered scene, as instantiate() takes it.
+    struct Scene
+    {
+        QString storyboard;
+        QString identifier;
+    };
+    // Every registered scene, ordered by storyboard and identifier, so what walks
+    // them all (a test of every window) covers a new scene without being told.
+    static std::vector<Scene> scenes();
 
     // A new widget of the scene, owned by `parent` (or the caller when there is
     // none), named after the identifier unless its factory named it; null, with
@@ -74,8 +85,9 @@ int runModalWindowAs(const QString &storyboard, const QString &identifier,
     });
 }
 
-// Runs dialogs for runModalWindow: QDialog::exec() in the program. Tests install
-// their own to see which windows run, or to drive a window and then close it.
+// Runs dialogs for runModalWindow: QDialog::exec() in the program, once the
+// dialog fits the screen (fitOnScreen). Tests install their own to see which
+// windows run, or to drive a window and then close it.
 class ModalRunner
 {
 public:

@@ -17,6 +17,7 @@ CompanyListDialog::CompanyListDialog(const QString &sceneIdentifier, const QStri
 
     auto *layout = new QVBoxLayout(this);
     accountsTable = new CompanyFileTable(this);
+    accountsTable->setAccessibleName(tr("Companies"));
     layout->addWidget(accountsTable);
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
+#include <QLabel>
 #include <QGridLayout>
 #include <QVBoxLayout>
 

@@ -27,6 +27,7 @@ LeftMenuController::LeftMenuController(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     leftoutlineView = new OutlineView(this);
     leftoutlineView->setObjectName(QStringLiteral("leftoutlineView"));
+    leftoutlineView->setAccessibleName(tr("Menu"));
     layout->addWidget(leftoutlineView);
     buildRows();
 

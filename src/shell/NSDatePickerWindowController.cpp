@@ -16,6 +16,7 @@ NSDatePickerWindowController::NSDatePickerWindowController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     datePicker = new QDateTimeEdit(Clock::now(), this);
     datePicker->setObjectName(QStringLiteral("datePicker"));
+    datePicker->setAccessibleName(tr("Date"));
     datePicker->setCalendarPopup(true);
     layout->addWidget(datePicker);
 

@@ -5,6 +5,7 @@
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
+#include <QLabel>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>

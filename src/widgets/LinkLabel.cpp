@@ -1,30 +1,61 @@
 #include "widgets/LinkLabel.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+const QColor linkColour(0, 102, 204);
+// Room around the text for the focus frame.
+constexpr int focusMargin = 2;
+
+} // namespace
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QAbstractButton(parent)
 {
+    setText(text);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     QFont linkFont = font();
     linkFont.setUnderline(true);
     setFont(linkFont);
-    setStyleSheet(QStringLiteral("color: rgb(0, 102, 204);"));
 }
 
-// A click is the primary button going down and coming up again on the label,
-// as a click recogniser counts it.
-void LinkLabel::mousePressEvent(QMouseEvent *event)
+QSize LinkLabel::sizeHint() const
 {
-    pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+    return text + QSize(2 * focusMargin, 2 * focusMargin);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+QSize LinkLabel::minimumSizeHint() const
 {
-    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        Q_EMIT clicked();
+    return sizeHint();
+}
+
+void LinkLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(isEnabled() ? linkColour : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QRect textArea = rect().adjusted(focusMargin, focusMargin, -focusMargin, -focusMargin);
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+// Return presses a link as Space does, wherever it stands (a button in a dialog
+// takes Return only as its default).
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

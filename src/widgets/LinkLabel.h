@@ -1,22 +1,22 @@
-// LinkLabel: a text label that works as a link: one click of the primary button sends clicked().
+// LinkLabel: a link: text drawn as a link that a click, Space or Return presses, and that Tab reaches.
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 
-class LinkLabel : public QLabel
+// A button drawn as link text, so that it takes the keyboard focus in tab order,
+// is pressed with Space or Return as well as with a click (each sends clicked()),
+// and offers the press to assistive technology, which names it by its text.
+class LinkLabel : public QAbstractButton
 {
     Q_OBJECT
 
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
-Q_SIGNALS:
-    void clicked();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool pressed = false;  // the primary button went down on the label
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

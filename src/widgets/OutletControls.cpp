@@ -1,6 +1,8 @@
 #include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QScrollArea>
 
 QString OutletControls::spokenCaption(const QString &caption)
 {
@@ -14,6 +16,45 @@ QString OutletControls::spokenCaption(const QString &caption)
     return spoken;
 }
 
+void OutletControls::nameForRow(QAbstractButton &button, const QString &rowCaption)
+{
+    QString caption = spokenCaption(button.text());
+    if (caption.endsWith(QLatin1String("...")))
+        caption.chop(3);
+    button.setAccessibleName(caption + QLatin1Char(' ') + spokenCaption(rowCaption));
+}
+
+namespace {
+
+// The controls that take Tab, in the layout's order.
+void collectInLayoutOrder(const QLayout &layout, QList<QWidget *> &controls)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem *item = layout.itemAt(i);
+        if (const QLayout *inner = item->layout()) {
+            collectInLayoutOrder(*inner, controls);
+        } else if (QWidget *widget = item->widget()) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                controls.append(widget);
+            // A box's controls, or those of a scroll area's content.
+            const auto *area = qobject_cast<const QScrollArea *>(widget);
+            const QWidget *holder = area && area->widget() ? area->widget() : widget;
+            if (const QLayout *own = holder->layout())
+                collectInLayoutOrder(*own, controls);
+        }
+    }
+}
+
+} // namespace
+
+void OutletControls::tabInLayoutOrder(const QLayout &layout)
+{
+    QList<QWidget *> controls;
+    collectInLayoutOrder(layout, controls);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 QHBoxLayout *OutletControls::buttonRow(std::initializer_list<QPushButton *> leading,
                                        std::initializer_list<QPushButton *> trailing)
 {
@@ -23,5 +64,14 @@ QHBoxLayout *OutletControls::buttonRow(std::initializer_list<QPushButton *> lead
     row->addStretch();
     for (QPushButton *button : trailing)
         row->addWidget(button);
+    // Tab takes them from left to right, whichever was made first.
+    QPushButton *previous = nullptr;
+    for (const auto &side : {leading, trailing}) {
+        for (QPushButton *button : side) {
+            if (previous)
+                QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
+    }
     return row;
 }

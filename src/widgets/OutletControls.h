@@ -1,6 +1,7 @@
 // OutletControls: buttons and links made under their outlet names and wired to
-// an action of their window, and the button row at the foot of a dialog. Every
-// control made here has an accessible name, so screen readers can name it.
+// an action of their window, and the button row at the foot of a dialog. A
+// screen reader names each control made here by the words it shows, and goes on
+// doing so when they change ("Edit Bob Smith Record").
 #pragma once
 
 #include "widgets/LinkLabel.h"
@@ -10,6 +11,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QLayout;
 
 namespace OutletControls {
 
@@ -17,13 +19,12 @@ namespace OutletControls {
 QString spokenCaption(const QString &caption);
 
 // A push button of `window` named `outlet` (so tests find it by that name)
-// whose click runs `action`; its accessible name is its caption.
+// whose click runs `action`.
 template <typename Window, typename Action>
 QPushButton *button(Window *window, const QString &outlet, const QString &caption, Action action)
 {
     auto *control = new QPushButton(caption, window);
     control->setObjectName(outlet);
-    control->setAccessibleName(spokenCaption(caption));
     QObject::connect(control, &QPushButton::clicked, window, action);
     return control;
 }
@@ -39,19 +40,27 @@ QPushButton *symbolButton(Window *window, const QString &outlet, const QString &
     return control;
 }
 
-// A link label of `window` named `outlet` whose click runs `action`; its
-// accessible name is its text.
+// A link of `window` named `outlet` whose press runs `action`.
 template <typename Window, typename Action>
 LinkLabel *link(Window *window, const QString &outlet, const QString &text, Action action)
 {
     auto *control = new LinkLabel(text, window);
     control->setObjectName(outlet);
-    control->setAccessibleName(spokenCaption(text));
     QObject::connect(control, &LinkLabel::clicked, window, action);
     return control;
 }
 
-// The leading buttons at the left, the trailing ones at the right.
+// A button that repeats on every row of a list ("Change"): a screen reader says
+// the row it belongs to as well ("Change Health Insurance"). Called again when
+// the row's caption changes.
+void nameForRow(QAbstractButton &button, const QString &rowCaption);
+
+// Tab takes the controls that `layout` holds (in its rows, columns and the
+// layouts and boxes in them) in the layout's order, for a window whose controls
+// were not made in the order a person reads them.
+void tabInLayoutOrder(const QLayout &layout);
+
+// The leading buttons at the left, the trailing ones at the right; Tab takes them from left to right.
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> leading, std::initializer_list<QPushButton *> trailing);
 
 } // namespace OutletControls

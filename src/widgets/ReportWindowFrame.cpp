@@ -8,6 +8,7 @@
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
+#include "widgets/OutletControls.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -84,6 +85,8 @@ void ReportWindowFrame::start()
         tellReportError(QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
     connect(generateReport, &QPushButton::clicked, this, &ReportWindowFrame::buildReport);
     connect(printButton, &QPushButton::clicked, this, &ReportWindowFrame::printReportPage);
+    // The subclass's lists stand before the pickers made here.
+    OutletControls::tabInLayoutOrder(*layout());
     buildReport();
 }
 

@@ -726,7 +726,8 @@ TEST_F(AddPayCheckTest, AScreenReaderCanNameEveryControl)
     for (const auto &[outlet, name] : names) {
         auto *control = window->findChild<QWidget *>(QLatin1String(outlet));
         ASSERT_NE(control, nullptr) << outlet;
-        EXPECT_EQ(control->accessibleName(), QLatin1String(name)) << outlet;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), QLatin1String(name))
+            << outlet;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -174,4 +176,67 @@ TEST_F(StoryboardTest, ConfiguredRunByPropertiesReachesAWindowOfAnotherSubsystem
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
                    [](QDialog &dialog) { dialog.setProperty("SSN", QStringLiteral("123-45-6789")); });
     EXPECT_EQ(seen.toString(), QStringLiteral("123-45-6789"));
+}
+
+TEST_F(StoryboardTest, ScenesListsEveryRegisteredSceneByStoryboardAndIdentifier)
+{
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QWidget(p); });
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"), [](QWidget *p) { return new QDialog(p); });
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"), [](QWidget *p) { return new QDialog(p); });
+    Storyboard::unregisterScene(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"));
+
+    QStringList listed;
+    for (const Storyboard::Scene &scene : Storyboard::scenes())
+        listed.append(scene.storyboard + QLatin1Char('/') + scene.identifier);
+    EXPECT_EQ(listed, QStringList({QStringLiteral("Main/Id_window_about"), QStringLiteral("Views/Id_View_Tools")}));
+}
+
+namespace {
+
+// A window that asks for `wanted` and can be made as small as a few lines.
+class ShrinkableWindow : public QDialog
+{
+public:
+    ShrinkableWindow(QSize wanted, QWidget *parent)
+        : QDialog(parent)
+        , m_wanted(wanted)
+    {
+        setMinimumSize(200, 100);
+    }
+    QSize sizeHint() const override { return m_wanted; }
+
+private:
+    QSize m_wanted;
+};
+
+} // namespace
+
+// The tests' screen is 1366 x 768 (a laptop's): no window is shown taller or wider than it.
+TEST_F(StoryboardTest, AWindowRunsAtTheSizeItAsksForWithinTheScreen)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_EQ(screen, QSize(1366, 768));
+    const std::pair<QSize, bool> cases[] = {
+        {{572, 1094}, false},  // taller than the screen
+        {{1600, 500}, false},  // wider
+        {{600, 400}, true},    // fits
+    };
+    for (const auto &[wanted, fits] : cases) {
+        Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                                  [wanted](QWidget *parent) { return new ShrinkableWindow(wanted, parent); });
+        QSize ran;
+        ModalRunner::install([&ran](QDialog &dialog) {
+            ran = dialog.size();
+            return 0;
+        });
+        runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_window_about"));
+        if (fits) {
+            EXPECT_EQ(ran, wanted);
+        } else {
+            // Room is left for the window's title bar and border.
+            EXPECT_LT(ran.height(), screen.height());
+            EXPECT_LT(ran.width(), screen.width());
+            EXPECT_EQ(ran, wanted.boundedTo(ran));
+        }
+    }
 }

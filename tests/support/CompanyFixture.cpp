@@ -43,9 +43,9 @@ DataTable CompanyFixture::query(const QString &sql, const SqlParams &values) con
     return db->query(sql, values);
 }
 
-void CompanyFixture::addEmployee(const EmployeeRecord &e) const
+void insertEmployee(const SQLiteDatabase &db, const EmployeeRecord &e)
 {
-    run(QStringLiteral(
+    db.execute(QStringLiteral(
             "INSERT INTO T103 (LName, FName, MInit, SSN, State, F100, F101, F102, F103, F104, F105, F106, F107, "
             "F109, F110, F111, F112, F113, F114, F115, F116, F117, F118, F119, F120, F121, F122, "
             "F1231, F1232, F1233, F1234, F1235, F1236, F1237, F124, F125, SickRate, VacationRate, "
@@ -56,6 +56,11 @@ void CompanyFixture::addEmployee(const EmployeeRecord &e) const
             "0, 0, 0, 0, 0, ?, 0, 0)"),
         {e.lastName, e.firstName, e.ssn, e.withholdingState, e.hourlyRate, e.overtimeRate, e.annualSalary,
          e.filingStatus, e.terminated ? 1 : 0, e.salaried ? 1 : 0, e.withholdingState});
+}
+
+void CompanyFixture::addEmployee(const EmployeeRecord &employee) const
+{
+    insertEmployee(*db, employee);
 }
 
 void CompanyFixture::setPayFrequency(const QString &frequency) const

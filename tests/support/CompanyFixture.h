@@ -24,6 +24,9 @@ struct EmployeeRecord {
     QString withholdingState = QStringLiteral("TX");
 };
 
+// Inserts the employee into T103 of the company file with every tax withheld (2020 W-4, no adjustments).
+void insertEmployee(const SQLiteDatabase &db, const EmployeeRecord &employee);
+
 class CompanyFixture : public ::testing::Test
 {
 protected:

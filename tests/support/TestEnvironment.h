@@ -68,9 +68,9 @@ inline void pasteInto(const QWidget &window, const QString &outlet, const QStrin
         QTest::keyClick(field, Qt::Key_Return);
 }
 
-// The text the window's control named `outlet` shows: a text field's or a
-// label's text, a pop-up's current item; the test fails when the window has no
-// such control.
+// The text the window's control named `outlet` shows: a text field's, a
+// label's or a link's text, a pop-up's current item; the test fails when the
+// window has no such control.
 inline QString shownText(const QWidget &window, const QString &outlet)
 {
     if (const auto *field = window.findChild<QLineEdit *>(outlet))
@@ -79,7 +79,9 @@ inline QString shownText(const QWidget &window, const QString &outlet)
         return label->text();
     if (const auto *list = window.findChild<QComboBox *>(outlet))
         return list->currentText();
-    ADD_FAILURE() << "no text field, label or pop-up named " << outlet.toStdString();
+    if (const auto *button = window.findChild<QAbstractButton *>(outlet))
+        return button->text();
+    ADD_FAILURE() << "no text field, label, pop-up or link named " << outlet.toStdString();
     return {};
 }
 

@@ -1,9 +1,10 @@
-// The main of every test executable: headless Qt, a home and runtime folder of
-// its own, and the built resources folder.
+// The main of every test executable: headless Qt on a 1366 x 768 screen, a home
+// and runtime folder of its own, and the built resources folder.
 #include "platform/Bundle.h"
 #include "support/CoreTestEnvironment.h"
 
 #ifdef BRINDLEWAY_TEST_WIDGETS
+#include "widgets/ControlRules.h"
 #include "widgets/PlainTextLabels.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ using TestApplication = QGuiApplication;
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", BRINDLEWAY_TEST_PLATFORM);
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QTemporaryDir home;
@@ -36,8 +37,9 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(Bundle::name());
 #ifdef BRINDLEWAY_TEST_WIDGETS
-    // Windows under test show values as the program shows them.
+    // Windows under test show values, and meet screen readers and the keyboard, as the program's do.
     PlainTextLabels::install(app);
+    ControlRules::install(app);
 #endif
     Bundle::setResourcesDir(testResourcesDir());
     return RUN_ALL_TESTS();

@@ -224,22 +224,25 @@ void AccountSetUpController::buildForm()
                                           QPushButton *clear, const char *informationOutlet) {
         company->addWidget(new QLabel(caption, this), at, 1);
         company->addWidget(field, at, 2);
+        OutletControls::nameForRow(*choose, caption);
         company->addWidget(choose, at, 3);
         company->addWidget(clear, at, 4);
         company->addWidget(OutletControls::symbolButton(this, QLatin1String(informationOutlet), QStringLiteral("?"),
-                                                        QStringLiteral("About the images"),
+                                                        QStringLiteral("About the %1 image").arg(caption.toLower()),
                                                         &AccountSetUpController::imageInformationClicked),
                            at, 5);
     };
-    imageRow(0, QStringLiteral("Logo"), logoImagePathField,
-             OutletControls::button(this, QStringLiteral("logoButton"), QStringLiteral("Choose..."),
-                                    &AccountSetUpController::logoImagePathClicked),
+    // Each made in the order Tab takes them: choose, then clear.
+    QPushButton *chooseLogo = OutletControls::button(this, QStringLiteral("logoButton"), QStringLiteral("Choose..."),
+                                                     &AccountSetUpController::logoImagePathClicked);
+    imageRow(0, QStringLiteral("Logo"), logoImagePathField, chooseLogo,
              OutletControls::symbolButton(this, QStringLiteral("deleteLogoButton"), QStringLiteral("\u2715"),
                                           QStringLiteral("Clear the logo"), &AccountSetUpController::deleteLogoPath),
              "logoInforationButton");
-    imageRow(1, QStringLiteral("Signature"), signatureField,
-             OutletControls::button(this, QStringLiteral("signatureButton"), QStringLiteral("Choose..."),
-                                    &AccountSetUpController::signaturePathButtonClicked),
+    QPushButton *chooseSignature =
+        OutletControls::button(this, QStringLiteral("signatureButton"), QStringLiteral("Choose..."),
+                               &AccountSetUpController::signaturePathButtonClicked);
+    imageRow(1, QStringLiteral("Signature"), signatureField, chooseSignature,
              OutletControls::symbolButton(this, QStringLiteral("deleteSignatureButton"), QStringLiteral("\u2715"),
                                           QStringLiteral("Clear the signature"),
                                           &AccountSetUpController::deleteSignaturePath),

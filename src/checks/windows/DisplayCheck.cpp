@@ -12,6 +12,7 @@
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/OutletControls.h"
 #include "widgets/ReadOnlyField.h"
+#include "widgets/ScrollingContent.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -59,7 +60,6 @@ QLineEdit *DisplayCheck::addField(const char *outlet, int column, bool disabled)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(QLatin1String(outlet));
-    field->setAccessibleName(QLatin1String(outlet));
     if (disabled)
         makeReadOnlyField(field);
     m_fields.emplace_back(field, column);
@@ -67,7 +67,7 @@ QLineEdit *DisplayCheck::addField(const char *outlet, int column, bool disabled)
 }
 
 DisplayCheck::Line &DisplayCheck::addLine(QGridLayout *grid, const char *captionOutlet, const QString &caption,
-                                          std::initializer_list<std::pair<const char *, int>> fields)
+                                          std::initializer_list<LineField> fields)
 {
     Line line;
     line.caption = new QLabel(caption, this);
@@ -76,16 +76,31 @@ DisplayCheck::Line &DisplayCheck::addLine(QGridLayout *grid, const char *caption
     const int row = grid->rowCount();
     grid->addWidget(line.caption, row, 0);
     int column = 1;
-    for (const auto &[outlet, paycheckColumn] : fields) {
-        QLineEdit *field = addField(outlet, paycheckColumn, true);
-        field->setAccessibleName(caption + QLatin1Char(' ') + QLatin1String(outlet));
+    for (const LineField &wanted : fields) {
+        QLineEdit *field = addField(wanted.outlet, wanted.column, true);
         // The amount stands in the last column, whatever the line holds.
         grid->addWidget(field, row, column == int(fields.size()) ? 3 : column);
         line.widgets.push_back(field);
+        line.named.emplace_back(field, QLatin1String(wanted.heading));
         ++column;
     }
+    nameFields(line);
     m_lines.push_back(std::move(line));
     return m_lines.back();
+}
+
+// A screen reader names each field of a line by the line's caption and its
+// column's heading ("Regular Hours"), as the eye reads them.
+void DisplayCheck::nameFields(const Line &line)
+{
+    for (const auto &[field, heading] : line.named)
+        field->setAccessibleName(line.caption->text() + QLatin1Char(' ') + heading);
+}
+
+void DisplayCheck::addHeadings(QGridLayout *grid, std::initializer_list<std::pair<const char *, int>> headings)
+{
+    for (const auto &[heading, column] : headings)
+        grid->addWidget(new QLabel(QLatin1String(heading), grid->parentWidget()), 0, column);
 }
 
 void DisplayCheck::buildForm()
@@ -95,6 +110,30 @@ void DisplayCheck::buildForm()
     lbLoadProblem->setObjectName(QStringLiteral("lbLoadProblem"));
     lbLoadProblem->hide();
     layout->addWidget(lbLoadProblem);
+    // The figures scroll on a small screen; the memo and the buttons stay in view.
+    layout->addWidget(new ScrollingContent(buildFigures(), this), 1);
+
+    auto *memoRow = new QHBoxLayout;
+    memoRow->addWidget(new QLabel(QStringLiteral("Memo"), this));
+    txtMemo = addField("txtMemo", Memo, false);
+    memoRow->addWidget(txtMemo, 1);
+    memoRow->addWidget(OutletControls::button(this, QStringLiteral("btnSaveMemo"), QStringLiteral("Save Memo"),
+                                              &DisplayCheck::Memo_Save));
+    layout->addLayout(memoRow);
+
+    QPushButton *close = OutletControls::button(this, QStringLiteral("btnClose"), QStringLiteral("Close"),
+                                                &QDialog::accept);
+    layout->addLayout(OutletControls::buttonRow({}, {close}));
+    // Return in a field presses no button: each save is asked for by its own button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+}
+
+QWidget *DisplayCheck::buildFigures()
+{
+    auto *figures = new QWidget;
+    auto *layout = new QVBoxLayout(figures);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *header = new QGridLayout;
     lbEmployeeName = new QLabel(this);
@@ -107,7 +146,6 @@ void DisplayCheck::buildForm()
     header->addWidget(ssn, 1, 1);
     header->addWidget(new QLabel(QStringLiteral("Check No."), this), 2, 0);
     txtCheckNo = addField("txtCheckNo", CheckNo, false);
-    txtCheckNo->setAccessibleName(QStringLiteral("Check number"));
     auto *formatter = new OnlyDoubleFormatter(txtCheckNo);
     formatter->setMaximumFractionDigits(0);
     formatter->setMinimumIntegerDigits(1);
@@ -132,33 +170,35 @@ void DisplayCheck::buildForm()
 
     auto *earningsBox = new QGroupBox(QStringLiteral("Earnings"), this);
     auto *earnings = new QGridLayout(earningsBox);
-    earnings->addWidget(new QLabel(QStringLiteral("Rate"), this), 0, 1);
-    earnings->addWidget(new QLabel(QStringLiteral("Hours"), this), 0, 2);
-    earnings->addWidget(new QLabel(QStringLiteral("Amount"), this), 0, 3);
-    addLine(earnings, "lbSalary", QStringLiteral("Salary"), {{"txtSalaryAnnual", F102}, {"txtPaySalary", S104}});
+    addHeadings(earnings, {{"Rate", 1}, {"Hours", 2}, {"Amount", 3}});
+    addLine(earnings, "lbSalary", QStringLiteral("Salary"),
+            {{"txtSalaryAnnual", F102, "Rate"}, {"txtPaySalary", S104, "Amount"}});
     addLine(earnings, "lbRegularHourly", QStringLiteral("Regular"),
-            {{"txtPayHourly", F100}, {"txtHrsRegular", S100}, {"txtPayRegular", S105}});
+            {{"txtPayHourly", F100, "Rate"}, {"txtHrsRegular", S100, "Hours"}, {"txtPayRegular", S105, "Amount"}});
     addLine(earnings, "lbOvertimeHourly", QStringLiteral("Overtime"),
-            {{"txtOTMultiplier", F101}, {"txtHrsOT", S101}, {"txtPayOT", S106}});
+            {{"txtOTMultiplier", F101, "Rate"}, {"txtHrsOT", S101, "Hours"}, {"txtPayOT", S106, "Amount"}});
     addLine(earnings, "lbSickHourly", QStringLiteral("Sick"),
-            {{"txtPayHourlySick", SickRate}, {"txtHrsSick", S103}, {"txtPaySick", S108}});
+            {{"txtPayHourlySick", SickRate, "Rate"}, {"txtHrsSick", S103, "Hours"}, {"txtPaySick", S108, "Amount"}});
     addLine(earnings, "lbVacationHourly", QStringLiteral("Vacation"),
-            {{"txtPayHourlyVacation", VacationRate}, {"txtHrsVacation", S102}, {"txtPayVacation", S107}});
+            {{"txtPayHourlyVacation", VacationRate, "Rate"},
+             {"txtHrsVacation", S102, "Hours"},
+             {"txtPayVacation", S107, "Amount"}});
     for (std::size_t n = 0; n < itemCount; ++n) {
         const QByteArray caption = QStringLiteral("lbUDPay%1Desc").arg(n + 1).toLatin1();
         const QByteArray amount = QStringLiteral("txtUDPay%1Val").arg(n + 1).toLatin1();
-        addLine(earnings, caption.constData(), QString(), {{amount.constData(), PayItemAmounts[n]}});
+        addLine(earnings, caption.constData(), QString(), {{amount.constData(), PayItemAmounts[n], "Amount"}});
     }
     layout->addWidget(earningsBox);
 
-    auto *deductionsBox = new QGroupBox(QStringLiteral("Deductions"), this);
-    auto *deductions = new QGridLayout(deductionsBox);
+    auto *deductions = new QGridLayout(new QGroupBox(QStringLiteral("Deductions"), this));
+    deductionsBox = deductions->parentWidget();
+    addHeadings(deductions, {{"Rate", 1}, {"Amount", 3}});
     for (std::size_t n = 0; n < deductionCount; ++n) {
         const QByteArray caption = QStringLiteral("lbUD%1").arg(n + 1).toLatin1();
         const QByteArray input = QStringLiteral("txtUD%1Input").arg(n + 1).toLatin1();
         const QByteArray amount = QStringLiteral("txtUD%1Val").arg(n + 1).toLatin1();
         addLine(deductions, caption.constData(), QString(),
-                {{input.constData(), DeductionInputs[n]}, {amount.constData(), DeductionAmounts[n]}});
+                {{input.constData(), DeductionInputs[n], "Rate"}, {amount.constData(), DeductionAmounts[n], "Amount"}});
     }
     layout->addWidget(deductionsBox);
 
@@ -178,7 +218,6 @@ void DisplayCheck::buildForm()
     for (std::size_t i = 0; i < taxFields.size(); ++i) {
         const auto &[outlet, caption, column] = taxFields[i];
         QLineEdit *field = addField(outlet, column, true);
-        field->setAccessibleName(QLatin1String(caption));
         const int row = int(i % 5);
         const int side = int(i / 5) * 2;
         taxes->addWidget(new QLabel(QLatin1String(caption), this), row, side);
@@ -200,29 +239,13 @@ void DisplayCheck::buildForm()
     for (std::size_t i = 0; i < totalFields.size(); ++i) {
         auto *field = new QLineEdit(this);
         field->setObjectName(QLatin1String(totalFields[i].first));
-        field->setAccessibleName(QLatin1String(totalFields[i].second));
         makeReadOnlyField(field);
         totals->addWidget(new QLabel(QLatin1String(totalFields[i].second), this), int(i % 4), int(i / 4) * 2);
         totals->addWidget(field, int(i % 4), int(i / 4) * 2 + 1);
         m_totals.emplace_back(totalFields[i].first, field);
     }
     layout->addWidget(totalsBox);
-
-    auto *memoRow = new QHBoxLayout;
-    memoRow->addWidget(new QLabel(QStringLiteral("Memo"), this));
-    txtMemo = addField("txtMemo", Memo, false);
-    txtMemo->setAccessibleName(QStringLiteral("Memo"));
-    memoRow->addWidget(txtMemo, 1);
-    memoRow->addWidget(OutletControls::button(this, QStringLiteral("btnSaveMemo"), QStringLiteral("Save Memo"),
-                                              &DisplayCheck::Memo_Save));
-    layout->addLayout(memoRow);
-
-    QPushButton *close = OutletControls::button(this, QStringLiteral("btnClose"), QStringLiteral("Close"),
-                                                &QDialog::accept);
-    layout->addLayout(OutletControls::buttonRow({}, {close}));
-    // Return in a field presses no button: each save is asked for by its own button.
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setAutoDefault(false);
+    return figures;
 }
 
 void DisplayCheck::showEvent(QShowEvent *event)
@@ -272,6 +295,7 @@ void DisplayCheck::hideOptionalRows()
         for (QWidget *widget : line.widgets)
             widget->hide();
     }
+    deductionsBox->hide();
 }
 
 void DisplayCheck::showRowsInUse()
@@ -280,8 +304,10 @@ void DisplayCheck::showRowsInUse()
     const DataTable::Row &row = *mdtReadDB;
     const auto showLine = [this](std::size_t index, const QString &caption) {
         Line &line = m_lines[index];
-        if (!caption.isNull())
+        if (!caption.isNull()) {
             line.caption->setText(caption);
+            nameFields(line);
+        }
         for (QWidget *widget : line.widgets)
             widget->show();
     };
@@ -301,8 +327,10 @@ void DisplayCheck::showRowsInUse()
     }
     for (std::size_t n = 0; n < deductionCount; ++n) {
         const QString caption = PaycheckDetail::deductionCaption(row.at(DeductionCaptions[n]).text());
-        if (!caption.isEmpty())
-            showLine(FirstDeductionLine + n, caption);
+        if (caption.isEmpty())
+            continue;
+        showLine(FirstDeductionLine + n, caption);
+        deductionsBox->show();
     }
 }
 

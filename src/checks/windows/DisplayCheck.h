@@ -39,16 +39,26 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // One field of a line: its outlet, its paycheck column and the heading of its column.
+    struct LineField {
+        const char *outlet;
+        int column;
+        const char *heading;
+    };
     // One line of earnings or deductions: shown when the paycheck used it.
     struct Line {
         QLabel *caption = nullptr;
-        std::vector<QWidget *> widgets;  // the caption and the fields, shown or hidden together
+        std::vector<QWidget *> widgets;                      // the caption and the fields, shown or hidden together
+        std::vector<std::pair<QLineEdit *, QString>> named;  // each field and its column's heading
     };
 
     void buildForm();
+    QWidget *buildFigures();
     QLineEdit *addField(const char *outlet, int column, bool disabled);
     Line &addLine(QGridLayout *grid, const char *captionOutlet, const QString &caption,
-                  std::initializer_list<std::pair<const char *, int>> fields);
+                  std::initializer_list<LineField> fields);
+    static void nameFields(const Line &line);
+    static void addHeadings(QGridLayout *grid, std::initializer_list<std::pair<const char *, int>> headings);
     void loadPaycheck();
     void fillFields();
     void showRowsInUse();
@@ -62,6 +72,7 @@ private:
     std::optional<DataTable::Row> mdtReadDB;
     std::vector<std::pair<QLineEdit *, int>> m_fields;  // each field and its paycheck column
     std::vector<Line> m_lines;                          // salary, regular, overtime, sick, vacation, items, deductions
+    QWidget *deductionsBox = nullptr;                   // hidden when the paycheck took no deduction
     QLabel *lbEmployeeName = nullptr;
     QLabel *lbLoadProblem = nullptr;
     QLineEdit *txtCheckNo = nullptr;

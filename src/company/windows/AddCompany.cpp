@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 AddCompany::AddCompany(QWidget *parent)
@@ -29,9 +30,8 @@ AddCompany::AddCompany(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
 
-    customView = new QWidget(this);
+    customView = new QStackedWidget(this);
     customView->setObjectName(QStringLiteral("customView"));
-    auto *pages = new QVBoxLayout(customView);
     p1 = new CompanyPage1(customView);
     p2 = new CompanyPage2(customView);
     p3 = new QWidget(customView);
@@ -42,10 +42,8 @@ AddCompany::AddCompany(QWidget *parent)
                             p3);
     text->setWordWrap(true);
     closing->addWidget(text);
-    for (QWidget *page : {static_cast<QWidget *>(p1), static_cast<QWidget *>(p2), p3}) {
-        page->hide();
-        pages->addWidget(page);
-    }
+    for (QWidget *page : {static_cast<QWidget *>(p1), static_cast<QWidget *>(p2), p3})
+        customView->addWidget(page);
     layout->addWidget(customView);
 
     QPushButton *closeButton = SetupControls::button(this, "btnClose", tr("Close"), &AddCompany::close_Clicked);
@@ -71,9 +69,7 @@ void AddCompany::showCurrentPage()
     btnSave->setEnabled(last);
     if (currentIndex == 1)
         p2->viewWillAppear();
-    QWidget *const pages[] = {p1, p2, p3};
-    for (int i = 0; i <= maxIndex; ++i)
-        pages[i]->setVisible(i == currentIndex);
+    customView->setCurrentIndex(currentIndex);
 }
 
 bool AddCompany::validatePage1()

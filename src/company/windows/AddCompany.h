@@ -8,6 +8,7 @@
 class CompanyPage1;
 class CompanyPage2;
 class QPushButton;
+class QStackedWidget;
 
 // Nothing is written before Save. A refused name or a failed creation keeps
 // the wizard open with every entry; after a successful Save the new company
@@ -42,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *customView = nullptr;     // holds the three pages
+    QStackedWidget *customView = nullptr;  // holds the three pages, one shown
     QPushButton *backBtn = nullptr;
     QPushButton *forwardBtn = nullptr;
     QPushButton *btnSave = nullptr;

@@ -63,6 +63,7 @@ void DeductionSetup::buildForm()
         deduction->setProperty("tag", boxTag);
         connect(deduction, &QCheckBox::clicked, this, [this, boxTag] { ckBox_Clicked(boxTag); });
         auto *change = new QPushButton(tr("Change"), content());
+        m_changes[size_t(i)] = change;
         change->setObjectName(QStringLiteral("btnChange%1").arg(i + 1));
         change->setProperty("tag", i);
         connect(change, &QPushButton::clicked, this, [this, i] { change_Clicked(i); });
@@ -84,11 +85,19 @@ void DeductionSetup::LoadContent()
     for (QCheckBox *tax : {ckFedIncomeTax, ckStateTax, ckMed, ckSS})
         tax->setEnabled(false);
     load([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*CompanyConnections::current()), true); });
+    nameChangeButtons();
 }
 
 void DeductionSetup::updateLabel()
 {
     renew([this] { SwitchBoxes::show(m_deductions, DeductionSettings::load(*CompanyConnections::current()), false); });
+    nameChangeButtons();
+}
+
+void DeductionSetup::nameChangeButtons()
+{
+    for (size_t i = 0; i < m_changes.size(); ++i)
+        OutletControls::nameForRow(*m_changes[i], m_deductions[i]->text());
 }
 
 void DeductionSetup::ckBox_Clicked(int tag)

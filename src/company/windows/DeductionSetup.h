@@ -33,6 +33,8 @@ public:
 
 private:
     void buildForm();
+    // Each row's button says the row it belongs to, as its caption now reads.
+    void nameChangeButtons();
 
     QCheckBox *ckFedIncomeTax = nullptr;   // the four standard taxes, shown only
     QCheckBox *ckStateTax = nullptr;
@@ -46,4 +48,5 @@ private:
     QCheckBox *ckOther4 = nullptr;
     QCheckBox *ckOther5 = nullptr;
     std::array<QCheckBox *, 7> m_deductions{};  // the seven above, in ID order
+    std::array<QPushButton *, 7> m_changes{};   // each one's "Change" button
 };

@@ -91,10 +91,11 @@ TaxFields::TaxFields(QWidget *owner, QGridLayout *grid)
         const int topic = rows[i].help;
         if (topic < 0)
             continue;
-        auto *help = new QPushButton(QStringLiteral("?"), owner);
-        help->setObjectName(QLatin1String(helpTopics()[size_t(topic)].button));
+        // Five "?" buttons: each says the row it helps with ("State ID help").
+        QPushButton *help = OutletControls::symbolButton(
+            owner, QLatin1String(helpTopics()[size_t(topic)].button), QStringLiteral("?"),
+            QObject::tr(rows[i].caption) + QObject::tr(" help"), [topic] { showHelp(topic); });
         help->setAutoDefault(false);
-        QObject::connect(help, &QPushButton::clicked, owner, [topic] { showHelp(topic); });
         grid->addWidget(help, first + i, 2);
     }
 }

@@ -67,6 +67,7 @@ void WageSetup::buildForm()
         if (tag != kindOfTag.end()) {
             const int buttonTag = int(tag - kindOfTag.begin());
             auto *name = new QPushButton(tr("Change Name"), content());
+            m_names[size_t(buttonTag)] = name;
             name->setObjectName(QStringLiteral("btnName%1").arg(id));
             name->setProperty("tag", buttonTag);
             connect(name, &QPushButton::clicked, this, [this, buttonTag] { btn_Clicked(buttonTag); });
@@ -92,11 +93,19 @@ void WageSetup::LoadContent()
     checkBox1->setEnabled(false);
     ckRegular1->setEnabled(false);
     load([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*CompanyConnections::current()), true); });
+    nameChangeButtons();
 }
 
 void WageSetup::updateLabel()
 {
     renew([this] { SwitchBoxes::show(m_kinds, WageKinds::load(*CompanyConnections::current()), false); });
+    nameChangeButtons();
+}
+
+void WageSetup::nameChangeButtons()
+{
+    for (size_t tag = 0; tag < m_names.size(); ++tag)
+        OutletControls::nameForRow(*m_names[tag], m_kinds[size_t(kindOfTag[tag] - 1)]->text());
 }
 
 void WageSetup::save_Clicked()

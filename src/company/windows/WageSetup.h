@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QPushButton;
 
 // The name buttons carry the tags 0 to 6, for kinds 2, 3, 4, 5, 6, 8 and 9.
 // Reads the current company on each load ("Refresh"), the names alone on
@@ -31,6 +32,8 @@ public:
 
 private:
     void buildForm();
+    // Each row's button says the row it belongs to, as its caption now reads.
+    void nameChangeButtons();
 
     QCheckBox *checkBox1 = nullptr;      // salary: shown only
     QCheckBox *ckRegular1 = nullptr;     // regular pay, always in use
@@ -43,4 +46,5 @@ private:
     QCheckBox *ckOther = nullptr;
     QCheckBox *ckOther2 = nullptr;
     std::array<QCheckBox *, 9> m_kinds{};  // ckRegular1 to ckOther2, in ID order
+    std::array<QPushButton *, 7> m_names{};  // the "Change Name" buttons, by tag
 };

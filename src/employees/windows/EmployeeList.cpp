@@ -55,6 +55,7 @@ void EmployeeList::buildForm()
     auto *layout = new QVBoxLayout(this);
     employeeListView = new QTableWidget(0, ColumnCount, this);
     employeeListView->setObjectName(QStringLiteral("employeeListView"));
+    employeeListView->setAccessibleName(tr("Employees"));
     employeeListView->setHorizontalHeaderLabels(
         {tr("First Name"), tr("MI"), tr("Last Name"), tr("SSN"), tr("Address"), tr("Status"), tr("Employee ID")});
     employeeListView->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -82,6 +82,8 @@ void EmployeePage3::buildForm()
     lbStep4b = named<QLabel>("lbStep4b", tr("Step 4(b): deductions ($ per year)"), federalBox);
     numStep4b = named<QLineEdit>("numStep4b", QStringLiteral("0"), federalBox);
     txtFedIncomeTaxAdditional = named<QLineEdit>("txtFedIncomeTaxAdditional", federalBox);
+    // The federal and the state box both ask for it: the name says which.
+    txtFedIncomeTaxAdditional->setAccessibleName(tr("Federal additional withholding ($ per check)"));
     federal->addWidget(rdo2019W4, 0, 0);
     federal->addWidget(rdo2020W4, 0, 1);
     addRows(federal, 1, {{caption(tr("Filing Status"), federalBox), cboMaritalStatus}, {label13, txtNumOfAllowances}});
@@ -112,6 +114,7 @@ void EmployeePage3::buildForm()
     lblStateIncomeTaxAdditional =
         named<QLabel>("lblStateIncomeTaxAdditional", tr("Additional Withholding ($ per check)"), stateBox);
     txtStateIncomeTaxAdditional = named<QLineEdit>("txtStateIncomeTaxAdditional", stateBox);
+    txtStateIncomeTaxAdditional->setAccessibleName(tr("State additional withholding ($ per check)"));
     lblEmpCounty = named<QLabel>("lblEmpCounty", tr("County"), stateBox);
     cboEmploymentCounty = named<QComboBox>("cboEmploymentCounty", stateBox);
     addRows(state, 0,

@@ -1,7 +1,5 @@
 #include "employees/windows/FormControls.h"
 
-#include "widgets/OutletControls.h"
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +13,6 @@ int addRows(QGridLayout *grid, int firstRow, std::initializer_list<std::pair<QWi
 {
     int row = firstRow;
     for (const auto &[label, control] : rows) {
-        if (const auto *text = qobject_cast<const QLabel *>(label); text && control->accessibleName().isEmpty())
-            control->setAccessibleName(OutletControls::spokenCaption(text->text()));
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1);
         ++row;

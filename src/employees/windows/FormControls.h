@@ -4,6 +4,7 @@
 
 #include "widgets/OutletControls.h"
 
+#include <QLabel>
 #include <QLatin1String>
 #include <QWidget>
 
@@ -11,7 +12,6 @@
 #include <utility>
 
 class QGridLayout;
-class QLabel;
 
 // A new control named `outlet`, so tests and accessibility tools find it by that name.
 template <typename Control, typename... Arguments>
@@ -37,8 +37,7 @@ QPushButton *helpButton(Window *window, const char *outlet, const QString &acces
 QLabel *caption(const QString &text, QWidget *parent);
 
 // Puts each caption and its control side by side in columns 0 and 1, one row
-// each from `firstRow`, and names the control after its caption for screen
-// readers (a caption that changes with the state names it as first shown);
+// each from `firstRow` (so the caption names the control for screen readers);
 // returns the row after the last.
 int addRows(QGridLayout *grid, int firstRow, std::initializer_list<std::pair<QWidget *, QWidget *>> rows);
 

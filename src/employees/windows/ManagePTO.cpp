@@ -58,6 +58,7 @@ void ManagePTO::buildForm()
     layout->addLayout(choice);
 
     ptoList = named<QTableWidget>("ptoList", 0, int(PtoJournal::EntryColumnCount), this);
+    ptoList->setAccessibleName(tr("Paid time off entries"));
     ptoList->setHorizontalHeaderLabels({tr("Id"), tr("Employee"), tr("Date"), tr("Type"), tr("Hours"), tr("Memo")});
     ptoList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ptoList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -16,6 +16,7 @@
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/ReadOnlyField.h"
+#include "widgets/ScrollingContent.h"
 #include "widgets/UnsavedEdits.h"
 
 #include <QDateTimeEdit>
@@ -105,8 +106,10 @@ ManualInput::~ManualInput() = default;
 
 void ManualInput::buildForm()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
+    // The figures scroll on a small screen; the buttons stay in view.
+    auto *figures = new QWidget;
+    auto *body = new QVBoxLayout(figures);
+    body->setContentsMargins(0, 0, 0, 0);
 
     auto *head = new QGridLayout;
     lbEmployeeName = new QLabel(this);
@@ -130,7 +133,7 @@ void ManualInput::buildForm()
     head->addWidget(dtpEndDate, 1, 3);
     head->addWidget(new QLabel(tr("Pay Date"), this), 1, 4);
     head->addWidget(dtpPayrollDate, 1, 5);
-    layout->addLayout(head);
+    body->addLayout(head);
 
     // The optional lines: earnings, pay items, deductions.
     auto *linesBox = new QGroupBox(tr("Earnings and Deductions"), this);
@@ -149,7 +152,7 @@ void ManualInput::buildForm()
             lines->addWidget(widget, line, position);
         }
     }
-    layout->addWidget(linesBox);
+    body->addWidget(linesBox);
 
     auto *taxesBox = new QGroupBox(tr("Taxes and Wages"), this);
     auto *taxes = new QGridLayout(taxesBox);
@@ -191,7 +194,9 @@ void ManualInput::buildForm()
             markRefusedEntryAtOnce(field, holdsOf(field->objectName()));
         }
     }
-    layout->addWidget(taxesBox);
+    body->addWidget(taxesBox);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new ScrollingContent(figures, this), 1);
 
     QPushButton *total = EntryWindow::button(this, QStringLiteral("btnTotal"), tr("Total"), &ManualInput::Total);
     btnSave = EntryWindow::button(this, QStringLiteral("btnSave"), tr("Save"), &ManualInput::save);

@@ -46,6 +46,9 @@ void ReportWindow::buildPeriodLists()
         ckMonth = new QCheckBox(tr("Month"), this);
         ckMonth->setObjectName(QStringLiteral("ckMonth"));
         cboMonth = list(this, QStringLiteral("cboMonth"));
+        // Each list is named by the box beside it, which turns it on.
+        cboQuarter->setAccessibleName(ckQuarter->text());
+        cboMonth->setAccessibleName(ckMonth->text());
         for (QWidget *control : std::initializer_list<QWidget *>{ckQuarter, cboQuarter, ckMonth, cboMonth})
             add(control);
     }

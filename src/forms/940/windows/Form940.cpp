@@ -12,6 +12,7 @@
 #include "widgets/NumberField.h"
 #include "widgets/OnlyDoubleFormatter.h"
 #include "widgets/OutletControls.h"
+#include "widgets/ScrollingContent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,8 +98,10 @@ QCheckBox *Form940::addBox(QGridLayout *grid, int row, int column, const QString
 
 void Form940::buildWindow()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The form's lines scroll on a small screen; the buttons stay in view.
+    auto *lines = new QWidget;
+    auto *layout = new QVBoxLayout(lines);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_amounts = new OnlyDoubleFormatter(this);
     m_amounts->setMaximumFractionDigits(4);
     m_amounts->setMinimumIntegerDigits(1);
@@ -121,7 +124,8 @@ void Form940::buildWindow()
     for (const char *letter : {L::stateLetter1, L::stateLetter2}) {
         auto *field = new QLineEdit(this);
         field->setObjectName(QLatin1String(letter));
-        field->setAccessibleName(tr("1a State abbreviation letter"));
+        field->setAccessibleName(letter == L::stateLetter1 ? tr("1a State abbreviation, first letter")
+                                                           : tr("1a State abbreviation, second letter"));
         field->setMaxLength(1);
         field->setMaximumWidth(30);
         m_fields.insert(QLatin1String(letter), field);
@@ -194,7 +198,9 @@ void Form940::buildWindow()
     QPushButton *closeButton = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::close);
     for (QPushButton *button : {help, print, closeButton})
         button->setAutoDefault(false);
-    layout->addLayout(OutletControls::buttonRow({help}, {print, closeButton}));
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(new ScrollingContent(lines, this), 1);
+    window->addLayout(OutletControls::buttonRow({help}, {print, closeButton}));
 }
 
 // --- Loading and recalculating ----------------------------------------------------

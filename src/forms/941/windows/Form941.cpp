@@ -120,6 +120,9 @@ QLineEdit *Form941::addLine(const QString &caption, const char *column1, const c
         m_fields.insert(outletName, last);
         grid->addWidget(last, row, column);
     }
+    // A line of two amounts: the second is named by the line and its column.
+    if (column1 && column2)
+        last->setAccessibleName(caption + tr(", column 2"));
     return last;
 }
 
@@ -148,6 +151,8 @@ void Form941::buildForm()
     auto *grid = new QGridLayout(lines);
     grid->setColumnStretch(0, 1);
     m_lines = grid;
+    grid->addWidget(new QLabel(tr("Column 1"), lines), 0, 1);
+    grid->addWidget(new QLabel(tr("Column 2"), lines), 0, 2);
     scroll->setWidget(lines);
     layout->addWidget(scroll);
 

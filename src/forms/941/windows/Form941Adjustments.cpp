@@ -24,6 +24,7 @@ Form941Adjustments::Form941Adjustments(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     adjustment = new QTableWidget(0, ColumnCount, this);
     adjustment->setObjectName(QStringLiteral("adjustment"));
+    adjustment->setAccessibleName(tr("Adjustments"));
     adjustment->setHorizontalHeaderLabels({tr("Type"), tr("Date"), tr("Amount"), tr("Id")});
     adjustment->setSelectionBehavior(QAbstractItemView::SelectRows);
     adjustment->setSelectionMode(QAbstractItemView::SingleSelection);

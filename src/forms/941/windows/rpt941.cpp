@@ -44,16 +44,20 @@ rpt941::rpt941(QWidget *parent)
         connect(box, &QCheckBox::clicked, this, &rpt941::quarterMonth);
         return box;
     };
-    datePickerFrom = picker("datePickerFrom");
-    datePickerTo = picker("datePickerTo");
+    // Made in reading order, the order Tab takes.
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     for (int year = taxTableYear; year >= taxTableYear - 2; --year)
         cboYear->addItem(QString::number(year));
-    cboQuarter = list("cboQuarter", 1, 4);
-    cboMonth = list("cboMonth", 1, 12);
     ckQuarter = check("ckQuarter", tr("Quarter"));
+    cboQuarter = list("cboQuarter", 1, 4);
     ckMonth = check("ckMonth", tr("Month"));
+    cboMonth = list("cboMonth", 1, 12);
+    // Each list is named by the box beside it, which turns it on.
+    cboQuarter->setAccessibleName(ckQuarter->text());
+    cboMonth->setAccessibleName(ckMonth->text());
+    datePickerFrom = picker("datePickerFrom");
+    datePickerTo = picker("datePickerTo");
     choices->addWidget(new QLabel(tr("Year"), this), 0, 0);
     choices->addWidget(cboYear, 0, 1);
     choices->addWidget(ckQuarter, 0, 2);

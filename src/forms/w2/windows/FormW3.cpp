@@ -105,6 +105,8 @@ void FormW3::buildWindow()
     for (QPushButton *button : {help, btnPrint, closeButton})
         button->setAutoDefault(false);
     layout->addLayout(OutletControls::buttonRow({help}, {btnPrint, closeButton}));
+    // The shift controls are made with the window, before the year.
+    OutletControls::tabInLayoutOrder(*layout);
 }
 
 void FormW3::viewDidLoad()

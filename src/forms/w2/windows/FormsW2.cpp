@@ -11,6 +11,7 @@
 #include "widgets/Alerts.h"
 #include "widgets/ChoiceButtons.h"
 #include "widgets/OutletControls.h"
+#include "widgets/ScrollingContent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,39 +25,60 @@
 
 namespace {
 
-// The boxes and their captions, as the form numbers them.
+// The boxes and their captions, as the form numbers them; `spoken` names a box
+// whose caption repeats on the form ("Address"), so a screen reader tells them apart.
 struct BoxField {
     const char *outlet;
     const char *caption;
     int row, column;
+    const char *spoken = nullptr;
 };
 constexpr BoxField boxFields[] = {
-    {"SocialSecurity", "a Employee's SSN", 0, 0},     {"EmployerID", "b Employer ID (EIN)", 1, 0},
-    {"CompanyName", "c Employer's name", 2, 0},       {"EmployerAddress1", "Address", 3, 0},
-    {"EmployerAddress2", "Address", 4, 0},            {"EmployerCityStateZip", "City, state, ZIP", 5, 0},
-    {"ControlNumber", "d Control number", 6, 0},      {"FirstName", "e First name and initial", 7, 0},
-    {"LastName", "Last name", 8, 0},                  {"EmployeeAddress1", "f Address", 9, 0},
-    {"EmployeeAddress2", "Address", 10, 0},           {"EmployeeCityStateZip", "City, state, ZIP", 11, 0},
-    {"ntb_WAGES", "1 Wages, tips, other comp.", 0, 2}, {"ntb_FITW", "2 Federal income tax", 1, 2},
-    {"ntb_SoSW", "3 Social security wages", 2, 2},    {"ntb_SoSTW", "4 Social security tax", 3, 2},
-    {"ntb_MW", "5 Medicare wages and tips", 4, 2},    {"ntb_MTW", "6 Medicare tax", 5, 2},
-    {"ntb_SST", "7 Social security tips", 6, 2},      {"ntb_ATS", "8 Allocated tips", 7, 2},
-    {"ntb_AEP", "9", 8, 2},                           {"ntb_DCB", "10 Dependent care benefits", 9, 2},
-    {"ntb_NP", "11 Nonqualified plans", 10, 2},       {"tb_CA", "12a Code", 0, 4},
-    {"ntb_AA", "12a Amount", 1, 4},                   {"tb_CB", "12b Code", 2, 4},
-    {"ntb_AB", "12b Amount", 3, 4},                   {"tb_CC", "12c Code", 4, 4},
-    {"ntb_AC", "12c Amount", 5, 4},                   {"tb_CD", "12d Code", 6, 4},
-    {"ntb_AD", "12d Amount", 7, 4},                   {"Other141Txt", "14 Other", 8, 4},
-    {"Other141", "Amount", 9, 4},                     {"Other142Txt", "14 Other", 10, 4},
-    {"Other142", "Amount", 11, 4},                    {"Other143Txt", "14 Other", 12, 4},
-    {"Other143", "Amount", 13, 4},                    {"State1", "15 State", 12, 0},
-    {"tb_SID1", "Employer's state ID", 13, 0},        {"State2", "15 State", 14, 0},
-    {"tb_SID2", "Employer's state ID", 15, 0},        {"nb_SW1", "16 State wages", 11, 2},
-    {"nb_SW2", "16 State wages", 12, 2},              {"nb_SIT1", "17 State income tax", 13, 2},
-    {"nb_SIT2", "17 State income tax", 14, 2},        {"nb_LW1", "18 Local wages", 15, 2},
-    {"nb_LW2", "18 Local wages", 16, 2},              {"nb_LIT1", "19 Local income tax", 14, 4},
-    {"nb_LIT2", "19 Local income tax", 15, 4},        {"nb_LN1", "20 Locality name", 16, 4},
-    {"nb_LN2", "20 Locality name", 17, 4},
+    {"SocialSecurity", "a Employee's SSN", 0, 0},
+    {"EmployerID", "b Employer ID (EIN)", 1, 0},
+    {"CompanyName", "c Employer's name", 2, 0},
+    {"EmployerAddress1", "Address", 3, 0, "c Employer's address"},
+    {"EmployerAddress2", "Address", 4, 0, "c Employer's address, line 2"},
+    {"EmployerCityStateZip", "City, state, ZIP", 5, 0, "c Employer's city, state, ZIP"},
+    {"ControlNumber", "d Control number", 6, 0},
+    {"FirstName", "e First name and initial", 7, 0},
+    {"LastName", "Last name", 8, 0},
+    {"EmployeeAddress1", "f Address", 9, 0},
+    {"EmployeeAddress2", "Address", 10, 0, "f Address, line 2"},
+    {"EmployeeCityStateZip", "City, state, ZIP", 11, 0, "f City, state, ZIP"},
+    {"ntb_WAGES", "1 Wages, tips, other comp.", 0, 2},
+    {"ntb_FITW", "2 Federal income tax", 1, 2},
+    {"ntb_SoSW", "3 Social security wages", 2, 2},
+    {"ntb_SoSTW", "4 Social security tax", 3, 2},
+    {"ntb_MW", "5 Medicare wages and tips", 4, 2},
+    {"ntb_MTW", "6 Medicare tax", 5, 2},
+    {"ntb_SST", "7 Social security tips", 6, 2},
+    {"ntb_ATS", "8 Allocated tips", 7, 2},
+    {"ntb_AEP", "9", 8, 2},
+    {"ntb_DCB", "10 Dependent care benefits", 9, 2},
+    {"ntb_NP", "11 Nonqualified plans", 10, 2},
+    {"tb_CA", "12a Code", 0, 4},
+    {"ntb_AA", "12a Amount", 1, 4},
+    {"tb_CB", "12b Code", 2, 4},
+    {"ntb_AB", "12b Amount", 3, 4},
+    {"tb_CC", "12c Code", 4, 4},
+    {"ntb_AC", "12c Amount", 5, 4},
+    {"tb_CD", "12d Code", 6, 4},
+    {"ntb_AD", "12d Amount", 7, 4},
+    {"Other141Txt", "14 Other", 8, 4, "14 Other, line 1"},
+    {"Other141", "Amount", 9, 4, "14 Other amount, line 1"},
+    {"Other142Txt", "14 Other", 10, 4, "14 Other, line 2"},
+    {"Other142", "Amount", 11, 4, "14 Other amount, line 2"},
+    {"Other143Txt", "14 Other", 12, 4, "14 Other, line 3"},
+    {"Other143", "Amount", 13, 4, "14 Other amount, line 3"},
+};
+
+// Boxes 15 to 20 of the two state and local lines, under their headings, as the form puts them.
+constexpr const char *stateHeadings[] = {"15 State",       "Employer's state ID", "16 State wages",  "17 State income tax",
+                                         "18 Local wages", "19 Local income tax", "20 Locality name"};
+constexpr const char *stateLines[][std::size(stateHeadings)] = {
+    {"State1", "tb_SID1", "nb_SW1", "nb_SIT1", "nb_LW1", "nb_LIT1", "nb_LN1"},
+    {"State2", "tb_SID2", "nb_SW2", "nb_SIT2", "nb_LW2", "nb_LIT2", "nb_LN2"},
 };
 
 // Shown but filled by the program only (boxes b to f).
@@ -92,21 +114,21 @@ FormsW2::FormsW2(QWidget *parent)
 
 FormsW2::~FormsW2() = default;
 
-QLineEdit *FormsW2::addField(QGridLayout *grid, int row, int column, const QString &caption, const QString &outlet)
+QLineEdit *FormsW2::addField(const QString &outlet, const QString &spoken)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(outlet);
-    field->setAccessibleName(caption);
+    field->setAccessibleName(spoken);
     m_fields.insert(outlet, field);
-    grid->addWidget(new QLabel(caption, this), row, column);
-    grid->addWidget(field, row, column + 1);
     return field;
 }
 
 void FormsW2::buildWindow()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The boxes scroll on a small screen; the buttons stay in view.
+    auto *boxes = new QWidget;
+    auto *layout = new QVBoxLayout(boxes);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *head = new QHBoxLayout;
     cboYear = new QComboBox(this);
@@ -142,28 +164,50 @@ void FormsW2::buildWindow()
 
     auto *form = new QGroupBox(tr("Form W-2"), this);
     auto *grid = new QGridLayout(form);
-    for (const BoxField &box : boxFields)
-        addField(grid, box.row, box.column, tr(box.caption), QLatin1String(box.outlet));
+    for (const BoxField &box : boxFields) {
+        const QString caption = tr(box.caption);
+        grid->addWidget(new QLabel(caption, this), box.row, box.column);
+        grid->addWidget(addField(QLatin1String(box.outlet), box.spoken ? tr(box.spoken) : caption), box.row,
+                        box.column + 1);
+    }
     ck_SE = new QCheckBox(tr("13 Statutory employee"), this);
     ck_SE->setObjectName(QStringLiteral("ck_SE"));
     ck_RP = new QCheckBox(tr("Retirement plan"), this);
     ck_RP->setObjectName(QStringLiteral("ck_RP"));
     ck_TPSP = new QCheckBox(tr("Third-party sick pay"), this);
     ck_TPSP->setObjectName(QStringLiteral("ck_TPSP"));
-    grid->addWidget(ck_SE, 17, 0);
-    grid->addWidget(ck_RP, 17, 1);
-    grid->addWidget(ck_TPSP, 17, 2);
+    grid->addWidget(ck_SE, 14, 0);
+    grid->addWidget(ck_RP, 14, 1);
+    grid->addWidget(ck_TPSP, 14, 2);
+    layout->addWidget(form);
+
+    auto *states = new QGroupBox(tr("State and local"), this);
+    auto *stateGrid = new QGridLayout(states);
+    for (int column = 0; column < int(std::size(stateHeadings)); ++column) {
+        const QString heading = tr(stateHeadings[column]);
+        stateGrid->addWidget(new QLabel(heading, this), 0, column);
+        for (int line = 0; line < int(std::size(stateLines)); ++line) {
+            // Named by its heading and its line ("16 State wages, line 2"), as the eye reads the grid.
+            QLineEdit *field = addField(QLatin1String(stateLines[line][column]),
+                                        tr("%1, line %2").arg(heading).arg(line + 1));
+            stateGrid->addWidget(field, line + 1, column);
+        }
+    }
     lb_FurtherForms = new QLabel(this);
     lb_FurtherForms->setObjectName(QStringLiteral("lb_FurtherForms"));
-    grid->addWidget(lb_FurtherForms, 17, 3, 1, 3);
-    layout->addWidget(form);
+    stateGrid->addWidget(lb_FurtherForms, 3, 0, 1, int(std::size(stateHeadings)));
+    layout->addWidget(states);
 
     QPushButton *help = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &FormsW2::help_Clicked);
     btnPrint = OutletControls::button(this, QStringLiteral("btnPrint"), tr("Print"), &FormsW2::PrintForms);
     QPushButton *closeButton = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::close);
     for (QPushButton *button : {help, btnPrint, closeButton})
         button->setAutoDefault(false);
-    layout->addLayout(OutletControls::buttonRow({help}, {btnPrint, closeButton}));
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(new ScrollingContent(boxes, this), 1);
+    window->addLayout(OutletControls::buttonRow({help}, {btnPrint, closeButton}));
+    // Tab takes a line's boxes before the next line's.
+    OutletControls::tabInLayoutOrder(*window);
 }
 
 void FormsW2::viewDidLoad()

@@ -38,7 +38,8 @@ public Q_SLOTS:
 
 private:
     void buildWindow();
-    QLineEdit *addField(QGridLayout *grid, int row, int column, const QString &caption, const QString &outlet);
+    // A box's field under its outlet name, named `spoken` for screen readers.
+    QLineEdit *addField(const QString &outlet, const QString &spoken);
     void viewDidLoad();
     void fillW2Boxes();
     void showPrintOptions();

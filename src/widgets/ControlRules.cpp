@@ -1,0 +1,121 @@
+#include "widgets/ControlRules.h"
+
+#include "widgets/AccessibleComboBox.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace {
+
+bool isField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+// The parts of a picker or pop-up (its own text field) are named with it.
+bool partOfAField(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && (qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent));
+}
+
+// The layout, of those under the widget's parent, that holds the widget.
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(widget) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *holding = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return holding;
+    }
+    return nullptr;
+}
+
+// A label of the field's own parent that says a word and names no other control yet.
+QLabel *captionOf(QWidget *candidate, const QWidget &field)
+{
+    auto *label = qobject_cast<QLabel *>(candidate);
+    static const QRegularExpression aWord(QStringLiteral("[A-Za-z]"));
+    if (!label || label->parentWidget() != field.parentWidget() || !label->text().contains(aWord))
+        return nullptr;
+    return label->buddy() && label->buddy() != &field ? nullptr : label;
+}
+
+QLabel *captionInGrid(QGridLayout &grid, const QWidget &field)
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid.getItemPosition(grid.indexOf(&field), &row, &column, &rowSpan, &columnSpan);
+    for (int left = column - 1; left >= 0; --left) {
+        QLayoutItem *item = grid.itemAtPosition(row, left);
+        QWidget *beside = item ? item->widget() : nullptr;
+        if (QLabel *caption = captionOf(beside, field))
+            return caption;
+        // Only labels without a word ("$") stand between a field and its caption.
+        if (item && !qobject_cast<QLabel *>(beside))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The caption the first rule gives the field, or null when it has none.
+QLabel *captionBeside(QWidget &field)
+{
+    const QWidget *parent = field.parentWidget();
+    QLayout *layout = parent ? layoutHolding(parent->layout(), &field) : nullptr;
+    if (!layout)
+        return nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        return captionInGrid(*grid, field);
+    if (auto *form = qobject_cast<QFormLayout *>(layout))
+        return captionOf(form->labelForField(&field), field);
+    const int index = layout->indexOf(&field);
+    return index > 0 ? captionOf(layout->itemAt(index - 1)->widget(), field) : nullptr;
+}
+
+} // namespace
+
+void ControlRules::install(QCoreApplication &application)
+{
+    application.installEventFilter(new ControlRules(&application));
+    AccessibleComboBox::install();
+}
+
+bool ControlRules::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    followRules(*widget);
+    // A window's hidden parts (the pages it keeps) follow them from the start too.
+    if (widget->isWindow()) {
+        for (QWidget *part : widget->findChildren<QWidget *>())
+            followRules(*part);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ControlRules::followRules(QWidget &widget)
+{
+    if (auto *view = qobject_cast<QAbstractItemView *>(&widget)) {
+        view->setTabKeyNavigation(false);
+        return;
+    }
+    if (!isField(&widget) || partOfAField(&widget) || !widget.accessibleName().isEmpty())
+        return;
+    if (QLabel *caption = captionBeside(widget))
+        caption->setBuddy(&widget);
+}

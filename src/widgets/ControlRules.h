@@ -1,0 +1,36 @@
+// ControlRules: the program's rules that every window's controls follow for screen readers and the keyboard.
+#pragma once
+
+#include <QObject>
+
+class QCoreApplication;
+class QWidget;
+
+// Installed on the application, these hold for every control of every window
+// from when it, or its window, is first shown, whatever window made it:
+// - A field (text field, picker, pop-up, text box) that has no accessible name
+//   of its own is named by the caption beside it: the label at its left in its
+//   grid row or form row, or just before it in a row or column of controls,
+//   becomes its buddy. Qt names a field after its buddy (and tells a screen
+//   reader which label it has), so the name follows the caption when the
+//   caption changes. A caption without a word ("$") is passed over for the
+//   label before it. A field that has no caption beside it is named by its window.
+// - A pop-up list is named as a field is, never after the item it shows
+//   (AccessibleComboBox).
+// - Tab leaves a list or table for the next control, so the keyboard is never
+//   held in one; the arrow keys move within it.
+class ControlRules : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Once the application is made, before any window; the application owns the rules.
+    static void install(QCoreApplication &application);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using QObject::QObject;
+    static void followRules(QWidget &widget);
+};

@@ -1,0 +1,204 @@
+// The rules every window's controls follow, which the test main installs as the
+// program does: a field is named by the caption beside it, a pop-up by its
+// caption rather than its item, and Tab leaves a table.
+#include "support/RowName.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString spokenName(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// Lays the field out in the window as a window would.
+struct CaptionCase {
+    const char *name;
+    std::function<QWidget *(QWidget &window)> layOut;  // returns the field
+    const char *spoken;                                // what a screen reader calls the field
+};
+
+void PrintTo(const CaptionCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FieldCaption : public ::testing::TestWithParam<CaptionCase>
+{
+};
+
+TEST_P(FieldCaption, TheCaptionBesideAFieldNamesIt)
+{
+    QWidget window;
+    QWidget *field = GetParam().layOut(window);
+    window.show();
+    EXPECT_EQ(spokenName(field), QLatin1String(GetParam().spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FieldCaption,
+    ::testing::Values(
+        CaptionCase{"GridRow",
+                    [](QWidget &window) {
+                        auto *grid = new QGridLayout(&window);
+                        auto *field = new QLineEdit(&window);
+                        grid->addWidget(new QLabel(QStringLiteral("Company Name"), &window), 0, 0);
+                        grid->addWidget(field, 0, 1);
+                        return field;
+                    },
+                    "Company Name"},
+        CaptionCase{"GridRowWithAUnitBetween",
+                    [](QWidget &window) {
+                        auto *grid = new QGridLayout(&window);
+                        auto *field = new QLineEdit(&window);
+                        grid->addWidget(new QLabel(QStringLiteral("Wage Limit"), &window), 0, 0);
+                        grid->addWidget(new QLabel(QStringLiteral("$"), &window), 0, 1);
+                        grid->addWidget(field, 0, 2);
+                        return field;
+                    },
+                    "Wage Limit"},
+        CaptionCase{"GridRowSecondField",
+                    [](QWidget &window) {
+                        auto *grid = new QGridLayout(&window);
+                        auto *field = new QLineEdit(&window);
+                        grid->addWidget(new QLabel(QStringLiteral("Regular"), &window), 0, 0);
+                        grid->addWidget(new QLineEdit(&window), 0, 1);
+                        grid->addWidget(field, 0, 2);
+                        return field;
+                    },
+                    ""},
+        CaptionCase{"RowOfControls",
+                    [](QWidget &window) {
+                        auto *row = new QHBoxLayout(&window);
+                        auto *list = new QComboBox(&window);
+                        list->addItems({QStringLiteral("No Selection"), QStringLiteral("First Name")});
+                        row->addWidget(new QLabel(QStringLiteral("Column 1"), &window));
+                        row->addWidget(list);
+                        return list;
+                    },
+                    "Column 1"},
+        CaptionCase{"CaptionAboveATextBox",
+                    [](QWidget &window) {
+                        auto *column = new QVBoxLayout(&window);
+                        auto *memo = new QPlainTextEdit(&window);
+                        column->addWidget(new QLabel(QStringLiteral("Memo"), &window));
+                        column->addWidget(memo);
+                        return memo;
+                    },
+                    "Memo"},
+        CaptionCase{"FormRow",
+                    [](QWidget &window) {
+                        auto *form = new QFormLayout(&window);
+                        auto *field = new QLineEdit(&window);
+                        form->addRow(new QLabel(QStringLiteral("Trade Name"), &window), field);
+                        return field;
+                    },
+                    "Trade Name"},
+        CaptionCase{"InAGroupBesideItsCaption",
+                    [](QWidget &window) {
+                        auto *layout = new QVBoxLayout(&window);
+                        auto *payment = new QGroupBox(QStringLiteral("Payment"), &window);
+                        auto *grid = new QGridLayout(payment);
+                        auto *field = new QLineEdit(payment);
+                        grid->addWidget(new QLabel(QStringLiteral("Overtime rate"), payment), 0, 0);
+                        grid->addWidget(field, 0, 1);
+                        layout->addWidget(payment);
+                        return field;
+                    },
+                    "Overtime rate"},
+        CaptionCase{"ItsOwnNameStays",
+                    [](QWidget &window) {
+                        auto *grid = new QGridLayout(&window);
+                        auto *field = new QLineEdit(&window);
+                        field->setAccessibleName(QStringLiteral("1a State abbreviation, first letter"));
+                        grid->addWidget(new QLabel(QStringLiteral("1a State abbreviation"), &window), 0, 0);
+                        grid->addWidget(field, 0, 1);
+                        return field;
+                    },
+                    "1a State abbreviation, first letter"}),
+    RowName());
+
+TEST(ControlRulesTest, AFieldsNameFollowsItsCaptionWhenTheCaptionChanges)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto *caption = new QLabel(QStringLiteral("Allowances"), &window);
+    auto *field = new QLineEdit(&window);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(field, 0, 1);
+    window.show();
+    caption->setText(QStringLiteral("Dependent allowances"));
+    EXPECT_EQ(spokenName(field), "Dependent allowances");
+}
+
+TEST(ControlRulesTest, AFieldOfAHiddenPageIsNamedOnceItsWindowIsShown)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new QWidget(&window);
+    auto *grid = new QGridLayout(page);
+    auto *field = new QLineEdit(page);
+    grid->addWidget(new QLabel(QStringLiteral("City"), page), 0, 0);
+    grid->addWidget(field, 0, 1);
+    layout->addWidget(page);
+    page->hide();
+    window.show();
+    EXPECT_EQ(spokenName(field), "City");
+}
+
+TEST(ControlRulesTest, APopupSaysItsCaptionAsItsNameAndTheItemItShowsAsItsValue)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *list = new QComboBox(&window);
+    list->addItems({QStringLiteral("Weekly"), QStringLiteral("Biweekly")});
+    row->addWidget(new QLabel(QStringLiteral("Pay Frequency"), &window));
+    row->addWidget(list);
+    window.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Pay Frequency");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Weekly");
+    list->setCurrentIndex(1);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Biweekly");
+    ASSERT_EQ(accessible->childCount(), 1);
+    EXPECT_EQ(accessible->child(0)->object(), list->view());
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(list->view()->isVisible());
+    list->hidePopup();
+}
+
+TEST(ControlRulesTest, TabLeavesATableForTheNextControl)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *table = new QTableWidget(3, 3, &window);
+    auto *after = new QLineEdit(&window);
+    layout->addWidget(table);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+} // namespace
