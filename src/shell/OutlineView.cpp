@@ -6,7 +6,9 @@
 #include "shell/MenuOutline.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 OutlineView::OutlineView(QWidget *parent)
@@ -16,6 +18,10 @@ OutlineView::OutlineView(QWidget *parent)
     setColumnCount(1);
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // One column, so a row is its cell. Selected by rows, a cell that assistive
+    // technology toggles would select the row of that number among all rows,
+    // not the cell's own row within its group.
+    setSelectionBehavior(QAbstractItemView::SelectItems);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -52,5 +58,38 @@ void OutlineView::mousePressEvent(QMouseEvent *event)
     QTreeWidget::mousePressEvent(event);
     if (!itemAt(event->position().toPoint()) || !currentItem())
         return;
+    postCurrentTitle();
+}
+
+void OutlineView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentItem()) {
+        postCurrentTitle();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+// The selection model selects a row before it makes it current: whether the
+// row became current is known once the change is over.
+void OutlineView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QTreeWidget::selectionChanged(selected, deselected);
+    if (!selected.isEmpty())
+        QTimer::singleShot(0, this, &OutlineView::chooseRowSelectedFromOutside);
+}
+
+void OutlineView::chooseRowSelectedFromOutside()
+{
+    const QList<QTreeWidgetItem *> chosen = selectedItems();
+    if (chosen.isEmpty() || chosen.front() == currentItem())
+        return;
+    setCurrentItem(chosen.front());
+    postCurrentTitle();
+}
+
+void OutlineView::postCurrentTitle() const
+{
     NotificationCenter::defaultCenter().post(Notifications::selectionChanged, selectedTitle());
 }

@@ -1,4 +1,4 @@
-// OutlineView: the left menu's outline; every click announces the selected row's title.
+// OutlineView: the left menu's outline; every click, Return or Space on a row, or its selection by assistive technology, announces the row's title.
 #pragma once
 
 #include <QTreeWidget>
@@ -22,8 +22,18 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // The arrow keys move between rows; Return, Enter or Space chooses the row, as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
+    // Announces the current row's title.
+    void postCurrentTitle() const;
+    // A row that assistive technology selected without making it current (the
+    // mouse, the keyboard and the program make the row current as they select
+    // it) becomes current and is announced.
+    void chooseRowSelectedFromOutside();
+
     // The title a click on the row posts.
     QString postedTitleOf(QTreeWidgetItem *row) const;
 };

@@ -13,6 +13,8 @@
 #include "support/TestEnvironment.h"
 #include "widgets/UnsavedEdits.h"
 
+#include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -205,6 +207,45 @@ TEST_F(SplitviewControllerTest, ClickingARowPostsItsTitle)
     click("New Check");
     EXPECT_EQ(runs.identifiers(), (QStringList{"Id_Window_AddPayCheck", "Id_Window_AddPayCheck"}));
     EXPECT_EQ(shownScene(), "Id_View_WageSetup");
+}
+
+TEST_F(SplitviewControllerTest, TheArrowKeysMoveAndReturnOrSpaceChoosesTheRow)
+{
+    outline()->setFocus();
+    outline()->setCurrentItem(row("Checks"));
+    // Passing "New Check" opens nothing; choosing a row opens its page or window.
+    QTest::keyClick(outline(), Qt::Key_Down);
+    QTest::keyClick(outline(), Qt::Key_Down);
+    EXPECT_EQ(outline()->currentItem(), row("Check List"));
+    EXPECT_TRUE(runs.identifiers().isEmpty());
+    EXPECT_EQ(shownScene(), "Id_View_CheckLists");
+
+    QTest::keyClick(outline(), Qt::Key_Down);
+    QTest::keyClick(outline(), Qt::Key_Return);
+    EXPECT_EQ(shownScene(), "Id_View_TmpMiscList");
+    outline()->setCurrentItem(row("Wage Setup"));
+    QTest::keyClick(outline(), Qt::Key_Space);
+    EXPECT_EQ(shownScene(), "Id_View_WageSetup");
+    outline()->setCurrentItem(row("New Check"));
+    QTest::keyClick(outline(), Qt::Key_Enter);
+    EXPECT_EQ(runs.identifiers(), QStringList{"Id_Window_AddPayCheck"});
+}
+
+TEST_F(SplitviewControllerTest, ARowSelectedByAssistiveTechnologyIsChosen)
+{
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(outline());
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface *deductions = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        if (QAccessibleInterface *cell = menu->child(i); cell && cell->text(QAccessible::Name) == "Deductions")
+            deductions = cell;
+    }
+    ASSERT_NE(deductions, nullptr);
+    ASSERT_NE(deductions->actionInterface(), nullptr);
+    deductions->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownScene(), "Id_View_Deduction");
+    EXPECT_EQ(outline()->currentItem(), row("Deductions"));
 }
 
 TEST_F(SplitviewControllerTest, TypingDoesNotMoveTheSelection)
