@@ -76,20 +76,22 @@ QAccessibleInterface *AccessibleComboBox::focusChild() const
 
 QStringList AccessibleComboBox::actionNames() const
 {
-    return {showMenuAction(), pressAction()};
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
 }
 
 void AccessibleComboBox::doAction(const QString &actionName)
 {
-    if (actionName != showMenuAction() && actionName != pressAction())
+    if (actionName != showMenuAction() && actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
         return;
+    }
     if (comboBox()->view()->isVisible())
         comboBox()->hidePopup();
     else
         comboBox()->showPopup();
 }
 
-QStringList AccessibleComboBox::keyBindingsForAction(const QString &) const
+QStringList AccessibleComboBox::keyBindingsForAction(const QString &actionName) const
 {
-    return {};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
 }

@@ -9,7 +9,7 @@ class QComboBox;
 // whatever its caption or accessible name; this interface names it as every
 // other field: its accessible name, or the caption whose buddy it is. The list
 // it opens and the text field of an editable one are its children; "Press" and
-// "ShowMenu" open or close the list.
+// "ShowMenu" open or close the list, "SetFocus" gives it the keyboard.
 class AccessibleComboBox : public QAccessibleWidget
 {
 public:

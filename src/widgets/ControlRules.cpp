@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -114,8 +115,15 @@ void ControlRules::followRules(QWidget &widget)
         view->setTabKeyNavigation(false);
         return;
     }
-    if (!isField(&widget) || partOfAField(&widget) || !widget.accessibleName().isEmpty())
+    if (!isField(&widget) || partOfAField(&widget))
         return;
-    if (QLabel *caption = captionBeside(widget))
-        caption->setBuddy(&widget);
+    if (widget.accessibleName().isEmpty()) {
+        if (QLabel *caption = captionBeside(widget))
+            caption->setBuddy(&widget);
+    }
+    // The text field inside a picker or an editable pop-up, where the keyboard
+    // works, says its control's name.
+    auto *inner = widget.findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (inner && partOfAField(inner) && inner->accessibleName().isEmpty())
+        inner->setAccessibleName(QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name));
 }

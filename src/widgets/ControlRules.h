@@ -14,7 +14,9 @@ class QWidget;
 //   becomes its buddy. Qt names a field after its buddy (and tells a screen
 //   reader which label it has), so the name follows the caption when the
 //   caption changes. A caption without a word ("$") is passed over for the
-//   label before it. A field that has no caption beside it is named by its window.
+//   label before it. A field that has no caption beside it is named by its
+//   window. The text field inside a picker or an editable pop-up says the
+//   name of its control.
 // - A pop-up list is named as a field is, never after the item it shows
 //   (AccessibleComboBox).
 // - Tab leaves a list or table for the next control, so the keyboard is never

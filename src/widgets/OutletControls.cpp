@@ -1,8 +1,11 @@
 #include "widgets/OutletControls.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QScrollArea>
+
+#include <algorithm>
 
 QString OutletControls::spokenCaption(const QString &caption)
 {
@@ -26,11 +29,28 @@ void OutletControls::nameForRow(QAbstractButton &button, const QString &rowCapti
 
 namespace {
 
-// The controls that take Tab, in the layout's order.
+// The layout's items in reading order: a grid's by row, then column.
+QList<QLayoutItem *> itemsInReadingOrder(const QLayout &layout)
+{
+    QList<QLayoutItem *> items;
+    for (int i = 0; i < layout.count(); ++i)
+        items.append(layout.itemAt(i));
+    if (const auto *grid = qobject_cast<const QGridLayout *>(&layout)) {
+        const auto place = [grid](QLayoutItem *item) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(item), &row, &column, &rowSpan, &columnSpan);
+            return std::pair(row, column);
+        };
+        std::stable_sort(items.begin(), items.end(),
+                         [&place](QLayoutItem *a, QLayoutItem *b) { return place(a) < place(b); });
+    }
+    return items;
+}
+
+// The controls that take Tab, in the layout's reading order.
 void collectInLayoutOrder(const QLayout &layout, QList<QWidget *> &controls)
 {
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem *item = layout.itemAt(i);
+    for (QLayoutItem *item : itemsInReadingOrder(layout)) {
         if (const QLayout *inner = item->layout()) {
             collectInLayoutOrder(*inner, controls);
         } else if (QWidget *widget = item->widget()) {

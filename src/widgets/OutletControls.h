@@ -56,8 +56,9 @@ LinkLabel *link(Window *window, const QString &outlet, const QString &text, Acti
 void nameForRow(QAbstractButton &button, const QString &rowCaption);
 
 // Tab takes the controls that `layout` holds (in its rows, columns and the
-// layouts and boxes in them) in the layout's order, for a window whose controls
-// were not made in the order a person reads them.
+// layouts, boxes and scroll areas in them) in the layout's order, a grid's row
+// by row, for a window whose controls were not made in the order a person
+// reads them.
 void tabInLayoutOrder(const QLayout &layout);
 
 // The leading buttons at the left, the trailing ones at the right; Tab takes them from left to right.

@@ -1,5 +1,7 @@
 #include "widgets/ReportProgress.h"
 
+#include "widgets/ProgressWindow.h"
+
 #include <QProgressDialog>
 
 namespace {
@@ -19,15 +21,8 @@ ReportProgress::~ReportProgress() = default;
 
 QProgressDialog &ReportProgress::shown(const QString &text, int maximum)
 {
-    if (!m_dialog) {
-        m_dialog = std::make_unique<QProgressDialog>(text, QObject::tr("Cancel"), 0, maximum, m_window);
-        m_dialog->setObjectName(QStringLiteral("reportProgress"));
-        m_dialog->setWindowModality(Qt::WindowModal);
-        m_dialog->setMinimumDuration(0);
-        m_dialog->setAutoClose(false);
-        m_dialog->setAutoReset(false);
-        m_dialog->show();
-    }
+    if (!m_dialog)
+        m_dialog = openProgress(m_window, QStringLiteral("reportProgress"), text, maximum);
     m_dialog->setLabelText(text);
     m_dialog->setMaximum(maximum);
     return *m_dialog;

@@ -111,6 +111,7 @@ protected:
     struct Progressed {
         bool shown = false;
         bool windowModal = false;
+        QString spokenName;  // what a screen reader calls it
     };
 
     // Clicks the button and, while its work runs, looks at the progress dialog
@@ -126,6 +127,7 @@ protected:
                 return;
             seen.shown = dialog->isVisible();
             seen.windowModal = dialog->windowModality() == Qt::WindowModal;
+            seen.spokenName = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
             auto *cancelButton = dialog->findChild<QPushButton *>();
             if (cancel && cancelButton)
                 QTest::mouseClick(cancelButton, Qt::LeftButton);
@@ -198,6 +200,7 @@ TEST_F(ImportCSVControllerTest, ALongTestAndImportShowTheirProgressAndCancelStor
     const Progressed cancelledTest = clickWithProgress("testParseButton", true);
     EXPECT_TRUE(cancelledTest.shown);
     EXPECT_TRUE(cancelledTest.windowModal);
+    EXPECT_EQ(cancelledTest.spokenName, "Import Employees");
     EXPECT_TRUE(alerts.messages().isEmpty());
     EXPECT_FALSE(enabled("importButton"));
 

@@ -364,7 +364,8 @@ QStringList WindowAudit::tabFaults(QWidget &window)
             const QWidget *after = cycle[(start + step) % cycle.size()];
             const auto [from, to] = comparable(places.value(before), places.value(after));
             const bool sameRow = to.center().y() >= from.top() && to.center().y() <= from.bottom();
-            if (to.right() < from.left() && (to.bottom() < from.top() || sameRow))
+            // Back to the left on the row, or up to a row above that is not a column further right.
+            if ((sameRow && to.right() < from.left()) || (to.bottom() < from.top() && to.left() < from.right()))
                 back.append(QStringLiteral("Tab goes back from %1 to %2").arg(labelOf(before), labelOf(after)));
         }
         return back;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -182,6 +183,22 @@ TEST(ControlRulesTest, APopupSaysItsCaptionAsItsNameAndTheItemItShowsAsItsValue)
     accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(list->view()->isVisible());
     list->hidePopup();
+}
+
+TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupSaysItsControlsName)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto *delimiter = new QComboBox(&window);
+    delimiter->setEditable(true);
+    auto *startLine = new QSpinBox(&window);
+    grid->addWidget(new QLabel(QStringLiteral("Delimiter"), &window), 0, 0);
+    grid->addWidget(delimiter, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Start Line"), &window), 1, 0);
+    grid->addWidget(startLine, 1, 1);
+    window.show();
+    EXPECT_EQ(spokenName(delimiter->lineEdit()), "Delimiter");
+    EXPECT_EQ(spokenName(startLine->findChild<QLineEdit *>()), "Start Line");
 }
 
 TEST(ControlRulesTest, TabLeavesATableForTheNextControl)

@@ -152,6 +152,8 @@ void addCheckViewController::buildForm()
         {button(this, QStringLiteral("helpButton"), QStringLiteral("Help"), &addCheckViewController::helpClicked)},
         {button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), &addCheckViewController::CancelClicked),
          button(this, QStringLiteral("Save"), QStringLiteral("Save"), &addCheckViewController::SaveClicked)}));
+    // The fields are made before the rows they stand in: Tab takes them as laid out.
+    OutletControls::tabInLayoutOrder(*layout);
 
     CategoryWindow::keepReturnInFields(this);
     connect(PayOrderInput, &QComboBox::activated, this, &addCheckViewController::payeeChosen);

@@ -54,6 +54,8 @@ void EmployeePage1::buildForm()
     grid->addWidget(helpButton(this, "btnSSNHelp", tr("SSN help"), &EmployeePage1::ssnhelp_clicked), 3, 2);
     grid->addWidget(chkEmpTerminated, row, 1);
     grid->setRowStretch(row + 1, 1);
+    // The help button comes after the SSN it helps with.
+    OutletControls::tabInLayoutOrder(*grid);
 
     // A choice in either pop-up, even of the same state again, asks the wizard to set page 3 up.
     for (QComboBox *states : {cboState, cboWHState})

@@ -36,6 +36,7 @@ EmployeePage4::EmployeePage4(QWidget *parent)
     grid->addWidget(helpButton(this, "btnHelpVacation", tr("Paid vacation help"), &EmployeePage4::h2_Clicked), 2, 2);
     grid->addWidget(ckPrintBenefit, row, 0, 1, 2);
     grid->setRowStretch(row + 1, 1);
+    OutletControls::tabInLayoutOrder(*grid);
 
     auto *numbers = new OnlyDoubleFormatter(this);
     numbers->setMaximumFractionDigits(5);

@@ -12,6 +12,7 @@
 #include "store/TaxDatabase.h"
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldMark.h"
+#include "widgets/ProgressWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,7 @@ void ImportCSVController::buildForm()
         OutletControls::button(this, QStringLiteral("helpButton"), tr("Help"), &ImportCSVController::helpClicked);
     layout->addLayout(
         OutletControls::buttonRow({helpButton, saveMapping}, {closeButton, testParseButton, importButton}));
+    OutletControls::tabInLayoutOrder(*layout);
     keepReturnInFields(*this);
 
     connect(directoryTextField, &QLineEdit::editingFinished, this, &ImportCSVController::directoryEditingEnded);
@@ -286,17 +288,11 @@ bool ImportCSVController::withProgress(const QString &label, int startLine,
     const qsizetype rows = qsizetype(EmployeeImport::rowsFrom(data, startLine).size());
     if (rows <= rowsWithoutProgress)
         return work({});
-    QProgressDialog dialog(label, tr("Cancel"), 0, int(rows), this);
-    dialog.setObjectName(QStringLiteral("importProgress"));
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.show();
+    const std::unique_ptr<QProgressDialog> dialog = openProgress(this, QStringLiteral("importProgress"), label, int(rows));
     return work([&dialog](qsizetype done, qsizetype total) {
-        dialog.setMaximum(int(total));
-        dialog.setValue(int(done));
-        return !dialog.wasCanceled();
+        dialog->setMaximum(int(total));
+        dialog->setValue(int(done));
+        return !dialog->wasCanceled();
     });
 }
 
