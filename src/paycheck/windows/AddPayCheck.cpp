@@ -95,13 +95,20 @@ AddPayCheck::~AddPayCheck()
 QWidget *AddPayCheck::makeOutlet(const char *name, const QString &accessibleName)
 {
     const QString outlet = outletName(name);
-    if (outlet.startsWith(QLatin1String("txt"))) {
-        QLineEdit *field = m_outlets.addField(this, outlet, accessibleName);
-        if (!isEntryField(outlet))
-            makeReadOnlyField(field);
-        return field;
-    }
+    if (outlet.startsWith(QLatin1String("txt")))
+        return makeFigure(name, accessibleName);
     return m_outlets.add(new QLabel(this), outlet);
+}
+
+// A figure is a field, read only unless it is entered, so that a screen reader
+// says what it is as well as what it holds.
+QLineEdit *AddPayCheck::makeFigure(const char *name, const QString &accessibleName)
+{
+    const QString outlet = outletName(name);
+    QLineEdit *field = m_outlets.addField(this, outlet, accessibleName);
+    if (!isEntryField(outlet))
+        makeReadOnlyField(field);
+    return field;
 }
 
 // A field outside the entry list that the user types into all the same.
@@ -232,8 +239,8 @@ void AddPayCheck::buildForm()
     for (int row = 0; row < int(std::size(employeeLines)); ++row) {
         for (const auto &[line, column] : {std::pair{employeeLines[row], 0}, std::pair{employerLines[row], 3}}) {
             figures->addWidget(caption(line.caption, figuresBox), row, column);
-            figures->addWidget(makeOutlet(line.period, line.caption), row, column + 1);
-            figures->addWidget(makeOutlet(line.yearToDate, line.caption + tr(" YTD")), row, column + 2);
+            figures->addWidget(makeFigure(line.period, line.caption), row, column + 1);
+            figures->addWidget(makeFigure(line.yearToDate, line.caption + tr(" YTD")), row, column + 2);
         }
         if (row < int(taxHelp.size()))
             figures->addWidget(makeHelpButton(taxHelp[size_t(row)]), row, 6);

@@ -82,6 +82,8 @@ private:
     };
     // A field (read-only unless an entry) or a label; a screen reader calls the field `accessibleName`.
     QWidget *makeOutlet(const char *name, const QString &accessibleName);
+    // The field of a figure, read-only unless an entry; a screen reader calls it `accessibleName`.
+    QLineEdit *makeFigure(const char *name, const QString &accessibleName);
     QLineEdit *makeTypedField(const char *name, const QString &accessibleName);
     // Optional line `line` in grid row `row`.
     void addLine(QGridLayout *grid, int row, int line);
