@@ -747,9 +747,18 @@ CREATE TABLE DBVersion (
     [version] REAL
 );
 
--- Paychecks are looked up by employee and period.
+-- The indexes by which the lists, forms and reports read (the company file
+-- upgrade gives an older file the same): paychecks by employee and period, by
+-- pay date, by period end (with what Form 941 counts of the employees paid
+-- for a day), by name (the reports' employee choices), by check number; the
+-- employees by last name.
 CREATE INDEX T105_SSN_DateEndPeriod ON T105 (SSN, DateEndPeriod);
 CREATE INDEX T105_SSN_DateSubmitted ON T105 (SSN, DateSubmitted);
+CREATE INDEX T105_DateSubmitted ON T105 (DateSubmitted);
+CREATE INDEX T105_DateEndPeriod_Paid ON T105 (DateEndPeriod, DateStartPeriod, S118, SSN);
+CREATE INDEX T105_Names ON T105 (LName, FName, SSN);
+CREATE INDEX T105_CheckNo ON T105 (CheckNo);
+CREATE INDEX T103_LName ON T103 (LName);
 
 -- Bank, check and print setup: next check number 1001, no print offsets, the
 -- check at the top of the page, printed on blank stock with its MICR line.

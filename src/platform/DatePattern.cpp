@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QTime>
@@ -74,6 +75,17 @@ QList<Token> tokenize(const QString &pattern)
         i = end;
     }
     return tokens;
+}
+
+// Screens and stored rows use a handful of patterns, each read for every row
+// of a list: each is broken into its tokens once.
+const QList<Token> &tokensOf(const QString &pattern)
+{
+    thread_local QHash<QString, QList<Token>> known;
+    auto found = known.find(pattern);
+    if (found == known.end())
+        found = known.insert(pattern, tokenize(pattern));
+    return *found;
 }
 
 QString padded(int value, int width)
@@ -209,7 +221,7 @@ QString format(const QDateTime &moment, const QString &pattern)
         return {};
     const QLocale locale;
     QString text;
-    for (const Token &token : tokenize(pattern))
+    for (const Token &token : tokensOf(pattern))
         text += token.field.isNull() ? token.literal : formatField(token, moment, locale);
     return text;
 }
@@ -222,7 +234,7 @@ QString format(const QDate &date, const QString &pattern)
 QDateTime parse(const QString &text, const QString &pattern)
 {
     const QLocale locale;
-    const QList<Token> tokens = tokenize(pattern);
+    const QList<Token> &tokens = tokensOf(pattern);
     FieldReader reader(text);
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     bool twelveHourClock = false;
@@ -315,6 +327,11 @@ QDate storedDate(const QString &text)
 {
     const QDateTime moment = parseStored(text);
     return moment.isValid() ? moment.date() : parseDate(storedDay(text), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString dayBound(const QDate &day)
+{
+    return format(day, QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace DatePattern

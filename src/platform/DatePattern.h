@@ -47,4 +47,11 @@ QString storedDay(const QString &text);
 // not read, that of the day part alone; invalid when neither reads.
 QDate storedDate(const QString &text);
 
+// The day as "yyyy-MM-dd": the bound of a plain text comparison with stored
+// date-times, which an index on the column serves. Every stored form (this
+// one, and the older 12-hour one) begins with its day in this form, so a text
+// of that day or later compares greater than or equal to it, and a text of an
+// earlier day less, as their days would.
+QString dayBound(const QDate &day);
+
 } // namespace DatePattern

@@ -44,9 +44,13 @@ QString ReportReading::missingCompanyMessage()
 
 std::vector<EmployeeChoice> ReportReading::employees(const SQLiteDatabase &db, EmployeeOrder order)
 {
-    const DataTable table = db.query(order == EmployeeOrder::ByLastName
-                                         ? QStringLiteral("SELECT distinct FName, LName, SSN FROM T105 order by LName")
-                                         : QStringLiteral("SELECT distinct FName, LName, SSN FROM T105"));
+    // Each distinct name and SSN where its first paycheck stands, as SELECT
+    // DISTINCT gives them; grouped, they are read from the names index alone
+    // rather than from every paycheck.
+    const DataTable table = db.query(
+        order == EmployeeOrder::ByLastName
+            ? QStringLiteral("SELECT FName, LName, SSN FROM T105 GROUP BY LName, FName, SSN ORDER BY LName, min(Id)")
+            : QStringLiteral("SELECT FName, LName, SSN FROM T105 GROUP BY LName, FName, SSN ORDER BY min(Id)"));
     std::vector<EmployeeChoice> choices;
     // The cells of a row, in the statement's order.
     enum ChoiceCell { FirstNameCell, LastNameCell, SsnCell };

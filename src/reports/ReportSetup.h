@@ -53,7 +53,8 @@ std::optional<ReportCompany> company(const SQLiteDatabase &db);
 QString missingCompanyMessage();
 
 // One item per distinct first name, last name and SSN among the saved
-// paychecks, by last name when asked, else in the database's order.
+// paychecks, in the order of their first paychecks; by last name when asked
+// (then those of one last name in that order).
 enum class EmployeeOrder { Stored, ByLastName };
 std::vector<EmployeeChoice> employees(const SQLiteDatabase &db, EmployeeOrder order);
 

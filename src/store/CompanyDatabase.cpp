@@ -163,6 +163,62 @@ QString reasonOf(const SQLiteError &error, const QString &path)
     return advice.isEmpty() ? error.describe() : error.describe() + QStringLiteral(". ") + advice;
 }
 
+// The indexes by which the lists, forms and reports read; the template holds
+// them, and an older file gets the missing ones at its upgrade. An index changes
+// no table and no row.
+struct CompanyIndex {
+    const char *name;
+    const char *table;
+    const char *columns;
+};
+
+const std::vector<CompanyIndex> companyIndexes{
+    // A paycheck's year-to-date figures and the saves: by employee and period.
+    {"T105_SSN_DateEndPeriod", "T105", "SSN, DateEndPeriod"},
+    {"T105_SSN_DateSubmitted", "T105", "SSN, DateSubmitted"},
+    // The paycheck list, Forms 941 and 940 and the reports by pay date.
+    {"T105_DateSubmitted", "T105", "DateSubmitted"},
+    // The reports by period end, and Form 941's employees paid for a day, which
+    // it counts from this index alone.
+    {"T105_DateEndPeriod_Paid", "T105", "DateEndPeriod, DateStartPeriod, S118, SSN"},
+    // The reports' employee choices, read from this index alone.
+    {"T105_Names", "T105", "LName, FName, SSN"},
+    // Whether a check number is taken.
+    {"T105_CheckNo", "T105", "CheckNo"},
+    // The employee list, by last name.
+    {"T103_LName", "T103", "LName"},
+};
+
+// Makes the indexes the file lacks, in one transaction; a file with every one is
+// only read. A file that cannot take them (read-only) works without them, more
+// slowly: the console says why.
+void addMissingIndexes(const SQLiteDatabase &database, const QString &path)
+{
+    try {
+        QStringList present;
+        for (const DataTable::Row &row :
+             database.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")).array)
+            present.append(row.at(0).text());
+        std::vector<const CompanyIndex *> missing;
+        for (const CompanyIndex &index : companyIndexes) {
+            if (!present.contains(QLatin1String(index.name), Qt::CaseInsensitive))
+                missing.push_back(&index);
+        }
+        if (missing.empty())
+            return;
+        SQLiteTransaction transaction(database);
+        // Names and columns come from the fixed list above.
+        for (const CompanyIndex *index : missing)
+            database.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                 .arg(QLatin1String(index->name), QLatin1String(index->table),
+                                      QLatin1String(index->columns)));
+        transaction.commit();
+    } catch (const SQLiteError &error) {
+        Console::print(QStringLiteral("The company file %1 was not given its indexes, so its lists read more slowly: %2")
+                           .arg(path, reasonOf(error, path)));
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SQLiteDatabase> openDatabase(const QString &path)
@@ -243,5 +299,6 @@ CompanyFileResult upgradeCompanyDatabase(const QString &path)
                                       .arg(path, versionText(step.newVersion), reasonOf(error, path)));
         }
     }
+    addMissingIndexes(*database, path);
     return CompanyFileResult::success();
 }

@@ -123,6 +123,39 @@ QStringList tablesOf(const SQLiteDatabase &database)
     return names;
 }
 
+// "name on table (columns)" for every index of the file, by name.
+QStringList indexesOf(const QString &path)
+{
+    const auto database = openDatabase(path);
+    QStringList indexes;
+    for (const DataTable::Row &index :
+         database->query(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' ORDER BY name"))
+             .array) {
+        QStringList columns;
+        for (const DataTable::Row &column :
+             database->query(QStringLiteral("PRAGMA index_info(%1)").arg(index.at(0).text())).array)
+            columns.append(column.at(2).text());
+        indexes.append(index.at(0).text() + " on " + index.at(1).text() + " (" + columns.join(", ") + ')');
+    }
+    return indexes;
+}
+
+// Every row of every table, as text, table by table.
+QString rowsOf(const QString &path)
+{
+    const auto database = openDatabase(path);
+    QString text;
+    for (const QString &table : tablesOf(*database)) {
+        text += table + '\n';
+        for (const DataTable::Row &row : database->query(QStringLiteral("SELECT * FROM %1").arg(table)).array) {
+            for (const Cell &cell : row)
+                text += cell.text() + '|';
+            text += '\n';
+        }
+    }
+    return text;
+}
+
 QString storedVersion(const QString &path)
 {
     const auto database = openDatabase(path);
@@ -602,6 +635,53 @@ TEST_F(CompanyDatabaseTest, UpgradeOfAReadOnlyFileOrFolderReportsWhichAndWritesN
         EXPECT_EQ(readFile(path), before);
     }
     EXPECT_EQ(storedVersion(path), "3.0");
+}
+
+// ---- the indexes ----
+
+// An older file has none of the indexes the lists, forms and reports read by;
+// its upgrade gives it those a new file has, and changes no table or row.
+TEST_F(CompanyDatabaseTest, AnOlderFileGetsTheNewFilesIndexesAndKeepsItsTablesAndRows)
+{
+    const QStringList newFiles = indexesOf(upgradedCompany());
+    EXPECT_TRUE(newFiles.contains("T105_DateSubmitted on T105 (DateSubmitted)")) << newFiles.join('\n').toStdString();
+    EXPECT_TRUE(newFiles.contains("T103_LName on T103 (LName)")) << newFiles.join('\n').toStdString();
+
+    const QString path = newCompany(QStringLiteral("Older.dat"));
+    QStringList drops;
+    for (const QString &index : newFiles)
+        drops.append("DROP INDEX " + index.section(' ', 0, 0));
+    run(path, drops + QStringList{"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
+                                  "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
+    ASSERT_TRUE(indexesOf(path).isEmpty());
+    ASSERT_TRUE(upgradeCompanyDatabase(path).ok);
+    const QString rows = rowsOf(path);
+    EXPECT_EQ(indexesOf(path), newFiles);
+    EXPECT_EQ(storedVersion(path), "9.0");
+
+    // The tables as the upgrade of a file with its indexes leaves them.
+    const QString withIndexes = newCompany(QStringLiteral("Newer.dat"));
+    run(withIndexes, {"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
+                      "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
+    ASSERT_TRUE(upgradeCompanyDatabase(withIndexes).ok);
+    EXPECT_EQ(rows, rowsOf(withIndexes));
+}
+
+// A file that cannot be written still opens without its indexes, reading more slowly.
+TEST_F(CompanyDatabaseTest, AReadOnlyFileWithoutItsIndexesStillOpensAndIsNotWritten)
+{
+    const QString path = upgradedCompany();
+    run(path, {"DROP INDEX T105_DateSubmitted"});
+    const QByteArray before = readFile(path);
+    CapturedConsole console;
+    {
+        const FilePermissionsBind permissionsBind;
+        const ReadOnlyPath readOnlyPath(path);
+        EXPECT_TRUE(upgradeCompanyDatabase(path).ok);
+    }
+    EXPECT_EQ(readFile(path), before);
+    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_TRUE(console.lines.front().contains("was not given its indexes")) << console.lines.front().toStdString();
 }
 
 } // namespace

@@ -49,11 +49,11 @@ QuarterSums quarterSums(const SQLiteDatabase &db, const Form941Period &period)
 
 int employeesPaidFor(const SQLiteDatabase &db, const QDate &day)
 {
-    const QString dayText = day.toString(Qt::ISODate);
+    // A period starts on the day or before when it starts before the next day.
     const DataTable count = db.query(
-        QStringLiteral("SELECT count(DISTINCT SSN) FROM T105 WHERE strftime('%Y-%m-%d', DateStartPeriod) <= ? "
-                       "AND strftime('%Y-%m-%d', DateEndPeriod) >= ? AND S118 > 0"),
-        {dayText, dayText});
+        QStringLiteral("SELECT count(DISTINCT SSN) FROM T105 WHERE DateStartPeriod < ? AND DateEndPeriod >= ? "
+                       "AND S118 > 0"),
+        {DatePattern::dayBound(day.addDays(1)), DatePattern::dayBound(day)});
     return count.rowCount() > 0 ? int(count.cell(0, 0).toInteger()) : 0;
 }
 

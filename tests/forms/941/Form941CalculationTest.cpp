@@ -1,6 +1,8 @@
 #include "Form941Fixture.h"
 
 #include "forms/941/Form941Calculation.h"
+#include "forms/941/Form941Paychecks.h"
+#include "platform/DatePattern.h"
 #include "store/CompanyColumns.h"
 
 #include "store/Globals.h"
@@ -363,3 +365,37 @@ TEST_F(Form941CalculationTest, TipsComeOutOfLineFiveAAndGoToFiveB)
 }
 
 } // namespace
+
+// Line 1 counts the employees paid for a period that holds the day. The periods'
+// stored texts are compared with day bounds: each day counts what comparing the
+// days through strftime counted, whichever form (this program's 24-hour one, or
+// the older 12-hour one without a marker) the dates were stored in.
+TEST_F(Form941CalculationTest, TheEmployeesPaidForADayAreThoseThatComparingDaysCounted)
+{
+    const QDate day(2023, 6, 12);
+    int employee = 0;
+    for (const char *pattern : {DatePattern::storedDateTime, "yyyy-MM-dd hh:mm:ss"}) {
+        for (int startShift = -1; startShift <= 1; ++startShift) {
+            for (int endShift = -1; endShift <= 1; ++endShift) {
+                for (const QTime &time : {QTime(0, 0), QTime(0, 30), QTime(12, 30), QTime(23, 59, 59)}) {
+                    const auto at = [&](int shift) {
+                        return DatePattern::format(QDateTime(day.addDays(shift), time), QLatin1String(pattern));
+                    };
+                    run(QStringLiteral("INSERT INTO T105 (SSN, DateStartPeriod, DateEndPeriod, S118) VALUES (?, ?, ?, 100)"),
+                        {QString::number(++employee), at(startShift), at(endShift)});
+                }
+            }
+        }
+    }
+    for (int shift = -2; shift <= 2; ++shift) {
+        const QString dayText = day.addDays(shift).toString(Qt::ISODate);
+        const int before = int(query(QStringLiteral("SELECT count(DISTINCT SSN) FROM T105 WHERE strftime('%Y-%m-%d', "
+                                                    "DateStartPeriod) <= ? AND strftime('%Y-%m-%d', DateEndPeriod) >= ? "
+                                                    "AND S118 > 0"),
+                                     {dayText, dayText})
+                                   .cell(0, 0)
+                                   .toInteger());
+        EXPECT_EQ(Form941Paychecks::employeesPaidFor(*db, day.addDays(shift)), before) << dayText.toStdString();
+    }
+    EXPECT_EQ(Form941Paychecks::employeesPaidFor(*db, day), 2 * 4 * 4);
+}
