@@ -1,31 +1,9 @@
 #include "checks/CheckSelection.h"
 
-#include <algorithm>
-
-bool CheckSelection::toggle(const Check &check, bool ticked)
-{
-    const auto found = std::find_if(m_checks.begin(), m_checks.end(),
-                                    [&check](const Check &entry) { return entry.serialNumber == check.serialNumber; });
-    if (ticked == (found != m_checks.end()))
-        return false;
-    if (ticked) {
-        m_checks.push_back(check);
-        return m_checks.size() == 1;
-    }
-    const bool wasFirst = found == m_checks.begin();
-    m_checks.erase(found);
-    return wasFirst;
-}
-
-bool CheckSelection::contains(qint64 serialNumber) const
-{
-    return std::any_of(m_checks.begin(), m_checks.end(),
-                       [serialNumber](const Check &entry) { return entry.serialNumber == serialNumber; });
-}
-
 std::vector<qint64> CheckSelection::serialNumbers() const
 {
     std::vector<qint64> numbers;
+    numbers.reserve(m_checks.size());
     for (const Check &check : m_checks)
         numbers.push_back(check.serialNumber);
     return numbers;
@@ -40,4 +18,11 @@ QString CheckSelection::line() const
         text += QLatin1Char(' ') + QString::number(check.checkNumber) + QLatin1Char(',');
     text.chop(1);
     return text;
+}
+
+Alert CheckSelection::nothingToPrint()
+{
+    return Alert(QStringLiteral("You must select at least one check to print"),
+                 QStringLiteral("You currently have 0 checks selected. Click the checkbox in the row of the check "
+                                "you want to select."));
 }

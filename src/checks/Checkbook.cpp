@@ -27,21 +27,28 @@ template <typename Key> int compareKeys(const Key &first, const Key &second)
     return first < second ? -1 : (second < first ? 1 : 0);
 }
 
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar unit) { return unit.unicode() < 0x80; });
+}
+
 int compareTexts(const QString &first, const QString &second)
 {
+    // ASCII is its own composed form, and its code units are its code points.
+    if (isAscii(first) && isAscii(second))
+        return compareKeys(first, second);
     return compareKeys(first.normalized(QString::NormalizationForm_C).toUcs4(),
         second.normalized(QString::NormalizationForm_C).toUcs4());
 }
 
-int compareDates(const QDateTime &first, const QDateTime &second)
+}  // namespace
+
+qint64 Checkbook::instant(const QDateTime &date)
 {
-    const auto instant = [](const QDateTime &date) {
-        return date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-    };
-    return compareKeys(instant(first), instant(second));
+    return date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
-int compareBy(Checkbook::CheckOrder order, const Check &first, const Check &second)
+int Checkbook::compare(CheckOrder order, const Check &first, const Check &second)
 {
     using Order = Checkbook::CheckOrder;
     switch (order) {
@@ -60,7 +67,7 @@ int compareBy(Checkbook::CheckOrder order, const Check &first, const Check &seco
     case Order::note2:
         return compareTexts(first.note2, second.note2);
     case Order::date:
-        return compareDates(first.date, second.date);
+        return compareKeys(instant(first.date), instant(second.date));
     case Order::payeeName:
         return compareTexts(first.payeeName, second.payeeName);
     case Order::address1:
@@ -72,8 +79,6 @@ int compareBy(Checkbook::CheckOrder order, const Check &first, const Check &seco
     }
     return 0;
 }
-
-}  // namespace
 
 std::optional<Checkbook::CheckOrder> Checkbook::checkOrder(const QString &rawValue)
 {
@@ -87,14 +92,4 @@ std::optional<Checkbook::CheckOrder> Checkbook::checkOrder(const QString &rawVal
 QString Checkbook::rawValue(CheckOrder order)
 {
     return QLatin1String(rawValues[std::size_t(order)]);
-}
-
-std::vector<Check> Checkbook::sortedChecks(CheckOrder order, bool ascending) const
-{
-    std::vector<Check> sorted = m_checks;
-    std::stable_sort(sorted.begin(), sorted.end(), [order, ascending](const Check &first, const Check &second) {
-        const int comparison = compareBy(order, first, second);
-        return ascending ? comparison < 0 : comparison > 0;
-    });
-    return sorted;
 }

@@ -1,4 +1,4 @@
-// Checkbook: a list of checks that both check lists sort by the column the user clicked.
+// Checkbook: the orders by which both check lists sort their checks, by the column the user clicked.
 #pragma once
 
 #include "checks/Check.h"
@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 class Checkbook
 {
@@ -32,17 +31,14 @@ public:
     static std::optional<CheckOrder> checkOrder(const QString &rawValue);
     static QString rawValue(CheckOrder order);
 
-    Checkbook() = default;
-    explicit Checkbook(std::vector<Check> checks)
-        : m_checks(std::move(checks))
-    { }
+    // -1, 0 or 1 as the first check comes before, level with or after the
+    // second in the order, ascending. Numbers compare numerically, dates
+    // chronologically (an invalid date before every other), texts by the code
+    // points of their canonically composed forms (no locale rules: "Zeta"
+    // before "alpha", "10" before "9"). The lists keep checks level in their
+    // reading order, whichever way they sort.
+    static int compare(CheckOrder order, const Check &first, const Check &second);
 
-    // A sorted copy, stable in both directions: checks whose keys are equal keep
-    // their order. Numbers compare numerically, dates chronologically (an invalid
-    // date before every other), texts by the code points of their canonically
-    // composed forms (no locale rules: "Zeta" before "alpha", "10" before "9").
-    std::vector<Check> sortedChecks(CheckOrder order, bool ascending) const;
-
-private:
-    std::vector<Check> m_checks;
+    // A date as the date order compares it.
+    static qint64 instant(const QDateTime &date);
 };

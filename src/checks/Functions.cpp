@@ -43,6 +43,9 @@ QString text(const DataTable::Row &row, std::size_t position)
 
 qint64 wholeNumber(const DataTable::Row &row, std::size_t position)
 {
+    // An integer cell's text is its digits: no need to read them back.
+    if (const Cell cell = cellAt(row, position); cell.isInteger())
+        return cell.toInteger();
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
     const QString digits = text(row, position);
     if (!whole.match(digits).hasMatch())
@@ -60,16 +63,10 @@ qint64 integer(const DataTable::Row &row, std::size_t position)
 double number(const DataTable::Row &row, std::size_t position)
 {
     const Cell cell = cellAt(row, position);
-    switch (cell.kind()) {
-    case Cell::Kind::Integer:
-    case Cell::Kind::Real:
-    case Cell::Kind::Single:
-        return cell.text().toDouble();
-    case Cell::Kind::Text:
-    case Cell::Kind::Other:
-        break;
-    }
-    return 0.0;
+    // An integer's or a real's text reads back as its own value.
+    if (const std::optional<double> value = cell.toReal())
+        return *value;
+    return cell.kind() == Cell::Kind::Single ? cell.text().toDouble() : 0.0;
 }
 
 }  // namespace Cells
@@ -80,7 +77,7 @@ namespace {
 Check checkOfRow(const DataTable::Row &row)
 {
     Check check;
-    check.serialNumber = Cells::integer(row, T104::CheckID);
+    check.serialNumber = serialNumberOf(row);
     check.checkNumber = Cells::wholeNumber(row, T104::CheckNo);
     check.payee = Cells::text(row, T104::Payee);
     check.amount = Cells::number(row, T104::Amount);
@@ -96,6 +93,11 @@ Check checkOfRow(const DataTable::Row &row)
 }
 
 }  // namespace
+
+qint64 serialNumberOf(const DataTable::Row &row)
+{
+    return Cells::integer(row, T104::CheckID);
+}
 
 Check checkFromCheckRow(const DataTable::Row &row)
 {

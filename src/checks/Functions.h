@@ -19,6 +19,9 @@ std::vector<Check> checksFromCheckTable(const DataTable &table);
 // all is now.
 Check checkFromCheckRow(const DataTable::Row &row);
 
+// The serial number of a row of either kind: its first cell when that is an integer, else 0.
+qint64 serialNumberOf(const DataTable::Row &row);
+
 // One row of the paycheck list's query, laid out as a T104 row (PaycheckList::read):
 // Id, CheckNo, name, net pay, Memo, two notes, DateSubmitted in AddDate's place
 // (date and created date; left invalid when it does not read, so that no wrong

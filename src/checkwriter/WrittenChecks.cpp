@@ -32,11 +32,11 @@ SqlParams rowValues(const Check &check)
 
 } // namespace
 
-std::vector<Check> checksSince(const SQLiteDatabase &db, const QDate &from)
+std::unique_ptr<SQLiteReader> checksSince(std::shared_ptr<const SQLiteDatabase> db, const QDate &from)
 {
-    return Functions::checksFromCheckTable(
-        db.query(QStringLiteral("SELECT * FROM T104 WHERE CheckDate >= ? ORDER BY CheckID DESC"),
-                 {from.toString(dayPattern)}));
+    return std::make_unique<SQLiteReader>(std::move(db),
+                                          QStringLiteral("SELECT * FROM T104 WHERE CheckDate >= ? ORDER BY CheckID DESC"),
+                                          SqlParams{from.toString(dayPattern)});
 }
 
 std::vector<Check> checksBetween(const SQLiteDatabase &db, const QDate &from, const QDate &to)

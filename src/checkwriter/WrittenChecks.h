@@ -3,10 +3,12 @@
 
 #include "checks/Check.h"
 #include "store/SQLiteDatabase.h"
+#include "store/SQLiteReader.h"
 
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,9 @@
 // CheckDate as "yyyyMMdd" text, so text order is date order.
 namespace WrittenChecks {
 
-// The checks dated on or after `from`, the most recently entered first.
-std::vector<Check> checksSince(const SQLiteDatabase &db, const QDate &from);
+// The rows of the checks dated on or after `from`, the most recently entered
+// first, for Functions::checkFromCheckRow.
+std::unique_ptr<SQLiteReader> checksSince(std::shared_ptr<const SQLiteDatabase> db, const QDate &from);
 
 // The checks dated from `from` to `to`, both included, the most recently entered first.
 std::vector<Check> checksBetween(const SQLiteDatabase &db, const QDate &from, const QDate &to);

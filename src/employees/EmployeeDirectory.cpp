@@ -5,9 +5,9 @@
 
 namespace EmployeeDirectory {
 
-DataTable allEmployees(const SQLiteDatabase &db)
+std::unique_ptr<SQLiteReader> allEmployees(std::shared_ptr<const SQLiteDatabase> db)
 {
-    return db.query(QStringLiteral("SELECT * FROM T103 order by LName"));
+    return std::make_unique<SQLiteReader>(std::move(db), QStringLiteral("SELECT * FROM T103 order by LName"));
 }
 
 bool ssnExists(const SQLiteDatabase &db, const QString &ssn)

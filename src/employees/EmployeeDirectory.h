@@ -2,16 +2,17 @@
 #pragma once
 
 #include "store/DataTable.h"
+#include "store/SQLiteReader.h"
 
 #include <QString>
 #include <QStringList>
 
-class SQLiteDatabase;
+#include <memory>
 
 namespace EmployeeDirectory {
 
 // Every T103 row, all columns, by last name.
-DataTable allEmployees(const SQLiteDatabase &db);
+std::unique_ptr<SQLiteReader> allEmployees(std::shared_ptr<const SQLiteDatabase> db);
 
 // True when an employee of the company has this SSN.
 bool ssnExists(const SQLiteDatabase &db, const QString &ssn);

@@ -23,3 +23,18 @@ qint64 Cell::toInteger() const
 {
     return isInteger() ? std::get<qint64>(m_value) : 0;
 }
+
+std::optional<double> Cell::toReal() const
+{
+    switch (kind()) {
+    case Kind::Integer:
+        return double(std::get<qint64>(m_value));
+    case Kind::Real:
+        return std::get<double>(m_value);
+    case Kind::Single:
+    case Kind::Text:
+    case Kind::Other:
+        break;
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 class Cell
@@ -30,6 +31,8 @@ public:
 
     // The integer value; 0 for any other kind.
     qint64 toInteger() const;
+    // The value of an integer or a real; none for any other kind.
+    std::optional<double> toReal() const;
 
     bool operator==(const Cell &other) const = default;
 

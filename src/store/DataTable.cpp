@@ -24,6 +24,14 @@ int DataTable::addRow(const Row &row)
     return columns;
 }
 
+int DataTable::addRow(Row &&row)
+{
+    columns = int(row.size());
+    array.push_back(std::move(row));
+    ++rows;
+    return columns;
+}
+
 std::optional<int> DataTable::findRow(const Cell &value) const
 {
     const QString wanted = value.text();

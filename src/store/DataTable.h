@@ -22,6 +22,7 @@ public:
     void setCell(int row, int column, const Cell &value);
     Cell cell(int row, int column) const;
     int addRow(const Row &row);
+    int addRow(Row &&row);
     int rowCount() const { return rows; }
 
     // Position of the first row holding a cell whose text form equals the

@@ -208,18 +208,36 @@ DataTable SQLiteDatabase::query(const QString &sql, const SqlParams &parameters)
         result = sqlite3_step(statement);
         if (result != SQLITE_ROW)
             break;
-        // Counted after the step: a kept statement is prepared anew within it when
-        // the schema has changed since, and "SELECT *" may then have more columns.
-        const int columnCount = sqlite3_column_count(statement);
-        DataTable::Row row;
-        row.reserve(columnCount);
-        for (int column = 0; column < columnCount; ++column)
-            row.push_back(readColumn(statement, column));
-        table.addRow(row);
+        table.addRow(currentRow(statement));
     }
     if (result != SQLITE_DONE)
         fail(SQLiteError::Kind::Step, sql);
     return table;
+}
+
+DataTable::Row SQLiteDatabase::currentRow(sqlite3_stmt *statement)
+{
+    // Counted after the step: a kept statement is prepared anew within it when
+    // the schema has changed since, and "SELECT *" may then have more columns.
+    const int columnCount = sqlite3_column_count(statement);
+    DataTable::Row row;
+    row.reserve(columnCount);
+    for (int column = 0; column < columnCount; ++column)
+        row.push_back(readColumn(statement, column));
+    return row;
+}
+
+sqlite3_stmt *SQLiteDatabase::prepareUnkept(const QString &sql, const SqlParams &parameters) const
+{
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(dbPointer, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK)
+        fail(SQLiteError::Kind::Prepare, sql);
+    // Finalized if binding fails, after fail() has read the connection's error.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> prepared(statement, sqlite3_finalize);
+    if (statement && bindAll(statement, parameters) != SQLITE_OK)
+        fail(SQLiteError::Kind::Bind, sql);
+    return prepared.release();
 }
 
 void SQLiteDatabase::execute(const QString &sql, const SqlParams &parameters) const

@@ -11,6 +11,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class SQLiteDatabase
 {
@@ -66,8 +67,14 @@ public:
 
 private:
     class StatementCache;
+    friend class SQLiteReader;
 
     explicit SQLiteDatabase(sqlite3 *handle);
+    // A statement of its own, not kept with the others, with the parameters
+    // bound; the caller finalizes it. Throws Prepare or Bind.
+    sqlite3_stmt *prepareUnkept(const QString &sql, const SqlParams &parameters) const;
+    // The cells of the row the statement has stepped to.
+    static DataTable::Row currentRow(sqlite3_stmt *statement);
     QString errorMessage() const;
     // The connection's current error, of the given case.
     SQLiteError error(SQLiteError::Kind kind) const;

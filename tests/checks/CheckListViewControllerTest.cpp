@@ -1,7 +1,6 @@
 #include "checks/windows/CheckListViewController.h"
 
 #include "CheckWindowFixtures.h"
-#include "checks/windows/CheckListTable.h"
 #include "checks/windows/CheckScenes.h"
 #include "checks/windows/DisplayCheck.h"
 #include "paycheck/windows/AddPayCheck.h"
@@ -12,12 +11,14 @@
 #include "print/PageView.h"
 #include "support/CheckCompany.h"
 #include "support/CompanyFixture.h"
+#include "support/ListClicks.h"
 #include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
+#include "support/RowCopies.h"
 #include "support/TestEnvironment.h"
+#include "widgets/ListTable.h"
 
-#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,8 +30,17 @@ namespace {
 // Ticks the row's box as the user does.
 void tick(const CheckListViewController &page, int row)
 {
-    QCheckBox *box = page.table()->tickCell(row)->button();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    ListClicks::tick(*page.table(), row);
+}
+
+bool isTicked(const CheckListViewController &page, int row)
+{
+    return ListClicks::isTicked(*page.table(), row);
+}
+
+QString cell(const CheckListViewController &page, int row, int column)
+{
+    return ListClicks::text(*page.table(), row, column);
 }
 
 // The page the preview shows of the check face.
@@ -77,9 +87,9 @@ TEST_F(PaycheckJourney, TwoPaychecksAreListedTickedInOrderPreviewedAndPrintedInT
 
     CheckListViewController page;
     page.show();
-    ASSERT_EQ(page.table()->rowCount(), 2);
-    EXPECT_EQ(page.table()->item(0, 1)->text(), "1002");
-    EXPECT_EQ(page.table()->item(1, 1)->text(), "1001");
+    ASSERT_EQ(ListClicks::rowCount(*page.table()), 2);
+    EXPECT_EQ(cell(page, 0, 1), "1002");
+    EXPECT_EQ(cell(page, 1, 1), "1001");
     EXPECT_EQ(shownText(page, "MiddleBoxLabel"),
               "Click on the select box to select a check. Double click on a check for more options");
 
@@ -142,23 +152,23 @@ protected:
 
 TEST_F(CheckListPage, ARowScrolledOutAndBackStaysTickedAndDeleteRemovesExactlyTheTicked)
 {
-    ASSERT_EQ(page.table()->rowCount(), 40);
+    ASSERT_EQ(ListClicks::rowCount(*page.table()), 40);
     tick(page, 0);
     tick(page, 2);
     page.table()->verticalScrollBar()->setValue(page.table()->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     page.table()->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(page.table()->tickCell(0)->isOn());
-    EXPECT_FALSE(page.table()->tickCell(1)->isOn());
-    EXPECT_TRUE(page.table()->tickCell(2)->isOn());
+    EXPECT_TRUE(isTicked(page, 0));
+    EXPECT_FALSE(isTicked(page, 1));
+    EXPECT_TRUE(isTicked(page, 2));
     EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1040, 1038");
 
     alerts.answer(0);  // Cancel
     clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
     EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to delete the selected checks?"});
     EXPECT_EQ(remaining().size(), 40u);
-    EXPECT_TRUE(page.table()->tickCell(0)->isOn());
+    EXPECT_TRUE(isTicked(page, 0));
 
     alerts.answer(1);  // Confirm
     clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
@@ -166,21 +176,21 @@ TEST_F(CheckListPage, ARowScrolledOutAndBackStaysTickedAndDeleteRemovesExactlyTh
     std::erase(expected, ids[39]);
     std::erase(expected, ids[37]);
     EXPECT_EQ(remaining(), expected);
-    EXPECT_EQ(page.table()->rowCount(), 38);
-    EXPECT_TRUE(page.table()->selection().empty());
+    EXPECT_EQ(ListClicks::rowCount(*page.table()), 38);
+    EXPECT_TRUE(page.selection().empty());
 }
 
 TEST_F(CheckListPage, TwoPaychecksOfOneNumberAreTickedApart)
 {
     company.db().execute(QStringLiteral("UPDATE T105 SET CheckNo = 1001 WHERE Id IN (?, ?)"), {ids[0], ids[1]});
     clickOutlet<QPushButton>(page, QStringLiteral("refreshButton"));
-    const int last = page.table()->rowCount() - 1;
+    const int last = ListClicks::rowCount(*page.table()) - 1;
     tick(page, last);
     tick(page, last - 1);
     tick(page, last);  // untick the first paycheck numbered 1001
-    ASSERT_EQ(page.table()->selection().serialNumbers(), std::vector<qint64>{ids[1]});
-    EXPECT_FALSE(page.table()->tickCell(last)->isOn());
-    EXPECT_TRUE(page.table()->tickCell(last - 1)->isOn());
+    ASSERT_EQ(page.selection().serialNumbers(), std::vector<qint64>{ids[1]});
+    EXPECT_FALSE(isTicked(page, last));
+    EXPECT_TRUE(isTicked(page, last - 1));
 }
 
 TEST_F(CheckListPage, ViewAndDeleteWithNothingTickedNameTheirButton)
@@ -202,9 +212,7 @@ TEST_F(CheckListPage, ViewAndADoubleClickOpenTheDetailWindowOfThatPaycheck)
     windows.drive(record);
     tick(page, 1);
     clickOutlet<QPushButton>(page, QStringLiteral("editButton"));
-    const QRect cell = page.table()->visualItemRect(page.table()->item(3, 1));
-    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(page.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    ListClicks::doubleClick(*page.table(), 3, 1);
     EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Window_DisplayCheck", "Id_Window_DisplayCheck"}));
     EXPECT_EQ(opened, (std::vector<qint64>{ids[38], ids[36]}));
 }
@@ -247,9 +255,9 @@ TEST_F(CheckListPage, APaycheckChangedElsewhereReloadsTheListAndClearsTheTicks)
     tick(page, 0);
     company.db().execute(QStringLiteral("UPDATE T105 SET Memo = 'Bonus' WHERE Id = ?"), {ids[39]});
     NotificationCenter::defaultCenter().post(Notifications::updatePayCheckList);
-    EXPECT_EQ(page.table()->item(0, 5)->text(), "Bonus");
-    EXPECT_TRUE(page.table()->selection().empty());
-    EXPECT_FALSE(page.table()->tickCell(0)->isOn());
+    EXPECT_EQ(cell(page, 0, 5), "Bonus");
+    EXPECT_TRUE(page.selection().empty());
+    EXPECT_FALSE(isTicked(page, 0));
 }
 
 TEST_F(CheckListPage, AHeaderClickSortsByItsColumnEachWayAndClearsTheTicks)
@@ -261,11 +269,11 @@ TEST_F(CheckListPage, AHeaderClickSortsByItsColumnEachWayAndClearsTheTicks)
                           QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
     };
     clickHeader(1);
-    EXPECT_EQ(page.table()->item(0, 1)->text(), "1001");
-    EXPECT_TRUE(page.table()->selection().empty());
-    EXPECT_FALSE(page.table()->tickCell(0)->isOn());
+    EXPECT_EQ(cell(page, 0, 1), "1001");
+    EXPECT_TRUE(page.selection().empty());
+    EXPECT_FALSE(isTicked(page, 0));
     clickHeader(1);
-    EXPECT_EQ(page.table()->item(0, 1)->text(), "1040");
+    EXPECT_EQ(cell(page, 0, 1), "1040");
 }
 
 TEST_F(CheckListPage, NewCheckAsksTheMainWindowForThePaycheckWindow)
@@ -276,4 +284,36 @@ TEST_F(CheckListPage, NewCheckAsksTheMainWindowForThePaycheckWindow)
                                                 [&asked](const QVariant &object) { asked = object; });
     clickOutlet<QPushButton>(page, QStringLiteral("newButton"));
     EXPECT_EQ(asked.toString(), "New Check");
+}
+
+// Ten thousand paychecks (copies of one saved paycheck): the list holds them
+// all, a paycheck ticked 9,000 rows down keeps its tick while the list scrolls
+// to either end, and Print prints it.
+TEST_F(CheckListPage, APaycheckTickedNineThousandRowsDownStaysTickedThroughScrollingAndIsPrinted)
+{
+    RowCopies::copy(company.db(), QStringLiteral("T105"), QStringLiteral("Id"), ids[0], 9960,
+                    {{QStringLiteral("CheckNo"), QStringLiteral("2001 + i")}});
+    clickOutlet<QPushButton>(page, QStringLiteral("refreshButton"));
+    ListClicks::waitUntilFilled(*page.table());
+    ASSERT_EQ(ListClicks::rowCount(*page.table()), 10000);
+
+    tick(page, 9000);
+    const QString number = cell(page, 9000, 1);
+    QScrollBar *scroll = page.table()->verticalScrollBar();
+    for (const int value : {0, scroll->maximum(), 0}) {
+        scroll->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(isTicked(page, 9000));
+    EXPECT_FALSE(isTicked(page, 8999));
+    EXPECT_FALSE(isTicked(page, 9001));
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: " + number);
+    EXPECT_EQ(labelText(preview(page), "Check Number"), number);
+
+    PrintToPdf pdf(testOutputPath(QStringLiteral("paycheck-list-ten-thousand.pdf")));
+    clickOutlet<QPushButton>(page, QStringLiteral("printButton"));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(pdfPageCount(pdf.path()), 1);
+    renderPdfPages(pdf.path());
+    EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("c%1c").arg(number.toInt(), 9, 10, QLatin1Char('0'))));
 }

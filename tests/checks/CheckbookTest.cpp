@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Check check(qint64 serial, const QString &payee, double amount = 0, const QDateTime &date = {})
@@ -15,8 +17,14 @@ Check check(qint64 serial, const QString &payee, double amount = 0, const QDateT
     return made;
 }
 
-std::vector<qint64> serials(const std::vector<Check> &checks)
+// The serial numbers as a check list sorts the checks: by the order, checks
+// level keeping their place (ListModel does the same with Checkbook::compare).
+std::vector<qint64> sorted(std::vector<Check> checks, Checkbook::CheckOrder order, bool ascending)
 {
+    std::stable_sort(checks.begin(), checks.end(), [order, ascending](const Check &first, const Check &second) {
+        const int comparison = Checkbook::compare(order, first, second);
+        return ascending ? comparison < 0 : comparison > 0;
+    });
     std::vector<qint64> numbers;
     for (const Check &one : checks)
         numbers.push_back(one.serialNumber);
@@ -27,34 +35,34 @@ std::vector<qint64> serials(const std::vector<Check> &checks)
 
 TEST(CheckbookTest, TextsSortByCodePointsWithoutLocaleOrNumberRules)
 {
-    const Checkbook book({ check(1, QStringLiteral("alpha")), check(2, QStringLiteral("9")),
+    const std::vector<Check> book({ check(1, QStringLiteral("alpha")), check(2, QStringLiteral("9")),
         check(3, QStringLiteral("Zeta")), check(4, QStringLiteral("10")) });
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::payee, true)), (std::vector<qint64> { 4, 2, 3, 1 }));
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::payee, false)), (std::vector<qint64> { 1, 3, 2, 4 }));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64> { 4, 2, 3, 1 }));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64> { 1, 3, 2, 4 }));
 }
 
 TEST(CheckbookTest, CanonicallyEquivalentTextsAreEqualAndKeepTheirOrder)
 {
-    const Checkbook book({ check(1, QString::fromUtf8("Caf\u00e9")), check(2, QStringLiteral("Cafe\u0301")) });
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::payee, true)), (std::vector<qint64> { 1, 2 }));
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::payee, false)), (std::vector<qint64> { 1, 2 }));
+    const std::vector<Check> book({ check(1, QString::fromUtf8("Caf\u00e9")), check(2, QStringLiteral("Cafe\u0301")) });
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64> { 1, 2 }));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64> { 1, 2 }));
 }
 
-TEST(CheckbookTest, EqualKeysKeepTheirOrderInBothDirectionsAndTheBookIsNotChanged)
+TEST(CheckbookTest, EqualKeysKeepTheirOrderInBothDirections)
 {
-    const Checkbook book({ check(1, {}, 50), check(2, {}, 20), check(3, {}, 50), check(4, {}, 20) });
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::amount, true)), (std::vector<qint64> { 2, 4, 1, 3 }));
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::amount, false)), (std::vector<qint64> { 1, 3, 2, 4 }));
+    const std::vector<Check> book({ check(1, {}, 50), check(2, {}, 20), check(3, {}, 50), check(4, {}, 20) });
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, true), (std::vector<qint64> { 2, 4, 1, 3 }));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, false), (std::vector<qint64> { 1, 3, 2, 4 }));
     EXPECT_EQ(
-        serials(book.sortedChecks(Checkbook::CheckOrder::serialNumber, true)), (std::vector<qint64> { 1, 2, 3, 4 }));
+        sorted(book, Checkbook::CheckOrder::serialNumber, true), (std::vector<qint64> { 1, 2, 3, 4 }));
 }
 
 TEST(CheckbookTest, ADescendingDateSortPutsTheLatestFirst)
 {
     const QDateTime march(QDate(2023, 3, 7), QTime(9, 0));
-    const Checkbook book({ check(1, {}, 0, march.addDays(-1)), check(2, {}, 0, march),
+    const std::vector<Check> book({ check(1, {}, 0, march.addDays(-1)), check(2, {}, 0, march),
         check(3, {}, 0, march.addDays(-9)), check(4, {}, 0, march) });
-    EXPECT_EQ(serials(book.sortedChecks(Checkbook::CheckOrder::date, false)), (std::vector<qint64> { 2, 4, 1, 3 }));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::date, false), (std::vector<qint64> { 2, 4, 1, 3 }));
 }
 
 TEST(CheckbookTest, AnOrderIsMadeOnlyFromItsExactName)

@@ -1,6 +1,5 @@
 #include "CheckWriterCompany.h"
 
-#include "checks/windows/CheckListTable.h"
 #include "checkwriter/CheckCategories.h"
 #include "checkwriter/windows/CheckWriterScenes.h"
 #include "checkwriter/windows/MiscCheckListViewController.h"
@@ -13,16 +12,17 @@
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "support/DrivenWindows.h"
+#include "support/ListClicks.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
+#include "widgets/ListTable.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QCheckBox>
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
 
     void tick(MiscCheckListViewController &page, int row)
     {
-        QTest::mouseClick(page.checkListView->tickCell(row)->button(), Qt::LeftButton);
+        ListClicks::tick(*page.checkListView, row);
     }
 
     CheckWriterCompany company;
@@ -94,13 +94,13 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
     clickOutlet(page, QStringLiteral("newButton"));
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
 
-    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
-    const Check written = page.checkListView->shownChecks().front();
+    ASSERT_EQ(ListClicks::rowCount(*page.checkListView), 1);
+    const Check written = page.shownCheck(0);
     EXPECT_EQ(written.serialNumber, 2);
     EXPECT_EQ(written.checkNumber, 5001);
     EXPECT_EQ(written.category, 1);
     EXPECT_EQ(company.currentCheckNumber(), 5002);
-    EXPECT_EQ(page.checkListView->item(0, 2)->text(), QStringLiteral("Harbor Rentals"));
+    EXPECT_EQ(ListClicks::text(*page.checkListView, 0, 2), QStringLiteral("Harbor Rentals"));
 
     tick(page, 0);
     EXPECT_EQ(page.MiddleBoxLabel->text(), QStringLiteral("Selected Checks: 5001"));
@@ -140,16 +140,16 @@ TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
     tick(page, 0);
     clickOutlet(page, QStringLiteral("editButton"));
     EXPECT_FALSE(UserDefaults::boolValue(QStringLiteral("EditCall")));
-    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
-    EXPECT_EQ(page.checkListView->shownChecks().front().memo, QStringLiteral("April rent"));
-    EXPECT_EQ(page.checkListView->shownChecks().front().checkNumber, first.checkNumber);
+    ASSERT_EQ(ListClicks::rowCount(*page.checkListView), 1);
+    EXPECT_EQ(page.shownCheck(0).memo, QStringLiteral("April rent"));
+    EXPECT_EQ(page.shownCheck(0).checkNumber, first.checkNumber);
     EXPECT_EQ(company.currentCheckNumber(), first.checkNumber + 1);
 
     tick(page, 0);
     clickOutlet(page, QStringLiteral("duplicateButton"));
-    ASSERT_EQ(page.checkListView->shownChecks().size(), 2u);
-    EXPECT_EQ(page.checkListView->shownChecks().front().checkNumber, first.checkNumber + 1);
-    EXPECT_EQ(page.checkListView->shownChecks().front().payee, QStringLiteral("Harbor Rentals"));
+    ASSERT_EQ(ListClicks::rowCount(*page.checkListView), 2);
+    EXPECT_EQ(page.shownCheck(0).checkNumber, first.checkNumber + 1);
+    EXPECT_EQ(page.shownCheck(0).payee, QStringLiteral("Harbor Rentals"));
     EXPECT_EQ(company.currentCheckNumber(), first.checkNumber + 2);
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
 
@@ -276,14 +276,14 @@ TEST_F(CheckWriterWindowsTest, DeletingAsksFirstAndCancelKeepsTheChecksAndTheirT
     tick(page, 0);
     clickOutlet(page, QStringLiteral("deleteButton"));   // "Cancel"
     EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Are you sure you want to delete the selected checks?")});
-    EXPECT_EQ(page.checkListView->selection().checks().size(), 1u);
+    EXPECT_EQ(page.selection().checks().size(), 1u);
     EXPECT_EQ(company.rowCount(QStringLiteral("T104")), 2);
 
     alerts.answer(1);   // "Confirm"
     clickOutlet(page, QStringLiteral("deleteButton"));
-    ASSERT_EQ(page.checkListView->shownChecks().size(), 1u);
-    EXPECT_EQ(page.checkListView->shownChecks().front().payee, QStringLiteral("Kept"));
-    EXPECT_TRUE(page.checkListView->selection().empty());
+    ASSERT_EQ(ListClicks::rowCount(*page.checkListView), 1);
+    EXPECT_EQ(page.shownCheck(0).payee, QStringLiteral("Kept"));
+    EXPECT_TRUE(page.selection().empty());
 }
 
 TEST_F(CheckWriterWindowsTest, ThreeCheckStockPrintsFourTickedChecksOnTwoPagesWithEitherButton)
@@ -294,7 +294,7 @@ TEST_F(CheckWriterWindowsTest, ThreeCheckStockPrintsFourTickedChecksOnTwoPagesWi
     MiscCheckListViewController page;
     page.show();
     clickOutlet(page, QStringLiteral("selectAllButton"));
-    EXPECT_EQ(page.checkListView->selection().checks().size(), 4u);
+    EXPECT_EQ(page.selection().checks().size(), 4u);
     for (const char *button : {"printButton", "printNoStubButton"}) {
         PrintToPdf pdf(testOutputPath(QStringLiteral("written-checks-three-per-page.pdf")));
         clickOutlet(page, QLatin1String(button));

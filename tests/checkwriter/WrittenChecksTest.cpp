@@ -1,10 +1,27 @@
 #include "CheckWriterCompany.h"
 
+#include "checks/Functions.h"
 #include "checkwriter/WrittenChecks.h"
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The checks the list reads from that day, all of them.
+std::vector<Check> listedSince(const QDate &from)
+{
+    const auto reader = WrittenChecks::checksSince(CompanyConnections::current(), from);
+    DataTable rows;
+    while (!reader->atEnd())
+        for (DataTable::Row &row : reader->next(100).array)
+            rows.addRow(std::move(row));
+    return Functions::checksFromCheckTable(rows);
+}
+
+} // namespace
 
 TEST(WrittenChecksTest, TheFirstCheckOfAnEmptyTableGetsKeyTwoAndTheCurrentNumberWhichAdvances)
 {
@@ -72,7 +89,7 @@ TEST(WrittenChecksTest, TheListHoldsChecksFromItsBoundDayNewestEnteredFirst)
     company.saveCheck(QStringLiteral("Before"), 1, QDate(2023, 3, 9));
     company.saveCheck(QStringLiteral("On"), 1, QDate(2023, 3, 10));
     company.saveCheck(QStringLiteral("After"), 1, QDate(2023, 3, 11));
-    const std::vector<Check> checks = WrittenChecks::checksSince(company.db(), QDate(2023, 3, 10));
+    const std::vector<Check> checks = listedSince(QDate(2023, 3, 10));
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].payee, QStringLiteral("After"));
     EXPECT_EQ(checks[1].payee, QStringLiteral("On"));
@@ -88,7 +105,7 @@ TEST(WrittenChecksTest, DeletingRemovesOnlyTheGivenChecks)
     company.saveCheck(QStringLiteral("B"), 1);
     const Check c = company.saveCheck(QStringLiteral("C"), 1);
     WrittenChecks::remove(company.db(), {a.serialNumber, c.serialNumber});
-    const std::vector<Check> left = WrittenChecks::checksSince(company.db(), QDate(2000, 1, 1));
+    const std::vector<Check> left = listedSince(QDate(2000, 1, 1));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].payee, QStringLiteral("B"));
 }

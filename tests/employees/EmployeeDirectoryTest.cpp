@@ -1,6 +1,7 @@
 #include "employees/EmployeeDirectory.h"
 
 #include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "support/CompanyFixture.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(EmployeeDirectoryTest, ListIsByLastNameAndTheSsnTestIsExact)
     zed.ssn = "3";
     addEmployee(zed);
     addEmployee({});
-    const DataTable all = EmployeeDirectory::allEmployees(*db);
+    const DataTable all = EmployeeDirectory::allEmployees(CompanyConnections::current())->next(10);
     ASSERT_EQ(all.rowCount(), 2);
     EXPECT_EQ(all.cell(0, T103::LName).text(), "Baker");
     EXPECT_TRUE(EmployeeDirectory::ssnExists(*db, "3"));

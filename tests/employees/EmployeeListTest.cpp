@@ -10,13 +10,13 @@
 #include "store/CompanyDatabase.h"
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
+#include "support/ListClicks.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LinkLabel.h"
 
 #include <QFile>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,10 @@ protected:
         return page;
     }
 
-    static QTableWidget *table(const EmployeeList &page) { return page.findChild<QTableWidget *>("employeeListView"); }
+    static QAbstractItemView *table(const EmployeeList &page)
+    {
+        return page.findChild<QAbstractItemView *>("employeeListView");
+    }
 
     static void clickLink(const EmployeeList &page, const char *name)
     {
@@ -47,8 +50,7 @@ protected:
 
     static void selectRow(const EmployeeList &page, int row)
     {
-        QTableWidget *list = table(page);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+        ListClicks::click(*table(page), row, 0);
     }
 
     QString count(const char *table) const
@@ -73,12 +75,12 @@ TEST_F(EmployeeListTest, EveryEmployeeIsListedByLastNameWithItsStatus)
     run("INSERT INTO T103 (LName, FName, SSN) VALUES ('Moss', 'Cy', '4')");
 
     auto page = open();
-    QTableWidget *list = table(*page);
-    ASSERT_EQ(list->rowCount(), 3);
+    QAbstractItemView *list = table(*page);
+    ASSERT_EQ(ListClicks::rowCount(*list), 3);
     const auto row = [list](int r) {
         QStringList texts;
-        for (int c = 0; c < list->columnCount(); ++c)
-            texts.append(list->item(r, c)->text());
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            texts.append(ListClicks::text(*list, r, c));
         return texts;
     };
     EXPECT_EQ(row(0), (QStringList{"Bo", "", "Baker", "3", "", "Inactive", row(0).back()}));
@@ -120,9 +122,9 @@ TEST_F(EmployeeListTest, EditAndDoubleClickOpenTheWizardForTheSelectedRow)
     auto page = open();
     selectRow(*page, 1);
     clickLink(*page, "btnEdit");
-    QTableWidget *list = table(*page);
     selectRow(*page, 0);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
+    QAbstractItemView *list = table(*page);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
 
     const qint64 cole = query("SELECT EID FROM T103 WHERE LName = 'Cole'").cell(0, 0).toInteger();
     const qint64 baker = query("SELECT EID FROM T103 WHERE LName = 'Baker'").cell(0, 0).toInteger();
@@ -149,7 +151,7 @@ TEST_F(EmployeeListTest, ConfirmedDeleteRemovesTheEmployeeWithThePaychecks)
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Delete"}));
     EXPECT_EQ(count("T103"), "0");
     EXPECT_EQ(count("T105"), "0");
-    EXPECT_EQ(table(*page)->rowCount(), 0);
+    EXPECT_EQ(ListClicks::rowCount(*table(*page)), 0);
     EXPECT_EQ(shownText(*page, "btnDelete"), "Delete Record");
 }
 
@@ -195,7 +197,7 @@ TEST_F(EmployeeListTest, DeleteRightAfterACompanySwitchChangesNothingInTheNewCom
 {
     addEmployee({});
     auto page = open();
-    ASSERT_EQ(table(*page)->rowCount(), 1);
+    ASSERT_EQ(ListClicks::rowCount(*table(*page)), 1);
 
     // Another company whose employee has the same EID under another SSN.
     const QString other = CompanyConnections::folder() + "/Other.dat";
@@ -213,7 +215,7 @@ TEST_F(EmployeeListTest, DeleteRightAfterACompanySwitchChangesNothingInTheNewCom
     const std::unique_ptr<SQLiteDatabase> otherDb = openDatabase(other);
     EXPECT_EQ(otherDb->query("SELECT COUNT(*) FROM T103").cell(0, 0).text(), "1");
     EXPECT_EQ(otherDb->query("SELECT COUNT(*) FROM T105").cell(0, 0).text(), "1");
-    EXPECT_EQ(table(*page)->item(0, 0)->text(), "Cy");
+    EXPECT_EQ(ListClicks::text(*table(*page), 0, 0), "Cy");
 }
 
 TEST_F(EmployeeListTest, HistoryAsksToAddWhenThereIsNoneAndOpensItOtherwise)
@@ -270,8 +272,8 @@ TEST_F(EmployeeListTest, RefreshReadsTheListAgainAndKeepsTheChosenEmployee)
     abe.ssn = "2";
     addEmployee(abe);
     clickOutlet<QPushButton>(*page, "btnRefresh");
-    ASSERT_EQ(table(*page)->rowCount(), 2);
-    EXPECT_EQ(table(*page)->selectedItems().front()->row(), 1);
+    ASSERT_EQ(ListClicks::rowCount(*table(*page)), 2);
+    EXPECT_EQ(table(*page)->selectionModel()->selectedRows().front().row(), 1);
     EXPECT_EQ(shownText(*page, "btnEdit"), "Edit Ann  Baker Record");
 }
 

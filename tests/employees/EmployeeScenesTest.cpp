@@ -14,13 +14,13 @@
 #include "store/CompanyConnections.h"
 #include "store/CompanyDatabase.h"
 #include "support/DrivenWindows.h"
+#include "support/ListClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -162,10 +162,10 @@ TEST_F(NewEmployeeTest, AnEmployeeAddedFromTheMenuIsListedAndPaidByTheirCertific
     auto *list = window->findChild<EmployeeList *>("Id_View_EmployeeList");
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    auto *rows = list->findChild<QTableWidget *>("employeeListView");
+    auto *rows = list->findChild<QAbstractItemView *>("employeeListView");
     QStringList lastNames;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        lastNames.append(rows->item(row, 2)->text());
+    for (int row = 0; row < ListClicks::rowCount(*rows); ++row)
+        lastNames.append(ListClicks::text(*rows, row, 2));
     EXPECT_EQ(lastNames, (QStringList{"Reyes", "Sample"}));
 
     // The company pays biweekly (its company setup, not part of this test).

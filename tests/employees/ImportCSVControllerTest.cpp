@@ -9,6 +9,7 @@
 #include "store/CompanyColumns.h"
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
+#include "support/ListClicks.h"
 #include "support/TestEnvironment.h"
 #include "widgets/InvalidFieldColor.h"
 
@@ -17,7 +18,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -182,7 +182,7 @@ TEST_F(ImportCSVControllerTest, ATabFileIsMappedTestedAndImportedOnce)
     list.show();
     click("importButton");
     EXPECT_EQ(alerts.messages(), (QStringList{"Test Parse Successful", "Import Successful"}));
-    EXPECT_EQ(list.findChild<QTableWidget *>("employeeListView")->rowCount(), 2);
+    EXPECT_EQ(ListClicks::rowCount(*list.findChild<QAbstractItemView *>("employeeListView")), 2);
     EXPECT_EQ(refreshes.count, 1);
     EXPECT_FALSE(enabled("importButton"));
     EXPECT_EQ(query("SELECT LName, State, WHState FROM T103 order by SSN").array,

@@ -39,7 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -323,11 +323,12 @@ void PayrollYearJourneyTest::moveGrace()
 {
     const Employee &grace = payroll.employees()[PayrollYear::movingEmployee];
     QWidget *list = menu("List Employee");
-    auto *table = list->findChild<QTableWidget *>("employeeListView");
+    auto *table = list->findChild<QTableView *>("employeeListView");
     ASSERT_NE(table, nullptr);
-    const QList<QTableWidgetItem *> found = table->findItems(grace.firstName, Qt::MatchExactly);
+    const QModelIndexList found =
+        table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, grace.firstName, 1, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
-    table->selectRow(found.front()->row());
+    table->selectRow(found.front().row());
     windows.drive([](QDialog &wizard) {
         typeInto(wizard, "txtAddress1", PayrollYear::newAddress);
         typeInto(wizard, "txtCity", PayrollYear::newCity);

@@ -1,6 +1,6 @@
 #include "checks/windows/CheckListViewController.h"
 
-#include "checks/windows/CheckListTable.h"
+#include "checks/CheckListRows.h"
 #include "checks/CheckPages.h"
 #include "checks/CheckPreview.h"
 #include "checks/CheckTables.h"
@@ -19,6 +19,7 @@
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
+#include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
 
 #include <QDateEdit>
@@ -27,13 +28,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-
-}  // namespace
-
 CheckListViewController::CheckListViewController(QWidget *parent)
     : QWidget(parent)
+    , m_paychecks(std::make_shared<CheckListRows>(&Functions::checkFromPaycheckRow))
 {
     setObjectName(QStringLiteral("Id_View_CheckLists"));
     buildForm();
@@ -68,14 +65,18 @@ void CheckListViewController::buildForm()
     lbLoadProblem->hide();
     layout->addWidget(lbLoadProblem);
 
-    checkListView = new CheckListTable(this);
-    connect(checkListView, &CheckListTable::selectionChanged, this, [this](bool firstChanged) {
+    checkListView = new ListTable(m_paychecks, ListModel::Ticks::Shown, this);
+    checkListView->setObjectName(QStringLiteral("checkListView"));
+    checkListView->setAccessibleName(QStringLiteral("Checks"));
+    checkListView->setOrder(CheckListRows::serialNumberColumn, false);
+    connect(checkListView, &ListTable::ticksChanged, this, [this](bool firstChanged) {
         if (firstChanged)
             updateCheck();
         updateSelectionLabel();
     });
-    connect(checkListView, &CheckListTable::checkDoubleClicked, this,
-            [](const Check &check) { openDetail(check.serialNumber); });
+    connect(checkListView, &ListTable::rowDoubleClicked, this, &CheckListViewController::openDetail);
+    connect(checkListView, &ListTable::filled, this, &CheckListViewController::updateCheck);
+    connect(checkListView, &ListTable::fillFailed, this, &CheckListViewController::showLoadProblem);
     layout->addWidget(checkListView, 1);
 
     MiddleBoxLabel = new QLabel(this);
@@ -126,24 +127,39 @@ void CheckListViewController::updateTable()
 
 void CheckListViewController::reload(bool selectAll)
 {
+    lbLoadProblem->hide();
     try {
-        const DataTable rows = PaycheckList::read(*CompanyConnections::current(), checksAfter->date());
-        checkListView->setChecks(Functions::checksFromPaycheckTable(rows), selectAll);
-        lbLoadProblem->hide();
+        checkListView->fill(PaycheckList::reader(CompanyConnections::current(), checksAfter->date()), selectAll);
     } catch (const SQLiteError &error) {
-        checkListView->setChecks({});
-        lbLoadProblem->setText(QStringLiteral("The paychecks could not be read: ") + error.message());
-        lbLoadProblem->show();
+        showLoadProblem(error);
     }
-    updateCheck();
     updateSelectionLabel();
+}
+
+void CheckListViewController::showLoadProblem(const SQLiteError &error)
+{
+    checkListView->clear();
+    lbLoadProblem->setText(QStringLiteral("The paychecks could not be read: ") + error.message());
+    lbLoadProblem->show();
+    updateCheck();
+}
+
+CheckSelection CheckListViewController::selection() const
+{
+    return CheckSelection(m_paychecks->checks(checkListView->tickedSerialNumbers()));
+}
+
+const Check &CheckListViewController::shownCheck(int position) const
+{
+    return m_paychecks->check(checkListView->list().rowAt(position));
 }
 
 void CheckListViewController::updateCheck()
 {
-    const auto &selected = checkListView->selection().checks();
-    const auto &shown = checkListView->shownChecks();
-    const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
+    const CheckSelection selected = selection();
+    const Check check = !selected.empty()                          ? selected.checks().front()
+                        : checkListView->list().rowCount() > 0 ? shownCheck(0)
+                                                                   : sampleCheck();
     try {
         const CheckTables tables = CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
         boxView->setScene(makeCheckPreview(check, tables.printData()));
@@ -154,7 +170,7 @@ void CheckListViewController::updateCheck()
 
 void CheckListViewController::updateSelectionLabel()
 {
-    MiddleBoxLabel->setText(checkListView->selection().line());
+    MiddleBoxLabel->setText(selection().line());
 }
 
 void CheckListViewController::AddPayCheck()
@@ -165,7 +181,7 @@ void CheckListViewController::AddPayCheck()
 
 bool CheckListViewController::requireSelection(const QString &action) const
 {
-    if (!checkListView->selection().empty())
+    if (!checkListView->tickedSerialNumbers().empty())
         return true;
     showAlert(QStringLiteral("No Checks Selected"),
               QStringLiteral("Please select a check before clicking the %1 button").arg(action));
@@ -181,7 +197,7 @@ void CheckListViewController::openDetail(qint64 paycheckId)
 void CheckListViewController::ViewPayCheck()
 {
     if (requireSelection(QStringLiteral("view")))
-        openDetail(checkListView->selection().checks().front().serialNumber);
+        openDetail(selection().checks().front().serialNumber);
 }
 
 void CheckListViewController::deleteChecks()
@@ -193,7 +209,7 @@ void CheckListViewController::deleteChecks()
                       QStringLiteral("Confirm")))
         return;
     try {
-        PaycheckList::remove(*CompanyConnections::current(), checkListView->selection().serialNumbers());
+        PaycheckList::remove(*CompanyConnections::current(), checkListView->tickedSerialNumbers());
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("The checks could not be deleted"), error.message());
         return;
@@ -208,7 +224,7 @@ void CheckListViewController::RefreshPayCheck()
 
 void CheckListViewController::selectUnselect()
 {
-    reload(!checkListView->allSelected());
+    reload(!checkListView->list().allTicked());
 }
 
 void CheckListViewController::printPayCheck()
@@ -223,9 +239,12 @@ void CheckListViewController::printStubOnly()
 
 void CheckListViewController::printSelectedChecks(bool stubOnly)
 {
-    const std::vector<Check> selected = checkListView->checksToPrint();
-    if (selected.empty())
+    const std::vector<Check> selected = selection().checks();
+    if (selected.empty()) {
+        const Alert prompt = CheckSelection::nothingToPrint();
+        showAlert(prompt.messageText, prompt.informativeText);
         return;
+    }
     try {
         const auto db = CompanyConnections::current();
         const CheckTables tables = CheckTables::read(*db, CompanyConnections::folder());

@@ -2,17 +2,23 @@
 #pragma once
 
 #include "checks/Check.h"
+#include "checks/CheckSelection.h"
 
 #include <QWidget>
 
-class CheckListTable;
+#include <memory>
+
+class CheckListRows;
+class ListTable;
 class PageView;
+class SQLiteError;
 class QDateEdit;
 class QLabel;
 class QPushButton;
 
 // Reloads whenever it is shown and on "updatePayCheckList"; every reload clears
-// the ticks. The actions work on the ticked paychecks, in ticking order.
+// the ticks. The actions work on the ticked paychecks, in ticking order. A
+// long list fills while the page keeps answering; a new day starts it again.
 class CheckListViewController : public QWidget
 {
     Q_OBJECT
@@ -20,7 +26,11 @@ class CheckListViewController : public QWidget
 public:
     explicit CheckListViewController(QWidget *parent = nullptr);
 
-    CheckListTable *table() const { return checkListView; }
+    ListTable *table() const { return checkListView; }
+    // The ticked paychecks, in ticking order.
+    CheckSelection selection() const;
+    // The paycheck at a position of the list.
+    const Check &shownCheck(int position) const;
 
 public Q_SLOTS:
     void updateTable();
@@ -42,12 +52,14 @@ private:
     void buildForm();
     // Reads the list again; every check is ticked when `selectAll`, none otherwise.
     void reload(bool selectAll);
+    void showLoadProblem(const SQLiteError &error);
     void printSelectedChecks(bool stubOnly);
     // The selection's first check, or the "No Checks Selected" alert naming the action.
     bool requireSelection(const QString &action) const;
     static void openDetail(qint64 paycheckId);
 
-    CheckListTable *checkListView = nullptr;
+    std::shared_ptr<CheckListRows> m_paychecks;
+    ListTable *checkListView = nullptr;
     PageView *boxView = nullptr;        // the preview of the first ticked paycheck
     QLabel *MiddleBoxLabel = nullptr;   // the selection line
     QLabel *lbLoadProblem = nullptr;    // why the list could not be read

@@ -1,9 +1,10 @@
 #include "checkwriter/windows/MiscCheckListViewController.h"
 
-#include "checks/windows/CheckListTable.h"
+#include "checks/CheckListRows.h"
 #include "checks/CheckPages.h"
 #include "checks/CheckPreview.h"
 #include "checks/CheckTables.h"
+#include "checks/Functions.h"
 #include "checkwriter/WrittenChecks.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
@@ -20,9 +21,9 @@
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/DateField.h"
+#include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -45,6 +46,7 @@ std::optional<CheckTables> readTables(const char *purpose)
 
 MiscCheckListViewController::MiscCheckListViewController(QWidget *parent)
     : QWidget(parent)
+    , m_checks(std::make_shared<CheckListRows>(&Functions::checkFromCheckRow))
 {
     setObjectName(QStringLiteral("Id_View_TmpMiscList"));
     checksAfterDate = Clock::today().addMonths(-1);
@@ -62,14 +64,19 @@ void MiscCheckListViewController::buildForm()
     checksAfter->setDate(checksAfterDate);
     connect(checksAfter, &QDateTimeEdit::dateChanged, this, &MiscCheckListViewController::dateAfterChanged);
 
-    checkListView = new CheckListTable(this);
-    connect(checkListView, &CheckListTable::selectionChanged, this, [this](bool firstChanged) {
+    checkListView = new ListTable(m_checks, ListModel::Ticks::Shown, this);
+    checkListView->setObjectName(QStringLiteral("checkListView"));
+    checkListView->setAccessibleName(QStringLiteral("Checks"));
+    checkListView->setOrder(CheckListRows::serialNumberColumn, false);
+    connect(checkListView, &ListTable::ticksChanged, this, [this](bool firstChanged) {
         if (firstChanged)
             updateCheck();
         updateSelectionLabel();
     });
-    connect(checkListView, &CheckListTable::checkDoubleClicked, this,
-            [](const Check &check) { openEditor("EditCall", check); });
+    connect(checkListView, &ListTable::rowDoubleClicked, this,
+            [](qint64 serialNumber) { openEditor("EditCall", serialNumber); });
+    connect(checkListView, &ListTable::filled, this, &MiscCheckListViewController::updateCheck);
+    connect(checkListView, &ListTable::fillFailed, this, &MiscCheckListViewController::showReadProblem);
 
     MiddleBoxLabel = new QLabel(this);
     MiddleBoxLabel->setObjectName(QStringLiteral("MiddleBoxLabel"));
@@ -128,26 +135,40 @@ void MiscCheckListViewController::updateTable()
 
 void MiscCheckListViewController::reload(bool selectAll)
 {
-    std::vector<Check> checks;
     try {
-        checks = WrittenChecks::checksSince(*CompanyConnections::current(), checksAfterDate);
+        checkListView->fill(WrittenChecks::checksSince(CompanyConnections::current(), checksAfterDate), selectAll);
     } catch (const SQLiteError &error) {
-        Console::print(QStringLiteral("Error: ") + error.describe());
-        // A company file that does not open is told of by the shell, and the list stays empty.
-        if (error.kind() != SQLiteError::Kind::OpenDatabase)
-            showAlert(QStringLiteral("The written checks could not be read"), error.describe());
+        showReadProblem(error);
     }
-    checkListView->setChecks(std::move(checks), selectAll);
     if (window() != this)
         window()->setWindowTitle(QStringLiteral("Brindleway | Selected Account: ")
                                  + CompanyConnections::fileName().left(CompanyConnections::fileName().size() - 4));
-    updateCheck();
     updateSelectionLabel();
+}
+
+void MiscCheckListViewController::showReadProblem(const SQLiteError &error)
+{
+    checkListView->clear();
+    Console::print(QStringLiteral("Error: ") + error.describe());
+    // A company file that does not open is told of by the shell, and the list stays empty.
+    if (error.kind() != SQLiteError::Kind::OpenDatabase)
+        showAlert(QStringLiteral("The written checks could not be read"), error.describe());
+    updateCheck();
+}
+
+CheckSelection MiscCheckListViewController::selection() const
+{
+    return CheckSelection(m_checks->checks(checkListView->tickedSerialNumbers()));
+}
+
+const Check &MiscCheckListViewController::shownCheck(int position) const
+{
+    return m_checks->check(checkListView->list().rowAt(position));
 }
 
 void MiscCheckListViewController::selectAllButtonClicked()
 {
-    reload(!checkListView->allSelected());
+    reload(!checkListView->list().allTicked());
 }
 
 void MiscCheckListViewController::dateAfterChanged()
@@ -158,14 +179,15 @@ void MiscCheckListViewController::dateAfterChanged()
 
 void MiscCheckListViewController::updateSelectionLabel()
 {
-    MiddleBoxLabel->setText(checkListView->selection().line());
+    MiddleBoxLabel->setText(selection().line());
 }
 
 void MiscCheckListViewController::updateCheck()
 {
-    const auto &selected = checkListView->selection().checks();
-    const auto &shown = checkListView->shownChecks();
-    const Check check = !selected.empty() ? selected.front() : !shown.empty() ? shown.front() : sampleCheck();
+    const CheckSelection selected = selection();
+    const Check check = !selected.empty()                          ? selected.checks().front()
+                        : checkListView->list().rowCount() > 0 ? shownCheck(0)
+                                                                   : sampleCheck();
     note1->setText(check.note1);
     note2->setText(check.note2);
     if (const std::optional<CheckTables> tables = readTables("The check preview could not be drawn: "))
@@ -174,7 +196,7 @@ void MiscCheckListViewController::updateCheck()
 
 std::optional<Check> MiscCheckListViewController::singleTicked(const QString &noneText, const QString &severalText) const
 {
-    const std::vector<Check> &selectedChecks = checkListView->selection().checks();
+    const std::vector<Check> selectedChecks = selection().checks();
     if (selectedChecks.empty()) {
         showAlert(QStringLiteral("No Checks Selected"), noneText);
         return std::nullopt;
@@ -186,10 +208,10 @@ std::optional<Check> MiscCheckListViewController::singleTicked(const QString &no
     return selectedChecks.front();
 }
 
-void MiscCheckListViewController::openEditor(const char *flag, const Check &check)
+void MiscCheckListViewController::openEditor(const char *flag, qint64 serialNumber)
 {
     UserDefaults::setValue(QLatin1String(flag), true);
-    UserDefaults::setValue(QStringLiteral("EditCheck"), check.serialNumber);
+    UserDefaults::setValue(QStringLiteral("EditCheck"), serialNumber);
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
 }
 
@@ -203,7 +225,7 @@ void MiscCheckListViewController::editButtonClicked()
     if (const std::optional<Check> check =
             singleTicked(QStringLiteral("Please select a check before clicking the edit button"),
                          QStringLiteral("Please select a single check to edit")))
-        openEditor("EditCall", *check);
+        openEditor("EditCall", check->serialNumber);
 }
 
 void MiscCheckListViewController::duplicateButtonClicked()
@@ -211,12 +233,12 @@ void MiscCheckListViewController::duplicateButtonClicked()
     if (const std::optional<Check> check = singleTicked(
             QStringLiteral("Please select a check before clicking the duplicate button"),
             QStringLiteral("Please select a single check to duplicate. Pressing clear will clear all selections")))
-        openEditor("DuplicateCall", *check);
+        openEditor("DuplicateCall", check->serialNumber);
 }
 
 void MiscCheckListViewController::deleteCheck()
 {
-    if (checkListView->selection().empty()) {
+    if (checkListView->tickedSerialNumbers().empty()) {
         showAlert(QStringLiteral("No Checks Selected"),
                   QStringLiteral("Please select a check before clicking the delete button"));
         return;
@@ -225,7 +247,7 @@ void MiscCheckListViewController::deleteCheck()
                       QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
                       QStringLiteral("Confirm")))
         return;
-    const std::vector<qint64> ids = checkListView->selection().serialNumbers();
+    const std::vector<qint64> ids = checkListView->tickedSerialNumbers();
     try {
         WrittenChecks::remove(*CompanyConnections::current(), ids);
     } catch (const SQLiteError &error) {
@@ -254,9 +276,12 @@ void MiscCheckListViewController::printNoStubButtonClicked()
 
 void MiscCheckListViewController::printChecks(bool withStub)
 {
-    const std::vector<Check> checks = checkListView->checksToPrint();
-    if (checks.empty())
+    const std::vector<Check> checks = selection().checks();
+    if (checks.empty()) {
+        const Alert prompt = CheckSelection::nothingToPrint();
+        showAlert(prompt.messageText, prompt.informativeText);
         return;
+    }
     const std::optional<CheckTables> tables = readTables("The checks could not be printed: ");
     if (!tables) {
         showAlert(QStringLiteral("The checks could not be printed"),

@@ -2,21 +2,26 @@
 #pragma once
 
 #include "checks/Check.h"
+#include "checks/CheckSelection.h"
 
 #include <QDate>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class CheckListTable;
+class CheckListRows;
 class DateField;
+class ListTable;
+class SQLiteError;
 class PageView;
 class QLabel;
 class QLineEdit;
 
 // The table, its ticks (kept by the checks' serial numbers, in ticking order)
 // and the preview are the check lists' own; every reload clears the ticks. The
-// page reloads on "update MISC check table" and each time it is shown.
+// page reloads on "update MISC check table" and each time it is shown; a long
+// list fills while the page keeps answering.
 class MiscCheckListViewController : public QWidget
 {
     Q_OBJECT
@@ -37,10 +42,15 @@ public:
     void updateCheck();
     void updateSelectionLabel();
 
+    // The ticked checks, in ticking order.
+    CheckSelection selection() const;
+    // The check at a position of the list.
+    const Check &shownCheck(int position) const;
+
     QDate checksAfterDate;
 
     // Outlets.
-    CheckListTable *checkListView = nullptr;
+    ListTable *checkListView = nullptr;
     PageView *boxView = nullptr;
     QLabel *MiddleBoxLabel = nullptr;
     DateField *checksAfter = nullptr;
@@ -53,8 +63,11 @@ protected:
 private:
     void buildForm();
     void reload(bool selectAll);
+    void showReadProblem(const SQLiteError &error);
     // The one ticked check for Edit or Duplicate, or the alert for none or several.
     std::optional<Check> singleTicked(const QString &noneText, const QString &severalText) const;
-    static void openEditor(const char *flag, const Check &check);
+    static void openEditor(const char *flag, qint64 serialNumber);
     void printChecks(bool withStub);
+
+    std::shared_ptr<CheckListRows> m_checks;
 };

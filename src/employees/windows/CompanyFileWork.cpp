@@ -16,9 +16,14 @@ bool withCompanyFile(const QString &failure, const std::function<void(const SQLi
     try {
         work(*db);
     } catch (const SQLiteError &error) {
-        Console::print(error.describe());
-        showAlert(QStringLiteral("Failed!"), QStringLiteral("%1: %2.").arg(failure, error.message()));
+        tellCompanyFileFailure(failure, error);
         return false;
     }
     return true;
+}
+
+void tellCompanyFileFailure(const QString &failure, const SQLiteError &error)
+{
+    Console::print(error.describe());
+    showAlert(QStringLiteral("Failed!"), QStringLiteral("%1: %2.").arg(failure, error.message()));
 }

@@ -3,28 +3,24 @@
 #include "employees/windows/AddEmployee.h"
 #include "employees/windows/CompanyFileWork.h"
 #include "employees/EmployeeDirectory.h"
+#include "employees/EmployeeRows.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
-#include "store/CompanyColumns.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
+#include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <array>
 
 namespace {
 
-// The list's columns: what each shows, by its T103 position.
-enum ListColumn : int { FirstName, MiddleInitial, LastName, Ssn, Address, Active, Eid, ColumnCount };
-constexpr std::array<int, ColumnCount> sourceColumns{T103::FName,    T103::MInit, T103::LName, T103::SSN,
-                                                     T103::Address1, T103::F124,  T103::EID};
+const QString readFailure = QStringLiteral("The employees could not be read");
 
 // What goes with the employee when "Delete" is clicked.
 QString deleteInformation(int paychecks, bool manualHistory)
@@ -43,6 +39,7 @@ QString deleteInformation(int paychecks, bool manualHistory)
 
 EmployeeList::EmployeeList(QWidget *parent)
     : QWidget(parent)
+    , m_employees(std::make_shared<EmployeeRows>())
 {
     setObjectName(QStringLiteral("Id_View_EmployeeList"));
     buildForm();
@@ -53,20 +50,18 @@ EmployeeList::EmployeeList(QWidget *parent)
 void EmployeeList::buildForm()
 {
     auto *layout = new QVBoxLayout(this);
-    employeeListView = new QTableWidget(0, ColumnCount, this);
+    employeeListView = new ListTable(m_employees, ListModel::Ticks::None, this);
     employeeListView->setObjectName(QStringLiteral("employeeListView"));
     employeeListView->setAccessibleName(tr("Employees"));
-    employeeListView->setHorizontalHeaderLabels(
-        {tr("First Name"), tr("MI"), tr("Last Name"), tr("SSN"), tr("Address"), tr("Status"), tr("Employee ID")});
-    employeeListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     employeeListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    employeeListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    employeeListView->setSortingEnabled(false);
-    employeeListView->verticalHeader()->hide();
     employeeListView->horizontalHeader()->setStretchLastSection(true);
     // The links follow the selected row however it was selected.
-    connect(employeeListView, &QTableWidget::itemSelectionChanged, this, &EmployeeList::onItemClicked);
-    connect(employeeListView, &QTableWidget::cellDoubleClicked, this, &EmployeeList::tableViewDoubleClick);
+    connect(employeeListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &EmployeeList::onItemClicked);
+    connect(employeeListView, &ListTable::rowDoubleClicked, this, &EmployeeList::tableViewDoubleClick);
+    connect(employeeListView, &ListTable::filled, this, &EmployeeList::chooseAgain);
+    connect(employeeListView, &ListTable::fillFailed, this,
+            [](const SQLiteError &error) { tellCompanyFileFailure(readFailure, error); });
     layout->addWidget(employeeListView);
 
     btnEdit = OutletControls::link(this, QStringLiteral("btnEdit"), tr("Edit Record"), &EmployeeList::edit_Clicked);
@@ -92,53 +87,44 @@ void EmployeeList::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     reloadTable();
-    if (employeeListView->rowCount() > 0)
+    if (employeeListView->list().rowCount() > 0)
         employeeListView->selectRow(0);
     onItemClicked();
 }
 
 // Reads the list again; the employee selected before stays selected when the
-// company still has that EID with that SSN.
+// company still has that EID with that SSN (once the list is read).
 void EmployeeList::reloadTable()
 {
-    const std::optional<Chosen> before = chosenEmployee();
+    m_chosenBefore = chosenEmployee();
     employeeListView->clearSelection();
-    employeeListView->setRowCount(0);
-    DataTable table;
-    if (!withCompanyFile(tr("The employees could not be read"),
-                         [&table](const SQLiteDatabase &db) { table = EmployeeDirectory::allEmployees(db); }))
+    // The list keeps its connection while it reads: the one CompanyConnections keeps.
+    if (!withCompanyFile(readFailure, [this](const SQLiteDatabase &) {
+            employeeListView->fill(EmployeeDirectory::allEmployees(CompanyConnections::current()));
+        }))
+        employeeListView->clear();
+}
+
+void EmployeeList::chooseAgain()
+{
+    if (!m_chosenBefore)
         return;
-    employeeListView->setRowCount(table.rowCount());
-    for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < ColumnCount; ++column) {
-            QString text = table.cell(row, sourceColumns[size_t(column)]).text();
-            if (column == Active)
-                text = text == QLatin1String("0") ? QStringLiteral("Active") : QStringLiteral("Inactive");
-            employeeListView->setItem(row, column, new QTableWidgetItem(text));
-        }
-    }
-    if (!before)
-        return;
-    for (int row = 0; row < employeeListView->rowCount(); ++row) {
-        if (employeeListView->item(row, Eid)->text().toLongLong() == before->eid
-            && employeeListView->item(row, Ssn)->text() == before->ssn) {
-            employeeListView->selectRow(row);
-            return;
-        }
-    }
+    // The list keeps its reading order: a row's position is its row.
+    if (const std::optional<int> row = m_employees->find(m_chosenBefore->eid, m_chosenBefore->ssn))
+        employeeListView->selectRow(*row);
 }
 
 std::optional<EmployeeList::Chosen> EmployeeList::chosenEmployee() const
 {
-    const QList<QTableWidgetItem *> selected = employeeListView->selectedItems();
+    const QModelIndexList selected = employeeListView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return std::nullopt;
-    const int row = selected.front()->row();
-    const auto text = [this, row](int column) { return employeeListView->item(row, column)->text(); };
-    const qint64 eid = text(Eid).toLongLong();
+    const int row = employeeListView->list().rowAt(selected.front().row());
+    const auto text = [this, row](int column) { return m_employees->text(row, column); };
+    const qint64 eid = m_employees->serialNumber(row);
     if (eid < 1)
         return std::nullopt;
-    return Chosen{eid, text(Ssn), text(FirstName), text(LastName)};
+    return Chosen{eid, text(EmployeeRows::Ssn), text(EmployeeRows::FirstName), text(EmployeeRows::LastName)};
 }
 
 std::optional<EmployeeList::Chosen> EmployeeList::requireEmployee() const
@@ -146,7 +132,7 @@ std::optional<EmployeeList::Chosen> EmployeeList::requireEmployee() const
     std::optional<Chosen> chosen = chosenEmployee();
     if (chosen)
         return chosen;
-    if (employeeListView->rowCount() > 0)
+    if (employeeListView->list().rowCount() > 0)
         showAlert(QStringLiteral("No employee selected"),
                   QStringLiteral("Select an employee in the list first, then click again."));
     else

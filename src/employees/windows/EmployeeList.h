@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class EmployeeRows;
 class LinkLabel;
+class ListTable;
 class QPushButton;
-class QTableWidget;
 
 // Every action reads the employee of the row selected when it is clicked, from
 // the list as the current company holds it; the page opens a connection for
@@ -45,13 +47,17 @@ protected:
 private:
     void buildForm();
     void reloadTable();
+    // Selects the employee chosen before the reload when the list holds them.
+    void chooseAgain();
     std::optional<Chosen> chosenEmployee() const;
     // The chosen employee; or none, with the alert that says to select one
     // (or "No employee!" when the list is empty).
     std::optional<Chosen> requireEmployee() const;
     static void openWizard(qint64 eid);
 
-    QTableWidget *employeeListView = nullptr; // the employees, seven columns
+    std::shared_ptr<EmployeeRows> m_employees;
+    std::optional<Chosen> m_chosenBefore;     // the employee chosen when the list was last read
+    ListTable *employeeListView = nullptr;    // the employees, seven columns
     LinkLabel *btnEdit = nullptr;             // names the chosen employee
     LinkLabel *btnDelete = nullptr;           // names the chosen employee
     LinkLabel *btnPTO = nullptr;              // the paid-time-off journal

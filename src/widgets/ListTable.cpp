@@ -1,0 +1,109 @@
+#include "widgets/ListTable.h"
+
+#include "widgets/ListFill.h"
+#include "widgets/TickDelegate.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+ListTable::ListTable(std::shared_ptr<ListRows> rows, ListModel::Ticks ticks, QWidget *parent)
+    : QTableView(parent)
+    , m_model(new ListModel(std::move(rows), ticks, this))
+    , m_fill(new ListFill(this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // One height for every row, so that the view places rows without asking for them.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Column widths fit the rows in view: measuring every row would cost as much as reading it.
+    horizontalHeader()->setResizeContentsPrecision(0);
+    connect(m_model, &ListModel::ticksChanged, this, &ListTable::ticksChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (m_model->rowsColumn(index.column()) >= 0)
+            Q_EMIT rowDoubleClicked(m_model->serialNumberAt(index.row()));
+    });
+    connect(m_fill, &ListFill::finished, this, &ListTable::fillEnded);
+    connect(m_fill, &ListFill::failed, this, [this](const SQLiteError &error) {
+        clear();
+        Q_EMIT fillFailed(error);
+    });
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListTable::headerClicked);
+    if (!m_model->hasTicks())
+        return;
+    setItemDelegateForColumn(0, new TickDelegate(this));
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The corner button selects every row; the ticks, not the highlight, are the selection.
+    setCornerButtonEnabled(false);
+    for (QAbstractButton *corner : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        corner->setAccessibleName(QStringLiteral("Select all rows"));
+}
+
+ListTable::~ListTable() = default;
+
+void ListTable::fill(std::unique_ptr<SQLiteReader> reader, bool tickAll)
+{
+    m_model->restart(tickAll);
+    viewport()->setCursor(Qt::BusyCursor);
+    bool sized = false;
+    m_fill->start(std::move(reader), [this, sized](DataTable rows) mutable {
+        m_model->append(std::move(rows));
+        if (sized)
+            return;
+        resizeColumnsToContents();
+        sized = true;
+    });
+}
+
+void ListTable::clear()
+{
+    m_fill->stop();
+    m_model->restart(false);
+    viewport()->unsetCursor();
+}
+
+bool ListTable::isFilling() const
+{
+    return m_fill->running();
+}
+
+void ListTable::fillEnded()
+{
+    viewport()->unsetCursor();
+    Q_EMIT filled();
+}
+
+void ListTable::setOrder(int rowsColumn, bool ascending)
+{
+    m_model->sortBy(rowsColumn, ascending);
+}
+
+void ListTable::headerClicked(int section)
+{
+    const int column = m_model->rowsColumn(section);
+    if (column < 0 || !m_model->rows().sortable(column))
+        return;
+    m_ascending = section == m_clickedSection ? !m_ascending : true;
+    m_clickedSection = section;
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(section, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_model->sortBy(column, m_ascending);
+    m_model->clearTicks();
+    Q_EMIT ticksChanged(true);
+}
+
+void ListTable::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    if (m_model->hasTicks() && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && current.isValid()) {
+        m_model->setTicked(current.row(), !m_model->isTicked(current.row()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

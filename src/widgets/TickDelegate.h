@@ -1,0 +1,25 @@
+// TickDelegate: draws a list's tick boxes from the model's check state and flips them on a click.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The box stands in the middle of its cell; a click anywhere in the cell
+// flips it (Qt::CheckStateRole), so no widget is made for any row.
+class TickDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+private:
+    // The box's rectangle, centred in the cell.
+    static QRect boxRect(const QStyleOptionViewItem &option);
+};
