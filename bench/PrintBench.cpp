@@ -353,7 +353,7 @@ struct CheckRun
 PageMaker checkPages(const CompanyFile &company)
 {
     auto run = std::make_shared<CheckRun>(CheckRun{CheckTables::read(company.db(), CompanyConnections::folder()), {}, {}});
-    const DataTable list = PaycheckList::read(company.db(), QDate(2023, 1, 1));
+    const DataTable list = PaycheckList::reader(CompanyConnections::current(), QDate(2023, 1, 1))->next(printedChecks);
     for (int row = 0; row < std::min(printedChecks, list.rowCount()); ++row) {
         run->checks.push_back(Functions::checkFromPaycheckRow(list.array[std::size_t(row)]));
         run->stubs.push_back(PayStubFigures::load(company.db(), run->tables.company, run->checks.back().serialNumber));
