@@ -19,6 +19,7 @@
 #include "support/TestEnvironment.h"
 #include "widgets/ListTable.h"
 
+#include <QAccessible>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -316,4 +317,36 @@ TEST_F(CheckListPage, APaycheckTickedNineThousandRowsDownStaysTickedThroughScrol
     ASSERT_EQ(pdfPageCount(pdf.path()), 1);
     renderPdfPages(pdf.path());
     EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("c%1c").arg(number.toInt(), 9, 10, QLatin1Char('0'))));
+}
+
+// A screen reader finds each tick as a checkable cell named by its check's
+// number, under a column named "Select"; Space flips the current row's tick.
+TEST_F(CheckListPage, EachTickIsACheckableCellNamedByItsCheckAndSpaceFlipsIt)
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(page.table());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const auto box = [list](int row) { return list->tableInterface()->cellAt(row, 0); };
+    ASSERT_NE(box(2), nullptr);
+    EXPECT_EQ(box(2)->text(QAccessible::Name), "Select check 1038");
+    EXPECT_TRUE(box(2)->state().checkable);
+    EXPECT_FALSE(box(2)->state().checked);
+    QStringList headers;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (QAccessibleInterface *child = list->child(i); child && child->role() == QAccessible::ColumnHeader)
+            headers.append(child->text(QAccessible::Name));
+    }
+    ASSERT_FALSE(headers.isEmpty());
+    EXPECT_EQ(headers.front(), "Select");
+
+    page.table()->setFocus();
+    page.table()->setCurrentIndex(page.table()->model()->index(2, 3));
+    QTest::keyClick(page.table(), Qt::Key_Space);
+    EXPECT_TRUE(box(2)->state().checked);
+    EXPECT_TRUE(isTicked(page, 2));
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1038");
+    QTest::keyClick(page.table(), Qt::Key_Space);
+    EXPECT_FALSE(isTicked(page, 2));
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"),
+              "Click on the select box to select a check. Double click on a check for more options");
 }
