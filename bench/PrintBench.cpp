@@ -324,11 +324,10 @@ PageMaker detailPages(const CompanyFile &company, const ReportPeriod &period)
 {
     auto detail = std::make_shared<EmployeeDetail>(EmployeeDetail::read(company.db(), period, std::nullopt));
     return [detail, period](const PrintInfo &info) {
-        std::vector<PageScene> pages;
-        pages.push_back(employeeDetailPage(heading("Employee Detail", period),
-                                           {QStringLiteral("All"), QStringLiteral("999-99-9999")}, *detail,
-                                           ReportFrame::sheetHeight(info)));
-        return pages;
+        return employeeDetailPage(heading("Employee Detail", period),
+                                  {QStringLiteral("All"), QStringLiteral("999-99-9999")}, *detail,
+                                  ReportFrame::sheetHeight(info))
+            .takeSheets();
     };
 }
 
@@ -336,10 +335,8 @@ PageMaker summaryPages(const CompanyFile &company, const ReportPeriod &period)
 {
     auto summary = std::make_shared<EmployeeSummary>(EmployeeSummary::read(company.db(), period));
     return [summary, period](const PrintInfo &info) {
-        std::vector<PageScene> pages;
-        pages.push_back(
-            employeeSummaryPage(heading("Employee Summary", period), *summary, ReportFrame::sheetHeight(info)));
-        return pages;
+        return employeeSummaryPage(heading("Employee Summary", period), *summary, ReportFrame::sheetHeight(info))
+            .takeSheets();
     };
 }
 

@@ -42,7 +42,7 @@ PaymentsReport PaymentsReport::read(const SQLiteDatabase &db, const QDate &from,
     return report;
 }
 
-PageScene PaymentsReport::page(const SheetLayout &layout) const
+ReportPage PaymentsReport::page(const SheetLayout &layout) const
 {
     ReportPage page(firstRow, layout);
     page.addLabel(QStringLiteral("docTitleLabel"), QStringLiteral("Misc. Check Payments"), ReportFrame::rowX, 20,
@@ -51,29 +51,18 @@ PageScene PaymentsReport::page(const SheetLayout &layout) const
     page.addLabel(QStringLiteral("dateTextStaticLabel"), QStringLiteral("Period:"), ReportFrame::rowX, 84,
                   ReportFrame::boldFont());
     page.addLabel(QStringLiteral("dateLabel"), period, ReportFrame::rowX + 60, 84);
-    const struct
-    {
-        const char *outlet;
-        const char *text;
-        qreal x;
-        qreal width;
-    } headings[] = {{"checkNumberStaticTextLabel", "Check #", 0, 115},
-                    {"checkStaticTextLabel", "Date", 126, 90},
-                    {"payeeNameStaticTextLabel", "Payee", 218, 256},
-                    {"amountStaticTextLabel", "Amount", amountX, 120},
-                    {"memoStaticTextLabel", "Memo", 614, 160}};
-    for (const auto &heading : headings)
-        page.addLabel(QString::fromLatin1(heading.outlet), QString::fromLatin1(heading.text),
-                      ReportFrame::rowX + heading.x, 160, ReportFrame::boldFont(), heading.width);
-    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstRow - 3, ReportFrame::rowWidth, 3);
-    page.addRows(checks, [](const Check &check) {
-        return std::vector<ReportPage::Cell>{{QString::number(check.checkNumber), 115, 0},
-                                             {mediumDate(check.date.date()), 90, 126},
-                                             {check.payee, 256, 218},
-                                             {dollars(CheckAmount::cents(check.amount)), 120, amountX},
-                                             {check.memo, 160, 614}};
+    using enum ReportPage::CellKind;
+    const std::vector<ReportPage::Column> columns{
+        {QStringLiteral("Check #"), 115, 0, Text, QStringLiteral("checkNumberStaticTextLabel")},
+        {QStringLiteral("Date"), 90, 126, Text, QStringLiteral("checkStaticTextLabel")},
+        {QStringLiteral("Payee"), 256, 218, Text, QStringLiteral("payeeNameStaticTextLabel")},
+        {QStringLiteral("Amount"), 112, amountX, Amount, QStringLiteral("amountStaticTextLabel")},
+        {QStringLiteral("Memo"), 160, 620, Text, QStringLiteral("memoStaticTextLabel")}};
+    page.addColumnHeadings(columns, 160, 3);
+    page.addRows(checks, [&columns](const Check &check) {
+        return ReportPage::cells(columns, {QString::number(check.checkNumber), mediumDate(check.date.date()),
+                                           check.payee, dollars(CheckAmount::cents(check.amount)), check.memo});
     });
-    page.addTotals({{QStringLiteral("Grand Total: "), ReportFrame::rowX},
-                    {dollars(totalCents), ReportFrame::rowX + amountX}});
-    return page.take();
+    page.addTotals({{QStringLiteral("Grand Total: ")}, columns[3].cell(dollars(totalCents))});
+    return page;
 }

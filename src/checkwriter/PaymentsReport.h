@@ -2,8 +2,7 @@
 #pragma once
 
 #include "checks/Check.h"
-#include "print/PageScene.h"
-#include "print/SheetLayout.h"
+#include "reports/ReportPage.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QDate>
@@ -22,6 +21,6 @@ struct PaymentsReport
     static PaymentsReport read(const SQLiteDatabase &db, const QDate &from, const QDate &to);
 
     // One row per check from 188 points below the top, then "Grand Total: ".
-    // With a sheet height (page points), rows are kept off the sheets' cuts.
-    PageScene page(const SheetLayout &layout = {}) const;
+    // `layout` as ReportPage's.
+    ReportPage page(const SheetLayout &layout = {}) const;
 };

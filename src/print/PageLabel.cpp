@@ -4,15 +4,17 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // How far text is moved into the room it leaves: all of it when aligned at the
 // far edge, half of it when centred, none at the near edge.
-qreal alignedOffset(Qt::Alignment alignment, Qt::AlignmentFlag farEdge, Qt::AlignmentFlag centre, qreal room)
+qreal alignedOffset(Qt::Alignment alignment, Qt::AlignmentFlag farEdge, Qt::AlignmentFlag centre, qreal space)
 {
     if (alignment.testFlag(farEdge))
-        return room;
-    return alignment.testFlag(centre) ? room / 2 : 0;
+        return space;
+    return alignment.testFlag(centre) ? space / 2 : 0;
 }
 
 QString alignmentName(Qt::Alignment alignment)
@@ -26,6 +28,19 @@ QString alignmentName(Qt::Alignment alignment)
     return horizontal + QLatin1Char('-') + vertical;
 }
 
+// A report label's text, width and place as fitText and fitLine give them.
+void fitReportLabel(PageLabel &label, const QString &text, qreal wrapWidth, qreal room, qreal x)
+{
+    label.text = text;
+    label.wrapWidth = wrapWidth;
+    label.room = room;
+    label.boxed = false;
+    label.background = PageLabel::Background::White;
+    label.textColor = Qt::black;
+    label.sizeToFit();
+    label.setOrigin(x, 0);
+}
+
 }  // namespace
 
 PageLabel::PageLabel(const QString &labelText, const QFont &labelFont)
@@ -36,7 +51,14 @@ PageLabel::PageLabel(const QString &labelText, const QFont &labelFont)
 
 QSizeF PageLabel::fittedSize() const
 {
-    const QSizeF textSize = TextMeasure::fittedSize(font, text, wrapWidth);
+    QSizeF textSize = TextMeasure::fittedSize(font, text, wrapWidth);
+    if (wrapWidth <= 0 && room > 0) {
+        qreal widest = 0;
+        for (const QString &line : lines())
+            widest = std::max(widest, TextMeasure::width(font, line));
+        const bool leftAligned = !alignment.testAnyFlags(Qt::AlignRight | Qt::AlignHCenter);
+        textSize.setWidth(leftAligned ? widest : room);
+    }
     const qreal insets = boxed ? 2 * boxInset : 0;
     return { textSize.width() + insets, textSize.height() + insets };
 }
@@ -48,22 +70,28 @@ void PageLabel::sizeToFit()
 
 QStringList PageLabel::lines() const
 {
-    return TextMeasure::lines(font, text, wrapWidth);
+    QStringList textLines = TextMeasure::lines(font, text, wrapWidth);
+    if (wrapWidth <= 0 && room > 0) {
+        for (QString &line : textLines)
+            line = TextMeasure::elided(font, line, room);
+    }
+    return textLines;
 }
 
 std::vector<PageLabel::PlacedLine> PageLabel::placedLines() const
 {
     const qreal inset = boxed ? boxInset : 0;
-    const QSizeF room(width() - 2 * inset, height() - 2 * inset);
+    const QSizeF inside(width() - 2 * inset, height() - 2 * inset);
     const QStringList textLines = lines();
     const qreal lineHeight = TextMeasure::lineHeight(font);
     qreal top = inset
-        + alignedOffset(alignment, Qt::AlignBottom, Qt::AlignVCenter, room.height() - lineHeight * textLines.size());
+        + alignedOffset(alignment, Qt::AlignBottom, Qt::AlignVCenter, inside.height() - lineHeight * textLines.size());
     std::vector<PlacedLine> placed;
     placed.reserve(std::size_t(textLines.size()));
     for (const QString &line : textLines) {
         const qreal lineWidth = TextMeasure::width(font, line);
-        const qreal left = inset + alignedOffset(alignment, Qt::AlignRight, Qt::AlignHCenter, room.width() - lineWidth);
+        const qreal left
+            = inset + alignedOffset(alignment, Qt::AlignRight, Qt::AlignHCenter, inside.width() - lineWidth);
         placed.push_back({ line, QPointF(left, top), lineWidth });
         top += lineHeight;
     }
@@ -84,6 +112,8 @@ QString PageLabel::details() const
     QString result = QStringLiteral("font ") + dumpFont(font) + QStringLiteral(" align ") + alignmentName(alignment);
     if (wrapWidth > 0)
         result += QStringLiteral(" wrap ") + dumpNumber(wrapWidth);
+    if (room > 0)
+        result += QStringLiteral(" room ") + dumpNumber(room);
     if (boxed)
         result += QStringLiteral(" boxed");
     if (background == Background::White)
@@ -95,13 +125,12 @@ QString PageLabel::details() const
 
 void fitText(PageLabel &label, const QString &text, qreal width, qreal x)
 {
-    label.text = text;
-    label.wrapWidth = width;
-    label.boxed = false;
-    label.background = PageLabel::Background::White;
-    label.textColor = Qt::black;
-    label.sizeToFit();
-    label.setOrigin(x, 0);
+    fitReportLabel(label, text, width, 0, x);
+}
+
+void fitLine(PageLabel &label, const QString &text, qreal width, qreal x)
+{
+    fitReportLabel(label, text, 0, width, x);
 }
 
 QString dumpFont(const QFont &font)

@@ -165,6 +165,32 @@ QStringList lines(const QFont &font, const QString &text, qreal wrapWidth)
     return result;
 }
 
+QString elided(const QFont &font, const QString &line, qreal width)
+{
+    MeasuredFont &measures = measured(font);
+    if (measures.width(line) <= width)
+        return line;
+    static const QString ellipsis = QStringLiteral("...");
+    const auto cut = [&line](qsizetype length) {
+        QString start = line.left(length);
+        while (start.endsWith(QLatin1Char(' ')))
+            start.chop(1);
+        return start + ellipsis;
+    };
+    // The longest start that fits, by halving: a start's width grows with its length.
+    qsizetype fits = 0;
+    qsizetype tooLong = line.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (measures.width(cut(middle)) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    const QString shortest = cut(fits);
+    return measures.width(shortest) <= width ? shortest : QString();
+}
+
 QSizeF fittedSize(const QFont &font, const QString &text, qreal wrapWidth)
 {
     MeasuredFont &measures = measured(font);

@@ -30,4 +30,9 @@ QStringList lines(const QFont &font, const QString &text, qreal wrapWidth = 0);
 // height; with wrapWidth > 0 the width is wrapWidth.
 QSizeF fittedSize(const QFont &font, const QString &text, qreal wrapWidth = 0);
 
+// A line that fits the width as it is; a longer one cut to the longest start that
+// fits with "..." after it (trailing blanks dropped): "..." alone, or nothing in
+// a width narrower than the three dots.
+QString elided(const QFont &font, const QString &line, qreal width);
+
 }  // namespace TextMeasure

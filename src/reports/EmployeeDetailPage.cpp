@@ -4,7 +4,6 @@
 #include "reports/ReportAmounts.h"
 
 using ReportAmounts::dollars;
-using ReportAmounts::plainDollars;
 
 namespace {
 
@@ -12,15 +11,21 @@ constexpr qreal lineStep = 18;
 constexpr int wageSlotCount = 10;
 constexpr int deductionSlotCount = 7;
 
+// A column of the summary block: its captions at the left of a rule 230 points
+// wide, its amounts at the rule's right end.
+constexpr qreal blockWidth = 230;
+constexpr qreal blockAmountWidth = 100;
+constexpr qreal blockCaptionRoom = blockWidth - blockAmountWidth - ReportFrame::textGap;
+
 struct BlockColumn
 {
     const char *title;
     qreal captionX;
-    qreal amountX;
+    qreal amountX() const { return captionX + blockWidth - blockAmountWidth; }
 };
-constexpr BlockColumn earnings{"Earnings", 8, 160};
-constexpr BlockColumn deductions{"Deductions", 280, 432};
-constexpr BlockColumn taxes{"Taxes", 552, 704};
+constexpr BlockColumn earnings{"Earnings", 8};
+constexpr BlockColumn deductions{"Deductions", 280};
+constexpr BlockColumn taxes{"Taxes", 552};
 
 QString tagName(int tag)
 {
@@ -37,8 +42,9 @@ void addBlockLine(ReportPage &page, const BlockColumn &column, int line, qreal t
                   const QString &caption, int amountTag)
 {
     const qreal distance = top + line * lineStep;
-    page.addLabel(captionTag ? tagName(captionTag) : QString(), caption, column.captionX, distance);
-    page.addLabel(tagName(amountTag), dollars(0), column.amountX, distance);
+    page.addLabel(captionTag ? tagName(captionTag) : QString(), caption, column.captionX, distance,
+                  ReportFrame::cellFont(), 0, blockCaptionRoom);
+    page.addAmount(tagName(amountTag), dollars(0), column.amountX(), distance, blockAmountWidth);
 }
 
 void setTagged(PageScene &scene, int tag, const QString &text)
@@ -46,7 +52,7 @@ void setTagged(PageScene &scene, int tag, const QString &text)
     PageLabel &label = tagged(scene, tag);
     label.text = text;
     label.hidden = false;
-    // Re-measured in the font it is drawn in, keeping its top.
+    // Re-measured in the font it is drawn in, keeping its top (and its room).
     const qreal top = label.top();
     label.sizeToFit();
     label.setOrigin(label.left(), top - label.height());
@@ -72,25 +78,26 @@ void addEmployeeTotals(ReportPage &page, const DetailEmployee &employee, const E
 
 } // namespace
 
-PageScene employeeYearlyPage(const ReportHeading &heading, const DetailEmployee &employee,
-                             const EmployeeTotals &totals)
+ReportPage employeeYearlyPage(const ReportHeading &heading, const DetailEmployee &employee,
+                              const EmployeeTotals &totals, const SheetLayout &layout)
 {
-    ReportPage page(0);
+    ReportPage page(0, layout);
     page.addHeading(heading);
     addEmployeeTotals(page, employee, totals);
-    return page.take();
+    return page;
 }
 
-void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee)
+void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee, qreal valueRoom)
 {
-    page.addFields({{"Employee:", "EmployeeName", employee.title}, {"SSN:", "EIN", employee.ssn}}, 96, 100);
+    page.addFields({{"Employee:", "EmployeeName", employee.title}, {"SSN:", "EIN", employee.ssn}}, 96, 100,
+                   valueRoom);
 }
 
 void addEmployeeTotalsBlock(ReportPage &page, qreal distance)
 {
     for (const BlockColumn &column : {earnings, deductions, taxes}) {
         page.addLabel(QString(), QString::fromLatin1(column.title), column.captionX, distance, ReportFrame::boldFont());
-        page.addRule(QString(), column.captionX, distance + lineStep, 230, 1);
+        page.addRule(QString(), column.captionX, distance + lineStep, blockWidth, 1);
     }
     const qreal top = distance + lineStep + 6;
     addBlockLine(page, earnings, 0, top, 0, QStringLiteral("Salary"), 201);
@@ -122,30 +129,26 @@ void fillEmployeeTotals(PageScene &scene, const EmployeeTotals &totals)
     setTagged(scene, 606, dollars(totals.taxTotal));
 }
 
-PageScene employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee, const EmployeeDetail &detail,
-                             const SheetLayout &layout)
+ReportPage employeeDetailPage(const ReportHeading &heading, const DetailEmployee &employee,
+                              const EmployeeDetail &detail, const SheetLayout &layout)
 {
     constexpr qreal firstLine = 544;
     ReportPage page(firstLine, layout);
     page.addHeading(heading);
     addEmployeeTotals(page, employee, detail.totals);
 
-    page.addColumnHeadings({{QStringLiteral("Check No"), 66, 7},
-                            {QStringLiteral("Employee"), 107, 98},
-                            {QStringLiteral("Net Pay"), 96, 253},
-                            {QStringLiteral("Period Start"), 93, 371},
-                            {QStringLiteral("Period End"), 93, 490},
-                            {QStringLiteral("Pay Date"), 93, 613}},
-                           firstLine - 24);
-    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    page.addRows(detail.paychecks, [](const EmployeeDetail::Paycheck &paycheck) {
-        return std::vector<ReportPage::Cell>{{paycheck.checkNo, 66, 7},
-                                             {paycheck.name, 107, 98},
-                                             {dollars(paycheck.netPay), 96, 253},
-                                             {paycheck.periodStart, 93, 371},
-                                             {paycheck.periodEnd, 93, 490},
-                                             {paycheck.payDate, 93, 613}};
+    using enum ReportPage::CellKind;
+    const std::vector<ReportPage::Column> columns{{QStringLiteral("Check No"), 66, 7},
+                                                  {QStringLiteral("Employee"), 107, 98},
+                                                  {QStringLiteral("Net Pay"), 96, 253, Amount},
+                                                  {QStringLiteral("Period Start"), 93, 371},
+                                                  {QStringLiteral("Period End"), 93, 490},
+                                                  {QStringLiteral("Pay Date"), 93, 613}};
+    page.addColumnHeadings(columns, firstLine - 24);
+    page.addRows(detail.paychecks, [&columns](const EmployeeDetail::Paycheck &paycheck) {
+        return ReportPage::cells(columns, {paycheck.checkNo, paycheck.name, dollars(paycheck.netPay),
+                                           paycheck.periodStart, paycheck.periodEnd, paycheck.payDate});
     });
-    page.addTotals({{QStringLiteral("Sub Total: "), ReportFrame::rowX}, {plainDollars(detail.netPayTotal), ReportFrame::rowX + 253}});
-    return page.take();
+    page.addTotals({{QStringLiteral("Sub Total: ")}, columns[2].cell(dollars(detail.netPayTotal))});
+    return page;
 }

@@ -3,36 +3,31 @@
 #include "reports/ReportAmounts.h"
 
 using ReportAmounts::dollars;
-using ReportAmounts::plainDollars;
 
-PageScene employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary,
-                              const SheetLayout &layout)
+// The amount columns hold a grand total of nine digits of dollars in bold.
+ReportPage employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary,
+                               const SheetLayout &layout)
 {
     constexpr qreal firstLine = 188;
     ReportPage page(firstLine, layout);
     page.addHeading(heading);
-    page.addColumnHeadings({{QStringLiteral("First Name"), 86, 0},
-                            {QStringLiteral("Last Name"), 100, 107},
-                            {QStringLiteral("SSN"), 88, 222},
-                            {QStringLiteral("Gross Pay"), 78, 318},
-                            {QStringLiteral("Net Pay"), 78, 437},
-                            {QStringLiteral("FUTA"), 78, 538},
-                            {QStringLiteral("SUTA"), 78, 624}},
-                           164);
-    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    page.addRows(summary.lines, [](const EmployeeSummary::Line &line) {
-        return std::vector<ReportPage::Cell>{{line.firstName, 86, 0},
-                                             {line.lastName, 100, 107},
-                                             {line.ssn, 88, 222},
-                                             {dollars(line.grossPay), 78, 318},
-                                             {dollars(line.netPay), 78, 437},
-                                             {dollars(line.futa), 78, 538},
-                                             {dollars(line.suta), 78, 624}};
+    using enum ReportPage::CellKind;
+    const std::vector<ReportPage::Column> columns{{QStringLiteral("First Name"), 90, 0},
+                                                  {QStringLiteral("Last Name"), 110, 96},
+                                                  {QStringLiteral("SSN"), 80, 212},
+                                                  {QStringLiteral("Gross Pay"), 110, 298, Amount},
+                                                  {QStringLiteral("Net Pay"), 110, 420, Amount},
+                                                  {QStringLiteral("FUTA"), 110, 542, Amount},
+                                                  {QStringLiteral("SUTA"), 110, 664, Amount}};
+    page.addColumnHeadings(columns, 164);
+    page.addRows(summary.lines, [&columns](const EmployeeSummary::Line &line) {
+        return ReportPage::cells(columns, {line.firstName, line.lastName, line.ssn, dollars(line.grossPay),
+                                           dollars(line.netPay), dollars(line.futa), dollars(line.suta)});
     });
-    page.addTotals({{QStringLiteral("Grand Total: "), ReportFrame::rowX},
-                    {plainDollars(summary.total.grossPay), 338},
-                    {plainDollars(summary.total.netPay), 457},
-                    {plainDollars(summary.total.futa), 558},
-                    {plainDollars(summary.total.suta), 644}});
-    return page.take();
+    page.addTotals({{QStringLiteral("Grand Total: ")},
+                    columns[3].cell(dollars(summary.total.grossPay)),
+                    columns[4].cell(dollars(summary.total.netPay)),
+                    columns[5].cell(dollars(summary.total.futa)),
+                    columns[6].cell(dollars(summary.total.suta))});
+    return page;
 }

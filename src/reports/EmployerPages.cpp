@@ -12,6 +12,8 @@ namespace {
 constexpr qreal lineStep = 20;
 constexpr qreal captionX = 8;
 constexpr qreal valueX = 330;
+constexpr qreal valueWidth = 120;
+constexpr qreal captionRoom = valueX - ReportFrame::textGap - captionX;
 
 struct Figure
 {
@@ -34,8 +36,9 @@ qreal addFigures(ReportPage &page, qreal distance, const std::vector<Figure> &fi
     page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, distance, ReportFrame::rowWidth, 1);
     distance += 10;
     for (const Figure &figure : figures) {
-        page.addLabel(QString(), QString::fromLatin1(figure.caption), captionX, distance);
-        page.addLabel(QString::fromLatin1(figure.outlet), figure.text, valueX, distance);
+        page.addLabel(QString(), QString::fromLatin1(figure.caption), captionX, distance, ReportFrame::cellFont(), 0,
+                      captionRoom);
+        page.addAmount(QString::fromLatin1(figure.outlet), figure.text, valueX, distance, valueWidth);
         distance += lineStep;
     }
     return distance;
@@ -43,10 +46,10 @@ qreal addFigures(ReportPage &page, qreal distance, const std::vector<Figure> &fi
 
 } // namespace
 
-PageScene employerCustomizedPage(const ReportHeading &heading, const ReportCompany &company, const QString &state,
-                                 const ReportSetup &setup, const EmployerTotals &totals)
+ReportPage employerCustomizedPage(const ReportHeading &heading, const ReportCompany &company, const QString &state,
+                                  const ReportSetup &setup, const EmployerTotals &totals, const SheetLayout &layout)
 {
-    ReportPage page(0);
+    ReportPage page(0, layout);
     page.addHeading(heading);
     qreal distance = addCompanyNumbers(page, company,
                                        {{"State:", "State", state},
@@ -73,22 +76,26 @@ PageScene employerCustomizedPage(const ReportHeading &heading, const ReportCompa
         if (!setup.deductions[deduction].enabled)
             continue;
         const QString number = QString::number(15 + slot);
-        page.addLabel(QStringLiteral("desc") + number, setup.deductions[deduction].description, captionX, distance);
-        page.addLabel(QStringLiteral("text") + number, dollars(totals.deductions[deduction]), valueX, distance);
+        page.addLabel(QStringLiteral("desc") + number, setup.deductions[deduction].description, captionX, distance,
+                      ReportFrame::cellFont(), 0, captionRoom);
+        page.addAmount(QStringLiteral("text") + number, dollars(totals.deductions[deduction]), valueX, distance,
+                       valueWidth);
         distance += lineStep;
         ++slot;
     }
     for (; slot < setup.deductions.size(); ++slot) {
         const QString number = QString::number(15 + slot);
-        page.addLabel(QStringLiteral("desc") + number, QString(), captionX, distance).hidden = true;
-        page.addLabel(QStringLiteral("text") + number, QString(), valueX, distance).hidden = true;
+        page.addLabel(QStringLiteral("desc") + number, QString(), captionX, distance, ReportFrame::cellFont(), 0,
+                      captionRoom).hidden = true;
+        page.addAmount(QStringLiteral("text") + number, QString(), valueX, distance, valueWidth).hidden = true;
     }
-    return page.take();
+    return page;
 }
 
-PageScene employerYearlyPage(const ReportHeading &heading, const ReportCompany &company, const EmployerTotals &totals)
+ReportPage employerYearlyPage(const ReportHeading &heading, const ReportCompany &company, const EmployerTotals &totals,
+                              const SheetLayout &layout)
 {
-    ReportPage page(0);
+    ReportPage page(0, layout);
     page.addHeading(heading);
     const qreal distance = addCompanyNumbers(page, company, {{"Year:", "reportYear", heading.period}});
     addFigures(page, distance + 8,
@@ -105,5 +112,5 @@ PageScene employerYearlyPage(const ReportHeading &heading, const ReportCompany &
                 {"amtLocalTax", "Local tax withheld", dollars(totals.localTax)},
                 {"amtFederalUnexmploymentTax", "Federal unemployment tax", dollars(totals.futa)},
                 {"amtStateUnemploymentTax", "State unemployment tax", dollars(totals.suta)}});
-    return page.take();
+    return page;
 }

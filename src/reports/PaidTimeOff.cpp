@@ -25,6 +25,19 @@ QString movementsSelect(PaidTimeOff::Kind kind)
            + QStringLiteral(" ORDER BY Date");
 }
 
+// A journal entry keeps the entry window's title of the employee, the SSN in
+// parentheses after the name; its row names the employee as a paycheck's does.
+QString nameWithoutSsn(const QString &name, const QString &ssn)
+{
+    const QString ssnSuffix = QLatin1Char('(') + ssn + QLatin1Char(')');
+    if (!name.endsWith(ssnSuffix))
+        return name;
+    QString bare = name.chopped(ssnSuffix.size());
+    while (bare.endsWith(QLatin1Char(' ')))
+        bare.chop(1);
+    return bare;
+}
+
 } // namespace
 
 PaidTimeOff PaidTimeOff::read(const SQLiteDatabase &db, const QString &ssn, int year, Kind kind)
@@ -34,8 +47,8 @@ PaidTimeOff PaidTimeOff::read(const SQLiteDatabase &db, const QString &ssn, int 
     const DataTable movements = db.query(movementsSelect(kind), {ssn, yearText, journalType, ssn, yearText});
     PaidTimeOff report;
     for (const DataTable::Row &row : movements.array) {
-        report.lines.push_back({row[NameCell].text(), row[DateCell].text(), row[DescriptionCell].text(),
-                                ReportAmounts::amount(row[HoursCell])});
+        report.lines.push_back({nameWithoutSsn(row[NameCell].text(), ssn), row[DateCell].text(),
+                                row[DescriptionCell].text(), ReportAmounts::amount(row[HoursCell])});
         report.totalHours += report.lines.back().hours;
     }
     report.totalHours = ReportAmounts::cents(report.totalHours);

@@ -13,7 +13,7 @@ struct PaidTimeOff
 
     struct Line
     {
-        QString name;
+        QString name;          // first and last name, for journal entries and paychecks alike
         QString date;          // as stored
         QString description;   // "Manual Adjustment" or "Accrual"
         double hours = 0;

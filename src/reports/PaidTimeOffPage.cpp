@@ -1,10 +1,10 @@
 #include "reports/PaidTimeOffPage.h"
 
+#include "platform/DatePattern.h"
 #include "reports/ReportAmounts.h"
 #include "store/Helpers.h"
 
 using ReportAmounts::grouped;
-using ReportAmounts::plain;
 
 namespace {
 
@@ -13,37 +13,51 @@ QString hours(double value)
     return formatFloat(QStringLiteral(".2"), value) + QStringLiteral(" Hours");
 }
 
+// The year's figures of both kinds beside the employee, each kind a caption
+// column and a column of hours that ends at its right edge.
+constexpr qreal figuresX = 280;
+constexpr qreal figureValueWidth = 120;
+
 } // namespace
 
-PageScene paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &employee, const PaidTimeOff &report,
-                          const SheetLayout &layout)
+ReportPage paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &employee, const PaidTimeOff &report,
+                           const SheetLayout &layout)
 {
     constexpr qreal firstLine = 188;
     ReportPage page(firstLine, layout);
     page.addHeading(heading);
-    addEmployeeHeading(page, employee);
-    const struct { const char *caption; const char *outlet; double value; qreal x; qreal distance; } figures[] = {
-        {"PTO accrued:", "lbPTOYTD", report.ptoAccrued, 400, 96},
-        {"PTO balance:", "lbPTOBalance", report.ptoBalance, 400, 114},
-        {"Vacation accrued:", "lbVacYTD", report.vacationAccrued, 680, 96},
-        {"Vacation balance:", "lbVacBalance", report.vacationBalance, 680, 114},
+    constexpr qreal employeeValueX = 100;
+    addEmployeeHeading(page, employee, figuresX - ReportFrame::textGap - employeeValueX);
+    const struct
+    {
+        const char *caption;
+        const char *outlet;
+        double value;
+        qreal captionX;
+        qreal valueX;
+        qreal distance;
+    } figures[] = {
+        {"PTO accrued:", "lbPTOYTD", report.ptoAccrued, figuresX, 400, 96},
+        {"PTO balance:", "lbPTOBalance", report.ptoBalance, figuresX, 400, 114},
+        {"Vacation accrued:", "lbVacYTD", report.vacationAccrued, 540, 672, 96},
+        {"Vacation balance:", "lbVacBalance", report.vacationBalance, 540, 672, 114},
     };
     for (const auto &figure : figures) {
-        page.addLabel(QString(), QString::fromLatin1(figure.caption), figure.x - 120, figure.distance,
-                      ReportFrame::boldFont());
-        page.addLabel(QString::fromLatin1(figure.outlet), hours(figure.value), figure.x + 20, figure.distance);
+        page.addLabel(QString(), QString::fromLatin1(figure.caption), figure.captionX, figure.distance,
+                      ReportFrame::boldFont(), 0, figure.valueX - ReportFrame::textGap - figure.captionX);
+        page.addAmount(QString::fromLatin1(figure.outlet), hours(figure.value), figure.valueX, figure.distance,
+                       figureValueWidth);
     }
-    page.addColumnHeadings({{QStringLiteral("Employee"), 120, 0},
-                            {QStringLiteral("Date"), 100, 126},
-                            {QStringLiteral("Description"), 120, 250},
-                            {QStringLiteral("Hours"), 100, 547}},
-                           firstLine - 24);
-    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    page.addRows(report.lines, [](const PaidTimeOff::Line &line) {
-        return std::vector<ReportPage::Cell>{{line.name, 120, 0}, {line.date, 100, 126}, {line.description, 120, 250},
-                                             {grouped(line.hours), 100, 547}};
+    using enum ReportPage::CellKind;
+    const std::vector<ReportPage::Column> columns{{QStringLiteral("Employee"), 120, 0},
+                                                  {QStringLiteral("Date"), 100, 126},
+                                                  {QStringLiteral("Description"), 120, 250},
+                                                  {QStringLiteral("Hours"), 100, 547, Amount}};
+    page.addColumnHeadings(columns, firstLine - 24);
+    page.addRows(report.lines, [&columns](const PaidTimeOff::Line &line) {
+        return ReportPage::cells(columns, {line.name, DatePattern::storedDay(line.date), line.description,
+                                           grouped(line.hours)});
     });
-    page.addTotals({{QStringLiteral("Grand Total: "), ReportFrame::rowX},
-                    {plain(report.totalHours), ReportFrame::rowX + 547}});
-    return page.take();
+    page.addTotals({{QStringLiteral("Grand Total: ")}, columns[3].cell(grouped(report.totalHours))});
+    return page;
 }

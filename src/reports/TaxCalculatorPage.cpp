@@ -4,8 +4,8 @@
 
 using ReportAmounts::dollars;
 
-PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
-                            const TaxCalculator &report, const SheetLayout &layout)
+ReportPage taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
+                             const TaxCalculator &report, const SheetLayout &layout)
 {
     constexpr qreal firstLine = 208;
     ReportPage page(firstLine, layout);
@@ -18,25 +18,20 @@ PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeadin
         {"Employees paid:", "EmployeeNumber", QString::number(report.employeeCount)},
     }, 96);
     // The year-to-date tax has a column of its own, clear of the year's wages.
-    const qreal widths[] = {90, 80, 74, 74, 74, 80, 80, 90};
-    const qreal offsets[] = {0, 99, 187, 269, 351, 433, 521, 609};
-    const QString headings[] = {QStringLiteral("Employee"),     QStringLiteral("SSN"),
-                                QStringLiteral("Tax"),          QStringLiteral("Wages Taxed"),
-                                QStringLiteral("Over Limit"),   QStringLiteral("Taxable Income"),
-                                QStringLiteral("YTD Tax"),      QStringLiteral("YTD Taxable Income")};
-    std::vector<ReportPage::Cell> headingCells;
-    for (int column = 0; column < 8; ++column)
-        headingCells.push_back({headings[column], widths[column], offsets[column]});
-    page.addColumnHeadings(headingCells, firstLine - 38);
-    page.addRule(QStringLiteral("lineBox"), ReportFrame::rowX, firstLine - 2, ReportFrame::rowWidth, 2);
-    page.addRows(report.lines, [&widths, &offsets](const TaxCalculator::Line &line) {
-        const QString texts[] = {line.name, line.ssn, dollars(line.tax), dollars(line.wagesTaxed),
-                                 dollars(line.wagesOverLimit), dollars(line.wages), dollars(line.yearToDateTax),
-                                 dollars(line.yearToDateWages)};
-        std::vector<ReportPage::Cell> cells;
-        for (int column = 0; column < 8; ++column)
-            cells.push_back({texts[column], widths[column], offsets[column]});
-        return cells;
+    using enum ReportPage::CellKind;
+    const std::vector<ReportPage::Column> columns{{QStringLiteral("Employee"), 100, 0},
+                                                  {QStringLiteral("SSN"), 76, 106},
+                                                  {QStringLiteral("Tax"), 90, 190, Amount},
+                                                  {QStringLiteral("Wages Taxed"), 90, 290, Amount},
+                                                  {QStringLiteral("Over Limit"), 90, 390, Amount},
+                                                  {QStringLiteral("Taxable Income"), 90, 490, Amount},
+                                                  {QStringLiteral("YTD Tax"), 90, 590, Amount},
+                                                  {QStringLiteral("YTD Taxable Income"), 90, 690, Amount}};
+    page.addColumnHeadings(columns, firstLine - 38);
+    page.addRows(report.lines, [&columns](const TaxCalculator::Line &line) {
+        return ReportPage::cells(columns, {line.name, line.ssn, dollars(line.tax), dollars(line.wagesTaxed),
+                                           dollars(line.wagesOverLimit), dollars(line.wages),
+                                           dollars(line.yearToDateTax), dollars(line.yearToDateWages)});
     });
-    return page.take();
+    return page;
 }

@@ -1,7 +1,6 @@
 // TaxCalculatorPage: the tax calculator laid out on a report page.
 #pragma once
 
-#include "print/PageScene.h"
 #include "reports/ReportPage.h"
 #include "reports/TaxCalculator.h"
 
@@ -14,6 +13,6 @@ struct CalculatorHeading
 };
 
 // The title, rate and limit ("rptTitle", "rateValue", "uplimiteValue") and one
-// line per employee from 208 points below the top.
-PageScene taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
-                            const TaxCalculator &report, const SheetLayout &layout = {});
+// line per employee from 208 points below the top. `layout` as ReportPage's.
+ReportPage taxCalculatorPage(const ReportHeading &heading, const CalculatorHeading &calculator,
+                             const TaxCalculator &report, const SheetLayout &layout = {});

@@ -130,35 +130,35 @@ void ReportWindowFrame::buildReport()
         }
     }
     ReportProgress progress(this, tr("Building the report..."));
-    PageScene page = pageFor({0, progress.layout()});
-    if (progress.cancelled()) {
+    std::vector<PageScene> pages = sheetsFor({0, progress.layout()});
+    if (progress.cancelled())
         m_readable = false;
-        page = PageScene(m_pageSize);
-    }
-    scrollView->setScene(std::move(page));
+    scrollView->setScene(m_readable && !pages.empty() ? std::move(pages.front()) : PageScene(m_pageSize));
     m_area->widget()->adjustSize();
     m_area->verticalScrollBar()->setValue(0);
 }
 
-PageScene ReportWindowFrame::pageFor(const SheetLayout &layout) const
+std::vector<PageScene> ReportWindowFrame::sheetsFor(const SheetLayout &layout) const
 {
-    if (!m_readable)
-        return PageScene(m_pageSize);
-    return layoutReport(layout);
+    if (m_readable)
+        return layoutReport(layout);
+    std::vector<PageScene> empty;
+    empty.emplace_back(m_pageSize);
+    return empty;
 }
 
-// Called by the print button: the page as it stands, scaled to the paper's width.
+// Called by the print button: the report's sheets, scaled to the paper's width.
 void ReportWindowFrame::printReportPage()
 {
     ReportProgress progress(this, tr("Laying out the sheets..."));
     PrintRun::run(
         this,
         [this, &progress](const PrintInfo &info) {
-            PageScene page = pageFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});
-            std::vector<PageScene> pages;
-            if (!progress.cancelled())
-                pages.push_back(std::move(page));
-            return pages;
+            std::vector<PageScene> sheets =
+                sheetsFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});
+            if (progress.cancelled())
+                sheets.clear();
+            return sheets;
         },
         SheetFit::FitToWidth, QPageLayout::Portrait, progress.sheets());
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PageView;
 class QComboBox;
@@ -20,8 +21,8 @@ class SQLiteDatabase;
 
 // A report reads its figures in `readReport` (which may throw SQLiteError) from
 // the company file that was current when the window opened, and lays them out
-// in `layoutReport`; the frame shows the page, and prints it scaled to the
-// paper's width, cut into sheets between rows. A read that fails is said once in
+// in `layoutReport`; the frame shows the page, and prints its sheets scaled to
+// the paper's width. A read that fails is said once in
 // an alert and leaves the page empty: it is never shown as a period without
 // figures. The frame knows the period only as the two pickers hold it. A long
 // layout or print shows its progress (ReportProgress): Cancel during a build
@@ -38,8 +39,9 @@ public:
         bool resizable = false;    // keeps its resizable style when shown
     };
 
-    // The page as it would print on sheets of the layout's height (0: the screen's).
-    PageScene pageFor(const SheetLayout &layout) const;
+    // The report laid out for sheets of the layout's height: its printed
+    // sheets, or with height 0 the one page of the screen.
+    std::vector<PageScene> sheetsFor(const SheetLayout &layout) const;
 
 protected:
     // `pageSize`: the size of the report's page, and of the empty page.
@@ -67,7 +69,8 @@ protected:
     void tellReportError(const QString &information) const;
 
     virtual void readReport(const SQLiteDatabase &db) = 0;
-    virtual PageScene layoutReport(const SheetLayout &layout) const = 0;
+    // As sheetsFor; a report without figures to show gives one empty page.
+    virtual std::vector<PageScene> layoutReport(const SheetLayout &layout) const = 0;
 
     void showEvent(QShowEvent *event) override;
 

@@ -121,6 +121,7 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
         PrintToPdf reportPdf(testOutputPath(QStringLiteral("payments-report.pdf")));
         clickOutlet(report, QStringLiteral("printButton"));
         EXPECT_TRUE(pdfText(reportPdf.path()).contains(QStringLiteral("Grand Total:")));
+        EXPECT_EQ(crowdedWords(reportPdf.path()), "");
         renderPdfPages(reportPdf.path());
     });
     EXPECT_EQ(runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC")), 0);
@@ -259,8 +260,15 @@ TEST_F(CheckWriterWindowsTest, APeriodWithMoreRowsThanASheetPrintsOnSeveralPages
     windows.drive(QStringLiteral("Id_Windows_MISC"), [](QDialog &report) {
         PrintToPdf pdf(testOutputPath(QStringLiteral("payments-report-pages.pdf")));
         clickOutlet(report, QStringLiteral("printButton"));
-        EXPECT_GE(pdfPageCount(pdf.path()), 2);
+        ASSERT_EQ(pdfPageCount(pdf.path()), 2);
         EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$808.00")));
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = pdfPageText(pdf.path(), page);
+            EXPECT_TRUE(text.contains(QStringLiteral("Check #")) && text.contains(QStringLiteral("Amount")))
+                << "page " << page;
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of 2").arg(page))) << "page " << page;
+        }
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
     });
     runModalWindow(QStringLiteral("Report"), QStringLiteral("Id_Windows_MISC"));

@@ -30,7 +30,7 @@ TEST(PaymentsReportTest, ThePeriodsChecksAreListedNewestFirstAndTotalledToTheCen
     EXPECT_EQ(report.checks.front().payee, QStringLiteral("Third"));
     EXPECT_EQ(report.totalCents, 6060);
     EXPECT_EQ(report.companyName, QStringLiteral("Brindle Works LLC"));
-    const QStringList texts = labelTexts(report.page());
+    const QStringList texts = labelTexts(report.page().take());
     EXPECT_TRUE(texts.contains(QStringLiteral("$60.60")));
     EXPECT_TRUE(texts.contains(QStringLiteral("$20.20")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total: ")));
@@ -41,5 +41,5 @@ TEST(PaymentsReportTest, AnEmptyPeriodShowsTheTotalOfNothing)
     const CheckWriterCompany company;
     const PaymentsReport report = PaymentsReport::read(company.db(), QDate(2023, 3, 31), QDate(2023, 3, 1));
     EXPECT_TRUE(report.checks.empty());
-    EXPECT_TRUE(labelTexts(report.page()).contains(QStringLiteral("$0.00")));
+    EXPECT_TRUE(labelTexts(report.page().take()).contains(QStringLiteral("$0.00")));
 }

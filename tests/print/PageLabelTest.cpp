@@ -73,3 +73,49 @@ TEST(PageLabelTest, FitTextWrapsToTheWidthAndTakesTheHeightOfTheLinesAtXZero)
     fitText(label, QStringLiteral("Net"), 74, 187);
     EXPECT_EQ(label.frame, QRectF(187, 0, 74, TextMeasure::lineHeight(label.font)));
 }
+
+// Twelve characters of Liberation Mono at 12 points: 12 x 7.20 points.
+TEST(PageLabelTest, ALineLongerThanItsRoomIsCutToItAndEndsInThreeDots)
+{
+    const qreal advance = 12 * monoAdvance;
+    const struct
+    {
+        const char *text;
+        qreal room;
+        const char *drawn;
+    } cases[] = {
+        {"Quarter 4 payback", 12 * advance, "Quarter 4..."},   // the blank before the cut is dropped
+        {"Quarter 4 payback", 17 * advance, "Quarter 4 payback"},
+        {"Quarter 4 payback", 3 * advance, "..."},
+        {"Quarter 4 payback", 2 * advance, ""},
+        {"", 2 * advance, ""},
+    };
+    for (const auto &c : cases) {
+        PageLabel label(QString::fromLatin1(c.text), courier12());
+        label.room = c.room;
+        label.sizeToFit();
+        ASSERT_EQ(label.lines(), QStringList{QString::fromLatin1(c.drawn)}) << c.text << " in " << c.room;
+        EXPECT_LE(label.width(), c.room + 1e-9) << c.text;
+        EXPECT_NEAR(label.width(), TextMeasure::width(label.font, label.lines().front()), 0.001) << c.text;
+    }
+}
+
+TEST(PageLabelTest, ALineAlignedRightInItsRoomTakesTheRoomAndEndsAtItsRightEdge)
+{
+    PageLabel label;
+    label.font = courier12();
+    label.alignment = Qt::AlignRight | Qt::AlignTop;
+    label.setOrigin(40, 50);
+    fitLine(label, QStringLiteral("$1.00"), 96, 253);
+
+    EXPECT_EQ(label.frame, QRectF(253, 0, 96, TextMeasure::lineHeight(label.font)));
+    const std::vector<PageLabel::PlacedLine> placed = label.placedLines();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NEAR(placed[0].topLeft.x() + placed[0].width, 96, 0.001);
+    EXPECT_EQ(label.background, PageLabel::Background::White);
+
+    fitLine(label, QStringLiteral("$123,456,789,012.00"), 96, 253);
+    EXPECT_TRUE(label.lines().front().endsWith(QStringLiteral("...")));
+    EXPECT_LE(label.placedLines()[0].width, 96.0);
+    EXPECT_GE(label.placedLines()[0].topLeft.x(), 0.0);
+}

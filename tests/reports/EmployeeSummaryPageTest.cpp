@@ -10,10 +10,6 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
-#include <cmath>
-#include <map>
-#include <set>
-
 namespace {
 
 const ReportPeriod firstQuarter{QDate(2023, 1, 1), QDate(2023, 3, 31)};
@@ -27,9 +23,9 @@ void printToPdf(const EmployeeSummary &summary, const QString &path)
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     const PrintInfo info = PrintInfo::of(writer);
-    std::vector<PageScene> pages;
-    pages.push_back(employeeSummaryPage(heading, summary, ReportFrame::sheetHeight(info)));
-    ASSERT_TRUE(SheetPrinter::print(writer, info, std::move(pages), SheetFit::FitToWidth));
+    ASSERT_TRUE(SheetPrinter::print(writer, info,
+                                    employeeSummaryPage(heading, summary, ReportFrame::sheetHeight(info)).takeSheets(),
+                                    SheetFit::FitToWidth));
 }
 
 class EmployeeSummaryPageTest : public ReportFixture
@@ -39,19 +35,20 @@ class EmployeeSummaryPageTest : public ReportFixture
 TEST_F(EmployeeSummaryPageTest, ShowsTheQuarterOnOnePage)
 {
     const EmployeeSummary summary = EmployeeSummary::read(*db, firstQuarter);
-    const PageScene page = employeeSummaryPage(heading, summary);
+    const PageScene page = employeeSummaryPage(heading, summary).take();
     expectMatchesGolden(QStringLiteral("reports"), QStringLiteral("EmployeeSummary.txt"), page.dump());
     const QString dump = page.dump();
-    for (const char *text : {"\"$9,600.00\"", "\"$7,905.60\"", "\"$15,000.00\"", "\"$11,902.50\"", "\"$24600.00\"",
-                             "\"$19808.10\"", "\"$147.60\"", "\"$664.20\"", "\"2023-01-01 - 2023-03-31\""})
+    for (const char *text : {"\"$9,600.00\"", "\"$7,905.60\"", "\"$15,000.00\"", "\"$11,902.50\"", "\"$24,600.00\"",
+                             "\"$19,808.10\"", "\"$147.60\"", "\"$664.20\"", "\"2023-01-01 - 2023-03-31\""})
         EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
+    EXPECT_EQ(page.find(ReportFrame::pageNumber), nullptr);   // the screen's page has no sheets
 
     const QString path = testOutputPath(QStringLiteral("employee-summary.pdf"));
     printToPdf(summary, path);
     EXPECT_EQ(pdfPageCount(path), 1);
     const QString text = pdfText(path);
-    for (const char *expected : {"Brindle Hardware", "Ann", "Baker", "111-11-1111", "$9,600.00", "Carl", "$24600.00",
-                                 "$19808.10", "Grand Total:"})
+    for (const char *expected : {"Brindle Hardware", "Ann", "Baker", "111-11-1111", "$9,600.00", "Carl", "$24,600.00",
+                                 "$19,808.10", "Grand Total:", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_TRUE(pdfFonts(path).contains(QStringLiteral("LiberationSans")));
     renderPdfPages(path);
@@ -73,53 +70,78 @@ EmployeeSummary manyEmployees(int count)
 
 const QRegularExpression ssnPattern(QStringLiteral("\\b\\d{3}-\\d{2}-\\d{4}\\b"));
 
-// The SSNs of the rows of each sheet, as the page is cut: a row's sheet is the one its top falls on.
-std::vector<std::set<QString>> rowsBySheet(const PageScene &page, qreal sheetHeight)
+// The SSNs of a sheet's rows, in their order.
+QStringList rowSsns(const PageScene &sheet)
 {
-    std::vector<std::set<QString>> sheets;
-    for (const auto &item : page.root().children()) {
+    QStringList ssns;
+    for (const auto &item : sheet.root().children()) {
         if (item->identifier != ReportFrame::addedRow || item->kind() != PageItem::Kind::Group)
             continue;
-        const auto sheet = std::size_t(std::floor((page.height() - item->top() + 0.01) / sheetHeight));
-        sheets.resize(std::max(sheets.size(), sheet + 1));
         for (const auto &cell : static_cast<const PageGroup &>(*item).children()) {
             const auto *label = dynamic_cast<const PageLabel *>(cell.get());
             if (label && ssnPattern.match(label->text).hasMatch())
-                sheets[sheet].insert(label->text);
+                ssns.append(label->text);
         }
     }
-    return sheets;
+    return ssns;
 }
 
-// Each sheet draws only its own rows. Before the page was cut once, every sheet
-// drew the whole page again clipped to itself: a printer's margins then held
-// the rows of the sheets before and after, out of sight but in its PDF page.
-TEST_F(EmployeeSummaryPageTest, TwoHundredSheetsEachHoldOnlyTheirOwnRows)
+// Every row of the sheet lies whole under the column headings' rule and above the page number.
+void expectRowsBetweenHeadingsAndFoot(const PageScene &sheet, int number)
+{
+    const PageItem *rule = sheet.find(QStringLiteral("lineBox"));
+    const PageItem *foot = sheet.find(ReportFrame::pageNumber);
+    ASSERT_TRUE(rule && foot) << "sheet " << number;
+    for (const auto &item : sheet.root().children()) {
+        if (item->identifier != ReportFrame::addedRow)
+            continue;
+        EXPECT_LE(item->top(), rule->bottom() + 0.01) << "sheet " << number;
+        EXPECT_GE(item->bottom(), foot->top()) << "sheet " << number;
+    }
+}
+
+// Each sheet draws only its own rows, under its own column headings and over
+// its own "Page N of M". Before the page was cut once, every sheet drew the
+// whole page again clipped to itself: a printer's margins then held the rows
+// of the sheets before and after, out of sight but in its PDF page.
+TEST_F(EmployeeSummaryPageTest, TwoHundredSheetsEachHoldOnlyTheirOwnRowsUnderTheirHeadingsAndNumber)
 {
     const PrintInfo halfInchMargins{QSizeF(612, 792), QRectF(36, 36, 540, 720)};
     const qreal sheetHeight = ReportFrame::sheetHeight(halfInchMargins);
-    std::vector<PageScene> pages;
-    pages.push_back(employeeSummaryPage(heading, manyEmployees(10760), sheetHeight));
-    const std::vector<std::set<QString>> expected = rowsBySheet(pages.front(), sheetHeight);
-    ASSERT_EQ(expected.size(), 200u);
+    const EmployeeSummary summary = manyEmployees(9962);
+    std::vector<PageScene> sheets = employeeSummaryPage(heading, summary, sheetHeight).takeSheets();
+    ASSERT_EQ(sheets.size(), 200u);
+    std::vector<QStringList> expected;
+    QStringList everyRow;
+    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        EXPECT_NEAR(sheets[sheet].height(), sheetHeight, 0.001);
+        expectRowsBetweenHeadingsAndFoot(sheets[sheet], int(sheet) + 1);
+        expected.push_back(rowSsns(sheets[sheet]));
+        everyRow += expected.back();
+    }
+    QStringList listed;
+    for (const EmployeeSummary::Line &line : summary.lines)
+        listed.append(line.ssn);
+    EXPECT_EQ(everyRow, listed);   // every row once, in the order of the lines
+
     const QString path = testOutputPath(QStringLiteral("employee-summary-two-hundred-sheets.pdf"));
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::Letter));
-    ASSERT_TRUE(SheetPrinter::print(writer, halfInchMargins, std::move(pages), SheetFit::FitToWidth));
+    ASSERT_TRUE(SheetPrinter::print(writer, halfInchMargins, std::move(sheets), SheetFit::FitToWidth));
 
     ASSERT_EQ(pdfPageCount(path), 200);
-    const QStringList sheets = pdfText(path).split(QLatin1Char('\f'));
-    ASSERT_GE(sheets.size(), 200);
-    for (std::size_t sheet = 0; sheet < expected.size(); ++sheet) {
-        std::set<QString> printed;
-        for (const QRegularExpressionMatch &match : ssnPattern.globalMatch(sheets[int(sheet)]))
-            printed.insert(match.captured());
-        EXPECT_EQ(printed, expected[sheet]) << "sheet " << sheet + 1;
+    for (int page = 1; page <= 200; ++page) {
+        const QString text = pdfPageText(path, page);
+        QStringList printed;
+        for (const QRegularExpressionMatch &match : ssnPattern.globalMatch(text))
+            printed.append(match.captured());
+        EXPECT_EQ(printed, expected[std::size_t(page - 1)]) << "page " << page;
+        for (const char *columnHeading : {"First Name", "Last Name", "SSN", "Gross Pay", "Net Pay", "FUTA", "SUTA"})
+            EXPECT_TRUE(text.contains(QLatin1String(columnHeading))) << columnHeading << " on page " << page;
+        EXPECT_EQ(text.count(QStringLiteral("Page %1 of 200").arg(page)), 1) << "page " << page;
+        EXPECT_EQ(text.contains(QStringLiteral("Employee Summary")), page == 1) << "page " << page;
+        EXPECT_EQ(text.contains(QStringLiteral("Grand Total:")), page == 200) << "page " << page;
     }
-    EXPECT_TRUE(sheets[0].contains(QStringLiteral("Employee Summary")));
-    EXPECT_FALSE(sheets[1].contains(QStringLiteral("Employee Summary")));
-    EXPECT_TRUE(sheets[199].contains(QStringLiteral("Grand Total:")));
-    EXPECT_FALSE(sheets[198].contains(QStringLiteral("Grand Total:")));
 }
 
 TEST_F(EmployeeSummaryPageTest, SixtyEmployeesTakeTwoSheetsCutBetweenRows)
@@ -137,7 +159,9 @@ TEST_F(EmployeeSummaryPageTest, SixtyEmployeesTakeTwoSheetsCutBetweenRows)
     // second sheet follow the last of the first.
     for (int employee = 1; employee <= 60; ++employee)
         EXPECT_EQ(text.count(QStringLiteral("100-00-%1").arg(employee, 4, 10, QLatin1Char('0'))), 1) << employee;
-    EXPECT_TRUE(text.contains(QStringLiteral("$60000.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("$60,000.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
+    EXPECT_EQ(crowdedWords(path), "");
     renderPdfPages(path);
 }
 

@@ -38,6 +38,24 @@ TEST_F(PaidTimeOffTest, ListsPaycheckAccrualsAndEveryJournalEntryByDate)
     EXPECT_EQ(report.vacationBalance, 12.0);
 }
 
+// The entry window stores the employee as its list shows them, with the SSN.
+TEST_F(PaidTimeOffTest, AJournalEntryNamesTheEmployeeAsTheirPaychecksDo)
+{
+    run(QStringLiteral("DELETE FROM AccrualTimeJournal"));
+    for (const char *stored : {"Ann Baker (111-11-1111)", "Ann Baker(111-11-1111)", "Ann Baker (222-22-2222)"})
+        run(QStringLiteral("INSERT INTO AccrualTimeJournal (SSN, EmployeeName, Type, TypeDesc, Hours, Date) "
+                           "VALUES ('111-11-1111', ?, '1', 'PTO', 8, '2023-02-01 00:00:00')"),
+            {QString::fromLatin1(stored)});
+    const PaidTimeOff report =
+        PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::PaidTimeOff);
+    QStringList names;
+    for (const PaidTimeOff::Line &line : report.lines)
+        names.append(line.name);
+    names.removeDuplicates();
+    // Another SSN in the stored name is not this employee's: it stays as it was stored.
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ann Baker"), QStringLiteral("Ann Baker (222-22-2222)")}));
+}
+
 TEST_F(PaidTimeOffTest, VacationListsOnlyItsOwnMovements)
 {
     const PaidTimeOff report = PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::Vacation);

@@ -126,19 +126,20 @@ TEST_F(ReportWindowsTest, TheSummaryOpensOnTheMonthUpToTodayFollowsTheQuarterAnd
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-03-20 - 2023-04-20"));
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("CompanyName")), QStringLiteral("Brindle Hardware"));
         EXPECT_EQ(addedRows(window), 2);
-        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$4100.00\"")));
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$4,100.00\"")));
 
         auto *quarter = window.findChild<QComboBox *>(QStringLiteral("cboQuarter"));
         quarter->setCurrentIndex(1);
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-04-01 - 2023-06-30"));
         EXPECT_EQ(addedRows(window), 0);
         quarter->setCurrentIndex(0);
-        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$24600.00\"")));
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"$24,600.00\"")));
 
         PrintToPdf pdf(testOutputPath(QStringLiteral("employee-summary-window.pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
         EXPECT_EQ(pdfPageCount(pdf.path()), 1);
-        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$24600.00")));
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$24,600.00")));
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
     });
     EXPECT_TRUE(alerts.alerts().empty());
@@ -160,7 +161,14 @@ TEST_F(ReportWindowsTest, TheMonthBoxAloneChoosesTheMonthAndNeitherBoxTheTaxYear
 
         PrintToPdf pdf(testOutputPath(QStringLiteral("employee-work-hours.pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
-        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("480.00")));
+        const QString text = pdfText(pdf.path());
+        EXPECT_TRUE(text.contains(QStringLiteral("480.00")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Running"))) << text.toStdString();
+        // Ann's and Carl's taxable income and net pay end at their columns' right edges.
+        for (const auto &[ann, carl] : {std::pair{"$9,600.00", "$15,000.00"}, std::pair{"$7,905.60", "$11,902.50"}})
+            EXPECT_NEAR(pdfWordBox(pdf.path(), QLatin1String(ann)).right(),
+                        pdfWordBox(pdf.path(), QLatin1String(carl)).right(), 0.1) << ann;
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
     });
 }
@@ -197,7 +205,11 @@ TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheir
         clickOutlet(window, QStringLiteral("printButton"));
         const QString text = pdfText(pdf.path());
         EXPECT_TRUE(text.contains(QStringLiteral("Sub Total:")));
-        EXPECT_TRUE(text.contains(QStringLiteral("$8045.60")));   // 6 x 1,317.60 + 140 untaxed
+        EXPECT_TRUE(text.contains(QStringLiteral("$8,045.60")));   // 6 x 1,317.60 + 140 untaxed
+        // The sub total stands under the net pays, its decimal point under theirs.
+        EXPECT_NEAR(pdfWordBox(pdf.path(), QStringLiteral("$8,045.60")).right(),
+                    pdfWordBox(pdf.path(), QStringLiteral("$140.00")).right(), 0.1);
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
     });
 }
@@ -385,6 +397,8 @@ TEST_P(PartTwoWindowTest, OpensShowsItsFiguresAndPrints)
         PrintToPdf pdf(testOutputPath(QLatin1String(c.golden) + QStringLiteral(".pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
         EXPECT_EQ(pdfPageCount(pdf.path()), 1);
+        EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("Page 1 of 1")));
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
         window.hide();
     });
@@ -416,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\"32.00\"", "\"Manual Adjustment\"", "\"32.00 Hours\""}},
         PartTwoCase{"DeferredSocialSecurity", "Reports", "btn10", "Id_Windows_DeferedSS", "DeferredSocialSecurity",
                     {"\"$25.00\"", "\"$-25.00\"", "\"Deferred SS Tax Pay Back\"", "\"$0.00\"",
-                     "\"Quarter 1 payback: $-25.00\""}},
+                     "\"Quarter 1 payback:\""}},
         PartTwoCase{"GeneralCalculator", "Tools", "GeneraltaxCal", "Id_Windows_GT", "GeneralCalculator",
                     {"\"General Tax/Expense Calculator\"", "\"2023-03-20 - 2023-04-20\""}}),
     RowName());
@@ -441,6 +455,7 @@ TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmploy
         PrintToPdf pdf(testOutputPath(QStringLiteral("ett-calculator.pdf")));
         clickOutlet(window, QStringLiteral("printButton"));
         EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("$7.00")));
+        EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
         window.hide();
     });

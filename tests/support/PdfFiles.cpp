@@ -62,14 +62,41 @@ std::vector<PdfWord> pdfWords(const QString &path)
     return words;
 }
 
-double pdfWordTop(const QString &path, const QString &word)
+QRectF pdfWordBox(const QString &path, const QString &word)
 {
     const QString escaped = word.toHtmlEscaped();
     for (const PdfWord &found : pdfWords(path)) {
         if (found.text == escaped)
-            return found.box.top();
+            return found.box;
     }
-    return -1.0;
+    return {};
+}
+
+double pdfWordTop(const QString &path, const QString &word)
+{
+    const QRectF box = pdfWordBox(path, word);
+    return box.isNull() ? -1.0 : box.top();
+}
+
+std::string crowdedWords(const QString &path)
+{
+    // Boxes that only touch, as pdftotext measures a line's words, are not crowded.
+    constexpr qreal touching = 0.25;
+    const QRectF page(QPointF(0, 0), pdfPageSize(path));
+    const std::vector<PdfWord> words = pdfWords(path);
+    QStringList crowded;
+    const auto quoted = [](const PdfWord &word) { return QLatin1Char('"') + word.text + QLatin1Char('"'); };
+    for (std::size_t one = 0; one < words.size(); ++one) {
+        const PdfWord &word = words[one];
+        const QString where = QStringLiteral("page %1: ").arg(word.page);
+        if (!page.contains(word.box))
+            crowded << where + quoted(word) + QStringLiteral(" runs off the page");
+        const QRectF inner = word.box.adjusted(touching, touching, -touching, -touching);
+        for (std::size_t other = one + 1; other < words.size() && words[other].page == word.page; ++other)
+            if (inner.intersects(words[other].box))
+                crowded << where + quoted(word) + QStringLiteral(" runs over ") + quoted(words[other]);
+    }
+    return crowded.join(QLatin1Char('\n')).toStdString();
 }
 
 QString pdfFonts(const QString &path)

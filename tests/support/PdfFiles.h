@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 // The build folder's tests/output/ + fileName; the folder is made.
@@ -27,9 +28,18 @@ struct PdfWord
 // Every word of the file in reading order; empty when pdftotext fails.
 std::vector<PdfWord> pdfWords(const QString &path);
 
+// The box of a word on the first page that holds it (points from the page's
+// top-left corner, y down); a null box when no page holds it.
+QRectF pdfWordBox(const QString &path, const QString &word);
+
 // Where a word stands on the first page that holds it: its top edge in points
 // from the page's top; -1 when no page holds it.
 double pdfWordTop(const QString &path, const QString &word);
+
+// The words of the file that run off their page or over another word of it,
+// one line for each ("page 1: \"Quarter\" runs off the page"), as a test
+// prints them; empty when none.
+std::string crowdedWords(const QString &path);
 
 // pdffonts of the file: one line per font with its type and whether it is embedded.
 QString pdfFonts(const QString &path);

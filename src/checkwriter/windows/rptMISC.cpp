@@ -21,7 +21,7 @@ void rptMISC::readReport(const SQLiteDatabase &db)
     selectedChecks = PaymentsReport::read(db, datePickerFrom->date(), datePickerTo->date());
 }
 
-PageScene rptMISC::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptMISC::layoutReport(const SheetLayout &layout) const
 {
-    return selectedChecks.page(layout);
+    return selectedChecks.page(layout).takeSheets();
 }

@@ -38,12 +38,13 @@ QString dollars(double amount)
 
 } // namespace
 
-PageScene Form941ReportPage::make(const Form941ReportFigures &figures, qreal sheetHeight)
+ReportPage Form941ReportPage::make(const Form941ReportFigures &figures, const SheetLayout &layout)
 {
     constexpr qreal firstRow = 110;
     constexpr qreal rowSpacing = 26;
     constexpr qreal valueX = 420;
-    ReportPage page(firstRow, sheetHeight);
+    constexpr qreal valueWidth = 120;
+    ReportPage page(firstRow, layout);
     const ReportCompany company = figures.company.value_or(ReportCompany{});
     page.addHeading({QStringLiteral("Form 941 Report"), company.name, figures.period.caption()});
     const std::tuple<const char *, const char *, QString> rows[] = {
@@ -58,9 +59,10 @@ PageScene Form941ReportPage::make(const Form941ReportFigures &figures, qreal she
     };
     qreal distance = firstRow;
     for (const auto &[outlet, caption, value] : rows) {
-        page.addLabel(QString(), QLatin1String(caption), ReportFrame::rowX, distance);
-        page.addLabel(QLatin1String(outlet), value, valueX, distance);
+        page.addLabel(QString(), QLatin1String(caption), ReportFrame::rowX, distance, ReportFrame::cellFont(), 0,
+                      valueX - ReportFrame::textGap - ReportFrame::rowX);
+        page.addAmount(QLatin1String(outlet), value, valueX, distance, valueWidth);
         distance += rowSpacing;
     }
-    return page.take();
+    return page;
 }

@@ -1,7 +1,7 @@
 // Form941Report: the figures Form 941 needs for any period (the 941 report) and the report's page.
 #pragma once
 
-#include "print/PageScene.h"
+#include "reports/ReportPage.h"
 #include "reports/ReportPeriod.h"
 #include "reports/ReportSetup.h"
 
@@ -29,8 +29,8 @@ namespace Form941ReportPage {
 
 // The report's page: the heading (CompanyName, daterange), then EIN, StateID,
 // LocalID, EmployeeNumber, PaymentAmount, SocialSecurity, Medicare and
-// FederalIncomeTax, each value label identified by its outlet. A sheet height
-// (report points) keeps a sheet from cutting a row; 0 lays out the screen's page.
-PageScene make(const Form941ReportFigures &figures, qreal sheetHeight = 0);
+// FederalIncomeTax, each value label identified by its outlet, the values in
+// one column at its right edge. `layout` as ReportPage's.
+ReportPage make(const Form941ReportFigures &figures, const SheetLayout &layout = {});
 
 } // namespace Form941ReportPage

@@ -14,7 +14,7 @@ void rptDeferredSSTax::readReport(const SQLiteDatabase &db)
     ReportSumary = DeferredSocialSecurity::read(db);
 }
 
-PageScene rptDeferredSSTax::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptDeferredSSTax::layoutReport(const SheetLayout &layout) const
 {
-    return deferredSocialSecurityPage(ReportSumary, layout);
+    return deferredSocialSecurityPage(ReportSumary, layout).takeSheets();
 }

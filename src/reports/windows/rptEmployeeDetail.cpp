@@ -27,8 +27,8 @@ void rptEmployeeDetail::readReport(const SQLiteDatabase &db)
     ReportSumary = EmployeeDetail::read(db, period(), employees.chosenSsn());
 }
 
-PageScene rptEmployeeDetail::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptEmployeeDetail::layoutReport(const SheetLayout &layout) const
 {
     return employeeDetailPage(heading(), {employees.box->currentText(), employees.chosenSsn().value_or(everyone)},
-                              ReportSumary, layout);
+                              ReportSumary, layout).takeSheets();
 }

@@ -26,10 +26,10 @@ void rptEmployeePaidOff::readReport(const SQLiteDatabase &db)
 }
 
 // A company without saved paychecks has no employee to show: an empty page.
-PageScene rptEmployeePaidOff::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptEmployeePaidOff::layoutReport(const SheetLayout &layout) const
 {
     const auto ssn = employees.chosenSsn();
     if (!ssn)
-        return ReportPage::emptyPage();
-    return paidTimeOffPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary, layout);
+        return ReportPage::emptySheets();
+    return paidTimeOffPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary, layout).takeSheets();
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
-    PageScene layoutReport(const SheetLayout &layout) const override;
+    std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
     EmployeeList employees;   // cboEmployee and the SSN of each item

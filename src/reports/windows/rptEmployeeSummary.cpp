@@ -13,7 +13,7 @@ void rptEmployeeSummary::readReport(const SQLiteDatabase &db)
     ReportSumary = EmployeeSummary::read(db, period());
 }
 
-PageScene rptEmployeeSummary::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptEmployeeSummary::layoutReport(const SheetLayout &layout) const
 {
-    return employeeSummaryPage(heading(), ReportSumary, layout);
+    return employeeSummaryPage(heading(), ReportSumary, layout).takeSheets();
 }

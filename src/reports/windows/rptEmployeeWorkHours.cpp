@@ -14,7 +14,7 @@ void rptEmployeeWorkHours::readReport(const SQLiteDatabase &db)
     ReportSumary = EmployeeWorkHours::read(db, period());
 }
 
-PageScene rptEmployeeWorkHours::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptEmployeeWorkHours::layoutReport(const SheetLayout &layout) const
 {
-    return employeeWorkHoursPage(heading(), company(), ReportSumary, layout);
+    return employeeWorkHoursPage(heading(), company(), ReportSumary, layout).takeSheets();
 }

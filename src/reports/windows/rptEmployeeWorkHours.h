@@ -13,7 +13,7 @@ public:
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
-    PageScene layoutReport(const SheetLayout &layout) const override;
+    std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
     EmployeeWorkHours ReportSumary;   // the lines of the last build

@@ -19,10 +19,10 @@ void rptEmployeeYearly::readReport(const SQLiteDatabase &db)
 }
 
 // A company without saved paychecks has no employee to show: an empty page.
-PageScene rptEmployeeYearly::layoutReport(const SheetLayout &) const
+std::vector<PageScene> rptEmployeeYearly::layoutReport(const SheetLayout &layout) const
 {
     const auto ssn = employees.chosenSsn();
     if (!ssn)
-        return ReportPage::emptyPage();
-    return employeeYearlyPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary);
+        return ReportPage::emptySheets();
+    return employeeYearlyPage(heading(), {employees.box->currentText(), *ssn}, ReportSumary, layout).takeSheets();
 }

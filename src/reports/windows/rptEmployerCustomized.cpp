@@ -27,7 +27,8 @@ void rptEmployerCustomized::readReport(const SQLiteDatabase &db)
     dtDedu = ReportSetup::read(db);
 }
 
-PageScene rptEmployerCustomized::layoutReport(const SheetLayout &) const
+std::vector<PageScene> rptEmployerCustomized::layoutReport(const SheetLayout &layout) const
 {
-    return employerCustomizedPage(heading(), company(), cboState->currentText(), dtDedu, ReportSumary);
+    return employerCustomizedPage(heading(), company(), cboState->currentText(), dtDedu, ReportSumary, layout)
+        .takeSheets();
 }

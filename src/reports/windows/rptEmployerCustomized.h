@@ -16,7 +16,7 @@ public:
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
-    PageScene layoutReport(const SheetLayout &layout) const override;
+    std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
     EmployerTotals ReportSumary;   // the totals of the last build

@@ -14,7 +14,7 @@ void rptEmployerYearly::readReport(const SQLiteDatabase &db)
     ReportSumary = EmployerTotals::ofYear(db, selectedYear());
 }
 
-PageScene rptEmployerYearly::layoutReport(const SheetLayout &) const
+std::vector<PageScene> rptEmployerYearly::layoutReport(const SheetLayout &layout) const
 {
-    return employerYearlyPage(heading(), company(), ReportSumary);
+    return employerYearlyPage(heading(), company(), ReportSumary, layout).takeSheets();
 }

@@ -44,10 +44,10 @@ void rptGeneralTaxCal::readReport(const SQLiteDatabase &db)
                                        NumberReading::lenientDouble(rtpUplimit->text()));
 }
 
-PageScene rptGeneralTaxCal::layoutReport(const SheetLayout &layout) const
+std::vector<PageScene> rptGeneralTaxCal::layoutReport(const SheetLayout &layout) const
 {
     return taxCalculatorPage(heading(), {rptName->text(), rptRate->text(), rtpUplimit->text()}, ReportSumary,
-                             layout);
+                             layout).takeSheets();
 }
 
 // The opener sets its rate, limit and title before the window appears: the

@@ -27,7 +27,7 @@ public:
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
-    PageScene layoutReport(const SheetLayout &layout) const override;
+    std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -64,7 +64,7 @@ TEST_F(rpt941Test, LargeTotalsKeepTheirCents)
 {
     addEmployee("111-11-1111", "Ann");
     savePaycheck(biweekly("111-11-1111", {2023, 5, 5}, "6000000.00", "1234567.89", "0", "0"));
-    const PageScene page = Form941ReportPage::make(quarter(2));
+    const PageScene page = Form941ReportPage::make(quarter(2)).take();
     EXPECT_EQ(page.find<PageLabel>("FederalIncomeTax")->text, "$1,234,567.89");
 }
 
@@ -91,6 +91,8 @@ TEST_F(rpt941Test, ANewUserPicksTheSecondQuarterAndPrintsTheReport)
     runModalWindow("Report", "Id_Report_941");
     EXPECT_EQ(pdfPageCount(pdf.path()), 1);
     EXPECT_TRUE(pdfText(pdf.path()).contains("$7,861.98"));
+    EXPECT_TRUE(pdfText(pdf.path()).contains("Page 1 of 1"));
+    EXPECT_EQ(crowdedWords(pdf.path()), "");
     EXPECT_TRUE(renderPdfPages(pdf.path()));
 }
 

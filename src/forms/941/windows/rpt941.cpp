@@ -164,7 +164,7 @@ void rpt941::recompute()
     }
     if (!m_figures->company)
         showAlert(QStringLiteral("No Company Information"), ReportReading::missingCompanyMessage());
-    m_view->setScene(Form941ReportPage::make(*m_figures));
+    m_view->setScene(Form941ReportPage::make(*m_figures).take());
 }
 
 // Prints the report's page scaled to the paper's width.
@@ -176,9 +176,7 @@ void rpt941::printReport()
     PrintRun::run(
         this,
         [&figures](const PrintInfo &info) {
-            std::vector<PageScene> pages;
-            pages.push_back(Form941ReportPage::make(figures, ReportFrame::sheetHeight(info)));
-            return pages;
+            return Form941ReportPage::make(figures, ReportFrame::sheetHeight(info)).takeSheets();
         },
         SheetFit::FitToWidth);
 }
