@@ -2,17 +2,8 @@
 
 #include "store/CompanyColumns.h"
 #include "store/SQLiteTransaction.h"
-#include "store/TaxDatabase.h"
 
 namespace SetupFile {
-
-std::unique_ptr<SQLiteDatabase> openTaxTables()
-{
-    auto db = openTaxDatabase();
-    if (!db)
-        throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the tax tables cannot be opened"));
-    return db;
-}
 
 DataTable::Row firstRow(const SQLiteDatabase &db, const QString &sql, const QString &what, const SqlParams &parameters)
 {

@@ -1,4 +1,4 @@
-// SetupFile: the company file and the tax tables as the setup screens use them, every failure an SQLiteError.
+// SetupFile: the company file as the setup screens use it, every failure an SQLiteError.
 #pragma once
 
 #include "store/DataTable.h"
@@ -6,15 +6,11 @@
 
 #include <QString>
 
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace SetupFile {
-
-// A new connection to the tax tables; throws SQLiteError when they do not open.
-std::unique_ptr<SQLiteDatabase> openTaxTables();
 
 // The first row of the query; throws SQLiteError naming `what` ("the company row")
 // when the query gives no row.

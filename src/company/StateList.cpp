@@ -1,12 +1,14 @@
 #include "company/StateList.h"
 
-#include "company/SetupFile.h"
+#include "store/CompanyConnections.h"
 
 #include <algorithm>
 
 StateList StateList::read()
 {
-    const auto tax = SetupFile::openTaxTables();
+    const auto tax = CompanyConnections::taxTables();
+    if (!tax)
+        throw SQLiteError(SQLiteError::Kind::OpenDatabase, QStringLiteral("the tax tables cannot be opened"));
     const DataTable table = tax->query(QStringLiteral("SELECT ST100, ST101, ST102 FROM St order by ST101"));
     StateList list;
     for (const DataTable::Row &row : table.array)

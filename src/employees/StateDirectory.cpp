@@ -1,8 +1,8 @@
 #include "employees/StateDirectory.h"
 
 #include "platform/Console.h"
+#include "store/CompanyConnections.h"
 #include "store/SQLiteDatabase.h"
-#include "store/TaxDatabase.h"
 
 QStringList StateDirectory::stateNames() const
 {
@@ -77,7 +77,7 @@ QStringList StateDirectory::counties(const QString &code) const
 
 bool withStateDirectory(const std::function<void(const StateDirectory &directory)> &work)
 {
-    const std::unique_ptr<SQLiteDatabase> taxes = openTaxDatabase();
+    const auto taxes = CompanyConnections::taxTables();
     try {
         work(StateDirectory(taxes.get()));
     } catch (const SQLiteError &error) {

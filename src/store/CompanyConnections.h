@@ -59,7 +59,8 @@ QString path();
 // naming the file when no file is there or it cannot be opened.
 std::shared_ptr<const SQLiteDatabase> current();
 
-// The tax-table database; null when it is missing or cannot be opened (as openTaxDatabase).
+// The tax-table database, kept open for every reader of the tax tables; null
+// when it is missing or cannot be opened (as openTaxDatabase).
 std::shared_ptr<const SQLiteDatabase> taxTables();
 
 // Gives up both connections; the next calls open the files anew.

@@ -9,7 +9,7 @@
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
-#include "store/TaxDatabase.h"
+#include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/InvalidFieldMark.h"
 #include "widgets/ProgressWindow.h"
@@ -270,7 +270,7 @@ void ImportCSVController::firstLineHeaderCheckboxClicked()
 std::optional<EmployeeImport::Message> ImportCSVController::withFiles(
     const QString &failure, const std::function<std::optional<EmployeeImport::Message>(const StateDirectory &)> &step)
 {
-    const std::unique_ptr<SQLiteDatabase> taxes = openTaxDatabase();
+    const auto taxes = CompanyConnections::taxTables();
     if (!db || !taxes)
         return EmployeeImport::Message{failure,
                                        QStringLiteral("The company file or the tax tables could not be opened.")};
