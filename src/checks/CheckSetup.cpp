@@ -2,6 +2,7 @@
 
 #include "store/CompanyColumns.h"
 #include "store/Helpers.h"
+#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QRegularExpression>
@@ -62,10 +63,10 @@ namespace CheckSetup {
 
 CheckSetupValues load(const SQLiteDatabase &db)
 {
-    const DataTable table = db.query(QStringLiteral("Select * from T100"));
-    if (table.rowCount() == 0)
+    const std::optional<BankSetupRow> row = BankSetupRow::find(db);
+    if (!row)
         throw SQLiteError(SQLiteError::Kind::Step, QStringLiteral("The bank and check setup row is missing."));
-    const auto text = [&table](T100::Column column) { return table.cell(0, column).text(); };
+    const auto text = [&row](T100::Column column) { return row->text(column); };
     CheckSetupValues values;
     values.bankName = text(T100::BankName);
     values.bankInfo1 = text(T100::BankInfo1);
@@ -91,7 +92,7 @@ CheckSetupValues load(const SQLiteDatabase &db)
     values.maskSSN = (mask.isEmpty() ? QStringLiteral("0") : mask).toInt() != 0;
     values.checkRoute = text(T100::CheckRoute);
     values.checkMargin = text(T100::CheckMargin);
-    const Cell number = table.cell(0, T100::CurrentCheckNo);
+    const Cell number = row->cell(T100::CurrentCheckNo);
     values.previewCheckNumber = number.isInteger() ? number.toInteger() : 1000;
     return values;
 }

@@ -1,10 +1,10 @@
 #include "checkwriter/PaymentsReport.h"
 
 #include "checks/CheckAmount.h"
-#include "checks/Functions.h"
 #include "checkwriter/WrittenChecks.h"
 #include "reports/ReportPage.h"
 #include "store/CompanyColumns.h"
+#include "store/BankSetupRow.h"
 
 #include <QLocale>
 
@@ -32,9 +32,8 @@ QString dollars(qint64 cents)
 PaymentsReport PaymentsReport::read(const SQLiteDatabase &db, const QDate &from, const QDate &to)
 {
     PaymentsReport report;
-    const DataTable company = db.query(QStringLiteral("Select * from T100"));
-    if (!company.array.empty())
-        report.companyName = Functions::Cells::text(company.array.front(), T100::Company1);
+    if (const std::optional<BankSetupRow> setup = BankSetupRow::find(db))
+        report.companyName = setup->text(T100::Company1);
     report.period = mediumDate(from) + QStringLiteral(" - ") + mediumDate(to);
     report.checks = WrittenChecks::checksBetween(db, from, to);
     for (const Check &check : report.checks)

@@ -2,6 +2,7 @@
 
 #include "checks/Functions.h"
 #include "store/CompanyColumns.h"
+#include "store/BankSetupRow.h"
 #include "store/SQLiteTransaction.h"
 
 namespace WrittenChecks {
@@ -74,10 +75,10 @@ std::optional<Check> firstCheckToPayee(const SQLiteDatabase &db, const QString &
 
 qint64 currentCheckNumber(const SQLiteDatabase &db)
 {
-    const DataTable table = db.query(QStringLiteral("Select * from T100"));
-    if (table.array.empty())
+    const std::optional<BankSetupRow> setup = BankSetupRow::find(db);
+    if (!setup)
         return 0;
-    return Functions::Cells::wholeNumber(table.array.front(), T100::CurrentCheckNo);
+    return Functions::Cells::wholeNumber(setup->cells(), T100::CurrentCheckNo);
 }
 
 qint64 nextCheckId(const SQLiteDatabase &db)

@@ -2,6 +2,7 @@
 
 #include "store/CompanyColumns.h"
 #include "store/NumberReading.h"
+#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 
 namespace PaycheckQueries {
@@ -25,8 +26,8 @@ std::array<QString, 7> deductionLimitCaptions(const SQLiteDatabase &db)
 
 QString startingCheckNumber(const SQLiteDatabase &db)
 {
-    const DataTable table = db.query(QStringLiteral("SELECT currentCheckNo FROM T100 order by Id DESC LIMIT 1"));
-    return table.rowCount() > 0 ? table.cell(0, 0).text() : QString();
+    const std::optional<BankSetupRow> setup = BankSetupRow::find(db);
+    return setup ? setup->text(T100::CurrentCheckNo) : QString();
 }
 
 } // namespace PaycheckQueries

@@ -18,7 +18,7 @@ DataTable workingRows(const SQLiteDatabase &db);
 // the limit's text when it is above 0, else empty (the caption keeps its text).
 std::array<QString, 7> deductionLimitCaptions(const SQLiteDatabase &db);
 
-// The check number a new paycheck starts with (T100's last row).
+// The check number a new paycheck starts with (T100's CurrentCheckNo).
 QString startingCheckNumber(const SQLiteDatabase &db);
 
 } // namespace PaycheckQueries

@@ -8,6 +8,7 @@
 #include "store/CompanyColumns.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
+#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 
@@ -90,8 +91,8 @@ bool PaycheckSaver::checkNumberExists(const QString &checkNo) const
 
 QString PaycheckSaver::currentCheckNumber() const
 {
-    const DataTable table = m_db.query(QStringLiteral("SELECT currentCheckNo from T100"));
-    return table.rowCount() > 0 ? table.cell(0, 0).text() : QString();
+    const std::optional<BankSetupRow> setup = BankSetupRow::find(m_db);
+    return setup ? setup->text(T100::CurrentCheckNo) : QString();
 }
 
 void PaycheckSaver::updateWorkingRow(const Entry &entry) const
