@@ -63,11 +63,14 @@ PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qr
     return label;
 }
 
-PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre)
+PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre,
+                            const QSizeF &size)
 {
     auto &label = page.make<PageLabel>(text, font);
-    label.sizeToFit();
-    label.setOrigin(centre.x() - label.width() / 2, centre.y() - label.height() / 2);
+    const QSizeF frame = size.isValid() ? size : label.fittedSize();
+    label.frame = QRectF(centre - QPointF(frame.width() / 2, frame.height() / 2), frame);
+    // The line box centred in the check box puts the capital's ink in its middle.
+    label.alignment = Qt::AlignCenter;
     return label;
 }
 
@@ -94,11 +97,8 @@ AmountLabels makeAmount(PageGroup &page, const DollarsCents &amount, qreal dolla
 
 PageLabel &makeMark(PageGroup &page, qreal x, qreal y)
 {
-    auto &mark = page.make<PageLabel>(QStringLiteral("X"), labelFont());
-    mark.frame = QRectF(x - 2, y - 1, 11, 11);
-    // The line box centred in the check box puts the capital's ink in its middle.
-    mark.alignment = Qt::AlignCenter;
-    return mark;
+    const QRectF box(x - 2, y - 1, 11, 11);
+    return makeCentredLabel(page, QStringLiteral("X"), labelFont(), box.center(), box.size());
 }
 
 PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame)

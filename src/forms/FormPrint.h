@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class PageImage;
@@ -56,8 +57,10 @@ PageLabel &makeMark(PageGroup &page, qreal x, qreal y);
 
 // A one-line label sized to its text, its bottom-left corner at (x, y).
 PageLabel &makeLabel(PageGroup &page, const QString &text, const QFont &font, qreal x, qreal y);
-// A one-line label sized to its text and centred on the point: a mark in its check box.
-PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre);
+// A one-line label centred on the point, its text centred in a frame of `size`
+// (the text's own size when none is given): a mark in its check box.
+PageLabel &makeCentredLabel(PageGroup &page, const QString &text, const QFont &font, const QPointF &centre,
+                            const QSizeF &size = QSizeF());
 // A label of the frame (x, y, width, height), its text right- or left-aligned.
 PageLabel &makeRightAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
 PageLabel &makeLeftAlignedLabel(PageGroup &page, const QString &text, const QFont &font, const QRectF &frame);
