@@ -137,9 +137,12 @@ ReportPage employeeDetailPage(const ReportHeading &heading, const DetailEmployee
     page.addHeading(heading);
     addEmployeeTotals(page, employee, detail.totals);
 
+    // The employee's column reaches up to the net pays, so that a name and a
+    // number ("Avery Worker 0999") stand on one line: a report of all employees
+    // then takes half the sheets.
     using enum ReportPage::CellKind;
     const std::vector<ReportPage::Column> columns{{QStringLiteral("Check No"), 66, 7},
-                                                  {QStringLiteral("Employee"), 107, 98},
+                                                  {QStringLiteral("Employee"), 150, 98},
                                                   {QStringLiteral("Net Pay"), 96, 253, Amount},
                                                   {QStringLiteral("Period Start"), 93, 371},
                                                   {QStringLiteral("Period End"), 93, 490},
