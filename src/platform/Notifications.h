@@ -1,6 +1,8 @@
 // Notifications: the names of the notifications the windows post on the default centre.
 #pragma once
 
+#include <array>
+
 // Each name is stored nowhere but must be the same at its posters and observers.
 namespace Notifications {
 
@@ -24,9 +26,11 @@ inline constexpr auto saveMapping = "save mapping";   // the object is the mappi
 inline constexpr auto loadCategoryTable = "loadCategoryTable";
 inline constexpr auto updateCategories = "updateCategories";
 
-// Posted by the check setup page and the layout designer when they close; no window
-// of the program observes them, the lists re-read when they are shown.
+// Posted by the check setup page and the layout designer when they close: the bank,
+// company and layout rows that every check face is drawn from may have changed, so
+// the check lists draw their check previews again.
 inline constexpr auto updateCheckTable = "update check table";
 inline constexpr auto updateAll = "update all";
+inline constexpr std::array checkSetupChanges{updateCheckTable, updateAll};
 
 }  // namespace Notifications

@@ -350,3 +350,33 @@ TEST_F(CheckListPage, EachTickIsACheckableCellNamedByItsCheckAndSpaceFlipsIt)
     EXPECT_EQ(shownText(page, "MiddleBoxLabel"),
               "Click on the select box to select a check. Double click on a check for more options");
 }
+
+// The check setup page and the layout designer post these when they close: the
+// preview is drawn again from the saved setup, and the ticks stay.
+struct SetupNotification {
+    const char *name;
+    const char *testName;
+};
+
+class CheckListPageAfterSetup : public CheckListPage, public ::testing::WithParamInterface<SetupNotification>
+{
+};
+
+TEST_P(CheckListPageAfterSetup, ThePreviewIsDrawnAgainFromTheSavedSetupAndTheTicksStay)
+{
+    tick(page, 2);
+    ASSERT_EQ(labelText(preview(page), "Company Name"), "Brindle Works LLC");
+    company.setCompany(T100::Company1, QStringLiteral("Harbor Works"));
+    NotificationCenter::defaultCenter().post(QLatin1String(GetParam().name));
+    EXPECT_EQ(labelText(preview(page), "Company Name"), "Harbor Works");
+    EXPECT_EQ(labelText(preview(page), "Check Number"), "1038");
+    EXPECT_TRUE(isTicked(page, 2));
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1038");
+}
+
+INSTANTIATE_TEST_SUITE_P(Posted, CheckListPageAfterSetup,
+                         ::testing::Values(SetupNotification{Notifications::updateCheckTable, "UpdateCheckTable"},
+                                           SetupNotification{Notifications::updateAll, "UpdateAll"}),
+                         [](const ::testing::TestParamInfo<SetupNotification> &posted) {
+                             return std::string(posted.param.testName);
+                         });

@@ -5,6 +5,8 @@
 #include "checkwriter/windows/MiscCheckListViewController.h"
 #include "checkwriter/WrittenChecks.h"
 #include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "print/PageLabel.h"
@@ -13,6 +15,7 @@
 #include "store/SQLiteError.h"
 #include "support/DrivenWindows.h"
 #include "support/ListClicks.h"
+#include "support/PageLabelText.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -343,3 +346,38 @@ TEST_F(CheckWriterWindowsTest, TheCategoryEditorRenamesTheChosenCategoryOnlyAndA
     EXPECT_EQ(stored[0].name, QStringLiteral("Rent"));
     EXPECT_EQ(stored[1].name, QStringLiteral("Office rent"));
 }
+
+// The check setup page and the layout designer post these when they close: the
+// preview is drawn again from the saved setup, and the ticks stay.
+struct SetupNotification {
+    const char *name;
+    const char *testName;
+};
+
+class WrittenChecksAfterSetup : public CheckWriterWindowsTest, public ::testing::WithParamInterface<SetupNotification>
+{
+};
+
+TEST_P(WrittenChecksAfterSetup, ThePreviewIsDrawnAgainFromTheSavedSetupAndTheTicksStay)
+{
+    company.saveCheck(QStringLiteral("Harbor Rentals"), 10);
+    company.saveCheck(QStringLiteral("Pier Supply"), 20);
+    MiscCheckListViewController page;
+    page.show();
+    tick(page, 1);
+    const PageScene &preview = page.findChild<PageView *>(QStringLiteral("boxView"))->scene();
+    ASSERT_EQ(labelText(preview, QStringLiteral("Company Name")), QStringLiteral("Brindle Works LLC"));
+    company.setCompany(T100::Company1, QStringLiteral("Harbor Works"));
+    NotificationCenter::defaultCenter().post(QLatin1String(GetParam().name));
+    const PageScene &redrawn = page.findChild<PageView *>(QStringLiteral("boxView"))->scene();
+    EXPECT_EQ(labelText(redrawn, QStringLiteral("Company Name")), QStringLiteral("Harbor Works"));
+    EXPECT_EQ(labelText(redrawn, QStringLiteral("Payee Name")), QStringLiteral("Harbor Rentals"));
+    EXPECT_EQ(page.selection().checks().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posted, WrittenChecksAfterSetup,
+                         ::testing::Values(SetupNotification{Notifications::updateCheckTable, "UpdateCheckTable"},
+                                           SetupNotification{Notifications::updateAll, "UpdateAll"}),
+                         [](const ::testing::TestParamInfo<SetupNotification> &posted) {
+                             return std::string(posted.param.testName);
+                         });

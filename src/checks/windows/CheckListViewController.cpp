@@ -36,6 +36,9 @@ CheckListViewController::CheckListViewController(QWidget *parent)
     buildForm();
     NotificationCenter::defaultCenter().observe(Notifications::updatePayCheckList, this,
                                                 [this](const QVariant &) { updateTable(); });
+    // The rows hold nothing of the check setup: only the preview is drawn again.
+    for (const char *name : Notifications::checkSetupChanges)
+        NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { updateCheck(); });
 }
 
 void CheckListViewController::buildForm()

@@ -17,7 +17,8 @@ class QLabel;
 class QPushButton;
 
 // Reloads whenever it is shown and on "updatePayCheckList"; every reload clears
-// the ticks. The actions work on the ticked paychecks, in ticking order. A
+// the ticks. The preview is drawn again, ticks kept, on "update check table" and
+// "update all". The actions work on the ticked paychecks, in ticking order. A
 // long list fills while the page keeps answering; a new day starts it again.
 class CheckListViewController : public QWidget
 {

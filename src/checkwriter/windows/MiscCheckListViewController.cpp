@@ -53,6 +53,9 @@ MiscCheckListViewController::MiscCheckListViewController(QWidget *parent)
     buildForm();
     NotificationCenter::defaultCenter().observe(Notifications::updateMiscCheckTable, this,
                                                 [this](const QVariant &) { updateTable(); });
+    // The rows hold nothing of the check setup: only the preview is drawn again.
+    for (const char *name : Notifications::checkSetupChanges)
+        NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { updateCheck(); });
 }
 
 void MiscCheckListViewController::buildForm()

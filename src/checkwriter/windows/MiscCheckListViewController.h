@@ -20,8 +20,9 @@ class QLineEdit;
 
 // The table, its ticks (kept by the checks' serial numbers, in ticking order)
 // and the preview are the check lists' own; every reload clears the ticks. The
-// page reloads on "update MISC check table" and each time it is shown; a long
-// list fills while the page keeps answering.
+// page reloads on "update MISC check table" and each time it is shown, and draws
+// its preview again on "update check table" and "update all"; a long list fills
+// while the page keeps answering.
 class MiscCheckListViewController : public QWidget
 {
     Q_OBJECT
