@@ -6,6 +6,9 @@
 namespace PageMeasures {
 
 inline constexpr qreal pointsPerInch = 72;
+// The W-2 and W-3 place their values in millimetres.
+inline constexpr qreal millimetresPerInch = 25.4;
+inline constexpr qreal pointsPerMillimetre = pointsPerInch / millimetresPerInch;
 // A screen at its normal size shows this many pixels an inch (the check designer draws at it).
 inline constexpr qreal screenPixelsPerInch = 96;
 

@@ -20,7 +20,8 @@ namespace {
 
 using namespace FormPrint;
 
-constexpr float pointsPerMillimetre = 2.8346457f;
+// The positions are worked out in single precision.
+constexpr float pointsPerMillimetre = float(PageMeasures::pointsPerMillimetre);
 
 // The value positions in tenths of a millimetre (the box 13 check boxes have four corners).
 // The box 12 codes stand right of the box's "Code" column; the box 14 lines are
@@ -110,12 +111,6 @@ QString box14Text(const W2Boxes &boxes, int line, const QFont &font, qreal room)
             return text;
     }
     return QLatin1Char(' ') + amountText;
-}
-
-float shiftMillimetres(const QString &inches)
-{
-    const float value = NumberReading::lenient(inches);
-    return std::isfinite(value) ? value * 25.4f : 0.0f;
 }
 
 QFont courier(qreal size, bool isBold = false)
@@ -291,6 +286,12 @@ void drawFourUp(PageGroup &page, const W2Boxes &boxes)
 }
 
 } // namespace
+
+float W2Pages::shiftMillimetres(const QString &inches)
+{
+    const float value = NumberReading::lenient(inches);
+    return std::isfinite(value) ? value * float(PageMeasures::millimetresPerInch) : 0.0f;
+}
 
 QPointF W2Pages::pagePoint(float xMillimetres, float yMillimetres)
 {

@@ -21,6 +21,9 @@ inline constexpr char blankArt[] = "forms/W2SHORT.png";
 // the 576 x 734 form page (origin bottom-left), in single precision.
 QPointF pagePoint(float xMillimetres, float yMillimetres);
 
+// A shift of the print typed in inches, in millimetres; 0 for a text that is no number.
+float shiftMillimetres(const QString &inches);
+
 // The 70 value positions of the W-2, with the user's shift on pre-printed forms
 // (inches; "Left" and "Up" move the print left and up, a text that is no
 // number counts as 0).

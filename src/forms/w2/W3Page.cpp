@@ -6,12 +6,10 @@
 #include "print/PageLabel.h"
 #include "print/PrintFonts.h"
 #include "store/Helpers.h"
-#include "store/NumberReading.h"
 
 #include <QRegularExpression>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -36,12 +34,6 @@ constexpr std::array<std::array<float, 2>, 90> positionTable = {{
     {1489, 326},  {1465, 350},  {1657, 326},  {1681, 350},  {1681, 326},  {1657, 350},
 }};
 
-float offsetMillimetres(const QString &inches)
-{
-    const float value = NumberReading::lenient(inches);
-    return std::isfinite(value) ? value * 25.4f : 0.0f;
-}
-
 } // namespace
 
 std::pair<QString, QString> W3Page::splitPhoneNumber(const QString &number)
@@ -58,8 +50,8 @@ std::pair<QString, QString> W3Page::splitPhoneNumber(const QString &number)
 
 std::vector<QPointF> W3Page::printPositions(const W3PrintSelection &offsets)
 {
-    const float h = offsetMillimetres(offsets.HTValue);
-    const float v = offsetMillimetres(offsets.VTValue);
+    const float h = W2Pages::shiftMillimetres(offsets.HTValue);
+    const float v = W2Pages::shiftMillimetres(offsets.VTValue);
     const float dx = offsets.HTOffDir == QLatin1String("Left") ? -h : h;
     const float dy = offsets.VTOffDir == QLatin1String("Up") ? -v : v;
     std::vector<QPointF> points;
