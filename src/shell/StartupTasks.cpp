@@ -7,26 +7,11 @@
 #include "store/FileWrite.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
+#include "widgets/WindowTitle.h"
 
 #include <QFile>
-#include <QTextBoundaryFinder>
 
 namespace {
-
-// The file name's last four characters are its ".dat".
-constexpr int extensionLength = 4;
-
-// The text without its last `count` user-perceived characters; empty when it has no more.
-QString withoutLastCharacters(const QString &text, int count)
-{
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-    boundaries.toEnd();
-    for (int i = 0; i < count; ++i) {
-        if (boundaries.toPreviousBoundary() <= 0)
-            return QString();
-    }
-    return text.left(boundaries.position());
-}
 
 } // namespace
 
@@ -127,14 +112,9 @@ std::optional<CompanyFileResult> StartupTasks::switchAccount(Preferences &prefs)
     return upgraded;
 }
 
-QString StartupTasks::windowTitle(const QString &companyFileName)
-{
-    return QStringLiteral("Brindleway | Selected Account: ") + withoutLastCharacters(companyFileName, extensionLength);
-}
-
 QString StartupTasks::windowTitle(const Preferences &prefs)
 {
-    return windowTitle(CompanyConnections::namedBySettings(prefs).fileName);
+    return WindowTitle::forCompany(CompanyConnections::namedBySettings(prefs).fileName);
 }
 
 bool StartupTasks::taxYearDiffers(const QDate &today)

@@ -33,9 +33,7 @@ public:
     // reload); none when it did not.
     static std::optional<CompanyFileResult> switchAccount(Preferences &prefs);
 
-    // "Brindleway | Selected Account: " and the company file name without its
-    // last four characters (empty for a name of four characters or fewer).
-    static QString windowTitle(const QString &companyFileName);
+    // The main window's title for the company file the settings name (WindowTitle::forCompany).
     static QString windowTitle(const Preferences &prefs);
 
     // True when the year of `today` is not the year of the program's tax tables.

@@ -160,22 +160,6 @@ TEST_F(StartupTasksTest, SwitchToAnotherCompanyUpgradesItAndTakesItsSettings)
     EXPECT_EQ(read(acme, "SELECT * FROM DBVersion").cell(0, 1).text(), "9.0");
 }
 
-TEST(StartupTasksTitleTest, AccountNameIsTheFileNameWithoutItsLastFourCharacters)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"Company.dat", "Company"},
-        {"A.dat", "A"},
-        {".dat", ""},
-        {"abc", ""},
-        {"", ""},
-        {"Caf\u00e9 Ren\u00e9e.dat", "Caf\u00e9 Ren\u00e9e"},
-    };
-    for (const auto &[file, account] : cases) {
-        EXPECT_EQ(StartupTasks::windowTitle(QString::fromUtf8(file)),
-                  "Brindleway | Selected Account: " + QString::fromUtf8(account)) << file;
-    }
-}
-
 TEST(StartupTasksTitleTest, TaxYearDiffersInEitherDirection)
 {
     EXPECT_FALSE(StartupTasks::taxYearDiffers(QDate(2023, 1, 1)));
