@@ -5,25 +5,10 @@
 #include "support/CoreTestEnvironment.h"
 #include "support/PdfFiles.h"
 
-#include <QBuffer>
+#include <QImage>
 #include <QPdfWriter>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray pngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-}  // namespace
 
 TEST(ImageFilesTest, AFileIsDecodedOnceWhileAPageHoldsItAndAgainOnceItChanges)
 {

@@ -2,25 +2,9 @@
 
 #include "support/CoreTestEnvironment.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray pngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-}  // namespace
 
 TEST(PageImageTest, AFileWithoutExtensionIsReadByItsContent)
 {

@@ -81,6 +81,8 @@ public:
 
 // Writes a file of the given bytes, creating its folder.
 void writeFile(const QString &path, const QByteArray &bytes);
+// The bytes of a PNG image of the size, of one colour.
+QByteArray pngBytes(int width, int height);
 // The bytes of the file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 
