@@ -9,22 +9,13 @@
 // are left in tests/output for people to look at.
 #include "PayrollYear.h"
 
-#include "checks/windows/CheckScenes.h"
-#include "checkwriter/windows/CheckWriterScenes.h"
-#include "company/windows/CompanyScenes.h"
-#include "employees/windows/EmployeeScenes.h"
 #include "forms/940/Form940Lines.h"
-#include "forms/940/windows/Form940Scenes.h"
 #include "forms/941/windows/Form941.h"
-#include "forms/941/windows/Form941Scenes.h"
-#include "forms/w2/windows/W2Scenes.h"
-#include "paycheck/windows/PaycheckScenes.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "reports/windows/ReportScenes.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainViewController.h"
-#include "shell/ShellScenes.h"
+#include "shell/ProgramScenes.h"
 #include "store/CompanyConnections.h"
 #include "store/Globals.h"
 #include "store/Preferences.h"
@@ -130,16 +121,7 @@ class PayrollYearJourneyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        registerShellScenes();
-        registerPaycheckScenes();
-        registerForm940Scenes();
-        register941Scenes();
-        registerReportScenes();
-        registerCompanyScenes();
-        registerCheckScenes();
-        registerW2Scenes();
-        registerEmployeeScenes();
-        registerCheckWriterScenes();
+        registerProgramScenes();
         // The returns are prepared in January 2024; the paycheck window opens on that day.
         Clock::set(QDateTime(QDate(2024, 1, 22), QTime(9, 30)));
         const Preferences prefs;
