@@ -23,12 +23,7 @@ QString dayOf(const QString &dateTime)
 EmployeeDetail EmployeeDetail::read(const SQLiteDatabase &db, const ReportPeriod &period,
                                     const std::optional<QString> &ssn)
 {
-    QString condition = period.condition();
-    SqlParams values = period.bounds();
-    if (ssn) {
-        condition += QStringLiteral(" AND SSN = ?");
-        values.emplace_back(*ssn);
-    }
+    const auto [condition, values] = period.paychecksOf(ssn);
     EmployeeDetail detail;
     detail.totals = EmployeeTotals::read(db, condition, values);
     const DataTable paychecks =

@@ -130,12 +130,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
 PayrollExport PayrollExport::build(const SQLiteDatabase &db, const ReportPeriod &period,
                                    const std::optional<QString> &ssn)
 {
-    QString condition = period.condition();
-    SqlParams values = period.bounds();
-    if (ssn) {
-        condition += QStringLiteral(" AND SSN = ?");
-        values.emplace_back(*ssn);
-    }
+    const auto [condition, values] = period.paychecksOf(ssn);
     const DataTable paychecks = db.query(
         paychecksSelect + condition + QStringLiteral(" ORDER BY ") + reportDateColumnName()
             + QStringLiteral(", LName, FName, MInit"),

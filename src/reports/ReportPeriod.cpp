@@ -56,6 +56,16 @@ QString ReportPeriod::condition() const
     return column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
 }
 
+ReportPeriod::Selection ReportPeriod::paychecksOf(const std::optional<QString> &ssn) const
+{
+    Selection selection{condition(), bounds()};
+    if (ssn) {
+        selection.condition += QStringLiteral(" AND SSN = ?");
+        selection.values.emplace_back(*ssn);
+    }
+    return selection;
+}
+
 QString yearCondition()
 {
     return QStringLiteral("strftime('%Y', ") + reportDateColumnName() + QStringLiteral(") = ?");

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The choices of a report's period selector: the year list, the quarter and
 // month boxes and their lists. With both boxes on, the quarter decides.
 struct PeriodChoice
@@ -41,6 +43,14 @@ struct ReportPeriod
     // as its bound values (in this order).
     QString condition() const;
     SqlParams bounds() const { return {fromText(), toText()}; }
+
+    // condition() and bounds(), narrowed to the paychecks of the employee of
+    // `ssn` when one is given.
+    struct Selection {
+        QString condition;
+        SqlParams values;
+    };
+    Selection paychecksOf(const std::optional<QString> &ssn) const;
 };
 
 // The paycheck condition of a calendar year on the period's date column; its
