@@ -380,3 +380,23 @@ INSTANTIATE_TEST_SUITE_P(Posted, CheckListPageAfterSetup,
                          [](const ::testing::TestParamInfo<SetupNotification> &posted) {
                              return std::string(posted.param.testName);
                          });
+
+// Select All on a list read over several turns ticks the rows read later too,
+// and the selection line names them all, in the list's order.
+TEST_F(CheckListPage, SelectAllOnTenThousandPaychecksNamesEveryOneInTheSelectionLine)
+{
+    RowCopies::copy(company.db(), QStringLiteral("T105"), QStringLiteral("Id"), ids[0], 9960,
+                    {{QStringLiteral("CheckNo"), QStringLiteral("2001 + i")}});
+    clickOutlet<QPushButton>(page, QStringLiteral("selectAllButton"));
+    ListClicks::waitUntilFilled(*page.table());
+    ASSERT_EQ(ListClicks::rowCount(*page.table()), 10000);
+    QStringList numbers;
+    for (int row = 0; row < 10000; ++row)
+        numbers.append(cell(page, row, 1));
+    EXPECT_TRUE(isTicked(page, 9999));
+    EXPECT_EQ(page.selection().checks().size(), 10000u);
+    const QString line = shownText(page, "MiddleBoxLabel");
+    const QString expected = "Selected Checks: " + numbers.join(QStringLiteral(", "));
+    EXPECT_EQ(line.size(), expected.size());
+    EXPECT_TRUE(line == expected) << line.left(120).toStdString();
+}

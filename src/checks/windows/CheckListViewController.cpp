@@ -78,7 +78,11 @@ void CheckListViewController::buildForm()
         updateSelectionLabel();
     });
     connect(checkListView, &ListTable::rowDoubleClicked, this, &CheckListViewController::openDetail);
-    connect(checkListView, &ListTable::filled, this, &CheckListViewController::updateCheck);
+    // In tick-all, the rows read after the first turn are ticked too.
+    connect(checkListView, &ListTable::filled, this, [this] {
+        updateCheck();
+        updateSelectionLabel();
+    });
     connect(checkListView, &ListTable::fillFailed, this, &CheckListViewController::showLoadProblem);
     layout->addWidget(checkListView, 1);
 

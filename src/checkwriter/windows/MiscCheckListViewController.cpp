@@ -78,7 +78,11 @@ void MiscCheckListViewController::buildForm()
     });
     connect(checkListView, &ListTable::rowDoubleClicked, this,
             [](qint64 serialNumber) { openEditor("EditCall", serialNumber); });
-    connect(checkListView, &ListTable::filled, this, &MiscCheckListViewController::updateCheck);
+    // In tick-all, the rows read after the first turn are ticked too.
+    connect(checkListView, &ListTable::filled, this, [this] {
+        updateCheck();
+        updateSelectionLabel();
+    });
     connect(checkListView, &ListTable::fillFailed, this, &MiscCheckListViewController::showReadProblem);
 
     MiddleBoxLabel = new QLabel(this);
