@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -30,9 +31,9 @@ bool mayReplace(const QString &path)
            == QMessageBox::Yes;
 }
 
-QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode)
+QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode, const QString &start)
 {
-    QFileDialog dialog(QApplication::activeWindow(), options.title, options.directory);
+    QFileDialog dialog(QApplication::activeWindow(), options.title, start);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -44,7 +45,7 @@ QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode)
         if (!options.fileTypes.isEmpty())
             dialog.setDefaultSuffix(options.fileTypes.constFirst());
         if (!options.proposedName.isEmpty())
-            dialog.selectFile(options.proposedName);
+            dialog.selectFile(start);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -68,12 +69,33 @@ QString FileDialogChooser::withFileType(const QString &chosen, const QStringList
     return chosen + QLatin1Char('.') + fileTypes.constFirst();
 }
 
+// A panel without a folder of its own would open in the working folder, where
+// a person does not look for their files.
+QString FileDialogChooser::startPath(const FilePanelOptions &options, const QString &lastFolder)
+{
+    QString folder = options.directory.isEmpty() ? lastFolder : options.directory;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    const QDir start(QDir(folder).absolutePath());
+    return options.proposedName.isEmpty() ? start.path() : start.filePath(options.proposedName);
+}
+
+QString FileDialogChooser::remembered(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 QString FileDialogChooser::chooseFileToOpen(const FilePanelOptions &options)
 {
-    return runDialog(options, QFileDialog::AcceptOpen);
+    return remembered(runDialog(options, QFileDialog::AcceptOpen, startPath(options, m_lastFolder)));
 }
 
 QString FileDialogChooser::chooseFileToSave(const FilePanelOptions &options)
 {
-    return runDialog(options, QFileDialog::AcceptSave);
+    return remembered(runDialog(options, QFileDialog::AcceptSave, startPath(options, m_lastFolder)));
 }

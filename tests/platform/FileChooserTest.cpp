@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -79,4 +80,65 @@ TEST(FileChooserTest, TheRealSavePanelAppendsTheTypeToATypedName)
     const FilePanelOptions options{QStringLiteral("Back up"), folder.path(), QStringLiteral("Acme.IncBK12-26-2026"),
                                    {QStringLiteral("dat")}};
     EXPECT_EQ(chooser.chooseFileToSave(options), folder.path() + QStringLiteral("/Acme.IncBK12-26-2026.dat"));
+}
+
+// A panel opens where a person keeps files, never in the program's working
+// folder, and proposes its name as an absolute path.
+TEST(FileChooserTest, APanelOpensInItsFolderTheLastChosenOrTheDocumentsFolder)
+{
+    TemporaryHome home;
+    const QString proposed = QStringLiteral("Employee12-26-2026.csv");
+    const struct {
+        const char *what;
+        QString directory;
+        QString lastFolder;
+        QString proposedName;
+        QString start;
+    } cases[] = {
+        {"its own folder", QStringLiteral("/srv/pay"), QStringLiteral("/srv/last"), proposed,
+         QStringLiteral("/srv/pay/") + proposed},
+        {"the folder last chosen", {}, QStringLiteral("/srv/last"), proposed, QStringLiteral("/srv/last/") + proposed},
+        {"the documents folder", {}, {}, proposed, home.documents() + QLatin1Char('/') + proposed},
+        {"the documents folder, no name", {}, {}, {}, home.documents()},
+        {"a relative folder made absolute", QStringLiteral("pay"), {}, proposed,
+         QDir::current().absoluteFilePath(QStringLiteral("pay/") + proposed)},
+    };
+    for (const auto &c : cases) {
+        const FilePanelOptions options{QStringLiteral("Export"), c.directory, c.proposedName, {QStringLiteral("csv")}};
+        EXPECT_EQ(FileDialogChooser::startPath(options, c.lastFolder), c.start) << c.what;
+    }
+    QDir(home.documents()).removeRecursively();
+    EXPECT_EQ(FileDialogChooser::startPath({QStringLiteral("Export"), {}, proposed, {}}, {}),
+              home.path() + QLatin1Char('/') + proposed)
+        << "no documents folder";
+}
+
+// The real panels: one without a folder opens in the documents folder with the
+// proposed name; the next opens where the file was chosen.
+TEST(FileChooserTest, TheRealPanelsStartInTheDocumentsFolderThenWhereTheLastFileWasChosen)
+{
+    TemporaryHome home;
+    QTemporaryDir elsewhere;
+    FileDialogChooser chooser;
+    QStringList startedIn;
+    const auto answer = [&startedIn](const QString &typed) {
+        QTimer::singleShot(0, [&startedIn, typed] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            startedIn.append(dialog->directory().absolutePath());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            startedIn.append(name->text());
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    const FilePanelOptions exportList{QStringLiteral("Export the employee list"), {},
+                                      QStringLiteral("Employee12-26-2026.csv"), {QStringLiteral("csv")}};
+    answer(elsewhere.path() + QStringLiteral("/list.csv"));
+    EXPECT_EQ(chooser.chooseFileToSave(exportList), elsewhere.path() + QStringLiteral("/list.csv"));
+    answer(QStringLiteral("again.csv"));
+    EXPECT_EQ(chooser.chooseFileToSave(exportList), elsewhere.path() + QStringLiteral("/again.csv"));
+    EXPECT_EQ(startedIn, (QStringList{home.documents(), QStringLiteral("Employee12-26-2026.csv"), elsewhere.path(),
+                                      QStringLiteral("Employee12-26-2026.csv")}));
 }
