@@ -81,6 +81,8 @@ QTreeWidgetItem *LeftMenuController::addRow(QTreeWidgetItem *parentRow, const Me
     auto *cell = new DrawOnTableCellView(leftoutlineView);
     cell->textField()->setText(item.title);
     if (item.kind == MenuItem::Kind::Separator) {
+        // A line, not a choice: the arrow keys pass over it.
+        row->setFlags(Qt::NoItemFlags);
         cell->needDraw = true;
         cell->textField()->hide();
         cell->imageView()->hide();

@@ -229,6 +229,13 @@ TEST_F(SplitviewControllerTest, TheArrowKeysMoveAndReturnOrSpaceChoosesTheRow)
     outline()->setCurrentItem(row("New Check"));
     QTest::keyClick(outline(), Qt::Key_Enter);
     EXPECT_EQ(runs.identifiers(), QStringList{"Id_Window_AddPayCheck"});
+
+    // The line between two groups is passed over, both ways.
+    outline()->setCurrentItem(row("Check Setup"));
+    QTest::keyClick(outline(), Qt::Key_Down);
+    EXPECT_EQ(outline()->currentItem(), row("Company Setup"));
+    QTest::keyClick(outline(), Qt::Key_Up);
+    EXPECT_EQ(outline()->currentItem(), row("Check Setup"));
 }
 
 TEST_F(SplitviewControllerTest, ARowSelectedByAssistiveTechnologyIsChosen)
