@@ -95,3 +95,15 @@ QHBoxLayout *OutletControls::buttonRow(std::initializer_list<QPushButton *> lead
     }
     return row;
 }
+
+void OutletControls::showWizardStep(QPushButton &back, QPushButton &forward, QPushButton &save, bool first, bool last)
+{
+    save.setEnabled(last);
+    forward.setEnabled(true);
+    if (last && forward.hasFocus())
+        save.setFocus(Qt::TabFocusReason);
+    if (first && back.hasFocus())
+        forward.setFocus(Qt::TabFocusReason);
+    back.setEnabled(!first);
+    forward.setEnabled(!last);
+}

@@ -64,4 +64,10 @@ void tabInLayoutOrder(const QLayout &layout);
 // The leading buttons at the left, the trailing ones at the right; Tab takes them from left to right.
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> leading, std::initializer_list<QPushButton *> trailing);
 
+// A wizard's Back, Next and Save on one of its pages: Back is off on the first
+// page, Next off and Save on on the last. A button that goes off while it holds
+// the keyboard hands it to the one that takes its place (Save for Next, Next
+// for Back), so the keyboard is never left on nothing.
+void showWizardStep(QPushButton &back, QPushButton &forward, QPushButton &save, bool first, bool last);
+
 } // namespace OutletControls

@@ -11,12 +11,14 @@
 #include "support/TestEnvironment.h"
 #include "widgets/InvalidFieldColor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,27 @@ TEST_F(AddEmployeeTest, TheStepsShowThePagesInTheirOrderAndOnlyTheLastSaves)
     click(*wizard, "backBtn");
     EXPECT_EQ(shownPage(*wizard), "Id_View_Page4");
     EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// Pressed from the keyboard, Next that goes off on the last page hands the
+// keyboard to Save, and Back that goes off on the first page to Next.
+TEST_F(AddEmployeeTest, TheKeyboardStaysOnAButtonWhenNextOrBackGoesOff)
+{
+    auto wizard = open();
+    fillPage1(*wizard);
+    QApplication::setActiveWindow(wizard.get());
+    auto *forward = control<QPushButton>(*wizard, "forwardBtn");
+    forward->setFocus();
+    for (int step = 0; step < AddEmployee::maxIndex; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(shownPage(*wizard), "Id_View_Page5");
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(*wizard, "btnSave"));
+
+    control<QPushButton>(*wizard, "backBtn")->setFocus();
+    for (int step = 0; step < AddEmployee::maxIndex; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(shownPage(*wizard), "Id_View_Page1");
+    EXPECT_EQ(QApplication::focusWidget(), forward);
 }
 
 TEST_F(AddEmployeeTest, PageOneNeedsItsRequiredFieldsWithMoreThanBlanks)

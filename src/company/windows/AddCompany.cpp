@@ -63,10 +63,7 @@ AddCompany::AddCompany(QWidget *parent)
 
 void AddCompany::showCurrentPage()
 {
-    backBtn->setEnabled(currentIndex != 0);
-    const bool last = currentIndex == maxIndex;
-    forwardBtn->setEnabled(!last);
-    btnSave->setEnabled(last);
+    OutletControls::showWizardStep(*backBtn, *forwardBtn, *btnSave, currentIndex == 0, currentIndex == maxIndex);
     if (currentIndex == 1)
         p2->viewWillAppear();
     customView->setCurrentIndex(currentIndex);

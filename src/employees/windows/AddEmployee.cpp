@@ -115,9 +115,7 @@ void AddEmployee::viewWillAppear()
 
 void AddEmployee::showCurrentPage()
 {
-    backBtn->setEnabled(currentIndex != 0);
-    forwardBtn->setEnabled(currentIndex != maxIndex);
-    btnSave->setEnabled(currentIndex == maxIndex);
+    OutletControls::showWizardStep(*backBtn, *forwardBtn, *btnSave, currentIndex == 0, currentIndex == maxIndex);
     customView->setCurrentIndex(currentIndex);
 }
 
