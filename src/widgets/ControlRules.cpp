@@ -3,6 +3,7 @@
 #include "widgets/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -87,6 +88,14 @@ QLabel *captionBeside(QWidget &field)
     return index > 0 ? captionOf(layout->itemAt(index - 1)->widget(), field) : nullptr;
 }
 
+// A scroll area that Tab stops at shows a page (a report, a check): without a
+// name of its own it says its window's title, the name of what it shows.
+void nameScrollArea(QAbstractScrollArea &area)
+{
+    if ((area.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && area.accessibleName().isEmpty())
+        area.setAccessibleName(area.window()->windowTitle());
+}
+
 } // namespace
 
 void ControlRules::install(QCoreApplication &application)
@@ -113,6 +122,10 @@ void ControlRules::followRules(QWidget &widget)
 {
     if (auto *view = qobject_cast<QAbstractItemView *>(&widget)) {
         view->setTabKeyNavigation(false);
+        return;
+    }
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(&widget); area && !isField(area)) {
+        nameScrollArea(*area);
         return;
     }
     if (!isField(&widget) || partOfAField(&widget))

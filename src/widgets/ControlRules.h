@@ -21,6 +21,8 @@ class QWidget;
 //   (AccessibleComboBox).
 // - Tab leaves a list or table for the next control, so the keyboard is never
 //   held in one; the arrow keys move within it.
+// - A scroll area that Tab stops at (the view of a report's or a check's page)
+//   and has no name of its own says its window's title.
 class ControlRules : public QObject
 {
     Q_OBJECT

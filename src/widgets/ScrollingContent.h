@@ -7,7 +7,7 @@
 // whole size, so a window is as tall as its content where the screen has room;
 // made smaller (fitOnScreen), it scrolls up and down while the window's buttons
 // outside it stay in view. It keeps the content's width, so that only the
-// height ever scrolls.
+// height ever scrolls. Tab stops at the controls inside, never at the area.
 class ScrollingContent : public QScrollArea
 {
     Q_OBJECT

@@ -78,7 +78,9 @@ bool isControl(const QWidget *widget)
            || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
            || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QCalendarWidget *>(widget)
-           || qobject_cast<const LinkLabel *>(widget);
+           || qobject_cast<const LinkLabel *>(widget)
+           // Whatever else Tab stops at (a scroll area, a view of a page) is a control too.
+           || (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 // The widget's own windows (a pop-up's list) are not the window's.

@@ -8,7 +8,8 @@ class QWidget;
 namespace WindowAudit {
 
 // The controls a person acts on: buttons and links, text fields, pickers,
-// pop-ups, sliders and lists, shown in the window and not part of another
+// pop-ups, sliders and lists, and whatever else Tab stops at (the view of a
+// page), shown in the window and not part of another
 // control (a picker's own text field, a pop-up's list), in the order made.
 QList<QWidget *> controlsOf(const QWidget &window);
 

@@ -1,6 +1,7 @@
 // The rules every window's controls follow, which the test main installs as the
 // program does: a field is named by the caption beside it, a pop-up by its
-// caption rather than its item, and Tab leaves a table.
+// caption rather than its item, Tab leaves a table, and a scroll area Tab
+// stops at says what it shows.
 #include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -216,6 +218,26 @@ TEST(ControlRulesTest, TabLeavesATableForTheNextControl)
     table->setCurrentCell(0, 0);
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+// The view of a report's page that Tab stops at says what it shows; one that
+// has a name keeps it, and a scroll area Tab passes by needs none.
+TEST(ControlRulesTest, AScrollAreaThatTabStopsAtSaysItsWindowsTitle)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Employee Summary"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new QScrollArea(&window);
+    auto *preview = new QScrollArea(&window);
+    preview->setAccessibleName(QStringLiteral("Check preview"));
+    auto *body = new QScrollArea(&window);
+    body->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *area : {page, preview, body})
+        layout->addWidget(area);
+    window.show();
+    EXPECT_EQ(spokenName(page), "Employee Summary");
+    EXPECT_EQ(spokenName(preview), "Check preview");
+    EXPECT_EQ(body->accessibleName(), "");
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void CheckListViewController::buildForm()
     boxView->setObjectName(QStringLiteral("boxView"));
     auto *previewArea = new QScrollArea(this);
     previewArea->setWidget(boxView);
+    previewArea->setAccessibleName(tr("Check preview"));
     previewArea->setMinimumHeight(200);
     layout->addWidget(previewArea, 1);
 

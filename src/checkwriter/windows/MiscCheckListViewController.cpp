@@ -91,6 +91,7 @@ void MiscCheckListViewController::buildForm()
     boxView->setObjectName(QStringLiteral("boxView"));
     auto *previewArea = new QScrollArea(this);
     previewArea->setWidget(boxView);
+    previewArea->setAccessibleName(tr("Check preview"));
     previewArea->setMinimumHeight(200);
     note1 = new QLineEdit(this);
     note2 = new QLineEdit(this);

@@ -145,6 +145,8 @@ void Form941::buildForm()
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // Tab goes to the lines' fields, and the area scrolls to the one it reaches.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumSize(820, 560);
     auto *lines = new QWidget(scroll);
     lines->setObjectName(QStringLiteral("lines"));
