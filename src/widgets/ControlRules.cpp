@@ -1,6 +1,7 @@
 #include "widgets/ControlRules.h"
 
 #include "widgets/AccessibleComboBox.h"
+#include "widgets/AccessibleLink.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -102,6 +103,7 @@ void ControlRules::install(QCoreApplication &application)
 {
     application.installEventFilter(new ControlRules(&application));
     AccessibleComboBox::install();
+    AccessibleLink::install();
 }
 
 bool ControlRules::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,8 @@ class QWidget;
 //   name of its control.
 // - A pop-up list is named as a field is, never after the item it shows
 //   (AccessibleComboBox).
+// - A link is told as a link, named by its text, that can be pressed
+//   (AccessibleLink).
 // - Tab leaves a list or table for the next control, so the keyboard is never
 //   held in one; the arrow keys move within it.
 // - A scroll area that Tab stops at (the view of a report's or a check's page)

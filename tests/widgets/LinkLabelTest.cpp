@@ -54,10 +54,11 @@ TEST_F(LinkLabelTest, AClickOfThePrimaryButtonPressesIt)
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(LinkLabelTest, AssistiveTechnologyNamesItByItsTextAndCanPressIt)
+TEST_F(LinkLabelTest, AssistiveTechnologyTellsALinkNamedByItsTextAndCanPressIt)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
     ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Edit Record");
     EXPECT_TRUE(accessible->state().focusable);
     link->setText(QStringLiteral("Edit Bob Smith Record"));
