@@ -136,9 +136,12 @@ void ControlRules::followRules(QWidget &widget)
         if (QLabel *caption = captionBeside(widget))
             caption->setBuddy(&widget);
     }
-    // The text field inside a picker or an editable pop-up, where the keyboard
-    // works, says its control's name.
+    // The parts where the keyboard works, the text field inside a picker or an
+    // editable pop-up and the list a pop-up opens, say their control's name.
+    const QString name = QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
     auto *inner = widget.findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     if (inner && partOfAField(inner) && inner->accessibleName().isEmpty())
-        inner->setAccessibleName(QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name));
+        inner->setAccessibleName(name);
+    if (auto *box = qobject_cast<QComboBox *>(&widget); box && box->view()->accessibleName().isEmpty())
+        box->view()->setAccessibleName(name);
 }

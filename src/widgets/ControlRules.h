@@ -15,8 +15,8 @@ class QWidget;
 //   reader which label it has), so the name follows the caption when the
 //   caption changes. A caption without a word ("$") is passed over for the
 //   label before it. A field that has no caption beside it is named by its
-//   window. The text field inside a picker or an editable pop-up says the
-//   name of its control.
+//   window. The text field inside a picker or an editable pop-up, and the
+//   list a pop-up opens, say the name of their control.
 // - A pop-up list is named as a field is, never after the item it shows
 //   (AccessibleComboBox).
 // - A link is told as a link, named by its text, that can be pressed

@@ -187,7 +187,7 @@ TEST(ControlRulesTest, APopupSaysItsCaptionAsItsNameAndTheItemItShowsAsItsValue)
     list->hidePopup();
 }
 
-TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupSaysItsControlsName)
+TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupAndAPopupsListSayTheirControlsName)
 {
     QWidget window;
     auto *grid = new QGridLayout(&window);
@@ -200,6 +200,7 @@ TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupSaysItsControls
     grid->addWidget(startLine, 1, 1);
     window.show();
     EXPECT_EQ(spokenName(delimiter->lineEdit()), "Delimiter");
+    EXPECT_EQ(spokenName(delimiter->view()), "Delimiter");
     EXPECT_EQ(spokenName(startLine->findChild<QLineEdit *>()), "Start Line");
 }
 
