@@ -6,6 +6,7 @@
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +38,26 @@ TEST_F(FormW3Test, ThePreviewShowsTheSumsOfTheW2s)
     EXPECT_EQ(shownText(window, "lb_Telephone1"), "555");
     EXPECT_EQ(shownText(window, "lb_Telephone2"), "123-4567");
     EXPECT_EQ(shownText(window, "lb_f"), "Acme Tools");
+}
+
+// A screen reader cannot read the form's picture: each figure says its box.
+TEST_F(FormW3Test, EachFigureOfThePreviewSaysItsBox)
+{
+    FormW3 window;
+    const std::pair<const char *, const char *> spoken[] = {
+        {"lb_1", "1 Wages, tips, other compensation: 239600.00"},
+        {"lb_c", "c Total number of Forms W-2: 2"},
+        {"lb_f", "f Employer's name: Acme Tools"},
+        {"lb_d", "d Establishment number"},
+    };
+    for (const auto &[outlet, name] : spoken) {
+        auto *label = window.findChild<QLabel *>(QLatin1String(outlet));
+        ASSERT_NE(label, nullptr) << outlet;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), name) << outlet;
+    }
+    // Every figure has its box.
+    for (const QLabel *label : window.findChild<QLabel *>("img")->findChildren<QLabel *>())
+        EXPECT_FALSE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
 }
 
 // A fresh company: the offsets are kept although the print is cancelled, and

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -36,6 +37,52 @@ constexpr int shownHeight = 495;
 constexpr int labelWidth = 260;
 constexpr int labelHeight = 12;
 constexpr int markSize = 12;
+
+// The box of each preview label, as the form's picture captions it: a screen
+// reader cannot read the picture, so it says the box with the figure.
+QString boxCaption(const QString &outlet)
+{
+    static const QHash<QString, const char *> captions{
+        {"lb_a", "a Control number"},
+        {"lb_941", "b Kind of Payer: 941"},
+        {"lb_NonApply", "b Kind of Employer: None apply"},
+        {"lb_ThiryParty", "b Third-party sick pay"},
+        {"lb_c", "c Total number of Forms W-2"},
+        {"lb_d", "d Establishment number"},
+        {"lb_e", "e Employer identification number (EIN)"},
+        {"lb_f", "f Employer's name"},
+        {"lb_g1", "g Employer's address and ZIP code, line 1"},
+        {"lb_g2", "g Employer's address and ZIP code, line 2"},
+        {"lb_g3", "g Employer's address and ZIP code, line 3"},
+        {"lb_h", "h Other EIN used this year"},
+        {"lb_151", "15 State"},
+        {"lb_152", "Employer's state ID number"},
+        {"lb_Contact", "Employer's contact person"},
+        {"lb_Email", "Employer's email address"},
+        {"lb_Telephone1", "Employer's telephone number, area code"},
+        {"lb_Telephone2", "Employer's telephone number"},
+        {"lb_Fax1", "Employer's fax number, area code"},
+        {"lb_Fax2", "Employer's fax number"},
+        {"lb_1", "1 Wages, tips, other compensation"},
+        {"lb_2", "2 Federal income tax withheld"},
+        {"lb_3", "3 Social security wages"},
+        {"lb_4", "4 Social security tax withheld"},
+        {"lb_5", "5 Medicare wages and tips"},
+        {"lb_6", "6 Medicare tax withheld"},
+        {"lb_7", "7 Social security tips"},
+        {"lb_8", "8 Allocated tips"},
+        {"lb_10", "10 Dependent care benefits"},
+        {"lb_11", "11 Nonqualified plans"},
+        {"lb_12a", "12a Deferred compensation"},
+        {"lb_13", "13 For third-party sick pay use only"},
+        {"lb_14", "14 Income tax withheld by payer of third-party sick pay"},
+        {"lb_16", "16 State wages, tips, etc."},
+        {"lb_17", "17 State income tax"},
+        {"lb_18", "18 Local wages, tips, etc."},
+        {"lb_19", "19 Local income tax"},
+    };
+    return QString::fromLatin1(captions.value(outlet));
+}
 
 } // namespace
 
@@ -157,8 +204,13 @@ void FormW3::fillPreview()
 
 void FormW3::showPreview()
 {
-    for (const W3Page::Value &value : W3Page::values(m_FormData, chkState->isChecked()))
-        m_labels.value(QLatin1String(value.outlet))->setText(value.text);
+    for (const W3Page::Value &value : W3Page::values(m_FormData, chkState->isChecked())) {
+        const QString outlet = QLatin1String(value.outlet);
+        QLabel *label = m_labels.value(outlet);
+        label->setText(value.text);
+        const QString box = boxCaption(outlet);
+        label->setAccessibleName(value.text.trimmed().isEmpty() ? box : box + QStringLiteral(": ") + value.text);
+    }
 }
 
 void FormW3::showPrintOptions()
