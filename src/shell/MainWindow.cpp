@@ -55,10 +55,13 @@ void MainWindow::buildMenus(AppDelegate &delegate)
     };
 
     QMenu *menu = nullptr;
+    QString menuTitle;
     for (const MenuEntry &entry : entries) {
-        const QString menuTitle = QString::fromLatin1(entry.menu);
-        if (!menu || menu->title() != menuTitle)
-            menu = menuBar()->addMenu(menuTitle);
+        if (!menu || menuTitle != QLatin1String(entry.menu)) {
+            menuTitle = QString::fromLatin1(entry.menu);
+            // Alt and the title's first letter open the menu from the keyboard.
+            menu = menuBar()->addMenu(QLatin1Char('&') + menuTitle);
+        }
         if (!entry.slot) {
             menu->addSeparator();
             continue;

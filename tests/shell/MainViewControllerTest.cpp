@@ -16,9 +16,13 @@
 #include "support/TestEnvironment.h"
 #include "widgets/UnsavedEdits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,24 @@ TEST_F(MainViewControllerTest, AScreenReaderCanNameEveryMenuRowAndControlOfTheMa
     MainWindow window(delegate);
     window.show();
     EXPECT_EQ(controlsWithoutAccessibleName(window), "");
+}
+
+// Alt and a menu's first letter open it, so the keyboard alone reaches every command.
+TEST_F(MainViewControllerTest, AltAndAMenusFirstLetterOpenIt)
+{
+    AppDelegate delegate;
+    MainWindow window(delegate);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    for (const QAction *entry : window.menuBar()->actions()) {
+        const QString title = entry->menu()->title().remove(QLatin1Char('&'));
+        QTest::keyClick(&window, title.front().toLower().toLatin1(), Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(entry->menu()->isVisible()) << title.toStdString();
+        entry->menu()->hide();
+    }
+    EXPECT_EQ(window.menuBar()->actions().size(), 3);
 }
 
 // A company file that cannot be read is said once at start, with its name and
