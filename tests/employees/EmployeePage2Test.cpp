@@ -2,10 +2,12 @@
 #include "support/CompanyFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,23 @@ TEST_F(EmployeePage2Test, ANewEmployeeStartsHourlyWithZerosAndTheSalaryFollowsIt
     page.chkSalary->click();
     EXPECT_FALSE(page.txtSalaryAnnual->isEnabled());
     EXPECT_EQ(page.txtSalaryAnnual->text(), "24000");
+}
+
+// Tab reads the rates row by row: a row's help button before the next row's field.
+TEST_F(EmployeePage2Test, TabTakesEachHelpButtonBesideItsRow)
+{
+    EmployeePage2 page;
+    page.show();
+    page.chkSalary->click();
+    QApplication::setActiveWindow(&page);
+    const QStringList expected{"txtSalaryAnnual", "btnHelpSalary", "txtPayHourly", "btnHelpRates", "txtOvertime"};
+    page.chkSalary->setFocus();
+    QStringList reached;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
 TEST_F(EmployeePage2Test, TheHelpButtonsExplainThePage)

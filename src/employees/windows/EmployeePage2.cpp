@@ -88,6 +88,8 @@ void EmployeePage2::buildForm()
              {lbVacation, txtVacation}});
     pay->addWidget(btnHelpSalary, 1, 2);
     pay->addWidget(helpButton(this, "btnHelpRates", tr("Payment setup help"), &EmployeePage2::h1_Clicked), 2, 2);
+    // Each help button is read beside its row, before the next row's field.
+    OutletControls::tabInLayoutOrder(*pay);
     connect(chkSalary, &QCheckBox::clicked, this, &EmployeePage2::ckSalary_Clicked);
     layout->addWidget(payBox);
 
