@@ -366,8 +366,11 @@ QStringList WindowAudit::tabFaults(QWidget &window)
             const QWidget *after = cycle[(start + step) % cycle.size()];
             const auto [from, to] = comparable(places.value(before), places.value(after));
             const bool sameRow = to.center().y() >= from.top() && to.center().y() <= from.bottom();
-            // Back to the left on the row, or up to a row above that is not a column further right.
-            if ((sameRow && to.right() < from.left()) || (to.bottom() < from.top() && to.left() < from.right()))
+            // Back to the left on the row, or up to a row above that is not a column further right;
+            // a button further right is read with its row ("?" beside a field), never after the rows below.
+            const bool up = to.bottom() < from.top();
+            if ((sameRow && to.right() < from.left()) || (up && to.left() < from.right())
+                || (up && qobject_cast<const QAbstractButton *>(after)))
                 back.append(QStringLiteral("Tab goes back from %1 to %2").arg(labelOf(before), labelOf(after)));
         }
         return back;

@@ -27,7 +27,7 @@ QStringList nameFaults(const QWidget &window);
 // Presses Tab from the window's first control round to it again; each line
 // names a control that Tab did not reach, or a step against the reading order:
 // back to the left on the same row, or up other than to the top of a column
-// further right.
+// further right; a button is read with its row, so Tab never goes up to one.
 QStringList tabFaults(QWidget &window);
 
 } // namespace WindowAudit

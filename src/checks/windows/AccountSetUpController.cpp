@@ -227,12 +227,16 @@ void AccountSetUpController::buildForm()
         OutletControls::nameForRow(*choose, caption);
         company->addWidget(choose, at, 3);
         company->addWidget(clear, at, 4);
-        company->addWidget(OutletControls::symbolButton(this, QLatin1String(informationOutlet), QStringLiteral("?"),
-                                                        QStringLiteral("About the %1 image").arg(caption.toLower()),
-                                                        &AccountSetUpController::imageInformationClicked),
-                           at, 5);
+        QPushButton *information =
+            OutletControls::symbolButton(this, QLatin1String(informationOutlet), QStringLiteral("?"),
+                                         QStringLiteral("About the %1 image").arg(caption.toLower()),
+                                         &AccountSetUpController::imageInformationClicked);
+        company->addWidget(information, at, 5);
+        // Tab reads the row from its field to its last button, then the next row.
+        QWidget::setTabOrder(field, choose);
+        QWidget::setTabOrder(choose, clear);
+        QWidget::setTabOrder(clear, information);
     };
-    // Each made in the order Tab takes them: choose, then clear.
     QPushButton *chooseLogo = OutletControls::button(this, QStringLiteral("logoButton"), QStringLiteral("Choose..."),
                                                      &AccountSetUpController::logoImagePathClicked);
     imageRow(0, QStringLiteral("Logo"), logoImagePathField, chooseLogo,

@@ -98,6 +98,8 @@ TaxFields::TaxFields(QWidget *owner, QGridLayout *grid)
         help->setAutoDefault(false);
         grid->addWidget(help, first + i, 2);
     }
+    // Each "?" is read with its row, before the next row's field.
+    OutletControls::tabInLayoutOrder(*grid);
 }
 
 TaxDetails TaxFields::details() const

@@ -76,6 +76,8 @@ void AddPTO::buildForm()
     QPushButton *cancel =
         OutletControls::button(this, QStringLiteral("btnCancel"), tr("Cancel"), &AddPTO::cancel_Click);
     layout->addLayout(OutletControls::buttonRow({}, {cancel, btnSave}));
+    // The help button is read on the row of the choice it explains.
+    OutletControls::tabInLayoutOrder(*layout);
     keepReturnInFields(*this);
 }
 

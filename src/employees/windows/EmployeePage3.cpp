@@ -130,6 +130,8 @@ void EmployeePage3::buildForm()
                      2);
     layout->addWidget(stateBox);
     layout->addStretch(1);
+    // Each box's help button is read on its first row, before the rows below.
+    OutletControls::tabInLayoutOrder(*layout);
 }
 
 void EmployeePage3::attachFormatters()
