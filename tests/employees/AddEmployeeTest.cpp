@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class AddEmployeeTest : public CompanyFixture
@@ -120,6 +122,32 @@ TEST_F(AddEmployeeTest, TheKeyboardStaysOnAButtonWhenNextOrBackGoesOff)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(shownPage(*wizard), "Id_View_Page1");
     EXPECT_EQ(QApplication::focusWidget(), forward);
+}
+
+// A refused Next leaves the keyboard in the field to correct, not on Next.
+TEST_F(AddEmployeeTest, ARefusedFieldTakesTheKeyboard)
+{
+    EmployeeRecord stored;
+    stored.ssn = QStringLiteral("222334444");
+    addEmployeeWithAddress(stored);
+    auto wizard = open();
+    QApplication::setActiveWindow(wizard.get());
+    fillPage1(*wizard, stored.ssn);
+    control<QLineEdit>(*wizard, "txtCity")->clear();
+    const std::pair<const char *, std::function<void()>> refusals[] = {
+        {"txtCity", [] {}},
+        {"txtSSN", [&wizard] { typeInto(*wizard, "txtCity", "Paris"); }},
+    };
+    for (const auto &[refused, correction] : refusals) {
+        correction();
+        control<QPushButton>(*wizard, "forwardBtn")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(shownPage(*wizard), "Id_View_Page1") << refused;
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(*wizard, refused)) << refused;
+    }
+    ASSERT_EQ(alerts.alerts().size(), 2U);
+    EXPECT_EQ(alerts.alerts()[0].informativeText, "First Name, Last Name, SSN, Address, City or Zip Code can't be empty.");
+    EXPECT_EQ(alerts.alerts()[1].informativeText, "SSN exists in database.");
 }
 
 TEST_F(AddEmployeeTest, PageOneNeedsItsRequiredFieldsWithMoreThanBlanks)

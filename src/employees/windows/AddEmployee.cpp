@@ -140,7 +140,8 @@ void AddEmployee::backward()
 bool AddEmployee::validatePage1()
 {
     // Blanks alone are no entry (issue 15).
-    if (EmployeeRow::missingRequiredField(formValues())) {
+    if (const std::optional<QString> missing = EmployeeRow::missingRequiredField(formValues())) {
+        showPageOf(m_outlets.value(*missing));
         showAlert(QStringLiteral("Warning"),
                   QStringLiteral("First Name, Last Name, SSN, Address, City or Zip Code can't be empty."));
         return false;
@@ -152,8 +153,10 @@ bool AddEmployee::validatePage1()
     if (!withCompanyFile(tr("The employees could not be read"),
                          [&](const SQLiteDatabase &db) { exists = EmployeeDirectory::ssnExists(db, ssn); }))
         return false;
-    if (exists)
+    if (exists) {
+        showPageOf(p1->txtSSN);
         showAlert(QStringLiteral("Warning"), QStringLiteral("SSN exists in database."));
+    }
     return !exists;
 }
 
@@ -234,9 +237,13 @@ void AddEmployee::showPageOf(QWidget *control)
         if (customView->widget(step)->isAncestorOf(control)) {
             currentIndex = step;
             showCurrentPage();
-            return;
+            break;
         }
     }
+    // The keyboard goes where the correction is typed, and comes back there from the alert.
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->selectAll();
 }
 
 bool AddEmployee::refuseInvalidNumber()

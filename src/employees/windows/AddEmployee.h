@@ -62,6 +62,7 @@ private:
     void showValue(const EmployeeRow::Field &field, const QString &text) const;
     bool refuseInvalidNumber();
     bool putStateCodes(EmployeeRow::Values &values);
+    // Shows the page of a refused control and gives it the keyboard.
     void showPageOf(QWidget *control);
 
     QStackedWidget *customView = nullptr; // the six pages, one shown at a time
