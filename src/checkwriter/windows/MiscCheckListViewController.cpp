@@ -23,6 +23,7 @@
 #include "widgets/DateField.h"
 #include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
+#include "widgets/WindowTitle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -149,8 +150,7 @@ void MiscCheckListViewController::reload(bool selectAll)
         showReadProblem(error);
     }
     if (window() != this)
-        window()->setWindowTitle(QStringLiteral("Brindleway | Selected Account: ")
-                                 + CompanyConnections::fileName().left(CompanyConnections::fileName().size() - 4));
+        window()->setWindowTitle(WindowTitle::forCompany(CompanyConnections::fileName()));
     updateSelectionLabel();
 }
 
