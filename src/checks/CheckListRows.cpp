@@ -1,5 +1,6 @@
 #include "checks/CheckListRows.h"
 
+#include "checks/CheckPreview.h"
 #include "checks/Checkbook.h"
 #include "checks/Functions.h"
 
@@ -133,6 +134,12 @@ int CheckListRows::compare(int column, int first, int second) const
     for (int row = int(m_instants.size()); row < size(); ++row)
         m_instants.push_back(Checkbook::instant(check(row).date));
     return compareKeys(m_instants[std::size_t(first)], m_instants[std::size_t(second)]);
+}
+
+Check CheckListRows::previewed(std::optional<qint64> serialNumber) const
+{
+    const auto row = serialNumber ? m_rowOfSerial.constFind(*serialNumber) : m_rowOfSerial.constEnd();
+    return row != m_rowOfSerial.constEnd() ? check(*row) : sampleCheck();
 }
 
 std::vector<Check> CheckListRows::checks(const std::vector<qint64> &serialNumbers) const

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Columns: check number, payee, serial number, amount ("%.2f", right
@@ -42,6 +43,9 @@ public:
     int compare(int column, int first, int second) const override;
 
     const Check &check(int row) const;
+    // The check a list previews: the one of the serial number, the sample check
+    // (sampleCheck) when none is given or none of it is read.
+    Check previewed(std::optional<qint64> serialNumber) const;
     // The checks of those serial numbers, in that order; one that is not read is left out.
     std::vector<Check> checks(const std::vector<qint64> &serialNumbers) const;
 

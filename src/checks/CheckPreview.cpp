@@ -2,9 +2,13 @@
 
 #include "checks/CheckFace.h"
 #include "checks/CheckMeasures.h"
+#include "checks/CheckTables.h"
 #include "checks/CheckTemplate.h"
 #include "platform/Clock.h"
+#include "platform/Console.h"
 #include "print/PageGroup.h"
+#include "store/CompanyConnections.h"
+#include "store/SQLiteError.h"
 
 PageScene makeCheckPreview(const Check &check, const CheckPrintData &data)
 {
@@ -20,6 +24,17 @@ PageScene makeCheckPreview(const Check &check, const CheckPrintData &data)
     drawCheck(face, views, checkTemplateFields(views), check, data, BandGeometry {previewHeight, previewWidth, 0, 0},
               false);
     return scene;
+}
+
+std::optional<PageScene> makeCompanyCheckPreview(const Check &check)
+{
+    try {
+        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
+        return makeCheckPreview(check, tables.printData());
+    } catch (const SQLiteError &error) {
+        Console::print(QStringLiteral("The check preview could not be drawn: ") + error.describe());
+        return std::nullopt;
+    }
 }
 
 Check sampleCheck()

@@ -8,7 +8,6 @@
 #include "checks/Functions.h"
 #include "checks/PaycheckList.h"
 #include "platform/Clock.h"
-#include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "platform/Storyboard.h"
@@ -19,13 +18,13 @@
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
+#include "widgets/CheckListParts.h"
 #include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 CheckListViewController::CheckListViewController(QWidget *parent)
@@ -36,9 +35,6 @@ CheckListViewController::CheckListViewController(QWidget *parent)
     buildForm();
     NotificationCenter::defaultCenter().observe(Notifications::updatePayCheckList, this,
                                                 [this](const QVariant &) { updateTable(); });
-    // The rows hold nothing of the check setup: only the preview is drawn again.
-    for (const char *name : Notifications::checkSetupChanges)
-        NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { updateCheck(); });
 }
 
 void CheckListViewController::buildForm()
@@ -68,36 +64,17 @@ void CheckListViewController::buildForm()
     lbLoadProblem->hide();
     layout->addWidget(lbLoadProblem);
 
-    checkListView = new ListTable(m_paychecks, ListModel::Ticks::Shown, this);
-    checkListView->setObjectName(QStringLiteral("checkListView"));
-    checkListView->setAccessibleName(QStringLiteral("Checks"));
-    checkListView->setOrder(CheckListRows::serialNumberColumn, false);
-    connect(checkListView, &ListTable::ticksChanged, this, [this](bool firstChanged) {
-        if (firstChanged)
-            updateCheck();
-        updateSelectionLabel();
-    });
+    m_parts = new CheckListParts(m_paychecks, CheckListRows::serialNumberColumn, this);
+    checkListView = m_parts->table();
+    MiddleBoxLabel = m_parts->selectionLine();
+    boxView = m_parts->preview();
+    connect(m_parts, &CheckListParts::previewDue, this, &CheckListViewController::updateCheck);
+    connect(m_parts, &CheckListParts::lineDue, this, &CheckListViewController::updateSelectionLabel);
     connect(checkListView, &ListTable::rowDoubleClicked, this, &CheckListViewController::openDetail);
-    // In tick-all, the rows read after the first turn are ticked too.
-    connect(checkListView, &ListTable::filled, this, [this] {
-        updateCheck();
-        updateSelectionLabel();
-    });
     connect(checkListView, &ListTable::fillFailed, this, &CheckListViewController::showLoadProblem);
     layout->addWidget(checkListView, 1);
-
-    MiddleBoxLabel = new QLabel(this);
-    MiddleBoxLabel->setObjectName(QStringLiteral("MiddleBoxLabel"));
-    MiddleBoxLabel->setWordWrap(true);
     layout->addWidget(MiddleBoxLabel);
-
-    boxView = new PageView;
-    boxView->setObjectName(QStringLiteral("boxView"));
-    auto *previewArea = new QScrollArea(this);
-    previewArea->setWidget(boxView);
-    previewArea->setAccessibleName(tr("Check preview"));
-    previewArea->setMinimumHeight(200);
-    layout->addWidget(previewArea, 1);
+    layout->addWidget(m_parts->previewArea(), 1);
 
     newButton = OutletControls::button(this, QStringLiteral("newButton"), QStringLiteral("New Check"),
                                        &CheckListViewController::AddPayCheck);
@@ -157,23 +134,10 @@ CheckSelection CheckListViewController::selection() const
     return CheckSelection(m_paychecks->checks(checkListView->tickedSerialNumbers()));
 }
 
-const Check &CheckListViewController::shownCheck(int position) const
-{
-    return m_paychecks->check(checkListView->list().rowAt(position));
-}
-
 void CheckListViewController::updateCheck()
 {
-    const CheckSelection selected = selection();
-    const Check check = !selected.empty()                          ? selected.checks().front()
-                        : checkListView->list().rowCount() > 0 ? shownCheck(0)
-                                                                   : sampleCheck();
-    try {
-        const CheckTables tables = CheckTables::read(*CompanyConnections::current(), CompanyConnections::folder());
-        boxView->setScene(makeCheckPreview(check, tables.printData()));
-    } catch (const SQLiteError &error) {
-        Console::print(QStringLiteral("The check preview could not be drawn: ") + error.message());
-    }
+    if (std::optional<PageScene> scene = makeCompanyCheckPreview(m_paychecks->previewed(m_parts->previewedSerialNumber())))
+        boxView->setScene(std::move(*scene));
 }
 
 void CheckListViewController::updateSelectionLabel()
@@ -187,15 +151,6 @@ void CheckListViewController::AddPayCheck()
                                              QStringLiteral("New Check"));
 }
 
-bool CheckListViewController::requireSelection(const QString &action) const
-{
-    if (!checkListView->tickedSerialNumbers().empty())
-        return true;
-    showAlert(QStringLiteral("No Checks Selected"),
-              QStringLiteral("Please select a check before clicking the %1 button").arg(action));
-    return false;
-}
-
 void CheckListViewController::openDetail(qint64 paycheckId)
 {
     runModalWindowAs<DisplayCheck>(QStringLiteral("Main"), QStringLiteral("Id_Window_DisplayCheck"),
@@ -204,17 +159,13 @@ void CheckListViewController::openDetail(qint64 paycheckId)
 
 void CheckListViewController::ViewPayCheck()
 {
-    if (requireSelection(QStringLiteral("view")))
+    if (m_parts->requireTicks(QStringLiteral("view")))
         openDetail(selection().checks().front().serialNumber);
 }
 
 void CheckListViewController::deleteChecks()
 {
-    if (!requireSelection(QStringLiteral("delete")))
-        return;
-    if (!confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
-                      QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
-                      QStringLiteral("Confirm")))
+    if (!m_parts->confirmDelete())
         return;
     try {
         PaycheckList::remove(*CompanyConnections::current(), checkListView->tickedSerialNumbers());

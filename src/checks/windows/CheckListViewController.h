@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CheckListParts;
 class CheckListRows;
 class ListTable;
 class PageView;
@@ -30,8 +31,6 @@ public:
     ListTable *table() const { return checkListView; }
     // The ticked paychecks, in ticking order.
     CheckSelection selection() const;
-    // The paycheck at a position of the list.
-    const Check &shownCheck(int position) const;
 
 public Q_SLOTS:
     void updateTable();
@@ -55,11 +54,10 @@ private:
     void reload(bool selectAll);
     void showLoadProblem(const SQLiteError &error);
     void printSelectedChecks(bool stubOnly);
-    // The selection's first check, or the "No Checks Selected" alert naming the action.
-    bool requireSelection(const QString &action) const;
     static void openDetail(qint64 paycheckId);
 
     std::shared_ptr<CheckListRows> m_paychecks;
+    CheckListParts *m_parts = nullptr;  // the list, the selection line and the preview
     ListTable *checkListView = nullptr;
     PageView *boxView = nullptr;        // the preview of the first ticked paycheck
     QLabel *MiddleBoxLabel = nullptr;   // the selection line

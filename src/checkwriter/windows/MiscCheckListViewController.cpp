@@ -20,6 +20,7 @@
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
+#include "widgets/CheckListParts.h"
 #include "widgets/DateField.h"
 #include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
@@ -27,7 +28,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,9 +54,6 @@ MiscCheckListViewController::MiscCheckListViewController(QWidget *parent)
     buildForm();
     NotificationCenter::defaultCenter().observe(Notifications::updateMiscCheckTable, this,
                                                 [this](const QVariant &) { updateTable(); });
-    // The rows hold nothing of the check setup: only the preview is drawn again.
-    for (const char *name : Notifications::checkSetupChanges)
-        NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { updateCheck(); });
 }
 
 void MiscCheckListViewController::buildForm()
@@ -68,32 +65,16 @@ void MiscCheckListViewController::buildForm()
     checksAfter->setDate(checksAfterDate);
     connect(checksAfter, &QDateTimeEdit::dateChanged, this, &MiscCheckListViewController::dateAfterChanged);
 
-    checkListView = new ListTable(m_checks, ListModel::Ticks::Shown, this);
-    checkListView->setObjectName(QStringLiteral("checkListView"));
-    checkListView->setAccessibleName(QStringLiteral("Checks"));
-    checkListView->setOrder(CheckListRows::serialNumberColumn, false);
-    connect(checkListView, &ListTable::ticksChanged, this, [this](bool firstChanged) {
-        if (firstChanged)
-            updateCheck();
-        updateSelectionLabel();
-    });
+    m_parts = new CheckListParts(m_checks, CheckListRows::serialNumberColumn, this);
+    checkListView = m_parts->table();
+    MiddleBoxLabel = m_parts->selectionLine();
+    boxView = m_parts->preview();
+    connect(m_parts, &CheckListParts::previewDue, this, &MiscCheckListViewController::updateCheck);
+    connect(m_parts, &CheckListParts::lineDue, this, &MiscCheckListViewController::updateSelectionLabel);
     connect(checkListView, &ListTable::rowDoubleClicked, this,
             [](qint64 serialNumber) { openEditor("EditCall", serialNumber); });
-    // In tick-all, the rows read after the first turn are ticked too.
-    connect(checkListView, &ListTable::filled, this, [this] {
-        updateCheck();
-        updateSelectionLabel();
-    });
     connect(checkListView, &ListTable::fillFailed, this, &MiscCheckListViewController::showReadProblem);
 
-    MiddleBoxLabel = new QLabel(this);
-    MiddleBoxLabel->setObjectName(QStringLiteral("MiddleBoxLabel"));
-    boxView = new PageView;
-    boxView->setObjectName(QStringLiteral("boxView"));
-    auto *previewArea = new QScrollArea(this);
-    previewArea->setWidget(boxView);
-    previewArea->setAccessibleName(tr("Check preview"));
-    previewArea->setMinimumHeight(200);
     note1 = new QLineEdit(this);
     note2 = new QLineEdit(this);
     note1->setReadOnly(true);
@@ -114,7 +95,7 @@ void MiscCheckListViewController::buildForm()
     layout->addLayout(top);
     layout->addWidget(checkListView, 2);
     layout->addWidget(MiddleBoxLabel);
-    layout->addWidget(previewArea, 3);
+    layout->addWidget(m_parts->previewArea(), 3);
     layout->addLayout(notes);
     layout->addLayout(OutletControls::buttonRow(
         {button(this, QStringLiteral("newButton"), QStringLiteral("New"), &MiscCheckListViewController::addCheck),
@@ -192,23 +173,18 @@ void MiscCheckListViewController::updateSelectionLabel()
 
 void MiscCheckListViewController::updateCheck()
 {
-    const CheckSelection selected = selection();
-    const Check check = !selected.empty()                          ? selected.checks().front()
-                        : checkListView->list().rowCount() > 0 ? shownCheck(0)
-                                                                   : sampleCheck();
+    const Check check = m_checks->previewed(m_parts->previewedSerialNumber());
     note1->setText(check.note1);
     note2->setText(check.note2);
-    if (const std::optional<CheckTables> tables = readTables("The check preview could not be drawn: "))
-        boxView->setScene(makeCheckPreview(check, tables->printData()));
+    if (std::optional<PageScene> scene = makeCompanyCheckPreview(check))
+        boxView->setScene(std::move(*scene));
 }
 
-std::optional<Check> MiscCheckListViewController::singleTicked(const QString &noneText, const QString &severalText) const
+std::optional<Check> MiscCheckListViewController::singleTicked(const QString &button, const QString &severalText) const
 {
-    const std::vector<Check> selectedChecks = selection().checks();
-    if (selectedChecks.empty()) {
-        showAlert(QStringLiteral("No Checks Selected"), noneText);
+    if (!m_parts->requireTicks(button))
         return std::nullopt;
-    }
+    const std::vector<Check> selectedChecks = selection().checks();
     if (selectedChecks.size() > 1) {
         showAlert(QStringLiteral("Too many checks selected"), severalText);
         return std::nullopt;
@@ -231,29 +207,21 @@ void MiscCheckListViewController::addCheck()
 void MiscCheckListViewController::editButtonClicked()
 {
     if (const std::optional<Check> check =
-            singleTicked(QStringLiteral("Please select a check before clicking the edit button"),
-                         QStringLiteral("Please select a single check to edit")))
+            singleTicked(QStringLiteral("edit"), QStringLiteral("Please select a single check to edit")))
         openEditor("EditCall", check->serialNumber);
 }
 
 void MiscCheckListViewController::duplicateButtonClicked()
 {
     if (const std::optional<Check> check = singleTicked(
-            QStringLiteral("Please select a check before clicking the duplicate button"),
+            QStringLiteral("duplicate"),
             QStringLiteral("Please select a single check to duplicate. Pressing clear will clear all selections")))
         openEditor("DuplicateCall", check->serialNumber);
 }
 
 void MiscCheckListViewController::deleteCheck()
 {
-    if (checkListView->tickedSerialNumbers().empty()) {
-        showAlert(QStringLiteral("No Checks Selected"),
-                  QStringLiteral("Please select a check before clicking the delete button"));
-        return;
-    }
-    if (!confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
-                      QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
-                      QStringLiteral("Confirm")))
+    if (!m_parts->confirmDelete())
         return;
     const std::vector<qint64> ids = checkListView->tickedSerialNumbers();
     try {

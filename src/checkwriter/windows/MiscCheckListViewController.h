@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class CheckListParts;
 class CheckListRows;
 class DateField;
 class ListTable;
@@ -65,10 +66,11 @@ private:
     void buildForm();
     void reload(bool selectAll);
     void showReadProblem(const SQLiteError &error);
-    // The one ticked check for Edit or Duplicate, or the alert for none or several.
-    std::optional<Check> singleTicked(const QString &noneText, const QString &severalText) const;
+    // The one ticked check for the button, Edit or Duplicate, or the alert for none or several.
+    std::optional<Check> singleTicked(const QString &button, const QString &severalText) const;
     static void openEditor(const char *flag, qint64 serialNumber);
     void printChecks(bool withStub);
 
     std::shared_ptr<CheckListRows> m_checks;
+    CheckListParts *m_parts = nullptr;  // the list, the selection line and the preview
 };
