@@ -5,14 +5,22 @@
 #include "print/PageView.h"
 #include "widgets/Alerts.h"
 #include "widgets/ListTable.h"
+#include "widgets/ScrollingLabel.h"
 
 #include <QLabel>
 #include <QScrollArea>
 
+namespace {
+
+// Lines of the selection line shown at once; the rest scroll.
+constexpr int selectionLines = 3;
+
+} // namespace
+
 CheckListParts::CheckListParts(std::shared_ptr<ListRows> rows, int orderColumn, QWidget *page)
     : QObject(page)
     , m_table(new ListTable(std::move(rows), ListModel::Ticks::Shown, page))
-    , m_selectionLine(new QLabel(page))
+    , m_selectionLine(new ScrollingLabel(selectionLines, page))
     , m_preview(new PageView)
 {
     m_table->setObjectName(QStringLiteral("checkListView"));
@@ -31,14 +39,28 @@ CheckListParts::CheckListParts(std::shared_ptr<ListRows> rows, int orderColumn, 
     for (const char *name : Notifications::checkSetupChanges)
         NotificationCenter::defaultCenter().observe(name, this, [this](const QVariant &) { Q_EMIT previewDue(); });
 
-    m_selectionLine->setObjectName(QStringLiteral("MiddleBoxLabel"));
-    m_selectionLine->setWordWrap(true);
+    m_selectionLine->label()->setObjectName(QStringLiteral("MiddleBoxLabel"));
     m_preview->setObjectName(QStringLiteral("boxView"));
     auto *area = new QScrollArea(page);
     area->setWidget(m_preview);
     area->setAccessibleName(tr("Check preview"));
     area->setMinimumHeight(200);
     m_previewArea = area;
+}
+
+QLabel *CheckListParts::selectionLine() const
+{
+    return m_selectionLine->label();
+}
+
+QWidget *CheckListParts::selectionLineBox() const
+{
+    return m_selectionLine;
+}
+
+void CheckListParts::showSelectionLine(const QString &line)
+{
+    m_selectionLine->setText(line);
 }
 
 std::optional<qint64> CheckListParts::previewedSerialNumber() const

@@ -12,12 +12,13 @@ class ListTable;
 class PageView;
 class QLabel;
 class QWidget;
+class ScrollingLabel;
 
 // The page lays the parts out and words the line and draws the preview when
 // they are due. The preview is of the first ticked check, else of the first
 // shown; it is due when that may be another check (a tick, the list read to its
 // end) and on "update check table" and "update all", as the rows hold nothing
-// of the check setup. Every reload of the list clears the ticks.
+// of the check setup.
 class CheckListParts : public QObject
 {
     Q_OBJECT
@@ -27,7 +28,11 @@ public:
     CheckListParts(std::shared_ptr<ListRows> rows, int orderColumn, QWidget *page);
 
     ListTable *table() const { return m_table; }
-    QLabel *selectionLine() const { return m_selectionLine; }
+    // The line that names the ticked checks, and the box that holds it at most
+    // three lines high, so that a long list keeps its room (for the layout).
+    QLabel *selectionLine() const;
+    QWidget *selectionLineBox() const;
+    void showSelectionLine(const QString &line);
     PageView *preview() const { return m_preview; }
     // The preview inside the area that scrolls it, for the page's layout.
     QWidget *previewArea() const { return m_previewArea; }
@@ -45,7 +50,7 @@ Q_SIGNALS:
 
 private:
     ListTable *m_table = nullptr;
-    QLabel *m_selectionLine = nullptr;
+    ScrollingLabel *m_selectionLine = nullptr;
     PageView *m_preview = nullptr;
     QWidget *m_previewArea = nullptr;
 };

@@ -400,3 +400,27 @@ TEST_F(CheckListPage, SelectAllOnTenThousandPaychecksNamesEveryOneInTheSelection
     EXPECT_EQ(line.size(), expected.size());
     EXPECT_TRUE(line == expected) << line.left(120).toStdString();
 }
+
+// Select All on 5,000 paychecks: the selection line names them all but stands
+// a few lines high, so that the list keeps its room on a 1366 by 768 screen.
+TEST_F(CheckListPage, SelectAllOnFiveThousandPaychecksLeavesTheListItsRoom)
+{
+    RowCopies::copy(company.db(), QStringLiteral("T105"), QStringLiteral("Id"), ids[0], 4960,
+                    {{QStringLiteral("CheckNo"), QStringLiteral("2001 + i")}});
+    // The page fills the main window, which the screen holds to its size.
+    page.setFixedSize(1366, 768);
+    clickOutlet<QPushButton>(page, QStringLiteral("refreshButton"));
+    ListClicks::waitUntilFilled(*page.table());
+    QCoreApplication::processEvents();
+    const int listHeight = page.table()->viewport()->height();
+
+    clickOutlet<QPushButton>(page, QStringLiteral("selectAllButton"));
+    ListClicks::waitUntilFilled(*page.table());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page.selection().checks().size(), 5000u);
+    const auto *line = page.findChild<QLabel *>(QStringLiteral("MiddleBoxLabel"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Selected Checks: "))) << line->text().left(80).toStdString();
+    EXPECT_EQ(line->text().count(QLatin1Char(',')), 4999);
+    EXPECT_GE(page.table()->viewport()->height(), listHeight * 3 / 4)
+        << "the list " << page.table()->viewport()->height() << " of " << listHeight << " pixels high";
+}

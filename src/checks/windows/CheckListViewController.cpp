@@ -66,14 +66,12 @@ void CheckListViewController::buildForm()
 
     m_parts = new CheckListParts(m_paychecks, CheckListRows::serialNumberColumn, this);
     checkListView = m_parts->table();
-    MiddleBoxLabel = m_parts->selectionLine();
-    boxView = m_parts->preview();
     connect(m_parts, &CheckListParts::previewDue, this, &CheckListViewController::updateCheck);
     connect(m_parts, &CheckListParts::lineDue, this, &CheckListViewController::updateSelectionLabel);
     connect(checkListView, &ListTable::rowDoubleClicked, this, &CheckListViewController::openDetail);
     connect(checkListView, &ListTable::fillFailed, this, &CheckListViewController::showLoadProblem);
     layout->addWidget(checkListView, 1);
-    layout->addWidget(MiddleBoxLabel);
+    layout->addWidget(m_parts->selectionLineBox());
     layout->addWidget(m_parts->previewArea(), 1);
 
     newButton = OutletControls::button(this, QStringLiteral("newButton"), QStringLiteral("New Check"),
@@ -137,12 +135,12 @@ CheckSelection CheckListViewController::selection() const
 void CheckListViewController::updateCheck()
 {
     if (std::optional<PageScene> scene = makeCompanyCheckPreview(m_paychecks->previewed(m_parts->previewedSerialNumber())))
-        boxView->setScene(std::move(*scene));
+        m_parts->preview()->setScene(std::move(*scene));
 }
 
 void CheckListViewController::updateSelectionLabel()
 {
-    MiddleBoxLabel->setText(selection().line());
+    m_parts->showSelectionLine(selection().line());
 }
 
 void CheckListViewController::AddPayCheck()

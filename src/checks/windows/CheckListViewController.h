@@ -11,7 +11,6 @@
 class CheckListParts;
 class CheckListRows;
 class ListTable;
-class PageView;
 class SQLiteError;
 class QDateEdit;
 class QLabel;
@@ -59,8 +58,6 @@ private:
     std::shared_ptr<CheckListRows> m_paychecks;
     CheckListParts *m_parts = nullptr;  // the list, the selection line and the preview
     ListTable *checkListView = nullptr;
-    PageView *boxView = nullptr;        // the preview of the first ticked paycheck
-    QLabel *MiddleBoxLabel = nullptr;   // the selection line
     QLabel *lbLoadProblem = nullptr;    // why the list could not be read
     QDateEdit *checksAfter = nullptr;   // paychecks paid on this day or later
     QPushButton *newButton = nullptr;

@@ -94,7 +94,7 @@ void MiscCheckListViewController::buildForm()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(checkListView, 2);
-    layout->addWidget(MiddleBoxLabel);
+    layout->addWidget(m_parts->selectionLineBox());
     layout->addWidget(m_parts->previewArea(), 3);
     layout->addLayout(notes);
     layout->addLayout(OutletControls::buttonRow(
@@ -168,7 +168,7 @@ void MiscCheckListViewController::dateAfterChanged()
 
 void MiscCheckListViewController::updateSelectionLabel()
 {
-    MiddleBoxLabel->setText(selection().line());
+    m_parts->showSelectionLine(selection().line());
 }
 
 void MiscCheckListViewController::updateCheck()
