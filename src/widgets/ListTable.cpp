@@ -7,6 +7,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
+namespace {
+
+// The rows spread over the list that the columns fit when a fill ends: enough
+// to meet the long texts of each column, few enough to measure in a moment
+// however long the list.
+constexpr int fitSampleRows = 500;
+
+} // namespace
+
 ListTable::ListTable(std::shared_ptr<ListRows> rows, ListModel::Ticks ticks, QWidget *parent)
     : QTableView(parent)
     , m_model(new ListModel(std::move(rows), ticks, this))
@@ -75,7 +86,40 @@ bool ListTable::isFilling() const
 void ListTable::fillEnded()
 {
     viewport()->unsetCursor();
+    fitColumnsToRows();
     Q_EMIT filled();
+}
+
+void ListTable::fitColumnsToRows()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    std::vector<int> sample;
+    const int step = (rows + fitSampleRows - 1) / fitSampleRows;
+    for (int row = 0; row < rows; row += step)
+        sample.push_back(row);
+    const int top = std::max(0, rowAt(0));
+    const int shownRows = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+    for (int row = top; row < std::min(rows, top + shownRows); ++row)
+        sample.push_back(row);
+    // The widest text by one font's measure; the delegate then sizes its cell, margins and all.
+    const QFontMetrics metrics(font());
+    const int grid = showGrid() ? 1 : 0;  // the grid line takes a pixel of the cell, as the table's own fit counts it
+    for (int column = m_model->hasTicks() ? 1 : 0; column < m_model->columnCount(); ++column) {
+        int widestRow = sample.front();
+        int widest = -1;
+        for (const int row : sample) {
+            const int advance = metrics.horizontalAdvance(m_model->index(row, column).data().toString());
+            if (advance > widest) {
+                widest = advance;
+                widestRow = row;
+            }
+        }
+        const int fitted = sizeHintForIndex(m_model->index(widestRow, column)).width() + grid;
+        // Never narrower than before, so that no text already whole is cut.
+        setColumnWidth(column, std::max({columnWidth(column), fitted, horizontalHeader()->sectionSizeHint(column)}));
+    }
 }
 
 void ListTable::setOrder(int rowsColumn, bool ascending)

@@ -17,7 +17,9 @@ class ListFill;
 // sortable column's header sorts by it, ascending, and again the other way,
 // and clears the ticks. A double click on a row's cells (not its box) names
 // the row. The list fills while the event loop turns; meanwhile the pointer
-// over it is busy and "filling" is true.
+// over it is busy and "filling" is true. The columns fit the first rows read,
+// and when the fill ends they widen to the rows read: those in view and a few
+// hundred spread over the list.
 class ListTable : public QTableView
 {
     Q_OBJECT
@@ -58,6 +60,8 @@ protected:
 private:
     void headerClicked(int section);
     void fillEnded();
+    // Widens each column of the rows to the widest of its sampled texts.
+    void fitColumnsToRows();
 
     ListModel *m_model = nullptr;
     ListFill *m_fill = nullptr;

@@ -202,6 +202,23 @@ TEST_F(ListTableTest, ALongListFillsInLaterTurnsAndANewFillReplacesOneUnderWay)
     EXPECT_EQ(table.list().rowCount(), 5000 * 40);
 }
 
+TEST_F(ListTableTest, ALongTextReadInALaterTurnIsShownWholeWhenTheFillEnds)
+{
+    addRows(5000);
+    const QString payee = QStringLiteral("Harbor Rentals and Moorings of the Upper Bay");
+    db->execute(QStringLiteral("UPDATE t SET name = ? WHERE id > 4900"), {payee});
+    // 200,000 rows; the last 4,000 are long and read in a later turn.
+    table.fill(reader(QStringLiteral("SELECT id, name FROM t, (SELECT 1 FROM t LIMIT 40) ORDER BY id")));
+    ASSERT_LT(table.list().rowCount(), 196000);
+    ListClicks::waitUntilFilled(table);
+    QCoreApplication::processEvents();
+    const int last = table.list().rowCount() - 1;
+    ASSERT_EQ(ListClicks::text(table, last, 2), payee);
+    EXPECT_GE(table.columnWidth(2), table.sizeHintForIndex(table.model()->index(last, 2)).width());
+    // A column of short texts is as wide as its header.
+    EXPECT_GE(table.columnWidth(1), table.horizontalHeader()->sectionSizeHint(1));
+}
+
 TEST_F(ListTableTest, TickAllTicksRowsReadLaterAndUntickingOneKeepsTheRestInListOrder)
 {
     addRows(4);
