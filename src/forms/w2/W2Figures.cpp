@@ -1,5 +1,6 @@
 #include "forms/w2/W2Figures.h"
 
+#include "forms/w2/AddressLine.h"
 #include "store/ColumnSelection.h"
 #include "store/CompanyRow.h"
 #include "store/Helpers.h"
@@ -69,9 +70,10 @@ QString cut(const QString &text, int count)
     return substringTo(text, count);
 }
 
+// The W-2 puts two blanks between state and ZIP.
 QString cityLine(const QString &city, const QString &state, const QString &zip)
 {
-    return city + QStringLiteral(", ") + state + QStringLiteral("  ") + zip;
+    return AddressLine::cityStateZip(city, state, zip, QStringLiteral("  "));
 }
 
 SqlParams employeeYear(const QString &ssn, int year)

@@ -1,6 +1,7 @@
 #include "forms/w2/W3Page.h"
 
 #include "forms/FormPrint.h"
+#include "forms/w2/AddressLine.h"
 #include "forms/w2/PrintSelectionW2.h"
 #include "forms/w2/W2Pages.h"
 #include "print/PageLabel.h"
@@ -97,8 +98,8 @@ std::vector<W3Page::Value> W3Page::values(const FormDataStruct &form, bool sever
         {"lb_g1", 9, substringTo(employer.strEmployerAddress1, employerCut)},
         {"lb_g2", 10, substringTo(employer.strEmployerAddress2, employerCut)},
         {"lb_g3", 11,
-         substringTo(employer.strEmployerCity + QStringLiteral(", ") + employer.strEmployerState + QLatin1Char(' ')
-                         + employer.strEmployerZip,
+         substringTo(AddressLine::cityStateZip(employer.strEmployerCity, employer.strEmployerState,
+                                               employer.strEmployerZip, QStringLiteral(" ")),
                      employerCut)},
         {"lb_h", 14, substringTo(w3.strOtherEinUsedThisYear, 24)},
         severalStates ? Value{"lb_151", 15, mark, Kind::Mark} : Value{"lb_151", 15, substringTo(state, 3)},

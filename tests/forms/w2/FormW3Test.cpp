@@ -147,3 +147,16 @@ TEST_F(FormW3Test, ThePreviewShowsTheNameAndAddressThatPrint)
     for (const char *outlet : {"lb_e", "lb_f", "lb_g1", "lb_g3", "lb_Contact"})
         EXPECT_TRUE(text.contains(shownText(window, outlet))) << outlet;
 }
+
+// A company without an address: box g's last line stays empty in the preview
+// and on paper, with no lone ",".
+TEST_F(FormW3Test, ACompanyWithoutAnAddressLeavesBoxGEmpty)
+{
+    company.db().execute(QStringLiteral("UPDATE T101 SET City = '', State = '', ZipCode = ''"));
+    FormW3 window;
+    EXPECT_EQ(shownText(window, "lb_g3"), "");
+    PrintToPdf pdf(testOutputPath(QStringLiteral("w3-no-address.pdf")));
+    clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
+    renderPdfPages(pdf.path());
+    EXPECT_FALSE(pdfText(pdf.path()).contains(QLatin1Char(',')));
+}

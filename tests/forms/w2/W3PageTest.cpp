@@ -70,7 +70,10 @@ TEST(W3PageTest, PositionsWithoutAndWithOffsets)
 TEST(W3PageTest, MarksInTheirBoxesAndAmountsAboveZero)
 {
     FormDataStruct form;
+    // A full address, so that box g's last line is no lone "TX" beside box 15's.
+    form.EmployerInfo.strEmployerCity = QStringLiteral("Austin");
     form.EmployerInfo.strEmployerState = QStringLiteral("TX");
+    form.EmployerInfo.strEmployerZip = QStringLiteral("78701");
     form.EmployerInfo.strEmployerStateId = QStringLiteral("TX-998877");
     form.EmployerInfo.strTelephoneNumber = QStringLiteral("5551234567");
     form.CalculatedInfo.nTotalW2Forms = 2;
