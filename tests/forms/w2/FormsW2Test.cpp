@@ -6,6 +6,7 @@
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,13 @@
 #include <tuple>
 
 namespace {
+
+// What a screen reader reads for the control.
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 class FormsW2Test : public WageStatementFixture
 {
@@ -113,13 +121,19 @@ TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
           std::tuple{"TX", "2023-10-06 10:00:00", "5000", "0"}})
         payInState({QLatin1String(state), QLatin1String(paid), QLatin1String(wages), QLatin1String(tax)});
     FormsW2 window;
+    window.show();
+    // An employee of one state: the empty note is hidden, not read under a neighbour's name.
+    auto *note = window.findChild<QLabel *>("lb_FurtherForms");
+    EXPECT_FALSE(note->isVisible());
     auto *employees = window.findChild<QComboBox *>("cboEmployee");
     employees->setCurrentIndex(employees->findText(QStringLiteral("Cy Moss (333-33-3333)")));
     window.EmployeeSelectChanged();
     EXPECT_EQ(shownText(window, "State1"), "CA");
     EXPECT_EQ(shownText(window, "tb_SID1"), "");
     EXPECT_EQ(shownText(window, "nb_SIT2"), "3647.02");
-    EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(), "A further W-2 prints after this one for: TX");
+    EXPECT_EQ(note->text(), "A further W-2 prints after this one for: TX");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(spokenName(note), note->text());
 
     for (const auto &[file, copy] : {std::pair{"w2-further-form.pdf", ""},
                                      std::pair{"w2-further-form-four-up.pdf", W2Pages::fourUpCopyType}}) {
@@ -134,6 +148,7 @@ TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
     // Another employee has no further form.
     employees->setCurrentIndex(0);
     window.EmployeeSelectChanged();
-    EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(), "");
+    EXPECT_EQ(note->text(), "");
+    EXPECT_FALSE(note->isVisible());
     print(window, "w2-one-state.pdf", false);
 }

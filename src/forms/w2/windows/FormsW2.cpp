@@ -101,6 +101,15 @@ QString furtherFormsNote(const W2Boxes &boxes)
                                   .arg(states.join(QStringLiteral(", ")));
 }
 
+// Hidden while empty, so the note takes no room and a screen reader does not
+// read an empty label under a neighbour's name; shown, it is named by its text.
+void showNote(QLabel &note, const QString &text)
+{
+    note.setText(text);
+    note.setAccessibleName(text);
+    note.setVisible(!text.isEmpty());
+}
+
 } // namespace
 
 FormsW2::FormsW2(QWidget *parent)
@@ -195,6 +204,7 @@ void FormsW2::buildWindow()
     }
     lb_FurtherForms = new QLabel(this);
     lb_FurtherForms->setObjectName(QStringLiteral("lb_FurtherForms"));
+    showNote(*lb_FurtherForms, QString());
     stateGrid->addWidget(lb_FurtherForms, 3, 0, 1, int(std::size(stateHeadings)));
     layout->addWidget(states);
 
@@ -246,7 +256,7 @@ void FormsW2::fillW2Boxes()
     const int index = cboEmployee->currentIndex();
     m_paychecks = 0;
     m_furtherStates.clear();
-    lb_FurtherForms->clear();
+    showNote(*lb_FurtherForms, QString());
     if (index < 0 || index >= int(mdtReadDB.size())) {
         btnPrint->setEnabled(false);
         return;
@@ -266,7 +276,7 @@ void FormsW2::fillW2Boxes()
         ck_TPSP->setChecked(boxes.thirdPartySickPay);
         m_paychecks = boxes.paychecks;
         m_furtherStates = boxes.furtherStates;
-        lb_FurtherForms->setText(furtherFormsNote(boxes));
+        showNote(*lb_FurtherForms, furtherFormsNote(boxes));
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
     }
