@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/CoreTestEnvironment.h"
+#include "support/SilentRows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,7 +24,6 @@
 #include <QWidget>
 
 #include <string>
-#include <vector>
 
 // Clicks the window's control named `outlet` with the primary button; the test
 // fails when the window has no control of that name and kind.
@@ -135,21 +135,10 @@ inline std::string controlsWithoutAccessibleName(const QWidget &window)
         if (control && !partOfAControl(widget) && nameOf(widget).trimmed().isEmpty())
             unnamed.append(label);
         auto *view = qobject_cast<QAbstractItemView *>(widget);
-        if (!view || qobject_cast<QHeaderView *>(view) || partOfAControl(widget) || !view->model())
+        if (!view || qobject_cast<QHeaderView *>(view) || partOfAControl(widget))
             continue;
-        // Every row of a list or outline, its children too.
-        std::vector<QModelIndex> rows;
-        for (int row = 0; row < view->model()->rowCount(); ++row)
-            rows.push_back(view->model()->index(row, 0));
-        while (!rows.empty()) {
-            const QModelIndex index = rows.back();
-            rows.pop_back();
-            const QString spoken = index.data(Qt::AccessibleTextRole).toString() + index.data(Qt::DisplayRole).toString();
-            if (spoken.trimmed().isEmpty())
-                unnamed.append(QStringLiteral("%1 row %2").arg(label).arg(index.row()));
-            for (int row = 0; row < view->model()->rowCount(index); ++row)
-                rows.push_back(view->model()->index(row, 0, index));
-        }
+        for (const QModelIndex &index : silentRows(*view))
+            unnamed.append(QStringLiteral("%1 row %2").arg(label).arg(index.row()));
     }
     return unnamed.join(QStringLiteral(", ")).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "support/WindowAudit.h"
 
+#include "support/SilentRows.h"
 #include "widgets/LinkLabel.h"
 
 #include <QAbstractButton>
@@ -183,20 +184,8 @@ QString nameFault(const QWidget *control, const QString &name, const QSet<QStrin
 QStringList unnamedRows(const QAbstractItemView *view)
 {
     QStringList faults;
-    if (!view->model())
-        return faults;
-    std::vector<QModelIndex> rows;
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-        rows.push_back(view->model()->index(row, 0));
-    while (!rows.empty()) {
-        const QModelIndex index = rows.back();
-        rows.pop_back();
-        const QString spoken = index.data(Qt::AccessibleTextRole).toString() + index.data(Qt::DisplayRole).toString();
-        if (spoken.trimmed().isEmpty())
-            faults.append(QStringLiteral("%1 row %2 has no name").arg(labelOf(view)).arg(index.row()));
-        for (int row = 0; row < view->model()->rowCount(index); ++row)
-            rows.push_back(view->model()->index(row, 0, index));
-    }
+    for (const QModelIndex &index : silentRows(*view))
+        faults.append(QStringLiteral("%1 row %2 has no name").arg(labelOf(view)).arg(index.row()));
     return faults;
 }
 
