@@ -7,11 +7,20 @@ namespace {
 CompanyFile::EmployeeValues employeeValues(int employee)
 {
     const QString number = QStringLiteral("%1").arg(employee, 4, 10, QLatin1Char('0'));
-    return {{T103::F100, 25.0}, {T103::F106, "Married"}, {T103::WHState, "GA"}, {T103::F110, "Single"},
-            {T103::PTOAccRate, 0.02}, {T103::PTOCapHours, 80}, {T103::VacAccRate, 0.02}, {T103::VacCapHours, 80},
-            {T103::FName, QStringLiteral("Avery")}, {T103::LName, QStringLiteral("Worker ") + number},
-            {T103::Address1, number + QStringLiteral(" Mill Road")}, {T103::City, QStringLiteral("Macon")},
-            {T103::State, QStringLiteral("GA")}, {T103::ZipCode, QStringLiteral("31201")}};
+    return {{T103::F100, 25.0},
+            {T103::F106, "Married"},
+            {T103::WHState, "GA"},
+            {T103::F110, "Single"},
+            {T103::PTOAccRate, 0.02},
+            {T103::PTOCapHours, 80},
+            {T103::VacAccRate, 0.02},
+            {T103::VacCapHours, 80},
+            {T103::FName, QStringLiteral("Avery")},
+            {T103::LName, QStringLiteral("Worker ") + number},
+            {T103::Address1, number + QStringLiteral(" Mill Road")},
+            {T103::City, QStringLiteral("Macon")},
+            {T103::State, QStringLiteral("GA")},
+            {T103::ZipCode, QStringLiteral("31201")}};
 }
 
 } // namespace

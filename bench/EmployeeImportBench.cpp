@@ -95,8 +95,8 @@ std::vector<StoredRow> storedRows(const QString &path)
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT " + columnList() + " FROM T103 ORDER BY EID").toUtf8().constData(), -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT " + columnList() + " FROM T103 ORDER BY EID").toUtf8().constData(), -1, &statement,
+                       nullptr);
     std::vector<StoredRow> rows;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         StoredRow row;

@@ -116,8 +116,9 @@ void fillWrittenChecks(const CompanyFile &company, int shown)
             {{QStringLiteral("CheckNo"), QStringLiteral("5001 + i")},
              {QStringLiteral("Payee"), QStringLiteral("'Payee ' || (i % 500)")},
              {QStringLiteral("Amount"), QStringLiteral("10 + i % 1000")},
-             {QStringLiteral("CheckDate"), olderOrShown(shown, QStringLiteral("printf('202211%02d', 1 + i % 28)"),
-                                                         QStringLiteral("printf('202312%02d', 1 + i % 28)"))},
+             {QStringLiteral("CheckDate"),
+              olderOrShown(shown, QStringLiteral("printf('202211%02d', 1 + i % 28)"),
+                           QStringLiteral("printf('202312%02d', 1 + i % 28)"))},
              {QStringLiteral("AddDate"), momentOf("2023-12")}});
 }
 
@@ -146,7 +147,9 @@ struct MainWindowStart {
 class BenchMainWindow : private MainWindowStart, public MainWindow
 {
 public:
-    BenchMainWindow() : MainWindow(delegate) {}
+    BenchMainWindow()
+        : MainWindow(delegate)
+    { }
 };
 
 // A page's list by itself: its rows in the page's order, read by the page's reader.
@@ -182,10 +185,10 @@ const std::vector<BenchList> &benchLists()
                    CheckListRows::serialNumberColumn}},
         {"written-check list", "checkListView", Notifications::updateMiscCheckTable, fillWrittenChecks,
          [] { return std::make_unique<MiscCheckListViewController>(); },
-         ListAlone{[] { return std::make_shared<CheckListRows>(&Functions::checkFromCheckRow); },
-                   ListModel::Ticks::Shown,
-                   [](std::shared_ptr<const SQLiteDatabase> db) { return WrittenChecks::checksSince(db, listedFrom()); },
-                   CheckListRows::serialNumberColumn}},
+         ListAlone{
+             [] { return std::make_shared<CheckListRows>(&Functions::checkFromCheckRow); }, ListModel::Ticks::Shown,
+             [](std::shared_ptr<const SQLiteDatabase> db) { return WrittenChecks::checksSince(db, listedFrom()); },
+             CheckListRows::serialNumberColumn}},
         {"employee list", "employeeListView", Notifications::employeeListRefresh, fillEmployees,
          [] { return std::make_unique<EmployeeList>(); },
          ListAlone{[] { return std::make_shared<EmployeeRows>(); }, ListModel::Ticks::None,
@@ -321,8 +324,9 @@ int main(int argc, char **argv)
         sizes = {1000, 10000, 100000};
     for (const int rows : sizes) {
         for (const BenchList &list : benchLists()) {
-            if (only.empty() || std::any_of(only.begin(), only.end(),
-                                            [&list](const char *word) { return std::strstr(list.name, word); }))
+            if (only.empty() || std::any_of(only.begin(), only.end(), [&list](const char *word) {
+                    return std::strstr(list.name, word);
+                }))
                 benchOne(list, rows);
         }
     }

@@ -1,8 +1,8 @@
 #include "PaycheckRefreshBench.h"
 
-#include "paycheck/windows/AddPayCheck.h"
 #include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PaycheckCalculation.h"
+#include "paycheck/windows/AddPayCheck.h"
 #include "platform/Clock.h"
 #include "store/CompanyColumns.h"
 #include "store/CompanyConnections.h"

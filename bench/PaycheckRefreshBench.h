@@ -6,8 +6,8 @@
 #include <functional>
 
 struct PaycheckRefreshTiming {
-    double refresh = 0;      // form to working row, calculation and display, microseconds
-    double calculation = 0;  // the calculation of the same working row alone, microseconds
+    double refresh = 0;     // form to working row, calculation and display, microseconds
+    double calculation = 0; // the calculation of the same working row alone, microseconds
 };
 
 // Opens the paycheck window on the current company with its pay period ending

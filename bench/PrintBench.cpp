@@ -51,9 +51,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -85,50 +85,44 @@ double processorSeconds()
 // A writer on Letter paper at the print run's resolution, full page, without margins.
 void setUp(QPdfWriter &writer)
 {
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     writer.setResolution(resolution);
 }
 
 // --- The bare writer: every sheet as the calls that draw it ---
 
-struct BareText
-{
+struct BareText {
     QFont font; // at its size in the painter's units
     QPointF baseline;
     QString text;
     QColor color;
 };
-struct BareRect
-{
+struct BareRect {
     QRectF rect;
     QColor fill;   // invalid: none
     QColor border; // invalid: none
     qreal borderWidth = 0;
 };
-struct BareSegment
-{
+struct BareSegment {
     QPointF from;
     QPointF to;
     qreal width = 1;
     bool dash = false;
 };
-struct BareImage
-{
+struct BareImage {
     QRectF target;
     std::size_t picture = 0; // of BareSheets::pictures
 };
 using BareCall = std::variant<BareText, BareRect, BareSegment, BareImage>;
 
-struct BareSheet
-{
+struct BareSheet {
     qreal scale = 1; // scene points to paper points
     std::vector<BareCall> calls;
 };
 
 // An image file and the part of it that pages show.
-struct BarePicture
-{
+struct BarePicture {
     QString path;
     QRect part;
 
@@ -151,8 +145,7 @@ public:
             sheets.resize(first + std::size_t(count), BareSheet{scale, {}});
             for (const auto &item : page.root().children()) {
                 const qreal topDistance = page.height() - item->top();
-                const int sheet
-                    = std::clamp(int(std::floor((topDistance + cutTolerance) / sheetHeight)), 0, count - 1);
+                const int sheet = std::clamp(int(std::floor((topDistance + cutTolerance) / sheetHeight)), 0, count - 1);
                 add(*item, QPointF(0, -sheet * sheetHeight), page.height(), sheets[first + std::size_t(sheet)]);
             }
         }
@@ -216,9 +209,9 @@ private:
             baseline += (textRect.height() - lineHeight * lines.size()) / 2;
         for (const QString &line : lines) {
             const qreal room = textRect.width() - TextMeasure::width(label.font, line);
-            const qreal offset = label.alignment.testFlag(Qt::AlignRight)     ? room
-                                 : label.alignment.testFlag(Qt::AlignHCenter) ? room / 2
-                                                                              : 0;
+            const qreal offset = label.alignment.testFlag(Qt::AlignRight) ? room
+                : label.alignment.testFlag(Qt::AlignHCenter)              ? room / 2
+                                                                          : 0;
             sheet.calls.push_back(BareText{font, QPointF(textRect.left() + offset, baseline), line, label.textColor});
             baseline += lineHeight;
         }
@@ -308,8 +301,7 @@ void drawBare(const QString &path, const BareSheets &bare, const PrintInfo &info
 
 // --- The cases ---
 
-struct Case
-{
+struct Case {
     const char *name;
     SheetFit fit;
     std::function<PageMaker()> read; // reads the figures; gives the page maker of the print
@@ -340,8 +332,7 @@ PageMaker summaryPages(const CompanyFile &company, const ReportPeriod &period)
     };
 }
 
-struct CheckRun
-{
+struct CheckRun {
     CheckTables tables;
     std::vector<Check> checks;
     std::vector<PayStubFigures> stubs;
@@ -349,7 +340,8 @@ struct CheckRun
 
 PageMaker checkPages(const CompanyFile &company)
 {
-    auto run = std::make_shared<CheckRun>(CheckRun{CheckTables::read(company.db(), CompanyConnections::folder()), {}, {}});
+    auto run
+        = std::make_shared<CheckRun>(CheckRun{CheckTables::read(company.db(), CompanyConnections::folder()), {}, {}});
     const DataTable list = PaycheckList::reader(CompanyConnections::current(), QDate(2023, 1, 1))->next(printedChecks);
     for (int row = 0; row < std::min(printedChecks, list.rowCount()); ++row) {
         run->checks.push_back(Functions::checkFromPaycheckRow(list.array[std::size_t(row)]));

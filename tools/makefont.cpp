@@ -16,8 +16,7 @@
 
 namespace {
 
-struct Point
-{
+struct Point {
     int x = 0;
     int y = 0;
     bool operator==(const Point &other) const = default;
@@ -26,15 +25,13 @@ struct Point
 
 using Contour = std::vector<Point>;
 
-struct Glyph
-{
-    std::vector<int> codes;         // the characters it stands for
-    std::vector<std::string> rows;  // top row first
-    std::vector<Contour> contours;  // in font units
+struct Glyph {
+    std::vector<int> codes;        // the characters it stands for
+    std::vector<std::string> rows; // top row first
+    std::vector<Contour> contours; // in font units
 };
 
-struct Font
-{
+struct Font {
     std::string family;
     int unitsPerEm = 1000;
     int advance = 0;
@@ -44,7 +41,7 @@ struct Font
     int columns = 0;
     int rows = 0;
     int left = 0;
-    std::vector<Glyph> glyphs;  // the drawn glyphs; .notdef and space are added
+    std::vector<Glyph> glyphs; // the drawn glyphs; .notdef and space are added
 };
 
 [[noreturn]] void fail(const std::string &message)
@@ -60,14 +57,14 @@ Font readFont(const char *path)
         fail(std::string("cannot read ") + path);
     Font font;
     std::map<std::string, int *> numbers = {
-        { "unitsPerEm", &font.unitsPerEm },
-        { "advance", &font.advance },
-        { "ascent", &font.ascent },
-        { "descent", &font.descent },
-        { "cell", &font.cell },
-        { "columns", &font.columns },
-        { "rows", &font.rows },
-        { "left", &font.left },
+        {"unitsPerEm", &font.unitsPerEm},
+        {"advance", &font.advance},
+        {"ascent", &font.ascent},
+        {"descent", &font.descent},
+        {"cell", &font.cell},
+        {"columns", &font.columns},
+        {"rows", &font.rows},
+        {"left", &font.left},
     };
     std::string line;
     while (std::getline(in, line)) {
@@ -122,13 +119,13 @@ std::vector<Contour> trace(const std::vector<std::string> &rows)
             if (!ink(x, y))
                 continue;
             if (!ink(x, y + 1))
-                edges.insert({ { x, y + 1 }, { x + 1, y + 1 } });  // top, rightwards
+                edges.insert({{x, y + 1}, {x + 1, y + 1}}); // top, rightwards
             if (!ink(x + 1, y))
-                edges.insert({ { x + 1, y + 1 }, { x + 1, y } });  // right side, downwards
+                edges.insert({{x + 1, y + 1}, {x + 1, y}}); // right side, downwards
             if (!ink(x, y - 1))
-                edges.insert({ { x + 1, y }, { x, y } });  // bottom, leftwards
+                edges.insert({{x + 1, y}, {x, y}}); // bottom, leftwards
             if (!ink(x - 1, y))
-                edges.insert({ { x, y }, { x, y + 1 } });  // left side, upwards
+                edges.insert({{x, y}, {x, y + 1}}); // left side, upwards
         }
     }
     std::vector<Contour> contours;
@@ -150,7 +147,7 @@ std::vector<Contour> trace(const std::vector<std::string> &rows)
             for (auto candidate = first; candidate != last; ++candidate) {
                 const int inX = to.x - from.x, inY = to.y - from.y;
                 const int outX = candidate->second.x - to.x, outY = candidate->second.y - to.y;
-                if (inX * outY - inY * outX < 0)  // clockwise turn
+                if (inX * outY - inY * outX < 0) // clockwise turn
                     next = candidate;
             }
             from = to;
@@ -213,14 +210,13 @@ std::uint32_t checksum(const std::string &table)
     return sum;
 }
 
-struct Box
-{
+struct Box {
     int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 
 Box boundsOf(const std::vector<Contour> &contours)
 {
-    Box box { 1 << 30, 1 << 30, -(1 << 30), -(1 << 30) };
+    Box box{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
     for (const Contour &contour : contours) {
         for (const Point &point : contour) {
             box.xMin = std::min(box.xMin, point.x);
@@ -229,7 +225,7 @@ Box boundsOf(const std::vector<Contour> &contours)
             box.yMax = std::max(box.yMax, point.y);
         }
     }
-    return contours.empty() ? Box {} : box;
+    return contours.empty() ? Box{} : box;
 }
 
 // One simple glyph of on-curve points with word deltas; empty for a blank glyph.
@@ -249,7 +245,7 @@ std::string glyphData(const std::vector<Contour> &contours)
         end += int(contour.size());
         out.u16(unsigned(end));
     }
-    out.u16(0);  // no instructions
+    out.u16(0); // no instructions
     constexpr unsigned onCurve = 0x01;
     for (const Contour &contour : contours) {
         for (std::size_t i = 0; i < contour.size(); ++i)
@@ -272,8 +268,7 @@ std::string glyphData(const std::vector<Contour> &contours)
     return out.data;
 }
 
-struct NameRecord
-{
+struct NameRecord {
     int id;
     std::string text;
 };
@@ -284,7 +279,7 @@ std::string nameTable(const std::vector<NameRecord> &names)
     Bytes records;
     int count = 0;
     // Macintosh Roman, then Windows Unicode (UTF-16BE; the names are ASCII).
-    for (const int platform : { 1, 3 }) {
+    for (const int platform : {1, 3}) {
         for (const NameRecord &name : names) {
             const std::size_t offset = strings.data.size();
             for (const char c : name.text) {
@@ -293,8 +288,8 @@ std::string nameTable(const std::vector<NameRecord> &names)
                 strings.u8(unsigned(std::uint8_t(c)));
             }
             records.u16(unsigned(platform));
-            records.u16(platform == 3 ? 1 : 0);      // encoding
-            records.u16(platform == 3 ? 0x409 : 0);  // language: US English
+            records.u16(platform == 3 ? 1 : 0);     // encoding
+            records.u16(platform == 3 ? 0x409 : 0); // language: US English
             records.u16(unsigned(name.id));
             records.u16(unsigned(strings.data.size() - offset));
             records.u16(unsigned(offset));
@@ -311,8 +306,7 @@ std::string nameTable(const std::vector<NameRecord> &names)
 // A format 4 character map of runs of consecutive codes onto consecutive glyphs.
 std::string cmapTable(const std::map<int, int> &glyphOfCode)
 {
-    struct Segment
-    {
+    struct Segment {
         int first, last, firstGlyph;
     };
     std::vector<Segment> segments;
@@ -321,9 +315,9 @@ std::string cmapTable(const std::map<int, int> &glyphOfCode)
             && segments.back().firstGlyph + (code - segments.back().first) == glyph)
             segments.back().last = code;
         else
-            segments.push_back({ code, code, glyph });
+            segments.push_back({code, code, glyph});
     }
-    segments.push_back({ 0xFFFF, 0xFFFF, 0x10000 });  // the closing segment maps to glyph 0
+    segments.push_back({0xFFFF, 0xFFFF, 0x10000}); // the closing segment maps to glyph 0
     const unsigned segCount = unsigned(segments.size());
     unsigned searchRange = 2, entrySelector = 0;
     while (searchRange * 2 <= segCount * 2) {
@@ -350,7 +344,7 @@ std::string cmapTable(const std::map<int, int> &glyphOfCode)
     Bytes table;
     table.u16(0);
     table.u16(2);
-    for (const auto &[platform, encoding] : { std::pair { 0u, 3u }, std::pair { 3u, 1u } }) {
+    for (const auto &[platform, encoding] : {std::pair{0u, 3u}, std::pair{3u, 1u}}) {
         table.u16(platform);
         table.u16(encoding);
         table.u32(4 + 8 * 2);
@@ -362,12 +356,12 @@ void writeFont(Font &font, const std::string &output)
 {
     // Glyph 0 .notdef and glyph 1 space are blank; the drawn glyphs follow.
     std::vector<std::vector<Contour>> outlines(2);
-    std::map<int, int> glyphOfCode { { 0x20, 1 } };
+    std::map<int, int> glyphOfCode{{0x20, 1}};
     for (Glyph &glyph : font.glyphs) {
         for (const Contour &contour : trace(glyph.rows)) {
             Contour scaled;
             for (const Point &point : contour)
-                scaled.push_back({ font.left + point.x * font.cell, point.y * font.cell });
+                scaled.push_back({font.left + point.x * font.cell, point.y * font.cell});
             glyph.contours.push_back(scaled);
         }
         // One glyph for each character, so that text taken from a PDF reads as written.
@@ -398,21 +392,21 @@ void writeFont(Font &font, const std::string &output)
 
     Bytes head;
     head.u32(0x00010000);
-    head.u32(0x00010000);  // font revision 1.0
-    head.u32(0);           // checksum adjustment, set below
+    head.u32(0x00010000); // font revision 1.0
+    head.u32(0);          // checksum adjustment, set below
     head.u32(0x5F0F3CF5);
-    head.u16(0x0009);  // baseline at y 0, integer scaling
+    head.u16(0x0009); // baseline at y 0, integer scaling
     head.u16(unsigned(font.unitsPerEm));
     for (int i = 0; i < 4; ++i)
-        head.u32(0);  // created and modified: none, so builds are reproducible
+        head.u32(0); // created and modified: none, so builds are reproducible
     head.i16(bounds.xMin);
     head.i16(bounds.yMin);
     head.i16(bounds.xMax);
     head.i16(bounds.yMax);
-    head.u16(0);  // regular
-    head.u16(8);  // smallest readable size
+    head.u16(0); // regular
+    head.u16(8); // smallest readable size
     head.i16(2);
-    head.i16(1);  // long offsets in loca
+    head.i16(1); // long offsets in loca
     head.i16(0);
 
     Bytes hhea;
@@ -447,23 +441,23 @@ void writeFont(Font &font, const std::string &output)
     Bytes os2;
     os2.u16(4);
     os2.i16(font.advance);
-    os2.u16(400);  // weight: regular
-    os2.u16(5);    // width: medium
-    os2.u16(0);    // installable: may be embedded in documents
-    for (const int value : { font.unitsPerEm / 2, font.unitsPerEm / 2, 0, font.unitsPerEm / 5, font.unitsPerEm / 2,
-             font.unitsPerEm / 2, 0, glyphHeight / 2 })
-        os2.i16(value);  // sub- and superscript sizes and offsets
+    os2.u16(400); // weight: regular
+    os2.u16(5);   // width: medium
+    os2.u16(0);   // installable: may be embedded in documents
+    for (const int value : {font.unitsPerEm / 2, font.unitsPerEm / 2, 0, font.unitsPerEm / 5, font.unitsPerEm / 2,
+                            font.unitsPerEm / 2, 0, glyphHeight / 2})
+        os2.i16(value); // sub- and superscript sizes and offsets
     os2.i16(font.unitsPerEm / 20);
-    os2.i16(glyphHeight / 2);  // strikeout
-    os2.i16(0);                // family class
+    os2.i16(glyphHeight / 2); // strikeout
+    os2.i16(0);               // family class
     for (int i = 0; i < 10; ++i)
-        os2.u8(0);  // PANOSE: any
-    os2.u32(1);     // Unicode range: Basic Latin
+        os2.u8(0); // PANOSE: any
+    os2.u32(1);    // Unicode range: Basic Latin
     os2.u32(0);
     os2.u32(0);
     os2.u32(0);
     os2.text("BRWY");
-    os2.u16(0x0040);  // regular
+    os2.u16(0x0040); // regular
     os2.u16(unsigned(glyphOfCode.begin()->first));
     os2.u16(unsigned(glyphOfCode.rbegin()->first));
     os2.i16(font.ascent);
@@ -471,45 +465,40 @@ void writeFont(Font &font, const std::string &output)
     os2.i16(0);
     os2.u16(unsigned(font.ascent));
     os2.u16(unsigned(font.descent));
-    os2.u32(1);  // code page: Latin 1
+    os2.u32(1); // code page: Latin 1
     os2.u32(0);
-    os2.i16(glyphHeight);  // x-height
-    os2.i16(glyphHeight);  // cap height
+    os2.i16(glyphHeight); // x-height
+    os2.i16(glyphHeight); // cap height
     os2.u16(0);
     os2.u16(0x20);
     os2.u16(1);
 
     Bytes post;
     post.u32(0x00030000);
-    post.u32(0);  // upright
+    post.u32(0); // upright
     post.i16(-font.cell * 3);
     post.i16(font.cell);
-    post.u32(1);  // every character the same width
+    post.u32(1); // every character the same width
     for (int i = 0; i < 4; ++i)
         post.u32(0);
 
     const std::vector<NameRecord> names = {
-        { 0, "Drawn for Brindleway" },
-        { 1, font.family },
-        { 2, "Regular" },
-        { 3, font.family + " Regular 1.000" },
-        { 4, font.family },
-        { 5, "Version 1.000" },
-        { 6, font.family },
+        {0, "Drawn for Brindleway"},
+        {1, font.family},
+        {2, "Regular"},
+        {3, font.family + " Regular 1.000"},
+        {4, font.family},
+        {5, "Version 1.000"},
+        {6, font.family},
     };
 
     // Tables in the order of their tags.
     const std::vector<std::pair<std::string, std::string>> tables = {
-        { "OS/2", os2.data },
-        { "cmap", cmapTable(glyphOfCode) },
-        { "glyf", glyf.data },
-        { "head", head.data },
-        { "hhea", hhea.data },
-        { "hmtx", hmtx.data },
-        { "loca", loca.data },
-        { "maxp", maxp.data },
-        { "name", nameTable(names) },
-        { "post", post.data },
+        {"OS/2", os2.data},         {"cmap", cmapTable(glyphOfCode)},
+        {"glyf", glyf.data},        {"head", head.data},
+        {"hhea", hhea.data},        {"hmtx", hmtx.data},
+        {"loca", loca.data},        {"maxp", maxp.data},
+        {"name", nameTable(names)}, {"post", post.data},
     };
     const unsigned tableCount = unsigned(tables.size());
     unsigned searchRange = 1, entrySelector = 0;
@@ -551,7 +540,7 @@ void writeFont(Font &font, const std::string &output)
         fail("cannot move the font to " + output);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

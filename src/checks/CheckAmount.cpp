@@ -52,7 +52,7 @@ QString capitalizedWords(const QString &words)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 namespace CheckAmount {
 
@@ -69,12 +69,12 @@ QString figures(double amount)
     return QStringLiteral("**") + NumberText::twoDecimals(double(cents(amount)) / double(centsPerDollar));
 }
 
-}  // namespace CheckAmount
+} // namespace CheckAmount
 
 QString amountInWords(double amount)
 {
     const qint64 allCents = CheckAmount::cents(amount);
-    const qint64 whole = allCents / centsPerDollar;  // toward zero, as the fraction keeps the sign
+    const qint64 whole = allCents / centsPerDollar; // toward zero, as the fraction keeps the sign
     const qint64 rest = allCents % centsPerDollar;
     return capitalizedWords(spellOut(whole)) + QStringLiteral(" and ") + QString::number(rest) + QStringLiteral("/100");
 }

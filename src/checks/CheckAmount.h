@@ -13,7 +13,7 @@ qint64 cents(double amount);
 // "**" and the cents as dollars with two decimals, no grouping: **1234.50.
 QString figures(double amount);
 
-}  // namespace CheckAmount
+} // namespace CheckAmount
 
 // The amount in US English words from the same cents: a blank before each
 // capitalised word, " and ", the cents without a leading zero, "/100":

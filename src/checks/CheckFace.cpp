@@ -20,13 +20,13 @@
 namespace {
 
 constexpr double micrFontSize = 12.0;
-constexpr double micrLineDepth = 3.08;      // inches below the check's top
+constexpr double micrLineDepth = 3.08; // inches below the check's top
 // Inches from the check's left edge to the routing field's first transit symbol:
 // position 43 counted from the right edge (position 1 ends 5/16 inch from it),
 // so a nine-digit routing number fills positions 42 to 34 and its closing
 // symbol stands in position 33.
 constexpr double micrRoutingLeft = 2.8025;
-constexpr double micrPitch = 0.125;         // inches: one E-13B character
+constexpr double micrPitch = 0.125; // inches: one E-13B character
 
 // Template views the face fills by position.
 enum View : int {
@@ -44,8 +44,7 @@ enum View : int {
 constexpr auto payeeBlockName = "Payee Address";
 
 // The face's measures: points an inch, the font scale, and the height H after the shift.
-struct FaceScale
-{
+struct FaceScale {
     double inch;
     double font;
     double height;
@@ -84,17 +83,17 @@ void loadImage(CheckTemplate &views, int position, const QString &path)
 // the routing field on at its fixed place, the check-number block ending the
 // line's gap before it.
 void placeMicrLine(PageGroup &face, CheckTemplate &views, const CheckPrintData &data, const Check &check,
-    const FaceScale &scale, bool notBlankStock)
+                   const FaceScale &scale, bool notBlankStock)
 {
     const QFont micr = PrintFonts::font(QLatin1String(PrintFonts::micrFamily), micrFontSize * scale.font);
     const bool shown = parseBool(data.companyText(T100::NoDisplayMicr));
     PageLabel &account = *views.micrLabel;
     PageLabel &number = *views.micrLabel2;
     const MicrLineText line = micrLine(data.companyText(T100::BankRouteNo), data.companyText(T100::BankAccountNo),
-        check.checkNumber, data.companyText(T100::CheckRoute));
+                                       check.checkNumber, data.companyText(T100::CheckRoute));
     account.text = line.routing;
     number.text = line.checkNumber;
-    for (PageLabel *label : { &account, &number }) {
+    for (PageLabel *label : {&account, &number}) {
         label->font = micr;
         label->hidden = !shown;
         label->sizeToFit();
@@ -119,7 +118,7 @@ void layOutBlock(PageGroup &block, const QFont &font)
         auto &line = static_cast<PageLabel &>(*child);
         line.font = font;
         if (line.text.isEmpty())
-            line.text = QStringLiteral(" ");  // an empty line keeps its place
+            line.text = QStringLiteral(" "); // an empty line keeps its place
         line.sizeToFit();
         width = std::max(width, line.width());
         height += line.height();
@@ -153,14 +152,14 @@ bool placeView(PageItem &view, const CheckPrintData &data, int row, const FaceSc
         auto &box = static_cast<PageBox &>(view);
         const double thickness = item->lineSize;
         box.frame = QRectF(std::round(scale.left(item->x)), std::round(scale.bottom(item->y, thickness)),
-            std::round((item->xEnd - item->x) * scale.inch), std::round(thickness));
+                           std::round((item->xEnd - item->x) * scale.inch), std::round(thickness));
         box.fillColor = Qt::black;
         box.borderColor = Qt::black;
         return !notBlankStock;
     }
     case PageItem::Kind::Image:
         view.frame = QRectF(scale.left(item->x), scale.bottom(item->yEnd, 0), (item->xEnd - item->x) * scale.inch,
-            (item->yEnd - item->y) * scale.inch);
+                            (item->yEnd - item->y) * scale.inch);
         return !notBlankStock;
     case PageItem::Kind::Group: {
         auto &block = static_cast<PageGroup &>(view);
@@ -174,13 +173,13 @@ bool placeView(PageItem &view, const CheckPrintData &data, int row, const FaceSc
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void drawCheck(PageGroup &face, CheckTemplate &views, const CheckTemplateFields &fields, const Check &check,
-    const CheckPrintData &data, const BandGeometry &band, bool notBlankStock)
+               const CheckPrintData &data, const BandGeometry &band, bool notBlankStock)
 {
-    const FaceScale scale { band.width / CheckMeasures::widthInches, band.width / PageMeasures::letterWidth,
-        band.height - band.verticalShift, band.horizontalShift, band.verticalShift };
+    const FaceScale scale{band.width / CheckMeasures::widthInches, band.width / PageMeasures::letterWidth,
+                          band.height - band.verticalShift, band.horizontalShift, band.verticalShift};
     face.setSize(band.width - 2 * band.horizontalShift, scale.height);
 
     setField(fields, QStringLiteral("BankName"), data.companyText(T100::BankName));

@@ -23,4 +23,4 @@ class PageGroup;
 // of kind "Text" print empty). The face's items are the template's, moved in;
 // an item whose layout row is missing or unreadable is left out.
 void drawCheck(PageGroup &face, CheckTemplate &views, const CheckTemplateFields &fields, const Check &check,
-    const CheckPrintData &data, const BandGeometry &band, bool notBlankStock);
+               const CheckPrintData &data, const BandGeometry &band, bool notBlankStock);

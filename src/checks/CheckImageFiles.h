@@ -37,8 +37,8 @@ public:
 
 private:
     struct Change {
-        QString target;                          // folder + "/" + name
-        std::unique_ptr<FileWrite> copy;         // null: remove the target
+        QString target;                  // folder + "/" + name
+        std::unique_ptr<FileWrite> copy; // null: remove the target
     };
 
     QString m_folder;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -76,13 +76,13 @@ enum LayoutCell : int {
 std::optional<double> number(const DataTable &table, int row, int column)
 {
     bool ok = false;
-    const double value = table.cell(row, column).text().toDouble(&ok);  // the C locale's form, as cells are written
+    const double value = table.cell(row, column).text().toDouble(&ok); // the C locale's form, as cells are written
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-}  // namespace
+} // namespace
 
 const QMap<QString, int> &idBook()
 {

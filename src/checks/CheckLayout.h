@@ -38,17 +38,16 @@ void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF item
 QFont layoutFont(const DataTable &layoutTable, int row, double scale);
 
 // One T200 row: what a check face, voucher or designer places by it.
-struct LayoutItem
-{
-    QString name;      // cell 1, the catalogue name
-    QString text;      // cell 2, the caption of a "Text" item
-    QString kind;      // cell 6; "Text" in any case marks a fixed caption
-    int lineSize = 0;  // cell 7, points
-    double x = 0;      // cells 8 to 11: inches from the check's top-left corner, y downwards
+struct LayoutItem {
+    QString name;     // cell 1, the catalogue name
+    QString text;     // cell 2, the caption of a "Text" item
+    QString kind;     // cell 6; "Text" in any case marks a fixed caption
+    int lineSize = 0; // cell 7, points
+    double x = 0;     // cells 8 to 11: inches from the check's top-left corner, y downwards
     double y = 0;
     double xEnd = 0;
     double yEnd = 0;
-    bool visible = false;  // cell 12 by parseBool
+    bool visible = false; // cell 12 by parseBool
 
     bool isCaption() const { return kind.compare(QLatin1String("text"), Qt::CaseInsensitive) == 0; }
 

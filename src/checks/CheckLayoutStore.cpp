@@ -9,16 +9,19 @@ namespace {
 SqlValue bound(const Cell &cell)
 {
     switch (cell.kind()) {
-    case Cell::Kind::Integer: return cell.toInteger();
+    case Cell::Kind::Integer:
+        return cell.toInteger();
     case Cell::Kind::Real:
-    case Cell::Kind::Single: return cell.text().toDouble();
+    case Cell::Kind::Single:
+        return cell.text().toDouble();
     case Cell::Kind::Text:
-    case Cell::Kind::Other: break;
+    case Cell::Kind::Other:
+        break;
     }
     return cell.text();
 }
 
-}  // namespace
+} // namespace
 
 namespace CheckLayoutStore {
 
@@ -67,4 +70,4 @@ DataTable restoredDefaults(const DataTable &companyLayout)
     return withDefaults(load(*templateDb), companyLayout);
 }
 
-}  // namespace CheckLayoutStore
+} // namespace CheckLayoutStore

@@ -30,4 +30,4 @@ DataTable restoredDefaults(const DataTable &companyLayout);
 inline constexpr int firstVoucherRow = 29;
 inline constexpr int lastVoucherRow = 37;
 
-}  // namespace CheckLayoutStore
+} // namespace CheckLayoutStore

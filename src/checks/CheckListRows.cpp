@@ -36,12 +36,11 @@ Order orderOf(int column)
     return columns[std::size_t(column)].order;
 }
 
-}  // namespace
+} // namespace
 
 CheckListRows::CheckListRows(Conversion conversion)
     : m_conversion(conversion)
-{
-}
+{ }
 
 int CheckListRows::columnCount() const
 {
@@ -100,18 +99,30 @@ QString CheckListRows::text(int row, int column) const
 {
     const Check &shown = check(row);
     switch (orderOf(column)) {
-    case Order::checkNumber: return QString::number(shown.checkNumber);
-    case Order::payee: return shown.payee;
-    case Order::serialNumber: return QString::number(shown.serialNumber);
-    case Order::amount: return QString::asprintf("%.2f", shown.amount);
-    case Order::memo: return shown.memo;
-    case Order::note1: return shown.note1;
-    case Order::note2: return shown.note2;
-    case Order::date: return QLocale().toString(shown.date.date(), QLocale::ShortFormat);
-    case Order::payeeName: return shown.payeeName;
-    case Order::address1: return shown.address1;
-    case Order::address2: return shown.address2;
-    case Order::address3: return shown.address3;
+    case Order::checkNumber:
+        return QString::number(shown.checkNumber);
+    case Order::payee:
+        return shown.payee;
+    case Order::serialNumber:
+        return QString::number(shown.serialNumber);
+    case Order::amount:
+        return QString::asprintf("%.2f", shown.amount);
+    case Order::memo:
+        return shown.memo;
+    case Order::note1:
+        return shown.note1;
+    case Order::note2:
+        return shown.note2;
+    case Order::date:
+        return QLocale().toString(shown.date.date(), QLocale::ShortFormat);
+    case Order::payeeName:
+        return shown.payeeName;
+    case Order::address1:
+        return shown.address1;
+    case Order::address2:
+        return shown.address2;
+    case Order::address3:
+        return shown.address3;
     }
     return {};
 }

@@ -13,4 +13,4 @@ inline constexpr double heightInches = 3.5;
 inline constexpr double previewWidth = widthInches * PageMeasures::screenPixelsPerInch;
 inline constexpr double previewHeight = heightInches * PageMeasures::screenPixelsPerInch;
 
-}  // namespace CheckMeasures
+} // namespace CheckMeasures

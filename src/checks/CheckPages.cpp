@@ -15,18 +15,17 @@
 
 namespace {
 
-constexpr double bandShareOfPaper = 0.3181818181818182;  // 3.5 / 11
+constexpr double bandShareOfPaper = 0.3181818181818182; // 3.5 / 11
 
 // The page measures of the paper and the company's print settings.
-struct PageSettings
-{
+struct PageSettings {
     double bandHeight = 0;
     double paperWidth = 0;
-    double horizontalShift = 0;  // of every band
-    double topShift = 0;         // the vertical shift of the top band
+    double horizontalShift = 0; // of every band
+    double topShift = 0;        // the vertical shift of the top band
     double gap = 0;
     bool notBlankStock = false;
-    QString position;  // lower-cased
+    QString position; // lower-cased
 
     static PageSettings of(const PrintInfo &info, const CheckPrintData &data)
     {
@@ -48,22 +47,21 @@ struct PageSettings
 };
 
 // One band of a page: its group, how it is drawn, and whether the page shows it.
-struct Band
-{
+struct Band {
     std::unique_ptr<PageGroup> group;
-    std::function<void(PageGroup &, const BandGeometry &)> draw;  // empty: no check for it
+    std::function<void(PageGroup &, const BandGeometry &)> draw; // empty: no check for it
     bool shown = true;
 };
 
 Band makeBand(const QString &name, std::function<void(PageGroup &, const BandGeometry &)> draw, bool shown = true)
 {
-    Band band { std::make_unique<PageGroup>(), std::move(draw), shown };
+    Band band{std::make_unique<PageGroup>(), std::move(draw), shown};
     band.group->identifier = name;
     return band;
 }
 
-Band checkBand(
-    const QString &name, const Check &check, const CheckPrintData &data, bool notBlankStock, bool shown = true)
+Band checkBand(const QString &name, const Check &check, const CheckPrintData &data, bool notBlankStock,
+               bool shown = true)
 {
     return makeBand(
         name,
@@ -78,7 +76,7 @@ Band checkBand(
 // Draws the bands in page order (the first with the top band's shift), hangs them
 // from the page's top with the gap between, and adds the shown ones in `addOrder`.
 PageScene stackBands(const PrintInfo &info, const PageSettings &settings, const std::vector<Band *> &pageOrder,
-    const std::vector<Band *> &addOrder)
+                     const std::vector<Band *> &addOrder)
 {
     PageScene page(info.imageablePageBounds.size());
     double top = page.height();
@@ -86,8 +84,8 @@ PageScene stackBands(const PrintInfo &info, const PageSettings &settings, const 
     for (Band *band : pageOrder) {
         if (!band->draw)
             continue;
-        const BandGeometry geometry { settings.bandHeight, settings.paperWidth, settings.horizontalShift,
-            first ? settings.topShift : 0.0 };
+        const BandGeometry geometry{settings.bandHeight, settings.paperWidth, settings.horizontalShift,
+                                    first ? settings.topShift : 0.0};
         band->draw(*band->group, geometry);
         if (!first)
             top -= settings.gap;
@@ -106,16 +104,16 @@ PageScene stackBands(const PrintInfo &info, const PageSettings &settings, const 
 std::vector<Band *> byPosition(const QString &position, Band &check, Band &first, Band &second)
 {
     if (position == QLatin1String("top"))
-        return { &check, &first, &second };
+        return {&check, &first, &second};
     if (position == QLatin1String("middle"))
-        return { &first, &check, &second };
-    return { &first, &second, &check };
+        return {&first, &check, &second};
+    return {&first, &second, &check};
 }
 
-}  // namespace
+} // namespace
 
-PageScene makeCheckWithVouchersPage(
-    const PrintInfo &info, const Check &check, bool withVouchers, const CheckPrintData &data)
+PageScene makeCheckWithVouchersPage(const PrintInfo &info, const Check &check, bool withVouchers,
+                                    const CheckPrintData &data)
 {
     const PageSettings settings = PageSettings::of(info, data);
     const auto voucher
@@ -123,22 +121,22 @@ PageScene makeCheckWithVouchersPage(
     Band face = checkBand(QStringLiteral("Check"), check, data, settings.notBlankStock);
     Band first = makeBand(QStringLiteral("Voucher 1"), voucher, withVouchers);
     Band second = makeBand(QStringLiteral("Voucher 2"), voucher, withVouchers);
-    return stackBands(info, settings, byPosition(settings.position, face, first, second), { &face, &first, &second });
+    return stackBands(info, settings, byPosition(settings.position, face, first, second), {&face, &first, &second});
 }
 
-PageScene makePaycheckPage(
-    const PrintInfo &info, const Check &check, bool stubOnly, const CheckPrintData &data, const PayStubFigures &stub)
+PageScene makePaycheckPage(const PrintInfo &info, const Check &check, bool stubOnly, const CheckPrintData &data,
+                           const PayStubFigures &stub)
 {
     const PageSettings settings = PageSettings::of(info, data);
     const auto payStub = [&stub](PageGroup &band, const BandGeometry &geometry) { drawPayStub(band, stub, geometry); };
     Band face = checkBand(QStringLiteral("Check"), check, data, settings.notBlankStock, !stubOnly);
     Band first = makeBand(QStringLiteral("Stub 1"), payStub);
     Band second = makeBand(QStringLiteral("Stub 2"), payStub);
-    return stackBands(info, settings, byPosition(settings.position, face, first, second), { &face, &first, &second });
+    return stackBands(info, settings, byPosition(settings.position, face, first, second), {&face, &first, &second});
 }
 
-PageScene makeThreeCheckPage(
-    const PrintInfo &info, const Check &first, const Check *second, const Check *third, const CheckPrintData &data)
+PageScene makeThreeCheckPage(const PrintInfo &info, const Check &first, const Check *second, const Check *third,
+                             const CheckPrintData &data)
 {
     const PageSettings settings = PageSettings::of(info, data);
     Band one = checkBand(QStringLiteral("Check 1"), first, data, settings.notBlankStock);
@@ -146,7 +144,7 @@ PageScene makeThreeCheckPage(
                       : makeBand(QStringLiteral("Check 2"), {});
     Band three = second && third ? checkBand(QStringLiteral("Check 3"), *third, data, settings.notBlankStock)
                                  : makeBand(QStringLiteral("Check 3"), {});
-    return stackBands(info, settings, { &one, &two, &three }, { &one, &two, &three });
+    return stackBands(info, settings, {&one, &two, &three}, {&one, &two, &three});
 }
 
 qint64 ceilingDivide(qint64 a, qint64 b)

@@ -21,17 +21,17 @@
 // The tables must pass CheckPrintData::problem().
 
 // The check writer's page: the check and, when `withVouchers`, its two vouchers.
-PageScene makeCheckWithVouchersPage(
-    const PrintInfo &info, const Check &check, bool withVouchers, const CheckPrintData &data);
+PageScene makeCheckWithVouchersPage(const PrintInfo &info, const Check &check, bool withVouchers,
+                                    const CheckPrintData &data);
 
 // The paycheck page: the check (left out when `stubOnly`) and two copies of its stub.
-PageScene makePaycheckPage(
-    const PrintInfo &info, const Check &check, bool stubOnly, const CheckPrintData &data, const PayStubFigures &stub);
+PageScene makePaycheckPage(const PrintInfo &info, const Check &check, bool stubOnly, const CheckPrintData &data,
+                           const PayStubFigures &stub);
 
 // Up to three checks, "Check 1" to "Check 3", for stock of three checks to a sheet;
 // `third` is given only with `second`. The check position is not read.
-PageScene makeThreeCheckPage(
-    const PrintInfo &info, const Check &first, const Check *second, const Check *third, const CheckPrintData &data);
+PageScene makeThreeCheckPage(const PrintInfo &info, const Check &first, const Check *second, const Check *third,
+                             const CheckPrintData &data);
 
 // Whether the company prints on stock of three checks to a sheet.
 bool printsThreePerPage(const CheckPrintData &data);

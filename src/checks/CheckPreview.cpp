@@ -21,7 +21,7 @@ PageScene makeCheckPreview(const Check &check, const CheckPrintData &data)
     face.frame = QRectF(0, 0, previewWidth, previewHeight);
     CheckTemplate views;
     prepareCheckTemplate(views, data.layoutTable);
-    drawCheck(face, views, checkTemplateFields(views), check, data, BandGeometry {previewHeight, previewWidth, 0, 0},
+    drawCheck(face, views, checkTemplateFields(views), check, data, BandGeometry{previewHeight, previewWidth, 0, 0},
               false);
     return scene;
 }

@@ -7,12 +7,11 @@
 #include <QMap>
 #include <QString>
 
-struct CheckPrintData
-{
-    const DataTable &layoutTable;               // T200, "SELECT * FROM T200 order by ID"
-    const DataTable &companyTable;              // T100, "Select * from T100"; row 0 is read
-    QString companyFolder;                      // holds the images "logo" and "signature" (setting DatabaseDir)
-    const QMap<QString, int> &book = idBook();  // layout item name to T200 row
+struct CheckPrintData {
+    const DataTable &layoutTable;              // T200, "SELECT * FROM T200 order by ID"
+    const DataTable &companyTable;             // T100, "Select * from T100"; row 0 is read
+    QString companyFolder;                     // holds the images "logo" and "signature" (setting DatabaseDir)
+    const QMap<QString, int> &book = idBook(); // layout item name to T200 row
 
     // Why checks cannot be printed from these tables, in words for the user; empty
     // when they can: the bank and check setup row must be there with its 30
@@ -26,8 +25,7 @@ struct CheckPrintData
 // A band's size before its shifts, and the shifts, in points. A band that is
 // drawn becomes (width - 2 x horizontalShift) wide and (height - verticalShift)
 // high; its items keep their distance from its bottom edge.
-struct BandGeometry
-{
+struct BandGeometry {
     double height = 0;
     double width = 0;
     double horizontalShift = 0;

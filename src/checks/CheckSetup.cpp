@@ -1,8 +1,8 @@
 #include "checks/CheckSetup.h"
 
+#include "store/BankSetupRow.h"
 #include "store/CompanyColumns.h"
 #include "store/Helpers.h"
-#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QRegularExpression>
@@ -57,7 +57,7 @@ std::vector<std::pair<T100::Column, QString>> columnValues(const CheckSetupValue
     };
 }
 
-}  // namespace
+} // namespace
 
 namespace CheckSetup {
 
@@ -126,16 +126,15 @@ void save(const SQLiteDatabase &db, const CheckSetupValues &values, bool writeCh
         if (!assignments.isEmpty())
             assignments += QLatin1String(", ");
         assignments += CompanyColumns::name(T100::columnNames[column]) + QLatin1String(" = ?");
-        parameters.push_back(column == T100::CurrentCheckNo ? SqlValue(value.trimmed().toLongLong())
-                                                             : SqlValue(value));
+        parameters.push_back(column == T100::CurrentCheckNo ? SqlValue(value.trimmed().toLongLong()) : SqlValue(value));
     }
     db.execute(QStringLiteral("UPDATE T100 SET ") + assignments, parameters);
 }
 
 QString heading(const QString &companyFileName)
 {
-    return QStringLiteral("Check/Account Setup (") + companyFileName.chopped(std::min<qsizetype>(3, companyFileName.size()))
-           + QLatin1Char(')');
+    return QStringLiteral("Check/Account Setup (")
+        + companyFileName.chopped(std::min<qsizetype>(3, companyFileName.size())) + QLatin1Char(')');
 }
 
-}  // namespace CheckSetup
+} // namespace CheckSetup

@@ -6,8 +6,7 @@
 class SQLiteDatabase;
 
 // Every value as the page shows it: texts as stored, the two boxes as states.
-struct CheckSetupValues
-{
+struct CheckSetupValues {
     QString bankName;
     QString bankInfo1;
     QString bankInfo2;
@@ -20,14 +19,14 @@ struct CheckSetupValues
     QString offsetRight;
     QString offsetUp;
     QString offsetDown;
-    QString logo;       // path of the chosen logo image
-    QString signature;  // path of the chosen signature image
+    QString logo;      // path of the chosen logo image
+    QString signature; // path of the chosen signature image
     QString company1;
     QString company2;
     QString company3;
     QString company4;
     bool blankStock = false;
-    QString checkPosition;  // "Top", "Middle", "Bottom" or "3-per-page"
+    QString checkPosition; // "Top", "Middle", "Bottom" or "3-per-page"
     bool maskSSN = false;
     QString checkRoute;
     QString checkMargin;
@@ -59,4 +58,4 @@ void save(const SQLiteDatabase &db, const CheckSetupValues &values, bool writeCh
 // "Check/Account Setup (" + the company file name without its last three characters + ")".
 QString heading(const QString &companyFileName);
 
-}  // namespace CheckSetup
+} // namespace CheckSetup

@@ -8,11 +8,10 @@
 
 class SQLiteDatabase;
 
-struct CheckTables
-{
-    DataTable layout;   // T200 by ID
-    DataTable company;  // T100
-    QString folder;     // the company folder, holding "logo" and "signature"
+struct CheckTables {
+    DataTable layout;  // T200 by ID
+    DataTable company; // T100
+    QString folder;    // the company folder, holding "logo" and "signature"
 
     // Throws SQLiteError.
     static CheckTables read(const SQLiteDatabase &db, const QString &companyFolder);

@@ -12,12 +12,12 @@ namespace {
 enum class ViewKind { Label, Box, Block, Image };
 
 constexpr std::array<ViewKind, CheckTemplate::viewCount> viewKinds = {
-    ViewKind::Label, ViewKind::Box, ViewKind::Block, ViewKind::Label, ViewKind::Label,    // 0 to 4
-    ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label,  // 5 to 9
-    ViewKind::Image, ViewKind::Label, ViewKind::Box, ViewKind::Label, ViewKind::Label,    // 10 to 14
-    ViewKind::Box, ViewKind::Label, ViewKind::Block, ViewKind::Label, ViewKind::Image,    // 15 to 19
-    ViewKind::Box, ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label,    // 20 to 24
-    ViewKind::Box, ViewKind::Box, ViewKind::Box, ViewKind::Label, ViewKind::Block,        // 25 to 29
+    ViewKind::Label, ViewKind::Box,   ViewKind::Block, ViewKind::Label, ViewKind::Label, // 0 to 4
+    ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label, // 5 to 9
+    ViewKind::Image, ViewKind::Label, ViewKind::Box,   ViewKind::Label, ViewKind::Label, // 10 to 14
+    ViewKind::Box,   ViewKind::Label, ViewKind::Block, ViewKind::Label, ViewKind::Image, // 15 to 19
+    ViewKind::Box,   ViewKind::Label, ViewKind::Label, ViewKind::Label, ViewKind::Label, // 20 to 24
+    ViewKind::Box,   ViewKind::Box,   ViewKind::Box,   ViewKind::Label, ViewKind::Block, // 25 to 29
 };
 
 constexpr int bankBlock = 2;
@@ -29,13 +29,13 @@ QStringList blockLineKeys(int view)
 {
     switch (view) {
     case bankBlock:
-        return { QStringLiteral("BankName"), QStringLiteral("BankAddress1"), QStringLiteral("BankAddress2"),
-            QStringLiteral("BankAddress3") };
+        return {QStringLiteral("BankName"), QStringLiteral("BankAddress1"), QStringLiteral("BankAddress2"),
+                QStringLiteral("BankAddress3")};
     case payeeBlock:
-        return { QStringLiteral("PayeeAddressName"), QStringLiteral("PayeeAddress1"), QStringLiteral("PayeeAddress2"),
-            QStringLiteral("PayeeAddress3") };
+        return {QStringLiteral("PayeeAddressName"), QStringLiteral("PayeeAddress1"), QStringLiteral("PayeeAddress2"),
+                QStringLiteral("PayeeAddress3")};
     default:
-        return { QStringLiteral("AddressLine1"), QStringLiteral("AddressLine2"), QStringLiteral("AddressLine3") };
+        return {QStringLiteral("AddressLine1"), QStringLiteral("AddressLine2"), QStringLiteral("AddressLine3")};
     }
 }
 
@@ -73,7 +73,7 @@ void fillBlock(PageGroup &block, const QStringList &keys, const DataTable &layou
     block.setSize(block.width(), height);
 }
 
-}  // namespace
+} // namespace
 
 CheckTemplate::CheckTemplate()
     : micrLabel(std::make_unique<PageLabel>())
@@ -107,7 +107,7 @@ void prepareCheckTemplate(CheckTemplate &views, const DataTable &layoutTable)
 CheckTemplateFields checkTemplateFields(CheckTemplate &views)
 {
     CheckTemplateFields fields;
-    for (const int view : { CheckTemplate::companyBlock, bankBlock, payeeBlock }) {
+    for (const int view : {CheckTemplate::companyBlock, bankBlock, payeeBlock}) {
         const auto *block = dynamic_cast<const PageGroup *>(views.views[std::size_t(view)].get());
         if (!block)
             continue;

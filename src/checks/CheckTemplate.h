@@ -16,16 +16,15 @@
 // groups (blocks of one-line labels, the first the top line) and images.
 // drawCheck moves the items it shows into the face; what it leaves out is
 // dropped with the template.
-struct CheckTemplate
-{
+struct CheckTemplate {
     static constexpr int viewCount = 30;
     static constexpr int companyBlock = 29;
 
-    CheckTemplate();  // the 30 items of their kinds, and the two MICR labels
+    CheckTemplate(); // the 30 items of their kinds, and the two MICR labels
 
     std::array<std::unique_ptr<PageItem>, viewCount> views;
-    std::unique_ptr<PageLabel> micrLabel;   // "MicrLabel": the account block of the MICR line
-    std::unique_ptr<PageLabel> micrLabel2;  // "MicrLabel2": its check-number block
+    std::unique_ptr<PageLabel> micrLabel;  // "MicrLabel": the account block of the MICR line
+    std::unique_ptr<PageLabel> micrLabel2; // "MicrLabel2": its check-number block
 };
 
 // Names every item after its layout row (identifier = T200 cell 1, index = its

@@ -34,7 +34,7 @@ QStringList voucherTexts(const Check &check, const CheckPrintData &data, const Q
     };
 }
 
-}  // namespace
+} // namespace
 
 void drawVoucher(PageGroup &band, const Check &check, const CheckPrintData &data, const BandGeometry &geometry)
 {
@@ -57,10 +57,10 @@ void drawVoucher(PageGroup &band, const Check &check, const CheckPrintData &data
         auto &label = band.make<PageLabel>(item->text + QLatin1Char(' '), layoutFont(data.layoutTable, row, fontScale));
         label.identifier = name;
         label.index = j;
-        label.sizeToFit();  // measured with a blank after the text
+        label.sizeToFit(); // measured with a blank after the text
         label.text = item->text;
         label.setOrigin(item->x * inch - geometry.horizontalShift,
-            height + geometry.verticalShift - item->y * inch - label.height());
+                        height + geometry.verticalShift - item->y * inch - label.height());
         label.hidden = !item->visible;
         if (j == customTextField)
             customText = item->text;

@@ -7,18 +7,8 @@
 namespace {
 
 constexpr std::array<const char *, 12> rawValues = {
-    "checkNumber",
-    "payee",
-    "serialNumber",
-    "amount",
-    "memo",
-    "note1",
-    "note2",
-    "date",
-    "payeeName",
-    "address1",
-    "address2",
-    "address3",
+    "checkNumber", "payee", "serialNumber", "amount",   "memo",     "note1",
+    "note2",       "date",  "payeeName",    "address1", "address2", "address3",
 };
 
 // -1, 0 or 1 as the first key is less than, equal to or greater than the second.
@@ -38,10 +28,10 @@ int compareTexts(const QString &first, const QString &second)
     if (isAscii(first) && isAscii(second))
         return compareKeys(first, second);
     return compareKeys(first.normalized(QString::NormalizationForm_C).toUcs4(),
-        second.normalized(QString::NormalizationForm_C).toUcs4());
+                       second.normalized(QString::NormalizationForm_C).toUcs4());
 }
 
-}  // namespace
+} // namespace
 
 qint64 Checkbook::instant(const QDateTime &date)
 {

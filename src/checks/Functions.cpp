@@ -30,7 +30,7 @@ Cell cellAt(const DataTable::Row &row, std::size_t position)
     return position < row.size() ? row[position] : Cell();
 }
 
-}  // namespace
+} // namespace
 
 namespace Functions {
 
@@ -69,7 +69,7 @@ double number(const DataTable::Row &row, std::size_t position)
     return cell.kind() == Cell::Kind::Single ? cell.text().toDouble() : 0.0;
 }
 
-}  // namespace Cells
+} // namespace Cells
 
 namespace {
 
@@ -92,7 +92,7 @@ Check checkOfRow(const DataTable::Row &row)
     return check;
 }
 
-}  // namespace
+} // namespace
 
 qint64 serialNumberOf(const DataTable::Row &row)
 {
@@ -127,4 +127,4 @@ std::vector<Check> checksFromCheckTable(const DataTable &table)
     return convertRows(table, &checkFromCheckRow);
 }
 
-}  // namespace Functions
+} // namespace Functions

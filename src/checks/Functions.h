@@ -40,6 +40,6 @@ qint64 integer(const DataTable::Row &row, std::size_t position);
 // issue 14: it read as 0 before);
 // 0 for a text cell, even one that spells a number.
 double number(const DataTable::Row &row, std::size_t position);
-}  // namespace Cells
+} // namespace Cells
 
-}  // namespace Functions
+} // namespace Functions

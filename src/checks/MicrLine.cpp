@@ -5,7 +5,7 @@ namespace {
 // Above this the number is written without zero-filling.
 constexpr qint64 largestZeroFilledNumber = 99999998;
 
-}  // namespace
+} // namespace
 
 bool MicrLine::isMicrText(const QString &text)
 {

@@ -11,7 +11,7 @@ inline constexpr auto micrCharacters = "1234567890 abcdABCD";
 // True when every character of the text is a MICR character (the empty text too).
 bool isMicrText(const QString &text);
 
-}  // namespace MicrLine
+} // namespace MicrLine
 
 // "c", the check number, "c": the number zero-filled to nine places ("%09d") up to
 // 99,999,998, as plain digits above it (so 99,999,999 keeps its eight digits).
@@ -22,11 +22,10 @@ QString micrCheckNumberText(qint64 checkNumber);
 // puts `routing` at a fixed place, and the check-number block ends `gap`
 // blanks before it. The setup page previews whole(), so it shows the spacing
 // of the print.
-struct MicrLineText
-{
-    QString checkNumber;  // micrCheckNumberText of the check's number
-    QString gap;          // one blank; two when the check-route option holds any text
-    QString routing;      // "a", the routing number, "a", the account number; the texts as stored
+struct MicrLineText {
+    QString checkNumber; // micrCheckNumberText of the check's number
+    QString gap;         // one blank; two when the check-route option holds any text
+    QString routing;     // "a", the routing number, "a", the account number; the texts as stored
 
     QString whole() const { return checkNumber + gap + routing; }
 };

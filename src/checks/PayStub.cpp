@@ -12,8 +12,8 @@ constexpr qreal stubFontSize = 8.0;
 constexpr qreal ruleHeight = 1.0;
 
 // Places in inches on letter paper.
-constexpr float headerPlaces[] = { 0.0f, 2.5f, 4.4f, 5.1f, 6.0f, 6.95f };
-constexpr float hourPlaces[] = { 0.0f, 1.5f, 2.1f, 2.5f, 3.7f, 4.4f };
+constexpr float headerPlaces[] = {0.0f, 2.5f, 4.4f, 5.1f, 6.0f, 6.95f};
+constexpr float hourPlaces[] = {0.0f, 1.5f, 2.1f, 2.5f, 3.7f, 4.4f};
 constexpr float headerDepth = 0.25f;
 constexpr float earningsWidth = 4.75f;
 constexpr float rateRight = 2.75f;
@@ -76,7 +76,7 @@ public:
 
     // The places of a line from `first` on, the first `boldPlaces` of the line in bold.
     void places(const PayStubFigures::Places &texts, const float (&inches)[6], double depth, std::size_t first = 0,
-        std::size_t boldPlaces = 0)
+                std::size_t boldPlaces = 0)
     {
         for (std::size_t place = first; place < texts.size(); ++place)
             label(texts[place], place < boldPlaces ? m_bold : m_regular, at(inches[place]), depth);
@@ -90,7 +90,7 @@ private:
     QFont m_bold;
 };
 
-}  // namespace
+} // namespace
 
 void drawPayStub(PageGroup &band, const PayStubFigures &figures, const BandGeometry &geometry)
 {
@@ -108,7 +108,7 @@ void drawPayStub(PageGroup &band, const PayStubFigures &figures, const BandGeome
 
     // The captions between their rules, one empty line below the header.
     const double captions = top + 5 * lineHeight;
-    for (const double depth : { captions, captions + lineHeight }) {
+    for (const double depth : {captions, captions + lineHeight}) {
         stub.rule(0, depth, stub.at(earningsWidth));
         stub.rule(stub.at(taxesLeft), depth, stub.at(taxesWidth));
     }

@@ -56,7 +56,7 @@ QString companyText(const DataTable &companyTable, int column)
 // Lines 3 and 4 of a block: the second line moves up when the first is empty.
 std::pair<QString, QString> closeUp(const QString &third, const QString &fourth)
 {
-    return third.isEmpty() ? std::pair { fourth, QString() } : std::pair { third, fourth };
+    return third.isEmpty() ? std::pair{fourth, QString()} : std::pair{third, fourth};
 }
 
 // The text without its last user-perceived character, when it has two or more.
@@ -91,18 +91,18 @@ void fillHeader(PayStubFigures &stub, const PaycheckCells &cells, const DataTabl
     const auto [company3, company4]
         = closeUp(companyText(companyTable, T100::Company3), companyText(companyTable, T100::Company4));
     const auto [employee3, employee4] = closeUp(cells.text(Address2), cityLine);
-    stub.header = { {
-        { substringTo(companyText(companyTable, T100::Company1), companyNameLength),
-            substringTo(employee, employeeNameLength), QStringLiteral("SSN"),
-            maskedSsn(cells.text(SSN), companyText(companyTable, T100::MaskSSN)), QStringLiteral("Period Beginning"),
-            cells.date(DateStartPeriod) },
-        { companyText(companyTable, T100::Company2), cells.text(Address1), QStringLiteral("Gross Pay"),
-            cells.money(GrossPay), QStringLiteral("Period Ending"), cells.date(DateEndPeriod) },
-        { company3, employee3, QStringLiteral("Net Pay"), cells.money(NetPay), QStringLiteral("Check Date"),
-            cells.date(DateSubmitted) },
-        { company4, employee4, QStringLiteral("Filing Status"), filingStatus(cells), QStringLiteral("Check No"),
-            cells.text(CheckNo) },
-    } };
+    stub.header = {{
+        {substringTo(companyText(companyTable, T100::Company1), companyNameLength),
+         substringTo(employee, employeeNameLength), QStringLiteral("SSN"),
+         maskedSsn(cells.text(SSN), companyText(companyTable, T100::MaskSSN)), QStringLiteral("Period Beginning"),
+         cells.date(DateStartPeriod)},
+        {companyText(companyTable, T100::Company2), cells.text(Address1), QStringLiteral("Gross Pay"),
+         cells.money(GrossPay), QStringLiteral("Period Ending"), cells.date(DateEndPeriod)},
+        {company3, employee3, QStringLiteral("Net Pay"), cells.money(NetPay), QStringLiteral("Check Date"),
+         cells.date(DateSubmitted)},
+        {company4, employee4, QStringLiteral("Filing Status"), filingStatus(cells), QStringLiteral("Check No"),
+         cells.text(CheckNo)},
+    }};
 }
 
 void fillEarnings(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd)
@@ -111,33 +111,35 @@ void fillEarnings(PayStubFigures &stub, const PaycheckCells &cells, const Payrol
     const auto dollars = [&ytd](Dollars figure) { return PaycheckCells::dollars((ytd.*figure)()); };
     if (cells.text(Salaried) == QLatin1String("1"))
         stub.earnings.push_back(
-            { QStringLiteral("Salary"), {}, cells.money(SalaryPay), dollars(&PayrollCalcs::ytdSalaryPay) });
-    struct HourlyKind
-    {
+            {QStringLiteral("Salary"), {}, cells.money(SalaryPay), dollars(&PayrollCalcs::ytdSalaryPay)});
+    struct HourlyKind {
         Column caption, rate, hours, pay;
         Dollars yearToDate;
     };
     const HourlyKind hourly[] = {
-        { RegularCaption, HourlyRate, RegularHours, RegularPay, &PayrollCalcs::ytdRegularPay },
-        { OvertimeCaption, OvertimeRate, OvertimeHours, OvertimePay, &PayrollCalcs::ytdOvertimePay },
-        { SickCaption, SickRate, SickHours, SickPay, &PayrollCalcs::ytdSickPay },
-        { VacationCaption, VacationRate, VacationHours, VacationPay, &PayrollCalcs::ytdVacationPay },
+        {RegularCaption, HourlyRate, RegularHours, RegularPay, &PayrollCalcs::ytdRegularPay},
+        {OvertimeCaption, OvertimeRate, OvertimeHours, OvertimePay, &PayrollCalcs::ytdOvertimePay},
+        {SickCaption, SickRate, SickHours, SickPay, &PayrollCalcs::ytdSickPay},
+        {VacationCaption, VacationRate, VacationHours, VacationPay, &PayrollCalcs::ytdVacationPay},
     };
     for (const HourlyKind &kind : hourly) {
         if (cells.text(kind.caption).isEmpty())
             continue;
-        stub.earnings.push_back({ substringTo(cells.text(kind.caption), captionLength),
-            cells.rateAndHours(kind.rate, kind.hours), cells.money(kind.pay), dollars(kind.yearToDate) });
+        stub.earnings.push_back({substringTo(cells.text(kind.caption), captionLength),
+                                 cells.rateAndHours(kind.rate, kind.hours), cells.money(kind.pay),
+                                 dollars(kind.yearToDate)});
     }
-    const Dollars payItems[] = { &PayrollCalcs::ytdUDPay1, &PayrollCalcs::ytdUDPay2, &PayrollCalcs::ytdUDPay3,
-        &PayrollCalcs::ytdUDPay4, &PayrollCalcs::ytdUDPay5 };
+    const Dollars payItems[] = {&PayrollCalcs::ytdUDPay1, &PayrollCalcs::ytdUDPay2, &PayrollCalcs::ytdUDPay3,
+                                &PayrollCalcs::ytdUDPay4, &PayrollCalcs::ytdUDPay5};
     for (std::size_t item = 0; item < PayItemCaptions.size(); ++item) {
         if (cells.text(PayItemCaptions[item]).isEmpty())
             continue;
-        stub.earnings.push_back({ substringTo(cells.text(PayItemCaptions[item]), captionLength), {},
-            cells.money(PayItemAmounts[item]), dollars(payItems[item]) });
+        stub.earnings.push_back({substringTo(cells.text(PayItemCaptions[item]), captionLength),
+                                 {},
+                                 cells.money(PayItemAmounts[item]),
+                                 dollars(payItems[item])});
     }
-    stub.gross = { QStringLiteral("Gross Pay"), {}, cells.money(GrossPay), dollars(&PayrollCalcs::ytdGrossIncome) };
+    stub.gross = {QStringLiteral("Gross Pay"), {}, cells.money(GrossPay), dollars(&PayrollCalcs::ytdGrossIncome)};
 }
 
 void fillHours(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd)
@@ -147,21 +149,20 @@ void fillHours(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCa
     const double vacation = ytd.vacationHoursAccruedYTD();
     const double ptoBalance = pto + ytd.ptoHoursUsedYTD();
     const double vacationBalance = vacation + ytd.vacationHoursUsedYTD();
-    stub.hours = { {
-        { QStringLiteral("Paid Time Off"), formatAmount(cells.number(PtoHoursEarned)), QStringLiteral("Hrs"),
-            QStringLiteral("PTO YTD/Balance"), formatAmount(pto) + QLatin1Char('/') + formatAmount(ptoBalance),
-            QStringLiteral("Hrs") },
-        { QStringLiteral("Paid Vacation"), formatAmount(cells.number(VacationHoursEarned)), QStringLiteral("Hrs"),
-            QStringLiteral("Vac. YTD/Balance"),
-            formatAmount(vacation) + QLatin1Char('/') + formatAmount(vacationBalance), QStringLiteral("Hrs") },
-    } };
+    stub.hours = {{
+        {QStringLiteral("Paid Time Off"), formatAmount(cells.number(PtoHoursEarned)), QStringLiteral("Hrs"),
+         QStringLiteral("PTO YTD/Balance"), formatAmount(pto) + QLatin1Char('/') + formatAmount(ptoBalance),
+         QStringLiteral("Hrs")},
+        {QStringLiteral("Paid Vacation"), formatAmount(cells.number(VacationHoursEarned)), QStringLiteral("Hrs"),
+         QStringLiteral("Vac. YTD/Balance"), formatAmount(vacation) + QLatin1Char('/') + formatAmount(vacationBalance),
+         QStringLiteral("Hrs")},
+    }};
 }
 
 void fillTaxesAndDeductions(PayStubFigures &stub, const PaycheckCells &cells, const PayrollCalcs &ytd, int year)
 {
     const auto row = [&cells](const char *caption, Column amount, double yearToDate) {
-        return PayStubFigures::Row { QLatin1String(caption), {}, cells.money(amount),
-            PaycheckCells::dollars(yearToDate) };
+        return PayStubFigures::Row{QLatin1String(caption), {}, cells.money(amount), PaycheckCells::dollars(yearToDate)};
     };
     stub.taxes = {
         row("Fed Income Tax", FederalIncomeTax, ytd.ytdFederalIncomeTax()),
@@ -176,22 +177,24 @@ void fillTaxesAndDeductions(PayStubFigures &stub, const PaycheckCells &cells, co
             continue;
         // The caption ends with a blank and the deduction's kind digit, which is not printed.
         caption = withoutLastCharacter(caption);
-        stub.deductions.push_back({ caption, {}, cells.money(DeductionAmounts[k]),
-            PaycheckCells::dollars(ytd.ytdDeduction(int(k) + 1, year)) });
+        stub.deductions.push_back({caption,
+                                   {},
+                                   cells.money(DeductionAmounts[k]),
+                                   PaycheckCells::dollars(ytd.ytdDeduction(int(k) + 1, year))});
     }
-    stub.net = { QStringLiteral("Net Pay"), {}, cells.money(NetPay), PaycheckCells::dollars(ytd.ytdNetPay()) };
+    stub.net = {QStringLiteral("Net Pay"), {}, cells.money(NetPay), PaycheckCells::dollars(ytd.ytdNetPay())};
     const double deferred = cells.number(DeferredSocialSecurity);
     if (deferred != 0.0)
         stub.deferredPayBack = QStringLiteral("Deferred SS Tax Pay Back: ") + formatAmount(deferred);
 }
 
-}  // namespace
+} // namespace
 
 PayStubFigures PayStubFigures::load(const SQLiteDatabase &company, const DataTable &companyTable, qint64 paycheckId)
 {
     const DataTable paycheck = company.query(
         QStringLiteral("SELECT %1 FROM T105 WHERE Id = ?").arg(CompanyColumns::list(PaycheckRow::columnNames)),
-        { paycheckId });
+        {paycheckId});
     if (paycheck.rowCount() < 1) {
         PayStubFigures missing;
         missing.problem
@@ -201,8 +204,8 @@ PayStubFigures PayStubFigures::load(const SQLiteDatabase &company, const DataTab
     return make(company, companyTable, paycheck.array.front());
 }
 
-PayStubFigures PayStubFigures::make(
-    const SQLiteDatabase &company, const DataTable &companyTable, const DataTable::Row &paycheck)
+PayStubFigures PayStubFigures::make(const SQLiteDatabase &company, const DataTable &companyTable,
+                                    const DataTable::Row &paycheck)
 {
     PayStubFigures stub;
     const PaycheckCells cells(paycheck);

@@ -40,16 +40,16 @@ void updateOne(const SQLiteDatabase &db, const QString &sql, const SqlParams &pa
         throw SQLiteError(SQLiteError::Kind::Step, QStringLiteral("The paycheck is no longer in the company file."));
 }
 
-}  // namespace
+} // namespace
 
 namespace PaycheckDetail {
 
 std::optional<DataTable::Row> load(const SQLiteDatabase &db, qint64 id)
 {
-    const DataTable table = db.query(QStringLiteral("SELECT ")
-                                         + CompanyColumns::list(PaycheckRow::columnNames, 0, shownColumns)
-                                         + QStringLiteral(" FROM T105 WHERE Id = ?"),
-                                     {id});
+    const DataTable table
+        = db.query(QStringLiteral("SELECT ") + CompanyColumns::list(PaycheckRow::columnNames, 0, shownColumns)
+                       + QStringLiteral(" FROM T105 WHERE Id = ?"),
+                   {id});
     if (table.rowCount() == 0)
         return std::nullopt;
     return table.array.front();
@@ -115,4 +115,4 @@ void saveCheckNumber(const SQLiteDatabase &db, qint64 id, qint64 checkNumber)
     updateOne(db, QStringLiteral("UPDATE T105 SET CheckNo = ? WHERE Id = ?"), {checkNumber, id});
 }
 
-}  // namespace PaycheckDetail
+} // namespace PaycheckDetail

@@ -19,15 +19,14 @@ std::optional<DataTable::Row> load(const SQLiteDatabase &db, qint64 id);
 // The window's seven totals as their texts: each the exact sum of its cells as
 // their texts read, rounded to cents (halves away from zero), in the shortest
 // form with one decimal at least ("1234.57", "0.0").
-struct Totals
-{
+struct Totals {
     QString income;
     QString ficaTaxable;
     QString taxable;
     QString netPay;
-    QString deductions;   // the amounts of the deductions whose amount text is not empty
-    QString employeeTax;  // federal, social security, Medicare, state and local tax
-    QString employerTax;  // employer social security and Medicare, FUTA, SUTA
+    QString deductions;  // the amounts of the deductions whose amount text is not empty
+    QString employeeTax; // federal, social security, Medicare, state and local tax
+    QString employerTax; // employer social security and Medicare, FUTA, SUTA
 };
 Totals totals(const DataTable::Row &paycheck);
 
@@ -48,4 +47,4 @@ CheckNumberCheck checkNumber(const SQLiteDatabase &db, const QString &typed);
 void saveMemo(const SQLiteDatabase &db, qint64 id, const QString &memo);
 void saveCheckNumber(const SQLiteDatabase &db, qint64 id, qint64 checkNumber);
 
-}  // namespace PaycheckDetail
+} // namespace PaycheckDetail

@@ -21,4 +21,4 @@ std::unique_ptr<SQLiteReader> reader(std::shared_ptr<const SQLiteDatabase> db, c
 // Deletes the paychecks with these T105 Ids in one statement. Throws SQLiteError.
 void remove(const SQLiteDatabase &db, const std::vector<qint64> &ids);
 
-}  // namespace PaycheckList
+} // namespace PaycheckList

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qint64 largestCents = 999999999;   // 9,999,999.99
+constexpr qint64 largestCents = 999999999; // 9,999,999.99
 
 CheckAmountEntry refused(const char *message, const char *information)
 {

@@ -5,17 +5,15 @@
 
 #include <optional>
 
-struct CheckAmountEntry
-{
+struct CheckAmountEntry {
     // Why the amount is refused: the alert's two texts.
-    struct Refusal
-    {
+    struct Refusal {
         QString message;
         QString information;
     };
 
-    qint64 cents = 0;                // when accepted
-    std::optional<Refusal> refusal;  // when refused
+    qint64 cents = 0;               // when accepted
+    std::optional<Refusal> refusal; // when refused
 
     double dollars() const { return double(cents) / 100.0; }
 

@@ -10,8 +10,7 @@
 // Every function throws SQLiteError when a statement fails.
 namespace CheckCategories {
 
-struct Category
-{
+struct Category {
     qint64 id = 0;
     QString name;
 };

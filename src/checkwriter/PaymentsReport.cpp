@@ -3,15 +3,15 @@
 #include "checks/CheckAmount.h"
 #include "checkwriter/WrittenChecks.h"
 #include "reports/ReportPage.h"
-#include "store/CompanyColumns.h"
 #include "store/BankSetupRow.h"
+#include "store/CompanyColumns.h"
 
 #include <QLocale>
 
 namespace {
 
 constexpr qreal firstRow = 188;
-constexpr qreal amountX = 492;   // of the amount column inside the row box
+constexpr qreal amountX = 492; // of the amount column inside the row box
 
 QString mediumDate(const QDate &date)
 {
@@ -59,8 +59,9 @@ ReportPage PaymentsReport::page(const SheetLayout &layout) const
         {QStringLiteral("Memo"), 160, 620, Text, QStringLiteral("memoStaticTextLabel")}};
     page.addColumnHeadings(columns, 160, 3);
     page.addRows(checks, [&columns](const Check &check) {
-        return ReportPage::cells(columns, {QString::number(check.checkNumber), mediumDate(check.date.date()),
-                                           check.payee, dollars(CheckAmount::cents(check.amount)), check.memo});
+        return ReportPage::cells(columns,
+                                 {QString::number(check.checkNumber), mediumDate(check.date.date()), check.payee,
+                                  dollars(CheckAmount::cents(check.amount)), check.memo});
     });
     page.addTotals({{QStringLiteral("Grand Total: ")}, columns[3].cell(dollars(totalCents))});
     return page;

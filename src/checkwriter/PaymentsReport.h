@@ -10,12 +10,11 @@
 
 #include <vector>
 
-struct PaymentsReport
-{
-    QString companyName;        // T100's Company1, the company line of the checks
-    QString period;             // "Jan 5, 2023 - Feb 5, 2023"
-    std::vector<Check> checks;  // the most recently entered first
-    qint64 totalCents = 0;      // the sum of the checks' whole cents
+struct PaymentsReport {
+    QString companyName;       // T100's Company1, the company line of the checks
+    QString period;            // "Jan 5, 2023 - Feb 5, 2023"
+    std::vector<Check> checks; // the most recently entered first
+    qint64 totalCents = 0;     // the sum of the checks' whole cents
 
     // Throws SQLiteError when a statement fails. Both days are included.
     static PaymentsReport read(const SQLiteDatabase &db, const QDate &from, const QDate &to);

@@ -1,8 +1,8 @@
 #include "checkwriter/WrittenChecks.h"
 
 #include "checks/Functions.h"
-#include "store/CompanyColumns.h"
 #include "store/BankSetupRow.h"
+#include "store/CompanyColumns.h"
 #include "store/SQLiteTransaction.h"
 
 namespace WrittenChecks {
@@ -35,9 +35,9 @@ SqlParams rowValues(const Check &check)
 
 std::unique_ptr<SQLiteReader> checksSince(std::shared_ptr<const SQLiteDatabase> db, const QDate &from)
 {
-    return std::make_unique<SQLiteReader>(std::move(db),
-                                          QStringLiteral("SELECT * FROM T104 WHERE CheckDate >= ? ORDER BY CheckID DESC"),
-                                          SqlParams{from.toString(dayPattern)});
+    return std::make_unique<SQLiteReader>(
+        std::move(db), QStringLiteral("SELECT * FROM T104 WHERE CheckDate >= ? ORDER BY CheckID DESC"),
+        SqlParams{from.toString(dayPattern)});
 }
 
 std::vector<Check> checksBetween(const SQLiteDatabase &db, const QDate &from, const QDate &to)

@@ -16,14 +16,14 @@ struct CompanyDetails {
     QString address1;
     QString address2;
     QString city;
-    QString stateCode;     // the state's code (St.ST100); empty while none is chosen
+    QString stateCode; // the state's code (St.ST100); empty while none is chosen
     QString zipCode;
     QString contactName;
     QString telephone;
     QString fax;
     QString email;
     QString webSite;
-    QString payFrequency;  // one of payFrequencies(); empty while none is chosen
+    QString payFrequency; // one of payFrequencies(); empty while none is chosen
 };
 
 class CompanyInformation

@@ -46,7 +46,8 @@ void DeductionSettings::saveEnabled(const SQLiteDatabase &db, const std::array<b
 
 DeductionDetails DeductionSettings::loadDetails(const SQLiteDatabase &db, int id)
 {
-    const DataTable::Row row = SetupFile::firstRow(db, QStringLiteral("SELECT * FROM T102 where ID= ?"), rowName(id), {id});
+    const DataTable::Row row
+        = SetupFile::firstRow(db, QStringLiteral("SELECT * FROM T102 where ID= ?"), rowName(id), {id});
     auto text = [&row](int column) { return size_t(column) < row.size() ? row[size_t(column)].text() : QString(); };
     DeductionDetails details;
     details.description = text(T102::Description);
@@ -56,7 +57,8 @@ DeductionDetails DeductionSettings::loadDetails(const SQLiteDatabase &db, int id
     details.excludeFromSSA = text(T102::FICATaxable) != QLatin1String("1");
     // The state treatment follows the federal one until it is set on its own.
     const QString state = text(T102::StateTaxTreatment);
-    details.excludeFromStateIncome = state == QLatin1String("2") || (state != QLatin1String("1") && details.excludeFromIncome);
+    details.excludeFromStateIncome
+        = state == QLatin1String("2") || (state != QLatin1String("1") && details.excludeFromIncome);
     details.box10 = SetupFile::ticked(Cell(text(T102::W2Box10)));
     details.box12 = SetupFile::ticked(Cell(text(T102::W2Box12)));
     details.box14 = SetupFile::ticked(Cell(text(T102::W2Box14)));
@@ -76,14 +78,14 @@ void DeductionSettings::saveDetails(const SQLiteDatabase &db, int id, const Dedu
 {
     // An empty limit is no limit, which the calculation reads from 0.
     const double limit = details.annualLimit.isEmpty() ? 0.0 : details.annualLimit.toDouble();
-    SetupFile::updateRow(db,
-                         QStringLiteral("UPDATE T102 SET Description = ?, AnnualLimit = ?, PctofIncome = ?, Taxable = ?, "
-                                        "FICATaxable = ?, W2Box10 = ?, W2Box12 = ?, W2Code = ?, ExField1 = ?, "
-                                        "ExField2 = ? WHERE ID = ?"),
-                         {removeQuotes(details.description), limit, details.percentage ? 1 : 0,
-                          details.excludeFromIncome ? 0 : 1, details.excludeFromSSA ? 0 : 1, details.box10 ? 1 : 0,
-                          details.box12 ? 1 : 0, removeQuotes(details.w2Code),
-                          details.box14 ? QStringLiteral("1") : QStringLiteral("0"),
-                          details.excludeFromStateIncome ? QStringLiteral("2") : QStringLiteral("1"), id},
-                         rowName(id));
+    SetupFile::updateRow(
+        db,
+        QStringLiteral("UPDATE T102 SET Description = ?, AnnualLimit = ?, PctofIncome = ?, Taxable = ?, "
+                       "FICATaxable = ?, W2Box10 = ?, W2Box12 = ?, W2Code = ?, ExField1 = ?, "
+                       "ExField2 = ? WHERE ID = ?"),
+        {removeQuotes(details.description), limit, details.percentage ? 1 : 0, details.excludeFromIncome ? 0 : 1,
+         details.excludeFromSSA ? 0 : 1, details.box10 ? 1 : 0, details.box12 ? 1 : 0, removeQuotes(details.w2Code),
+         details.box14 ? QStringLiteral("1") : QStringLiteral("0"),
+         details.excludeFromStateIncome ? QStringLiteral("2") : QStringLiteral("1"), id},
+        rowName(id));
 }

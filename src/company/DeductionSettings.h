@@ -29,7 +29,7 @@ struct DeductionDetails {
 class DeductionSettings
 {
 public:
-    static constexpr int count = 7;  // IDs 1 to 7
+    static constexpr int count = 7; // IDs 1 to 7
 
     using Deduction = SetupFile::Switch;
 

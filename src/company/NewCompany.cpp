@@ -64,8 +64,8 @@ std::optional<SetupProblem> NewCompany::accountNameProblem(const QString &typedC
     const QString name = accountName(typedCompanyName);
     const QString outlet = QStringLiteral("txtCompany");
     if (removeSpecialCharacters(name).trimmed().isEmpty())
-        return SetupProblem{QStringLiteral("Account name cannot be blank"), QStringLiteral("Please add an account name"),
-                            outlet};
+        return SetupProblem{QStringLiteral("Account name cannot be blank"),
+                            QStringLiteral("Please add an account name"), outlet};
     if (removeSpecialCharacters(name) != name)
         return SetupProblem{QStringLiteral("No special characters allowed in account name"),
                             QStringLiteral("Please use only letters and numbers in your account name"), outlet};
@@ -82,8 +82,8 @@ CompanyFileResult NewCompany::create(Preferences &prefs, const Entries &entries)
 {
     const QString folder = CompanyConnections::folder();
     const QString name = fileName(entries.company.companyName);
-    const CompanyFileResult created = createCompanyDatabase(
-        folder, name, [&entries](const SQLiteDatabase &db) { writeCompanyRows(db, entries); });
+    const CompanyFileResult created
+        = createCompanyDatabase(folder, name, [&entries](const SQLiteDatabase &db) { writeCompanyRows(db, entries); });
     if (!created.ok)
         return created;
 

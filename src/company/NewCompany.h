@@ -18,7 +18,7 @@ class NewCompany
 public:
     struct Entries {
         CompanyDetails company;
-        QString dateBasis;   // DateBasis::payPeriodEnd() or DateBasis::payDate()
+        QString dateBasis; // DateBasis::payPeriodEnd() or DateBasis::payDate()
         TaxDetails tax;
     };
 

@@ -11,15 +11,15 @@ class PreparerSettings
 {
 public:
     struct Setting {
-        int position;         // the setting's place among the settings
-        const char *element;  // its name in the settings file
-        const char *outlet;   // the field of the preparer window
+        int position;        // the setting's place among the settings
+        const char *element; // its name in the settings file
+        const char *outlet;  // the field of the preparer window
     };
 
     // Preparer's name, firm, address, city, state, PTIN, EIN, phone, ZIP code.
     static const std::array<Setting, 9> &settings();
 
-    using Values = std::array<QString, 9>;   // in the order of settings()
+    using Values = std::array<QString, 9>; // in the order of settings()
 
     // The stored values (empty for a setting the file lacks), as typed.
     static Values load(const Preferences &prefs);

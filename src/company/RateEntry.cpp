@@ -21,9 +21,9 @@ std::optional<SetupProblem> problem(const QString &text, const QString &caption,
 {
     if (isAcceptable(text))
         return std::nullopt;
-    return SetupProblem{QStringLiteral("Invalid Entry"),
-                        QStringLiteral("%1 must be a number of 0 or more, such as 2.7. \"%2\" is not.").arg(caption, text),
-                        outlet};
+    return SetupProblem{
+        QStringLiteral("Invalid Entry"),
+        QStringLiteral("%1 must be a number of 0 or more, such as 2.7. \"%2\" is not.").arg(caption, text), outlet};
 }
 
 } // namespace RateEntry

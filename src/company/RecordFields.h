@@ -10,11 +10,10 @@
 #include <span>
 #include <string_view>
 
-template <typename Record>
-struct RecordField {
+template <typename Record> struct RecordField {
     QString Record::*member;
-    int column;                 // position in the table's fixed column list
-    bool quotesRemoved = true;  // quote characters are shown and stored as blanks
+    int column;                // position in the table's fixed column list
+    bool quotesRemoved = true; // quote characters are shown and stored as blanks
 };
 
 // The record's texts from a "SELECT *" row (a missing cell reads as empty).

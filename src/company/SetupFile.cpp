@@ -39,8 +39,9 @@ std::vector<Switch> readSwitches(const SQLiteDatabase &db, const char *table, in
 {
     const DataTable rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
     if (rows.rowCount() < count)
-        throw SQLiteError(SQLiteError::Kind::Step,
-                          QStringLiteral("the company file holds %1 of its %2 %3").arg(rows.rowCount()).arg(count).arg(items));
+        throw SQLiteError(
+            SQLiteError::Kind::Step,
+            QStringLiteral("the company file holds %1 of its %2 %3").arg(rows.rowCount()).arg(count).arg(items));
     std::vector<Switch> switches;
     for (int i = 0; i < count; ++i) {
         const DataTable::Row &row = rows.array[size_t(i)];
@@ -54,7 +55,8 @@ void saveSwitches(const SQLiteDatabase &db, const char *table, std::span<const b
     const QString sql = QStringLiteral("UPDATE %1 SET Enabled = ? WHERE ID = ?").arg(QLatin1String(table));
     SQLiteTransaction transaction(db);
     for (int id = firstId; id <= int(states.size()); ++id)
-        updateRow(db, sql, {states[size_t(id - 1)] ? 1 : 0, id}, QStringLiteral("row %1 of %2").arg(id).arg(QLatin1String(table)));
+        updateRow(db, sql, {states[size_t(id - 1)] ? 1 : 0, id},
+                  QStringLiteral("row %1 of %2").arg(id).arg(QLatin1String(table)));
     transaction.commit();
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct SetupProblem {
-    QString message;      // alert message text
-    QString information;  // alert informative text
-    QString outlet;       // the field to mark; empty when no one field is at fault
+    QString message;     // alert message text
+    QString information; // alert informative text
+    QString outlet;      // the field to mark; empty when no one field is at fault
 };

@@ -12,9 +12,9 @@ class StateList
 {
 public:
     struct State {
-        QString code;           // St.ST100, "TX"
-        QString name;           // St.ST101, "Texas"
-        QString sutaWageLimit;  // St.ST102 in its plain text form
+        QString code;          // St.ST100, "TX"
+        QString name;          // St.ST101, "Texas"
+        QString sutaWageLimit; // St.ST102 in its plain text form
     };
 
     // Reads every state, in name order; throws SQLiteError when the tax tables

@@ -45,8 +45,8 @@ std::optional<SetupProblem> TaxSettings::problem(const TaxDetails &details, cons
     if (removeQuotes(details.ein).isEmpty())
         return SetupProblem{einTitle, QStringLiteral("The company EIN can't be empty!"), QStringLiteral("txtEIN")};
     for (const NumberField &field : numberFields) {
-        if (auto refused = RateEntry::problem(details.*field.member, QLatin1String(field.caption),
-                                              QLatin1String(field.outlet)))
+        if (auto refused
+            = RateEntry::problem(details.*field.member, QLatin1String(field.caption), QLatin1String(field.outlet)))
             return refused;
     }
     return std::nullopt;

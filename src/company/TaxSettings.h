@@ -14,9 +14,9 @@ struct TaxDetails {
     QString stateId;
     QString w3ControlNumber;
     QString w3EstablishmentNumber;
-    QString sutaRate;       // percent
-    QString sutaWageLimit;  // dollars
-    QString futaRate;       // percent
+    QString sutaRate;      // percent
+    QString sutaWageLimit; // dollars
+    QString futaRate;      // percent
 };
 
 class TaxSettings

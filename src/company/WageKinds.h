@@ -15,7 +15,7 @@ class SQLiteDatabase;
 class WageKinds
 {
 public:
-    static constexpr int count = 9;  // IDs 1 to 9; kind 1, regular pay, is always in use
+    static constexpr int count = 9; // IDs 1 to 9; kind 1, regular pay, is always in use
 
     using Kind = SetupFile::Switch;
 

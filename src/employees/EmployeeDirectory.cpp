@@ -30,10 +30,10 @@ bool hasManualRows(const SQLiteDatabase &db, const QString &ssn)
 
 int savedPaycheckCount(const SQLiteDatabase &db, const QString &ssn)
 {
-    return int(db.query(QStringLiteral("SELECT COUNT(*) FROM T105 WHERE SSN = ? AND IFNULL(S127, '') <> 'Manual'"),
-                        {ssn})
-                   .cell(0, 0)
-                   .toInteger());
+    return int(
+        db.query(QStringLiteral("SELECT COUNT(*) FROM T105 WHERE SSN = ? AND IFNULL(S127, '') <> 'Manual'"), {ssn})
+            .cell(0, 0)
+            .toInteger());
 }
 
 bool removeEmployee(const SQLiteDatabase &db, qint64 eid, const QString &ssn)

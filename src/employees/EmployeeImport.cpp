@@ -129,7 +129,7 @@ class StateCodes
 public:
     explicit StateCodes(const StateDirectory &states)
         : m_states(states)
-    {}
+    { }
 
     // The code of the row's state, given by code or name; empty when it is no state.
     QString codeOf(const CsvReader::Record &row, const Mapping &mapping)
@@ -179,7 +179,7 @@ public:
     ProgressReport(const Progress &progress, qsizetype total)
         : m_progress(progress)
         , m_total(total)
-    {}
+    { }
 
     bool goOn(qsizetype done) const
     {
@@ -326,13 +326,13 @@ std::optional<Message> rowProblem(const std::vector<const CsvReader::Record *> &
                                   const Mapping &mapping, StateCodes &codes)
 {
     const QString error = QStringLiteral("CSV Error");
-    if (const std::vector<int> unfit =
-            linesOf(rows, [&](const CsvReader::Record &row) { return row.fields.size() != file.columnTitles.size(); });
+    if (const std::vector<int> unfit
+        = linesOf(rows, [&](const CsvReader::Record &row) { return row.fields.size() != file.columnTitles.size(); });
         !unfit.empty())
         return rowsMessage(QStringLiteral("CSV"), unfit,
                            QStringLiteral(" do not match the amount of columns as the other rows"));
-    if (const std::vector<int> control =
-            linesOf(rows, [&](const CsvReader::Record &row) { return holdsControlCharacter(row, mapping); });
+    if (const std::vector<int> control
+        = linesOf(rows, [&](const CsvReader::Record &row) { return holdsControlCharacter(row, mapping); });
         !control.empty())
         return rowsMessage(error, control,
                            QStringLiteral(" hold a control character (such as NUL) that no name or address can "
@@ -347,13 +347,13 @@ std::optional<Message> rowProblem(const std::vector<const CsvReader::Record *> &
                            QStringLiteral(" have malformed data values in certain columns. The error is likely one "
                                           "entry having too many characters, please check the max char limit for each "
                                           "box"));
-    if (const std::vector<int> unknownStates =
-            linesOf(rows, [&](const CsvReader::Record &row) { return codes.codeOf(row, mapping).isEmpty(); });
+    if (const std::vector<int> unknownStates
+        = linesOf(rows, [&](const CsvReader::Record &row) { return codes.codeOf(row, mapping).isEmpty(); });
         !unknownStates.empty())
         return rowsMessage(error, unknownStates,
                            QStringLiteral(" have a state that is neither a state's two-letter code nor its name"));
-    if (const std::vector<int> badSsns =
-            linesOf(rows, [&](const CsvReader::Record &row) { return ssnOf(row, mapping).isEmpty(); });
+    if (const std::vector<int> badSsns
+        = linesOf(rows, [&](const CsvReader::Record &row) { return ssnOf(row, mapping).isEmpty(); });
         !badSsns.empty())
         return rowsMessage(error, badSsns,
                            QStringLiteral(" have an SSN that is not nine digits (dashes and blanks aside)"));
@@ -409,8 +409,8 @@ ParsedFile read(const QByteArray &bytes, const QString &delimiterEntry, const QS
 
 ParsedFile parse(const QString &text, const QString &delimiterEntry, const QString &qualifier)
 {
-    CsvReader::Result read =
-        CsvReader(delimiterOf(delimiterEntry), qualifier, {maximumColumns, maximumLineLength}).read(text);
+    CsvReader::Result read
+        = CsvReader(delimiterOf(delimiterEntry), qualifier, {maximumColumns, maximumLineLength}).read(text);
     if (read.tooLongLine)
         return unreadableFile(QStringLiteral("Line %1 is longer than %2 characters, far longer than a line of "
                                              "employees. Please check that this is the file you mean to import.")
@@ -462,8 +462,8 @@ Checked check(const ParsedFile &file, const Mapping &mapping, int startLine, con
     if (std::optional<Message> repeated = repeatedSsns(rows, mapping, db))
         return {repeated};
 
-    const std::optional<std::vector<std::pair<int, QString>>> failures =
-        failingRows(rows, mapping, db, codes, progress);
+    const std::optional<std::vector<std::pair<int, QString>>> failures
+        = failingRows(rows, mapping, db, codes, progress);
     if (!failures)
         return {std::nullopt, true};
     if (failures->empty())
@@ -519,9 +519,10 @@ Outcome importRows(const ParsedFile &file, const Mapping &mapping, int startLine
     try {
         transaction.commit();
     } catch (const SQLiteError &error) {
-        return {0, Message{QStringLiteral("Import Failed"),
-                           QStringLiteral("The employees could not be saved: %1. No employee was imported.")
-                               .arg(error.message())}};
+        return {0,
+                Message{QStringLiteral("Import Failed"),
+                        QStringLiteral("The employees could not be saved: %1. No employee was imported.")
+                            .arg(error.message())}};
     }
     return {int(rows.size()), std::nullopt};
 }

@@ -132,8 +132,8 @@ Texts textsOf(const Values &values)
 
 std::optional<std::size_t> positionOf(T103::Column column)
 {
-    const auto found =
-        std::find_if(fields.begin(), fields.end(), [column](const Field &field) { return field.column == column; });
+    const auto found
+        = std::find_if(fields.begin(), fields.end(), [column](const Field &field) { return field.column == column; });
     if (found == fields.end())
         return std::nullopt;
     return std::size_t(found - fields.begin());
@@ -147,9 +147,9 @@ SaveResult save(const SQLiteDatabase &db, qint64 eid, const Values &values, Quot
 SaveResult save(const SQLiteDatabase &db, qint64 eid, const Texts &texts, Quotes quotes)
 {
     // Built once: an import saves one employee after another with the same statement.
-    static const QString insert = QStringLiteral("INSERT INTO T103 (%1) VALUES (%2)")
-                                      .arg(columnList(), QStringList(int(fields.size()), QStringLiteral("?"))
-                                                             .join(QStringLiteral(", ")));
+    static const QString insert
+        = QStringLiteral("INSERT INTO T103 (%1) VALUES (%2)")
+              .arg(columnList(), QStringList(int(fields.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
     static const QString update = [] {
         QStringList assignments;
         for (const Field &field : fields)

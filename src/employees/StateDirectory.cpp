@@ -39,9 +39,9 @@ std::optional<QString> StateDirectory::codeOf(const QString &codeOrName) const
 {
     if (!m_db)
         return std::nullopt;
-    const DataTable table =
-        m_db->query(QStringLiteral("SELECT ST100 FROM St WHERE ST100 = ?1 COLLATE NOCASE OR ST101 = ?1 COLLATE NOCASE"),
-                    {codeOrName});
+    const DataTable table = m_db->query(
+        QStringLiteral("SELECT ST100 FROM St WHERE ST100 = ?1 COLLATE NOCASE OR ST101 = ?1 COLLATE NOCASE"),
+        {codeOrName});
     if (table.rowCount() == 0)
         return std::nullopt;
     return table.cell(0, 0).text();

@@ -18,7 +18,7 @@ class StateDirectory
 public:
     explicit StateDirectory(const SQLiteDatabase *taxDatabase)
         : m_db(taxDatabase)
-    {}
+    { }
 
     // Every state's name, in name order.
     QStringList stateNames() const;

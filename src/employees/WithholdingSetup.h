@@ -35,7 +35,7 @@ struct WithholdingSetup {
     bool asksAnything() const
     {
         return extraStateTax || county || percentOfFederal || allowances1 || allowances2 || allowances3
-               || filingStatusOffered;
+            || filingStatusOffered;
     }
 
     // The set-up of a state's row; none when the row has fewer than 19 cells.

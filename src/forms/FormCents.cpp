@@ -22,8 +22,7 @@ Cents roundedQuotient(qint64 numerator, qint64 denominator)
 
 Cents fromText(const QString &text)
 {
-    static const QRegularExpression leadingNumber(
-        QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?([eE][+-]?\\d+)?"));
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch match = leadingNumber.match(text);
     const QString whole = match.captured(2);
     const QString fraction = match.captured(3);

@@ -4,8 +4,7 @@
 #include <QString>
 
 // They preset the dates of the next paycheck the window opens for; never saved.
-struct LastPaycheckDates
-{
+struct LastPaycheckDates {
     static inline QString lastEndDate;
     static inline QString lastStartDate;
     static inline QString lastPayrollDate;

@@ -102,13 +102,12 @@ ManualYearToDate::Totals ManualYearToDate::totals(const QHash<QString, QString> 
 {
     auto value = [&texts](const char *outlet) { return Exact::ofText(texts.value(QLatin1String(outlet))); };
     Exact gross;
-    for (const char *pay : {"txtPaySalary", "txtPayRegular", "txtPayOT", "txtPayVacation", "txtPaySick",
-                            "txtUDPay1Val", "txtUDPay2Val", "txtUDPay3Val", "txtUDPay4Val", "txtUDPay5Val"})
+    for (const char *pay : {"txtPaySalary", "txtPayRegular", "txtPayOT", "txtPayVacation", "txtPaySick", "txtUDPay1Val",
+                            "txtUDPay2Val", "txtUDPay3Val", "txtUDPay4Val", "txtUDPay5Val"})
         gross += value(pay);
     Exact net = gross;
-    for (const char *less : {"txtUD1Val", "txtUD2Val", "txtUD3Val", "txtUD4Val", "txtUD5Val", "txtUD6Val",
-                             "txtUD7Val", "txtIncomeTax", "txtStateIncomeTax", "txtSSTax", "txtMedicareTax",
-                             "txtLocalTax"})
+    for (const char *less : {"txtUD1Val", "txtUD2Val", "txtUD3Val", "txtUD4Val", "txtUD5Val", "txtUD6Val", "txtUD7Val",
+                             "txtIncomeTax", "txtStateIncomeTax", "txtSSTax", "txtMedicareTax", "txtLocalTax"})
         net -= value(less);
     return {gross.cents(), net.cents()};
 }
@@ -133,7 +132,8 @@ void ManualYearToDate::save(const QHash<QString, QString> &texts)
 
 void ManualYearToDate::updateManualRow(const SqlParams &values) const
 {
-    m_db.execute(QStringLiteral("UPDATE T105 SET ") + assignments() + QStringLiteral(" WHERE SSN = ? AND S127 = 'Manual'"),
+    m_db.execute(QStringLiteral("UPDATE T105 SET ") + assignments()
+                     + QStringLiteral(" WHERE SSN = ? AND S127 = 'Manual'"),
                  values);
     if (m_db.changes() == 0)
         throw NoManualRow();

@@ -31,7 +31,10 @@ public:
     // `adding`: the employee has no manual row yet; it is staged in T107 and the
     // first save copies it into T105. Every later save updates that row.
     ManualYearToDate(const SQLiteDatabase &db, const QString &ssn, bool adding)
-        : m_db(db), m_ssn(ssn), m_adding(adding) {}
+        : m_db(db)
+        , m_ssn(ssn)
+        , m_adding(adding)
+    { }
 
     bool adding() const { return m_adding; }
 
@@ -54,7 +57,9 @@ public:
     class NoManualRow : public std::runtime_error
     {
     public:
-        NoManualRow() : std::runtime_error("no manual row") {}
+        NoManualRow()
+            : std::runtime_error("no manual row")
+        { }
     };
 
 private:

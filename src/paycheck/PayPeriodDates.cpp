@@ -36,8 +36,7 @@ QString defaultPeriodStart(const QString &frequency, const QDateTime &now)
         // Stored with two-digit month and day, so SQLite's date functions and
         // text comparisons read it like every other stored date.
         const int firstDay = today.day() >= 16 ? 16 : 1;
-        return DatePattern::formatStored(QDateTime(QDate(today.year(), today.month(), firstDay),
-                                                   QTime(0, 0, 1)));
+        return DatePattern::formatStored(QDateTime(QDate(today.year(), today.month(), firstDay), QTime(0, 0, 1)));
     }
     if (frequency == QLatin1String("Monthly")) {
         // Day (today + 1) of last month, carried over into this month when last
@@ -82,8 +81,8 @@ void writeToWorkingRows(const SQLiteDatabase &db, const PayPeriodPreset &preset)
 {
     db.execute(QStringLiteral("UPDATE T108 SET S127 = ?, DateEndPeriod = ?, DateStartPeriod = ?, "
                               "DateSubmitted = ?, DateLastEdit = ?, S116 = ?, S117 = ?"),
-               {preset.frequency, preset.endText, preset.startText, preset.payrollText,
-                preset.editText, preset.sutaRate, preset.sutaWageLimit});
+               {preset.frequency, preset.endText, preset.startText, preset.payrollText, preset.editText,
+                preset.sutaRate, preset.sutaWageLimit});
 }
 
 } // namespace PayPeriodDates

@@ -11,10 +11,10 @@ class SQLiteDatabase;
 
 // What the calculation reads besides the working row.
 struct PaycheckCalculationInputs {
-    QDateTime payrollDate;    // check date (dtpPayrollDate)
-    QString futaRateText;     // T101 ExtraText2, percent
-    bool manualTax = false;   // taxes as typed (ckManualInput)
-    QString repaymentText;    // deferred social security repaid on this check (txtSSPayback)
+    QDateTime payrollDate;  // check date (dtpPayrollDate)
+    QString futaRateText;   // T101 ExtraText2, percent
+    bool manualTax = false; // taxes as typed (ckManualInput)
+    QString repaymentText;  // deferred social security repaid on this check (txtSSPayback)
 };
 
 namespace PaycheckCalculation {

@@ -68,8 +68,7 @@ RowLayout rowLayout(const DataTable::Row &shortRow)
         if (!hasCaption(row, captionColumn))
             return;
         layout.shownLines.push_back(line);
-        layout.captions.emplace_back(outletName(PaycheckFields::optionalRows[line][0]),
-                                     row[captionColumn].text());
+        layout.captions.emplace_back(outletName(PaycheckFields::optionalRows[line][0]), row[captionColumn].text());
     };
 
     if (parseBool(row[Row::Salaried].text()))
@@ -100,7 +99,12 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     auto set = [&texts](const char *outlet, const QString &text) { texts.emplace_back(outletName(outlet), text); };
 
     // Earnings, each only when its line applies.
-    struct Earning { bool applies; const char *outlet; double cache; int column; };
+    struct Earning {
+        bool applies;
+        const char *outlet;
+        double cache;
+        int column;
+    };
     const Earning earnings[] = {
         {parseBool(row[Row::Salaried].text()), "txtPaySalaryYTD", c.summary15, Row::SalaryPay},
         {hasCaption(row, Row::RegularCaption), "txtPayregularYTD", c.summary16, Row::RegularPay},
@@ -126,7 +130,7 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     // Deductions from 7 down to 1, as the total adds them.
     const std::array<const char *, 7> deductionLabels{"lbUD1ValYTD", "lbUD2ValYTD", "lbUD3ValYTD", "lbUD4ValYTD",
                                                       "lbUD5ValYTD", "lbUD6ValYTD", "lbUD7ValYTD"};
-    const std::array<double, 7> deductionCaches{c.summary1, c.summary2, c.summary3, c.summary4,
+    const std::array<double, 7> deductionCaches{c.summary1, c.summary2,  c.summary3, c.summary4,
                                                 c.summary5, c.summary29, c.summary30};
     double totalDeduction = 0.0;
     for (int i = 6; i >= 0; --i) {
@@ -139,12 +143,12 @@ OutletTexts yearToDateTexts(const DataTable::Row &shortRow, const YearToDateCach
     set("txtTotalDeduction", amountText(totalDeduction));
 
     const double localTax = lenientCell(row, Row::LocalTax);
-    set("txtTotalTax", amountText(lenientCell(row, Row::FederalIncomeTax) + lenientCell(row, Row::SocialSecurityTax)
-                                  + lenientCell(row, Row::MedicareTax) + lenientCell(row, Row::StateIncomeTax)
-                                  + localTax));
-    set("lbTotalEmployerTax", amountText(lenientCell(row, Row::EmployerSocialSecurity)
-                                         + lenientCell(row, Row::EmployerMedicare)
-                                         + lenientCell(row, Row::Futa) + lenientCell(row, Row::Suta)));
+    set("txtTotalTax",
+        amountText(lenientCell(row, Row::FederalIncomeTax) + lenientCell(row, Row::SocialSecurityTax)
+                   + lenientCell(row, Row::MedicareTax) + lenientCell(row, Row::StateIncomeTax) + localTax));
+    set("lbTotalEmployerTax",
+        amountText(lenientCell(row, Row::EmployerSocialSecurity) + lenientCell(row, Row::EmployerMedicare)
+                   + lenientCell(row, Row::Futa) + lenientCell(row, Row::Suta)));
 
     set("txtIncomeTaxYTD", yearToDate(c.summary6, row, Row::FederalIncomeTax));
     set("txtSSTaxYTD", yearToDate(c.summary7, row, Row::SocialSecurityTax));

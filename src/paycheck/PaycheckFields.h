@@ -59,10 +59,14 @@ inline constexpr std::array<EntryField, 30> entries{{
 }};
 
 // The taxes typed by hand in manual-tax mode (enabled with the check number).
-inline constexpr std::array<const char *, 8> manualTaxFields{
-    "txtIncomeTax", "txtSSTax", "txtMedicareTax", "txtStateIncomeTax",
-    "txtEmployerSocialSecurity", "txtEmployerMedicare", "txtEmployerFedUnemployment",
-    "txtEmployerStateUnemployment"};
+inline constexpr std::array<const char *, 8> manualTaxFields{"txtIncomeTax",
+                                                             "txtSSTax",
+                                                             "txtMedicareTax",
+                                                             "txtStateIncomeTax",
+                                                             "txtEmployerSocialSecurity",
+                                                             "txtEmployerMedicare",
+                                                             "txtEmployerFedUnemployment",
+                                                             "txtEmployerStateUnemployment"};
 
 // The fields the display fills with the text form of a working-row cell, in order.
 inline constexpr std::array<Field, 49> shown{{
@@ -158,8 +162,8 @@ inline constexpr int FirstPayItemLine = 5;
 inline constexpr int FirstDeductionLine = 10;
 
 // The annual-limit captions of deductions 1 to 7.
-inline constexpr std::array<const char *, 7> deductionLimitLabels{
-    "label23", "label24", "label25", "label26", "label27", "label43", "label47"};
+inline constexpr std::array<const char *, 7> deductionLimitLabels{"label23", "label24", "label25", "label26",
+                                                                  "label27", "label43", "label47"};
 
 // Where a column of the working-row update takes its value from.
 enum class Source { Field, RowCell, Memo, EditTime };

@@ -1,8 +1,8 @@
 #include "paycheck/PaycheckQueries.h"
 
+#include "store/BankSetupRow.h"
 #include "store/CompanyColumns.h"
 #include "store/NumberReading.h"
-#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 
 namespace PaycheckQueries {

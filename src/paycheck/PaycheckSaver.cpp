@@ -5,10 +5,10 @@
 #include "platform/DatePattern.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
+#include "store/BankSetupRow.h"
 #include "store/CompanyColumns.h"
 #include "store/Globals.h"
 #include "store/Helpers.h"
-#include "store/BankSetupRow.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteTransaction.h"
 
@@ -34,7 +34,7 @@ QString workingRowUpdate()
     for (const PaycheckFields::SavedColumn &saved : PaycheckFields::savedColumns)
         assignments.append(QStringLiteral("[%1] = ?").arg(columnName(saved.column)));
     return QStringLiteral("UPDATE T108 SET ") + assignments.join(QStringLiteral(", "))
-         + QStringLiteral(" WHERE SSN = ?");
+        + QStringLiteral(" WHERE SSN = ?");
 }
 
 // "INSERT INTO T105 (<125 columns>) SELECT <125 columns> FROM T108 WHERE SSN = ?"
@@ -45,7 +45,7 @@ QString historyCopy()
         columns.append(QStringLiteral("[%1]").arg(columnName(i)));
     const QString list = columns.join(QStringLiteral(", "));
     return QStringLiteral("INSERT INTO T105 (") + list + QStringLiteral(") SELECT ") + list
-         + QStringLiteral(" FROM T108 WHERE SSN = ?");
+        + QStringLiteral(" FROM T108 WHERE SSN = ?");
 }
 
 PaycheckSaver::Notice failure(const SQLiteError &error)
@@ -125,8 +125,8 @@ PaycheckSaver::Plan PaycheckSaver::prepare(const Entry &entry) const
         updateWorkingRow(entry);
         Plan plan = checkPaycheck(entry);
         if (!plan.refusal)
-            plan.taxYearQuestion =
-                taxYearQuestion(DatePattern::parseStored(rowText(entry.row, Row::DateSubmitted)).date());
+            plan.taxYearQuestion
+                = taxYearQuestion(DatePattern::parseStored(rowText(entry.row, Row::DateSubmitted)).date());
         return plan;
     } catch (const SQLiteError &error) {
         return {failure(error), std::nullopt, std::nullopt, std::nullopt};
@@ -136,14 +136,14 @@ PaycheckSaver::Plan PaycheckSaver::prepare(const Entry &entry) const
 std::optional<PaycheckSaver::SavedMatch> PaycheckSaver::earliestSavedFrom(const QString &ssn,
                                                                           const QString &endText) const
 {
-    const DataTable found = m_db.query(
-        QStringLiteral("SELECT DateEndPeriod, Id, CheckNo FROM T105 WHERE SSN = ? "
-                       "AND strftime('%Y%m%d', DateEndPeriod) >= strftime('%Y%m%d', ?) "
-                       "ORDER BY DateEndPeriod ASC"),
-        {ssn, endText});
+    const DataTable found = m_db.query(QStringLiteral("SELECT DateEndPeriod, Id, CheckNo FROM T105 WHERE SSN = ? "
+                                                      "AND strftime('%Y%m%d', DateEndPeriod) >= strftime('%Y%m%d', ?) "
+                                                      "ORDER BY DateEndPeriod ASC"),
+                                       {ssn, endText});
     if (found.rowCount() == 0)
         return std::nullopt;
-    return SavedMatch{DatePattern::storedDay(found.cell(0, 0).text()), found.cell(0, 1).text(), found.cell(0, 2).text()};
+    return SavedMatch{DatePattern::storedDay(found.cell(0, 0).text()), found.cell(0, 1).text(),
+                      found.cell(0, 2).text()};
 }
 
 PaycheckSaver::Plan PaycheckSaver::checkPaycheck(const Entry &entry) const

@@ -14,7 +14,9 @@ class SQLiteDatabase;
 class PaycheckSaver
 {
 public:
-    explicit PaycheckSaver(const SQLiteDatabase &db) : m_db(db) {}
+    explicit PaycheckSaver(const SQLiteDatabase &db)
+        : m_db(db)
+    { }
 
     // What the save takes from the window: the calculated working row and the
     // texts of the fields as shown (by outlet name, txtCheckNo and txtMemo too).
@@ -73,7 +75,7 @@ public:
 
 private:
     struct SavedMatch {
-        QString endDay;   // first 10 characters of its DateEndPeriod
+        QString endDay; // first 10 characters of its DateEndPeriod
         QString id;
         QString checkNo;
     };

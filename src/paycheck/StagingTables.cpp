@@ -19,10 +19,10 @@ const QString insertManualRow = QStringLiteral("insert into T107 (") + manualRow
     + QStringLiteral(", S113, S127) select ") + manualRowColumns
     + QStringLiteral(", 0, 'Manual' from T103 where SSN = ?");
 
-const QString captionsUpdate = QStringLiteral(
-    " SET S1231 = ?, S1232 = ?, S1233 = ?, S1234 = ?, S1235 = ?, S1236 = ?, S1237 = ?, "
-    "HourlyPay1 = ?, HourlyPay2 = ?, HourlyPay3 = ?, HourlyPay4 = ?, "
-    "S1251 = ?, S1252 = ?, S1253 = ?, S1254 = ?, S1255 = ?");
+const QString captionsUpdate
+    = QStringLiteral(" SET S1231 = ?, S1232 = ?, S1233 = ?, S1234 = ?, S1235 = ?, S1236 = ?, S1237 = ?, "
+                     "HourlyPay1 = ?, HourlyPay2 = ?, HourlyPay3 = ?, HourlyPay4 = ?, "
+                     "S1251 = ?, S1252 = ?, S1253 = ?, S1254 = ?, S1255 = ?");
 
 QString tableName(StagingTables::Table table)
 {

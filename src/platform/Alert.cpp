@@ -23,8 +23,7 @@ using Installed = ServiceSlot<AlertPresenter, ConsolePresenter>;
 Alert::Alert(const QString &message, const QString &information)
     : messageText(message)
     , informativeText(information)
-{
-}
+{ }
 
 int Alert::runModal() const
 {

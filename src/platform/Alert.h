@@ -13,7 +13,7 @@ public:
 
     QString messageText;
     QString informativeText;
-    QStringList buttons;   // in the order added; the first is the default
+    QStringList buttons; // in the order added; the first is the default
 
     void addButton(const QString &title) { buttons.append(title); }
 

@@ -6,8 +6,8 @@
 class Bundle
 {
 public:
-    static QString name();            // "Brindleway"
-    static QString version();         // the short version string
+    static QString name();    // "Brindleway"
+    static QString version(); // the short version string
     static QString resourcesDir();
     static QString resourcePath(const QString &fileName);
 

@@ -13,14 +13,14 @@ namespace {
 
 // One piece of a pattern: a field (letter repeated `count` times) or literal text.
 struct Token {
-    QChar field;      // null for literal text
+    QChar field; // null for literal text
     int count = 0;
     QString literal;
 
     bool isNumber() const
     {
-        return !field.isNull() && !(field == QLatin1Char('M') && count >= 3)
-            && field != QLatin1Char('E') && field != QLatin1Char('a');
+        return !field.isNull() && !(field == QLatin1Char('M') && count >= 3) && field != QLatin1Char('E')
+            && field != QLatin1Char('a');
     }
 };
 
@@ -126,7 +126,9 @@ QString formatField(const Token &token, const QDateTime &moment, const QLocale &
 class FieldReader
 {
 public:
-    explicit FieldReader(const QString &text) : m_text(text) {}
+    explicit FieldReader(const QString &text)
+        : m_text(text)
+    { }
 
     bool atEnd() const { return m_pos == m_text.size(); }
 
@@ -188,7 +190,7 @@ QStringList monthNames(const QLocale &locale)
         for (int month = 1; month <= 12; ++month)
             names.append(locale.monthName(month, form));
     }
-    return names;   // index % 12 + 1 is the month
+    return names; // index % 12 + 1 is the month
 }
 
 QStringList dayNames(const QLocale &locale)
@@ -250,20 +252,34 @@ QDateTime parse(const QString &text, const QString &pattern)
             // A number field directly followed by another has exactly its width.
             const bool abutting = i + 1 < tokens.size() && tokens.at(i + 1).isNumber();
             const int natural = token.field == QLatin1Char('y') ? 4 : 2;
-            const auto value = reader.number(abutting ? token.count : 1,
-                                             abutting ? token.count : std::max(token.count, natural));
+            const auto value
+                = reader.number(abutting ? token.count : 1, abutting ? token.count : std::max(token.count, natural));
             if (!value)
                 return {};
             switch (token.field.toLatin1()) {
             case 'y':
                 year = token.count == 2 && reader.lastDigits() == 2 ? windowedYear(*value) : *value;
                 break;
-            case 'M': month = *value; break;
-            case 'd': day = *value; break;
-            case 'h': hour = *value; twelveHourClock = true; break;
-            case 'H': hour = *value; twelveHourClock = false; break;
-            case 'm': minute = *value; break;
-            case 's': second = *value; break;
+            case 'M':
+                month = *value;
+                break;
+            case 'd':
+                day = *value;
+                break;
+            case 'h':
+                hour = *value;
+                twelveHourClock = true;
+                break;
+            case 'H':
+                hour = *value;
+                twelveHourClock = false;
+                break;
+            case 'm':
+                minute = *value;
+                break;
+            case 's':
+                second = *value;
+                break;
             }
             continue;
         }

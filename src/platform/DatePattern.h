@@ -21,7 +21,7 @@ inline constexpr auto storedDateTime = "yyyy-MM-dd HH:mm:ss";
 
 // An invalid moment gives the empty text.
 QString format(const QDateTime &moment, const QString &pattern);
-QString format(const QDate &date, const QString &pattern);   // at midnight
+QString format(const QDate &date, const QString &pattern); // at midnight
 
 // The whole text must match the pattern and name a real date and time, else the
 // result is invalid. Fields the pattern lacks default to 1970-01-01 00:00:00;

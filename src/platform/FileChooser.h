@@ -7,10 +7,10 @@
 #include <memory>
 
 struct FilePanelOptions {
-    QString title;           // the panel's title (its question to the user)
-    QString directory;       // folder the panel starts in; empty: the panel's own choice
-    QString proposedName;    // save panel: the file name offered
-    QStringList fileTypes;   // allowed extensions without the dot ("dat", "csv"); empty: any
+    QString title;         // the panel's title (its question to the user)
+    QString directory;     // folder the panel starts in; empty: the panel's own choice
+    QString proposedName;  // save panel: the file name offered
+    QStringList fileTypes; // allowed extensions without the dot ("dat", "csv"); empty: any
 };
 
 class FileChooser

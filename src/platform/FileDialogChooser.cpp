@@ -25,10 +25,10 @@ bool mayReplace(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return true;
-    return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Save"),
-                                 QStringLiteral("%1 already exists. Do you want to replace it?")
-                                     .arg(QFileInfo(path).fileName()))
-           == QMessageBox::Yes;
+    return QMessageBox::question(
+               QApplication::activeWindow(), QStringLiteral("Save"),
+               QStringLiteral("%1 already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()))
+        == QMessageBox::Yes;
 }
 
 QString runDialog(const FilePanelOptions &options, QFileDialog::AcceptMode mode, const QString &start)

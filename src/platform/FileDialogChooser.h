@@ -23,5 +23,5 @@ private:
     // Keeps the chosen file's folder for the next panel.
     QString remembered(const QString &chosen);
 
-    QString m_lastFolder;  // the folder of the file last chosen, where the next panel without a folder opens
+    QString m_lastFolder; // the folder of the file last chosen, where the next panel without a folder opens
 };

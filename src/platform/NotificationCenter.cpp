@@ -30,8 +30,7 @@ void NotificationCenter::observe(const QString &name, QObject *receiver, Handler
     const bool known = std::any_of(m_observations.begin(), m_observations.end(),
                                    [receiver](const Observation &o) { return o.receiverKey == receiver; });
     if (!known) {
-        connect(receiver, &QObject::destroyed, this,
-                [this, receiver] { removeObserver(receiver); });
+        connect(receiver, &QObject::destroyed, this, [this, receiver] { removeObserver(receiver); });
     }
     m_observations.push_back({m_nextId++, name, receiver, receiver, std::move(handler)});
 }
@@ -43,9 +42,8 @@ void NotificationCenter::removeObserver(const QObject *receiver)
 
 void NotificationCenter::removeObserver(const QObject *receiver, const QString &name)
 {
-    std::erase_if(m_observations, [receiver, &name](const Observation &o) {
-        return o.receiverKey == receiver && o.name == name;
-    });
+    std::erase_if(m_observations,
+                  [receiver, &name](const Observation &o) { return o.receiverKey == receiver && o.name == name; });
 }
 
 bool NotificationCenter::isObserving(quint64 id) const

@@ -37,7 +37,7 @@ private:
     struct Observation {
         quint64 id;
         QString name;
-        const QObject *receiverKey;   // identity, valid after destruction started
+        const QObject *receiverKey; // identity, valid after destruction started
         QPointer<QObject> receiver;
         Handler handler;
     };

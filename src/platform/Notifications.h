@@ -22,7 +22,7 @@ inline constexpr auto deductionSetupRefresh = "DeductionSetup_Refresh";
 inline constexpr auto wageSetupRefresh = "WageSetup_Refresh";
 inline constexpr auto ptoListRefresh = "PTOList_Refresh";
 inline constexpr auto employeeChangeState = "Employee_ChangeState";
-inline constexpr auto saveMapping = "save mapping";   // the object is the mapping's name
+inline constexpr auto saveMapping = "save mapping"; // the object is the mapping's name
 inline constexpr auto loadCategoryTable = "loadCategoryTable";
 inline constexpr auto updateCategories = "updateCategories";
 
@@ -33,4 +33,4 @@ inline constexpr auto updateCheckTable = "update check table";
 inline constexpr auto updateAll = "update all";
 inline constexpr std::array checkSetupChanges{updateCheckTable, updateAll};
 
-}  // namespace Notifications
+} // namespace Notifications

@@ -6,8 +6,7 @@
 
 namespace {
 
-template<typename T>
-QString shortestOf(T value)
+template <typename T> QString shortestOf(T value)
 {
     if (!std::isfinite(value))
         return value != value ? QStringLiteral("nan") : (value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf"));

@@ -6,8 +6,7 @@
 
 // The program installs the real implementation at start, tests install their own;
 // until then, and whenever null is installed, the fallback serves.
-template<typename Service, typename Fallback>
-class ServiceSlot
+template <typename Service, typename Fallback> class ServiceSlot
 {
 public:
     // Installs the implementation; returns the previous one.

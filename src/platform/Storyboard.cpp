@@ -4,9 +4,9 @@
 #include "platform/ScreenFit.h"
 
 #include <QDialog>
-#include <QWidget>
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -81,7 +81,8 @@ int StoryboardDetail::runPreparedWindow(const QString &storyboard, const QString
     auto *dialog = qobject_cast<QDialog *>(widget.get());
     if (!dialog) {
         if (widget)
-            Console::print(QStringLiteral("Scene \"%1\" of storyboard \"%2\" is not a window").arg(identifier, storyboard));
+            Console::print(
+                QStringLiteral("Scene \"%1\" of storyboard \"%2\" is not a window").arg(identifier, storyboard));
         return -1;
     }
     if (!prepare(*dialog)) {

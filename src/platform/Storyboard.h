@@ -22,16 +22,14 @@ public:
     // subsystem registers its scenes from one function that the shell calls at start.
     static Factory registerScene(const QString &storyboard, const QString &identifier, Factory factory);
     // Registers the scene as a new `Scene(parent)`.
-    template <typename Scene>
-    static void registerScene(const QString &storyboard, const QString &identifier)
+    template <typename Scene> static void registerScene(const QString &storyboard, const QString &identifier)
     {
         registerScene(storyboard, identifier, [](QWidget *parent) -> QWidget * { return new Scene(parent); });
     }
     static void unregisterScene(const QString &storyboard, const QString &identifier);
 
     // One registered scene, as instantiate() takes it.
-    struct Scene
-    {
+    struct Scene {
         QString storyboard;
         QString identifier;
     };
@@ -42,8 +40,7 @@ public:
     // A new widget of the scene, owned by `parent` (or the caller when there is
     // none), named after the identifier unless its factory named it; null, with
     // one console line, when the scene is not registered.
-    static QWidget *instantiate(const QString &storyboard, const QString &identifier,
-                                QWidget *parent = nullptr);
+    static QWidget *instantiate(const QString &storyboard, const QString &identifier, QWidget *parent = nullptr);
 };
 
 // Runs the scene's window application-modally and returns when its run has ended;

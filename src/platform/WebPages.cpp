@@ -29,7 +29,8 @@ QString WebPages::faqAddress()
 
 QString WebPages::versionCheckAddress()
 {
-    return address(QStringLiteral("/mac_payroll_software/VersionChecker.asp"), QStringLiteral("ver=") + Bundle::version());
+    return address(QStringLiteral("/mac_payroll_software/VersionChecker.asp"),
+                   QStringLiteral("ver=") + Bundle::version());
 }
 
 void WebPages::openWebPage(const QString &address)

@@ -8,9 +8,9 @@ namespace WebPages {
 // The site's base address followed by the path, and "?" and the query when given.
 QString address(const QString &path, const QString &query = {});
 
-QString orderCheckPaperAddress();   // "/product_orderpaper.asp"
-QString quickStartGuideAddress();   // the quick start guide, with "s=Brindleway"
-QString faqAddress();               // "/faq.asp"
+QString orderCheckPaperAddress(); // "/product_orderpaper.asp"
+QString quickStartGuideAddress(); // the quick start guide, with "s=Brindleway"
+QString faqAddress();             // "/faq.asp"
 
 // The update check with the program's version as it stands ("ver=1.0.0"), not escaped.
 QString versionCheckAddress();

@@ -18,8 +18,8 @@ public:
     { }
 
     qreal lineWidth = 1.0; // for the whole item; drawing does not read it
-    bool isDash = false; // for the whole item; drawing does not read it
-    QList<Line> lines; // drawn in this order
+    bool isDash = false;   // for the whole item; drawing does not read it
+    QList<Line> lines;     // drawn in this order
 
     std::unique_ptr<PageItem> clone() const override { return std::make_unique<DrawLine>(*this); }
 

@@ -2,7 +2,7 @@
 
 QFont withTraits(const QFont &font, FontTraitSet traits)
 {
-    QFont result = font;   // same family and size
+    QFont result = font; // same family and size
     result.setBold(traits.testFlag(FontTrait::Bold));
     result.setItalic(traits.testFlag(FontTrait::Italic));
     return result;

@@ -8,9 +8,8 @@
 
 namespace {
 
-struct ReadFile
-{
-    QString path;  // absolute
+struct ReadFile {
+    QString path; // absolute
     qint64 size = 0;
     QDateTime modified;
     QImage image;
@@ -28,7 +27,7 @@ std::vector<ReadFile> &readFiles()
     return files;
 }
 
-}  // namespace
+} // namespace
 
 namespace ImageFiles {
 
@@ -49,8 +48,8 @@ QImage read(const QString &path, QString &error)
         error = reader.errorString();
         return {};
     }
-    files.push_back({ file.absoluteFilePath(), file.size(), file.lastModified(), image });
+    files.push_back({file.absoluteFilePath(), file.size(), file.lastModified(), image});
     return image;
 }
 
-}  // namespace ImageFiles
+} // namespace ImageFiles

@@ -13,4 +13,4 @@ namespace ImageFiles {
 // once. A file that cannot be read gives a null image and `error` says why.
 QImage read(const QString &path, QString &error);
 
-}  // namespace ImageFiles
+} // namespace ImageFiles

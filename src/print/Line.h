@@ -4,8 +4,8 @@
 #include <QPointF>
 
 struct Line {
-    float strokeWidth = 1.0f;   // line width in points
-    bool isDash = false;        // dashed: 1 point painted, 2 blank
-    QPointF pointS;             // start
-    QPointF pointE;             // end
+    float strokeWidth = 1.0f; // line width in points
+    bool isDash = false;      // dashed: 1 point painted, 2 blank
+    QPointF pointS;           // start
+    QPointF pointE;           // end
 };

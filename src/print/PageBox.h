@@ -14,9 +14,9 @@ public:
         : PageItem(Kind::Box)
     { }
 
-    QColor fillColor;         // invalid: not filled
-    QColor borderColor;       // invalid: no border
-    qreal borderWidth = 1.0;  // drawn inside the frame
+    QColor fillColor;        // invalid: not filled
+    QColor borderColor;      // invalid: no border
+    qreal borderWidth = 1.0; // drawn inside the frame
 
     // A filled black rectangle: the rules of checks and stubs.
     static std::unique_ptr<PageBox> rule(const QRectF &frame);

@@ -25,7 +25,7 @@ bool PageGroup::cutsChildren() const
 {
     const QRectF own(QPointF(0, 0), frame.size());
     return std::any_of(m_children.begin(), m_children.end(),
-        [&own](const auto &child) { return !child->hidden && !own.contains(child->drawnBounds()); });
+                       [&own](const auto &child) { return !child->hidden && !own.contains(child->drawnBounds()); });
 }
 
 PageItem *PageGroup::find(const QString &itemIdentifier) const

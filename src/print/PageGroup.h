@@ -25,7 +25,7 @@ public:
     // Whether a drawn child reaches out of the frame, so that clipping cuts it.
     bool cutsChildren() const;
 
-    bool clips = true;  // children are cut at the group's frame
+    bool clips = true; // children are cut at the group's frame
 
     // Adds the item on top of those already there and returns it.
     template <typename Item> Item &add(std::unique_ptr<Item> item)

@@ -32,15 +32,15 @@ QRectF PageImage::drawnRect() const
 {
     const QSizeF box = frame.size();
     if (scaling == Scaling::Fill || image.isNull())
-        return { QPointF(0, 0), box };
+        return {QPointF(0, 0), box};
     // An image's natural size is one point a pixel, whatever resolution its file
     // claims (Qt gives files that claim none 96 dots per inch).
     const QSizeF natural = sourceRect().size();
     if (natural.isEmpty())
         return {};
-    const qreal scale = std::min({ 1.0, box.width() / natural.width(), box.height() / natural.height() });
+    const qreal scale = std::min({1.0, box.width() / natural.width(), box.height() / natural.height()});
     const QSizeF drawn = natural * scale;
-    return { QPointF((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2), drawn };
+    return {QPointF((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2), drawn};
 }
 
 QString PageImage::details() const
@@ -51,6 +51,6 @@ QString PageImage::details() const
     if (!crop.isEmpty())
         result += QStringLiteral(" crop %1,%2 %3x%4")
                       .arg(dumpNumber(crop.x()), dumpNumber(crop.y()), dumpNumber(crop.width()),
-                          dumpNumber(crop.height()));
+                           dumpNumber(crop.height()));
     return result + (scaling == Scaling::Fill ? QStringLiteral(" fill") : QStringLiteral(" shrink-to-fit"));
 }

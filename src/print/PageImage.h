@@ -10,17 +10,17 @@ class PageImage : public PageItem
 {
 public:
     enum class Scaling {
-        ShrinkToFit,  // at one point a pixel, or proportionally smaller to fit the frame; centred
-        Fill,         // stretched to the frame
+        ShrinkToFit, // at one point a pixel, or proportionally smaller to fit the frame; centred
+        Fill,        // stretched to the frame
     };
 
     PageImage()
         : PageItem(Kind::Image)
     { }
 
-    QImage image;    // null: nothing is drawn
-    QString source;  // the file it came from
-    QRectF crop;     // part of the image in pixels (top-left origin); empty: all of it
+    QImage image;   // null: nothing is drawn
+    QString source; // the file it came from
+    QRectF crop;    // part of the image in pixels (top-left origin); empty: all of it
     Scaling scaling = Scaling::ShrinkToFit;
 
     // Reads the file through ImageFiles (each file decoded once while pages

@@ -25,10 +25,10 @@ public:
 
     Kind kind() const { return m_kind; }
 
-    QString identifier;   // found by PageScene::find; may be empty
-    int index = -1;       // the item's place in the list it was made for (-1: none)
-    QRectF frame;         // origin = bottom-left corner, in the parent's coordinates
-    bool hidden = false;  // a hidden item is kept and dumped, but neither drawn nor hit
+    QString identifier;  // found by PageScene::find; may be empty
+    int index = -1;      // the item's place in the list it was made for (-1: none)
+    QRectF frame;        // origin = bottom-left corner, in the parent's coordinates
+    bool hidden = false; // a hidden item is kept and dumped, but neither drawn nor hit
 
     qreal left() const { return frame.x(); }
     qreal right() const { return frame.x() + frame.width(); }
@@ -37,7 +37,7 @@ public:
     qreal width() const { return frame.width(); }
     qreal height() const { return frame.height(); }
     void setOrigin(qreal x, qreal y) { frame.moveTo(x, y); }
-    void setSize(qreal width, qreal height) { frame.setSize({ width, height }); }
+    void setSize(qreal width, qreal height) { frame.setSize({width, height}); }
 
     // Where the item draws, in its parent's coordinates (origin bottom-left):
     // its frame, and more for a kind that may draw outside it.

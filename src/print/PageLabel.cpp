@@ -41,7 +41,7 @@ void fitReportLabel(PageLabel &label, const QString &text, qreal wrapWidth, qrea
     label.setOrigin(x, 0);
 }
 
-}  // namespace
+} // namespace
 
 PageLabel::PageLabel(const QString &labelText, const QFont &labelFont)
     : PageItem(Kind::Label)
@@ -60,7 +60,7 @@ QSizeF PageLabel::fittedSize() const
         textSize.setWidth(leftAligned ? widest : room);
     }
     const qreal insets = boxed ? 2 * boxInset : 0;
-    return { textSize.width() + insets, textSize.height() + insets };
+    return {textSize.width() + insets, textSize.height() + insets};
 }
 
 void PageLabel::sizeToFit()
@@ -92,7 +92,7 @@ std::vector<PageLabel::PlacedLine> PageLabel::placedLines() const
         const qreal lineWidth = TextMeasure::width(font, line);
         const qreal left
             = inset + alignedOffset(alignment, Qt::AlignRight, Qt::AlignHCenter, inside.width() - lineWidth);
-        placed.push_back({ line, QPointF(left, top), lineWidth });
+        placed.push_back({line, QPointF(left, top), lineWidth});
         top += lineHeight;
     }
     return placed;

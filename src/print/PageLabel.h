@@ -23,12 +23,12 @@ public:
     PageLabel(const QString &text, const QFont &font);
 
     QString text;
-    QFont font;                                              // from PrintFonts::font
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;  // of the text in the frame
+    QFont font;                                             // from PrintFonts::font
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop; // of the text in the frame
     Background background = Background::Clear;
     QColor textColor = Qt::black;
-    bool boxed = false;   // a black 1-point border on the frame, the text inset by boxInset
-    qreal wrapWidth = 0;  // > 0: word-wrapped to this width of text
+    bool boxed = false;  // a black 1-point border on the frame, the text inset by boxInset
+    qreal wrapWidth = 0; // > 0: word-wrapped to this width of text
     // > 0 on a label that does not wrap: the width its text may take. A line
     // longer than that is cut and ends in "..." (TextMeasure::elided), so that no
     // text runs over its neighbour or off the paper.
@@ -50,8 +50,7 @@ public:
     // points from the frame's top-left corner (y down), and its width. Lines
     // follow each other at the font's line height, aligned in the frame (less
     // a boxed label's inset) as a block and each on its own across.
-    struct PlacedLine
-    {
+    struct PlacedLine {
         QString text;
         QPointF topLeft;
         qreal width = 0;

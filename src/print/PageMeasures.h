@@ -24,4 +24,4 @@ inline constexpr qreal formPageWidth = 576;
 inline constexpr qreal formPageHeight = 734;
 inline constexpr qreal formInset = 18;
 
-}  // namespace PageMeasures
+} // namespace PageMeasures

@@ -17,7 +17,7 @@ namespace {
 // A rectangle of a parent (origin bottom-left) in the painter's coordinates (y down).
 QRectF painterRect(const QRectF &rect, qreal parentHeight)
 {
-    return { rect.x(), parentHeight - rect.y() - rect.height(), rect.width(), rect.height() };
+    return {rect.x(), parentHeight - rect.y() - rect.height(), rect.width(), rect.height()};
 }
 
 // A frame's outline of the given width drawn inside the rectangle.
@@ -65,7 +65,7 @@ void renderLines(QPainter &painter, const DrawLine &item, const QRectF &rect)
         if (line.isDash) {
             // Qt's dash pattern counts in line widths; the segment's is in points.
             const qreal unit = line.strokeWidth > 0 ? line.strokeWidth : 1.0;
-            pen.setDashPattern({ 1.0 / unit, 2.0 / unit });
+            pen.setDashPattern({1.0 / unit, 2.0 / unit});
             pen.setDashOffset(0);
         }
         painter.setPen(pen);
@@ -78,9 +78,9 @@ void renderImage(QPainter &painter, const PageImage &item, const QRectF &rect)
     const QRectF part = item.sourceRect();
     if (part.isEmpty())
         return;
-    const QRectF drawn = item.drawnRect();  // y up within the frame
-    const QRectF target(
-        rect.left() + drawn.x(), rect.bottom() - drawn.y() - drawn.height(), drawn.width(), drawn.height());
+    const QRectF drawn = item.drawnRect(); // y up within the frame
+    const QRectF target(rect.left() + drawn.x(), rect.bottom() - drawn.y() - drawn.height(), drawn.width(),
+                        drawn.height());
     if (part == QRectF(item.image.rect())) {
         painter.drawImage(target, item.image);
         return;
@@ -90,14 +90,14 @@ void renderImage(QPainter &painter, const PageImage &item, const QRectF &rect)
     const qreal xScale = target.width() / part.width();
     const qreal yScale = target.height() / part.height();
     const QRectF whole(target.left() - part.left() * xScale, target.top() - part.top() * yScale,
-        item.image.width() * xScale, item.image.height() * yScale);
+                       item.image.width() * xScale, item.image.height() * yScale);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     painter.drawImage(whole, item.image);
     painter.restore();
 }
 
-}  // namespace
+} // namespace
 
 const QFont &PageRenderer::painterFont(const QFont &font)
 {

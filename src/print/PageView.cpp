@@ -27,7 +27,7 @@ PageItem *itemIn(const PageGroup &group, const QPointF &point)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 PageView::PageView(QWidget *parent)
     : QWidget(parent)
@@ -47,7 +47,7 @@ PageItem *PageView::itemAt(const QPointF &position) const
 
 QSize PageView::sizeHint() const
 {
-    return { int(std::ceil(m_scene.width())), int(std::ceil(m_scene.height())) };
+    return {int(std::ceil(m_scene.width())), int(std::ceil(m_scene.height()))};
 }
 
 void PageView::paintEvent(QPaintEvent *event)

@@ -28,5 +28,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    PageScene m_scene { QSizeF(0, 0) };
+    PageScene m_scene{QSizeF(0, 0)};
 };

@@ -5,5 +5,6 @@
 void PrintCount::countPrint(bool lastPagePrinted)
 {
     if (lastPagePrinted)
-        UserDefaults::setValue(QStringLiteral("PrintCount"), UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
+        UserDefaults::setValue(QStringLiteral("PrintCount"),
+                               UserDefaults::integerValue(QStringLiteral("PrintCount")) + 1);
 }

@@ -16,15 +16,14 @@ namespace {
 constexpr qreal defaultPointSize = 12.0;
 
 // Families the forms and checks ask for that fontconfig maps to a metric twin.
-struct Twin
-{
+struct Twin {
     const char *family;
     const char *twin;
 };
 constexpr Twin metricTwins[] = {
-    { "Arial", "Liberation Sans" },
-    { "Times New Roman", "Liberation Serif" },
-    { "Courier New", "Liberation Mono" },
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
 };
 
 bool resolvesToTwin(const QString &family)
@@ -75,7 +74,7 @@ QString drawnFamily(const QString &family)
     return *drawn.insert(family, lookUpFamily(family));
 }
 
-}  // namespace
+} // namespace
 
 namespace PrintFonts {
 
@@ -83,7 +82,7 @@ void registerApplicationFonts()
 {
     static const bool registered = [] {
         const QDir folder(Bundle::resourcePath(QStringLiteral("fonts")));
-        const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
+        const QStringList files = folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
             if (QFontDatabase::addApplicationFont(folder.filePath(file)) < 0)
                 Console::print(QStringLiteral("Cannot register the font file ") + folder.filePath(file));
@@ -111,4 +110,4 @@ QFont font(const QString &family, qreal pointSize, FontTraitSet traits)
     return withTraits(result, traits);
 }
 
-}  // namespace PrintFonts
+} // namespace PrintFonts

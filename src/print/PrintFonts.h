@@ -32,4 +32,4 @@ bool hasFamily(const QString &family);
 // positive number gives 12 points.
 QFont font(const QString &family, qreal pointSize, FontTraitSet traits = {});
 
-}  // namespace PrintFonts
+} // namespace PrintFonts

@@ -8,7 +8,7 @@
 PrintInfo PrintInfo::letter()
 {
     const QSizeF letterPaper(PageMeasures::letterWidth, PageMeasures::letterHeight);
-    return { letterPaper, QRectF(QPointF(0, 0), letterPaper) };
+    return {letterPaper, QRectF(QPointF(0, 0), letterPaper)};
 }
 
 PrintInfo PrintInfo::of(const QPagedPaintDevice &device)
@@ -18,5 +18,5 @@ PrintInfo PrintInfo::of(const QPagedPaintDevice &device)
     QPageLayout minimum = layout;
     minimum.setUnits(QPageLayout::Point);
     const QMarginsF margins = minimum.minimumMargins();
-    return { paper.size(), paper.marginsRemoved(margins) };
+    return {paper.size(), paper.marginsRemoved(margins)};
 }

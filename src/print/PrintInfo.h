@@ -6,10 +6,9 @@
 
 class QPagedPaintDevice;
 
-struct PrintInfo
-{
-    QSizeF paperSize;            // width and height of the sheet, points
-    QRectF imageablePageBounds;  // the printable area on the sheet, points from its top-left corner
+struct PrintInfo {
+    QSizeF paperSize;           // width and height of the sheet, points
+    QRectF imageablePageBounds; // the printable area on the sheet, points from its top-left corner
 
     // US Letter, 612 x 792 points, printable to its edges.
     static PrintInfo letter();

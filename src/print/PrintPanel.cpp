@@ -18,7 +18,7 @@ public:
 
 using Installed = ServiceSlot<PrintPanel, CancellingPanel>;
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<PrintPanel> PrintPanel::install(std::unique_ptr<PrintPanel> panel)
 {

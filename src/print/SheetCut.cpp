@@ -11,7 +11,7 @@ constexpr qreal sheetTolerance = 1e-6;
 // a report row starts right at the cut, give or take rounding.
 constexpr qreal cutTolerance = 0.01;
 
-}  // namespace
+} // namespace
 
 namespace SheetCut {
 
@@ -52,4 +52,4 @@ std::vector<PageScene> cut(PageScene page, qreal sheetHeight)
     return sheets;
 }
 
-}  // namespace SheetCut
+} // namespace SheetCut

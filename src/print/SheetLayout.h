@@ -10,14 +10,13 @@
 // out and the page is not used).
 using LayoutProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
-struct SheetLayout
-{
+struct SheetLayout {
     // Not explicit: a sheet height alone is a layout nobody waits on.
     SheetLayout(qreal height = 0, LayoutProgress heard = {})
         : sheetHeight(height)
         , progress(std::move(heard))
     { }
 
-    qreal sheetHeight;        // page points of one printed sheet; 0: one uncut page for the screen
-    LayoutProgress progress;  // may be empty
+    qreal sheetHeight;       // page points of one printed sheet; 0: one uncut page for the screen
+    LayoutProgress progress; // may be empty
 };

@@ -28,13 +28,12 @@ qreal sheetHeightOf(const PageScene &scene, const PrintInfo &info, SheetFit fit)
 }
 
 // One sheet to print: a scene that fits the printable area once scaled.
-struct Sheet
-{
+struct Sheet {
     PageScene scene;
     qreal scale;
 };
 
-}  // namespace
+} // namespace
 
 int SheetPrinter::sheetCount(const PageScene &scene, const PrintInfo &info, SheetFit fit)
 {
@@ -47,7 +46,7 @@ qreal SheetPrinter::fittedSheetHeight(const PrintInfo &info, qreal sceneWidth)
 }
 
 bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes, SheetFit fit,
-    const SheetProgress &progress)
+                         const SheetProgress &progress)
 {
     if (scenes.empty())
         return false;
@@ -56,7 +55,7 @@ bool SheetPrinter::print(QPagedPaintDevice &device, const PrintInfo &info, std::
         const qreal scale = sceneScale(scene, info, fit);
         const qreal sheetHeight = sheetHeightOf(scene, info, fit);
         for (PageScene &sheet : SheetCut::cut(std::move(scene), sheetHeight))
-            sheets.push_back({ std::move(sheet), scale });
+            sheets.push_back({std::move(sheet), scale});
     }
 
     QPageLayout layout = device.pageLayout();

@@ -14,8 +14,8 @@ class QPagedPaintDevice;
 using SheetProgress = std::function<void(int printed, int sheets)>;
 
 enum class SheetFit {
-    ActualSize,  // one point of the scene is one point of paper
-    FitToWidth,  // the scene is scaled to the width of the printable area (reports)
+    ActualSize, // one point of the scene is one point of paper
+    FitToWidth, // the scene is scaled to the width of the printable area (reports)
 };
 
 class SheetPrinter
@@ -36,5 +36,5 @@ public:
     // sheet went out (false when there was nothing to print or the device failed).
     // `progress` hears of each sheet as it goes out.
     static bool print(QPagedPaintDevice &device, const PrintInfo &info, std::vector<PageScene> scenes,
-        SheetFit fit = SheetFit::ActualSize, const SheetProgress &progress = {});
+                      SheetFit fit = SheetFit::ActualSize, const SheetProgress &progress = {});
 };

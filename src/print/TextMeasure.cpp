@@ -116,8 +116,7 @@ private:
     QHash<std::pair<QString, qreal>, QStringList> m_wraps;
 };
 
-struct FontHash
-{
+struct FontHash {
     std::size_t operator()(const QFont &font) const { return qHash(font); }
 };
 
@@ -129,7 +128,7 @@ MeasuredFont &measured(const QFont &font)
     return fonts.try_emplace(font, font).first->second;
 }
 
-}  // namespace
+} // namespace
 
 namespace TextMeasure {
 
@@ -196,12 +195,12 @@ QSizeF fittedSize(const QFont &font, const QString &text, qreal wrapWidth)
     MeasuredFont &measures = measured(font);
     // Most labels are one line: no list of lines for them.
     if (wrapWidth <= 0 && !text.contains(QLatin1Char('\n')))
-        return { measures.width(text), measures.lineHeight() };
+        return {measures.width(text), measures.lineHeight()};
     const QStringList textLines = lines(font, text, wrapWidth);
     qreal widest = 0;
     for (const QString &line : textLines)
         widest = std::max(widest, measures.width(line));
-    return { wrapWidth > 0 ? wrapWidth : widest, measures.lineHeight() * qreal(textLines.size()) };
+    return {wrapWidth > 0 ? wrapWidth : widest, measures.lineHeight() * qreal(textLines.size())};
 }
 
-}  // namespace TextMeasure
+} // namespace TextMeasure

@@ -35,4 +35,4 @@ QSizeF fittedSize(const QFont &font, const QString &text, qreal wrapWidth = 0);
 // a width narrower than the three dots.
 QString elided(const QFont &font, const QString &line, qreal width);
 
-}  // namespace TextMeasure
+} // namespace TextMeasure

@@ -11,8 +11,7 @@ DeferredSocialSecurity DeferredSocialSecurity::read(const SQLiteDatabase &db)
     const QString column = reportDateColumnName();
     const QString range = column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
     using namespace PaycheckRow;
-    const ColumnSelection<Column> selected(columnNames,
-                                           {CheckNo, FName, MInit, LName, reportDatePosition(), deferamt});
+    const ColumnSelection<Column> selected(columnNames, {CheckNo, FName, MInit, LName, reportDatePosition(), deferamt});
     const DataTable table = db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T105 WHERE ")
                                          + range + QStringLiteral(" AND deferamt <> 0 ORDER BY CheckNo"),
                                      {"2020-09-01 00:00:00", "2022-01-01 00:00:00"});

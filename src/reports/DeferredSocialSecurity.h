@@ -8,19 +8,17 @@
 
 class SQLiteDatabase;
 
-struct DeferredSocialSecurity
-{
-    struct Line
-    {
+struct DeferredSocialSecurity {
+    struct Line {
         QString checkNo;
-        QString name;     // first name, middle initial and last name
-        QString date;     // as stored
-        double amount = 0;  // deferred (positive) or paid back (negative)
+        QString name;      // first name, middle initial and last name
+        QString date;      // as stored
+        double amount = 0; // deferred (positive) or paid back (negative)
     };
 
-    std::vector<Line> lines;   // by check number
-    double total = 0;          // still deferred
-    std::array<double, 4> quarterPaybacks{};   // the signed sums of the four quarters of 2021
+    std::vector<Line> lines;                 // by check number
+    double total = 0;                        // still deferred
+    std::array<double, 4> quarterPaybacks{}; // the signed sums of the four quarters of 2021
 
     // Throws SQLiteError when the paychecks cannot be read.
     static DeferredSocialSecurity read(const SQLiteDatabase &db);

@@ -21,11 +21,11 @@ ReportPage deferredSocialSecurityPage(const DeferredSocialSecurity &report, cons
     const ReportPage::Column &amount = columns[3];
     page.addColumnHeadings(columns, firstLine - 24, 3);
     page.addRows(report.lines, [&columns](const DeferredSocialSecurity::Line &line) {
-        const QString kind = line.amount > 0   ? QStringLiteral("Deferred SS Tax")
-                             : line.amount < 0 ? QStringLiteral("Deferred SS Tax Pay Back")
-                                               : QString();
-        return ReportPage::cells(columns, {line.checkNo, DatePattern::storedDay(line.date), line.name,
-                                           plainDollars(line.amount), kind});
+        const QString kind = line.amount > 0 ? QStringLiteral("Deferred SS Tax")
+            : line.amount < 0                ? QStringLiteral("Deferred SS Tax Pay Back")
+                                             : QString();
+        return ReportPage::cells(
+            columns, {line.checkNo, DatePattern::storedDay(line.date), line.name, plainDollars(line.amount), kind});
     });
     page.addTotals({{QStringLiteral("Grand Total: ")}, amount.cell(plainDollars(report.total))});
     for (int quarter = 0; quarter < 4; ++quarter)

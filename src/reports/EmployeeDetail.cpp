@@ -9,8 +9,8 @@ namespace {
 
 using namespace PaycheckRow;
 
-const ColumnSelection<Column> paycheckColumns(columnNames,
-                                              {CheckNo, NetPay, DateStartPeriod, DateEndPeriod, DateSubmitted, FName, LName});
+const ColumnSelection<Column>
+    paycheckColumns(columnNames, {CheckNo, NetPay, DateStartPeriod, DateEndPeriod, DateSubmitted, FName, LName});
 
 // The day and the blank after it, as the report prints a date.
 QString dayOf(const QString &dateTime)
@@ -26,9 +26,8 @@ EmployeeDetail EmployeeDetail::read(const SQLiteDatabase &db, const ReportPeriod
     const auto [condition, values] = period.paychecksOf(ssn);
     EmployeeDetail detail;
     detail.totals = EmployeeTotals::read(db, condition, values);
-    const DataTable paychecks =
-        db.query(QStringLiteral("SELECT ") + paycheckColumns.list() + QStringLiteral(" FROM T105 WHERE ") + condition,
-                 values);
+    const DataTable paychecks = db.query(
+        QStringLiteral("SELECT ") + paycheckColumns.list() + QStringLiteral(" FROM T105 WHERE ") + condition, values);
     for (const DataTable::Row &row : paychecks.array) {
         const auto text = [&row](Column column) { return paycheckColumns.text(row, column); };
         detail.paychecks.push_back({text(CheckNo), text(FName) + QLatin1Char(' ') + text(LName),

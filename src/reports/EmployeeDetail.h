@@ -11,12 +11,10 @@
 
 class SQLiteDatabase;
 
-struct EmployeeDetail
-{
-    struct Paycheck
-    {
+struct EmployeeDetail {
+    struct Paycheck {
         QString checkNo;
-        QString name;        // first and last name
+        QString name; // first and last name
         double netPay = 0;
         QString periodStart; // the date and the blank after it
         QString periodEnd;
@@ -29,6 +27,5 @@ struct EmployeeDetail
 
     // The paychecks of the period, of every employee or of the one SSN.
     // Throws SQLiteError when they cannot be read.
-    static EmployeeDetail read(const SQLiteDatabase &db, const ReportPeriod &period,
-                               const std::optional<QString> &ssn);
+    static EmployeeDetail read(const SQLiteDatabase &db, const ReportPeriod &period, const std::optional<QString> &ssn);
 };

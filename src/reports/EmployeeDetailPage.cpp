@@ -17,8 +17,7 @@ constexpr qreal blockWidth = 230;
 constexpr qreal blockAmountWidth = 100;
 constexpr qreal blockCaptionRoom = blockWidth - blockAmountWidth - ReportFrame::textGap;
 
-struct BlockColumn
-{
+struct BlockColumn {
     const char *title;
     qreal captionX;
     qreal amountX() const { return captionX + blockWidth - blockAmountWidth; }
@@ -89,8 +88,7 @@ ReportPage employeeYearlyPage(const ReportHeading &heading, const DetailEmployee
 
 void addEmployeeHeading(ReportPage &page, const DetailEmployee &employee, qreal valueRoom)
 {
-    page.addFields({{"Employee:", "EmployeeName", employee.title}, {"SSN:", "EIN", employee.ssn}}, 96, 100,
-                   valueRoom);
+    page.addFields({{"Employee:", "EmployeeName", employee.title}, {"SSN:", "EIN", employee.ssn}}, 96, 100, valueRoom);
 }
 
 void addEmployeeTotalsBlock(ReportPage &page, qreal distance)
@@ -107,8 +105,8 @@ void addEmployeeTotalsBlock(ReportPage &page, qreal distance)
     for (int slot = 1; slot <= deductionSlotCount; ++slot)
         addBlockLine(page, deductions, slot - 1, top, 300 + slot, QString(), 400 + slot);
     addBlockLine(page, deductions, deductionSlotCount, top, 0, QStringLiteral("Total Deductions"), 408);
-    const char *taxCaptions[] = {"Federal Income Tax", "Social Security", "Medicare", "State Income Tax", "Local Tax",
-                                 "Total Tax"};
+    const char *taxCaptions[]
+        = {"Federal Income Tax", "Social Security", "Medicare", "State Income Tax", "Local Tax", "Total Tax"};
     for (int tax = 0; tax < 6; ++tax)
         addBlockLine(page, taxes, tax, top, 0, QString::fromLatin1(taxCaptions[tax]), 601 + tax);
     for (int slot = 1; slot <= wageSlotCount; ++slot)
@@ -141,16 +139,15 @@ ReportPage employeeDetailPage(const ReportHeading &heading, const DetailEmployee
     // number ("Avery Worker 0999") stand on one line: a report of all employees
     // then takes half the sheets.
     using enum ReportPage::CellKind;
-    const std::vector<ReportPage::Column> columns{{QStringLiteral("Check No"), 66, 7},
-                                                  {QStringLiteral("Employee"), 150, 98},
-                                                  {QStringLiteral("Net Pay"), 96, 253, Amount},
-                                                  {QStringLiteral("Period Start"), 93, 371},
-                                                  {QStringLiteral("Period End"), 93, 490},
-                                                  {QStringLiteral("Pay Date"), 93, 613}};
+    const std::vector<ReportPage::Column> columns{
+        {QStringLiteral("Check No"), 66, 7},          {QStringLiteral("Employee"), 150, 98},
+        {QStringLiteral("Net Pay"), 96, 253, Amount}, {QStringLiteral("Period Start"), 93, 371},
+        {QStringLiteral("Period End"), 93, 490},      {QStringLiteral("Pay Date"), 93, 613}};
     page.addColumnHeadings(columns, firstLine - 24);
     page.addRows(detail.paychecks, [&columns](const EmployeeDetail::Paycheck &paycheck) {
-        return ReportPage::cells(columns, {paycheck.checkNo, paycheck.name, dollars(paycheck.netPay),
-                                           paycheck.periodStart, paycheck.periodEnd, paycheck.payDate});
+        return ReportPage::cells(columns,
+                                 {paycheck.checkNo, paycheck.name, dollars(paycheck.netPay), paycheck.periodStart,
+                                  paycheck.periodEnd, paycheck.payDate});
     });
     page.addTotals({{QStringLiteral("Sub Total: ")}, columns[2].cell(dollars(detail.netPayTotal))});
     return page;

@@ -8,8 +8,7 @@
 class PageLabel;
 
 // The employee chosen in the window's list: "All" and "999-99-9999" for everyone.
-struct DetailEmployee
-{
+struct DetailEmployee {
     QString title;
     QString ssn;
 };

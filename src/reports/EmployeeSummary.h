@@ -9,10 +9,8 @@
 
 class SQLiteDatabase;
 
-struct EmployeeSummary
-{
-    struct Line
-    {
+struct EmployeeSummary {
+    struct Line {
         QString firstName;
         QString lastName;
         QString ssn;
@@ -22,8 +20,8 @@ struct EmployeeSummary
         double suta = 0;
     };
 
-    std::vector<Line> lines;   // one per SSN and name, in the order the grouping gives
-    Line total;                // the four sums of the lines (names empty)
+    std::vector<Line> lines; // one per SSN and name, in the order the grouping gives
+    Line total;              // the four sums of the lines (names empty)
 
     // Throws SQLiteError when the paychecks cannot be read.
     static EmployeeSummary read(const SQLiteDatabase &db, const ReportPeriod &period);

@@ -5,8 +5,7 @@
 using ReportAmounts::dollars;
 
 // The amount columns hold a grand total of nine digits of dollars in bold.
-ReportPage employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary,
-                               const SheetLayout &layout)
+ReportPage employeeSummaryPage(const ReportHeading &heading, const EmployeeSummary &summary, const SheetLayout &layout)
 {
     constexpr qreal firstLine = 188;
     ReportPage page(firstLine, layout);
@@ -21,8 +20,9 @@ ReportPage employeeSummaryPage(const ReportHeading &heading, const EmployeeSumma
                                                   {QStringLiteral("SUTA"), 110, 664, Amount}};
     page.addColumnHeadings(columns, 164);
     page.addRows(summary.lines, [&columns](const EmployeeSummary::Line &line) {
-        return ReportPage::cells(columns, {line.firstName, line.lastName, line.ssn, dollars(line.grossPay),
-                                           dollars(line.netPay), dollars(line.futa), dollars(line.suta)});
+        return ReportPage::cells(columns,
+                                 {line.firstName, line.lastName, line.ssn, dollars(line.grossPay), dollars(line.netPay),
+                                  dollars(line.futa), dollars(line.suta)});
     });
     page.addTotals({{QStringLiteral("Grand Total: ")},
                     columns[3].cell(dollars(summary.total.grossPay)),

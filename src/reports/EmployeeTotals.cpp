@@ -10,13 +10,23 @@
 namespace {
 
 // Positions of the sums row.
-enum SumColumn { Salary, Hourly, Overtime, Vacation, Sick, PayItem1, GrossPay = 10, Deduction1 = 11, FederalTax = 18,
-                 SumCount = 23 };
+enum SumColumn {
+    Salary,
+    Hourly,
+    Overtime,
+    Vacation,
+    Sick,
+    PayItem1,
+    GrossPay = 10,
+    Deduction1 = 11,
+    FederalTax = 18,
+    SumCount = 23
+};
 
 // The sum that goes with each wage kind of T201 rows 2 to 9: overtime, sick,
 // vacation (sick is row 3 and vacation row 4), then pay items 1 to 5.
-constexpr int wageKindSums[] = {Overtime, Sick, Vacation, PayItem1, PayItem1 + 1, PayItem1 + 2, PayItem1 + 3,
-                                PayItem1 + 4};
+constexpr int wageKindSums[]
+    = {Overtime, Sick, Vacation, PayItem1, PayItem1 + 1, PayItem1 + 2, PayItem1 + 3, PayItem1 + 4};
 
 const QString sumsSelect = QStringLiteral(
     "SELECT sum(S104) AS Salary0, sum(S105) AS Hourly1, sum(S106) AS Overtime2, sum(S107) AS Vacation3, "

@@ -10,21 +10,19 @@
 
 class SQLiteDatabase;
 
-struct EmployeeTotals
-{
+struct EmployeeTotals {
     // A caption and its amount in one of the block's slots.
-    struct Slot
-    {
+    struct Slot {
         QString caption;
         double amount = 0;
     };
 
     double salary = 0;
     double hourlyPay = 0;
-    std::vector<Slot> wageSlots;       // the enabled wage kinds, then "Total" (gross pay)
-    std::vector<Slot> deductionSlots;  // the enabled deductions
+    std::vector<Slot> wageSlots;      // the enabled wage kinds, then "Total" (gross pay)
+    std::vector<Slot> deductionSlots; // the enabled deductions
     double deductionTotal = 0;
-    std::array<double, 5> taxes{};     // federal income, social security, Medicare, state, local
+    std::array<double, 5> taxes{}; // federal income, social security, Medicare, state, local
     double taxTotal = 0;
 
     // The sums over the T105 rows that meet `condition` (a fixed text whose "?"

@@ -26,10 +26,10 @@ ReportPage employeeWorkHoursPage(const ReportHeading &heading, const ReportCompa
                                                   {QStringLiteral("Running Total Hours"), 84, 696, Amount}};
     page.addColumnHeadings(columns, 172);
     page.addRows(report.lines, [&columns](const EmployeeWorkHours::Line &line) {
-        return ReportPage::cells(columns, {line.name, line.ssn, dollars(line.taxableIncome), dollars(line.netPay),
-                                           grouped(line.regularHours), grouped(line.overtimeHours),
-                                           grouped(line.sickHours), grouped(line.vacationHours),
-                                           grouped(line.runningHours)});
+        return ReportPage::cells(columns,
+                                 {line.name, line.ssn, dollars(line.taxableIncome), dollars(line.netPay),
+                                  grouped(line.regularHours), grouped(line.overtimeHours), grouped(line.sickHours),
+                                  grouped(line.vacationHours), grouped(line.runningHours)});
     });
     return page;
 }

@@ -15,8 +15,7 @@ constexpr qreal valueX = 330;
 constexpr qreal valueWidth = 120;
 constexpr qreal captionRoom = valueX - ReportFrame::textGap - captionX;
 
-struct Figure
-{
+struct Figure {
     const char *outlet;
     const char *caption;
     QString text;
@@ -51,9 +50,9 @@ ReportPage employerCustomizedPage(const ReportHeading &heading, const ReportComp
 {
     ReportPage page(0, layout);
     page.addHeading(heading);
-    qreal distance = addCompanyNumbers(page, company,
-                                       {{"State:", "State", state},
-                                        {"Employees paid:", "EmployeeNumber", QString::number(totals.employeeCount)}});
+    qreal distance = addCompanyNumbers(
+        page, company,
+        {{"State:", "State", state}, {"Employees paid:", "EmployeeNumber", QString::number(totals.employeeCount)}});
     distance = addFigures(page, distance + 8,
                           {{"text1", "Wages, tips and other compensation", dollars(totals.taxableIncome)},
                            {"text2", "Social security wages", dollars(totals.socialSecurityWages)},
@@ -86,7 +85,9 @@ ReportPage employerCustomizedPage(const ReportHeading &heading, const ReportComp
     for (; slot < setup.deductions.size(); ++slot) {
         const QString number = QString::number(15 + slot);
         page.addLabel(QStringLiteral("desc") + number, QString(), captionX, distance, ReportFrame::cellFont(), 0,
-                      captionRoom).hidden = true;
+                      captionRoom)
+            .hidden
+            = true;
         page.addAmount(QStringLiteral("text") + number, QString(), valueX, distance, valueWidth).hidden = true;
     }
     return page;

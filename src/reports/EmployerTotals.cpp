@@ -20,9 +20,8 @@ EmployerTotals EmployerTotals::read(const SQLiteDatabase &db, const QString &con
     const DataTable table = db.query(sumsSelect + condition, values);
     const DataTable::Row sums = table.rowCount() > 0 ? table.array.front() : DataTable::Row(sumCount);
     const auto sum = [&sums](int position) { return ReportAmounts::amount(sums[position]); };
-    const DataTable tipsTable =
-        db.query(QStringLiteral("SELECT sum(S1263) FROM T105 WHERE (") + condition + QStringLiteral(") AND S121 > 0"),
-                 values);
+    const DataTable tipsTable = db.query(
+        QStringLiteral("SELECT sum(S1263) FROM T105 WHERE (") + condition + QStringLiteral(") AND S121 > 0"), values);
     const double tips = tipsTable.rowCount() > 0 ? ReportAmounts::amount(tipsTable.cell(0, 0)) : 0.0;
 
     EmployerTotals totals;

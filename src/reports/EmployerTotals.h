@@ -11,12 +11,11 @@
 class SQLiteDatabase;
 struct ReportPeriod;
 
-struct EmployerTotals
-{
-    int employeeCount = 0;           // distinct SSNs
-    double taxableIncome = 0;        // wages, tips and other compensation
-    double socialSecurityWages = 0;  // social security wages less the tips
-    double socialSecurityTips = 0;   // pay item 3 of the paychecks with social security wages
+struct EmployerTotals {
+    int employeeCount = 0;          // distinct SSNs
+    double taxableIncome = 0;       // wages, tips and other compensation
+    double socialSecurityWages = 0; // social security wages less the tips
+    double socialSecurityTips = 0;  // pay item 3 of the paychecks with social security wages
     double medicareWages = 0;
     double federalTax = 0;
     double employeeSocialSecurity = 0;
@@ -27,7 +26,7 @@ struct EmployerTotals
     double employerMedicare = 0;
     double futa = 0;
     double suta = 0;
-    std::array<double, 7> deductions{};   // deductions 1 to 7
+    std::array<double, 7> deductions{}; // deductions 1 to 7
 
     // The totals over the T105 rows that meet `condition` (a fixed text whose
     // "?" take `values`). Throws SQLiteError when they cannot be read.

@@ -15,14 +15,14 @@ enum MovementCell { DateCell, SsnCell, NameCell, HoursCell, DescriptionCell };
 // Two equal rows are two real movements: the parts are joined with UNION ALL.
 QString movementsSelect(PaidTimeOff::Kind kind)
 {
-    const QString hoursColumn =
-        kind == PaidTimeOff::Kind::PaidTimeOff ? QStringLiteral("PTOAccHours") : QStringLiteral("VacAccHours");
+    const QString hoursColumn
+        = kind == PaidTimeOff::Kind::PaidTimeOff ? QStringLiteral("PTOAccHours") : QStringLiteral("VacAccHours");
     return QStringLiteral("SELECT Date, SSN, EmployeeName, Hours, 'Manual Adjustment' AS Desc FROM AccrualTimeJournal "
                           "WHERE SSN = ? AND strftime('%Y', Date) = ? AND Type = ? "
                           "UNION ALL SELECT ")
-           + reportDateColumnName() + QStringLiteral(" AS Date, SSN, ifnull(FName, '') || ' ' || ifnull(LName, ''), ") + hoursColumn
-           + QStringLiteral(" AS Hours, 'Accrual' AS Desc FROM T105 WHERE SSN = ? AND ") + yearCondition()
-           + QStringLiteral(" ORDER BY Date");
+        + reportDateColumnName() + QStringLiteral(" AS Date, SSN, ifnull(FName, '') || ' ' || ifnull(LName, ''), ")
+        + hoursColumn + QStringLiteral(" AS Hours, 'Accrual' AS Desc FROM T105 WHERE SSN = ? AND ") + yearCondition()
+        + QStringLiteral(" ORDER BY Date");
 }
 
 // A journal entry keeps the entry window's title of the employee, the SSN in

@@ -7,19 +7,17 @@
 
 class SQLiteDatabase;
 
-struct PaidTimeOff
-{
-    enum class Kind { PaidTimeOff, Vacation };   // journal type 1 and 2
+struct PaidTimeOff {
+    enum class Kind { PaidTimeOff, Vacation }; // journal type 1 and 2
 
-    struct Line
-    {
-        QString name;          // first and last name, for journal entries and paychecks alike
-        QString date;          // as stored
-        QString description;   // "Manual Adjustment" or "Accrual"
+    struct Line {
+        QString name;        // first and last name, for journal entries and paychecks alike
+        QString date;        // as stored
+        QString description; // "Manual Adjustment" or "Accrual"
         double hours = 0;
     };
 
-    std::vector<Line> lines;   // journal entries and paycheck accruals by date, each entry counted
+    std::vector<Line> lines; // journal entries and paycheck accruals by date, each entry counted
     double totalHours = 0;
 
     // The year's accrued hours and balances of both kinds, counted up to the

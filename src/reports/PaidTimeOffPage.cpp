@@ -28,8 +28,7 @@ ReportPage paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &e
     page.addHeading(heading);
     constexpr qreal employeeValueX = 100;
     addEmployeeHeading(page, employee, figuresX - ReportFrame::textGap - employeeValueX);
-    const struct
-    {
+    const struct {
         const char *caption;
         const char *outlet;
         double value;
@@ -55,8 +54,8 @@ ReportPage paidTimeOffPage(const ReportHeading &heading, const DetailEmployee &e
                                                   {QStringLiteral("Hours"), 100, 547, Amount}};
     page.addColumnHeadings(columns, firstLine - 24);
     page.addRows(report.lines, [&columns](const PaidTimeOff::Line &line) {
-        return ReportPage::cells(columns, {line.name, DatePattern::storedDay(line.date), line.description,
-                                           grouped(line.hours)});
+        return ReportPage::cells(columns,
+                                 {line.name, DatePattern::storedDay(line.date), line.description, grouped(line.hours)});
     });
     page.addTotals({{QStringLiteral("Grand Total: ")}, columns[3].cell(grouped(report.totalHours))});
     return page;

@@ -11,11 +11,41 @@ namespace {
 
 // Positions of the paycheck query's columns.
 enum Column {
-    StartDate, EndDate, CreatedDate, FirstName, MiddleInitial, LastName, Ssn, CheckNo,
-    Salary, HourlyPay, HourlyHours, OvertimePay, OvertimeHours, VacationPay, VacationHours, SickPay, SickHours,
-    PayItem1, Deduction1 = PayItem1 + 5, FederalTax = Deduction1 + 7, SocialSecurityTax, MedicareTax, StateTax,
-    LocalTax, FederalAdditional, StateAdditional, NetPay, GrossIncome, TaxableIncome, FicaIncome, SocialSecurityIncome,
-    EmployerSocialSecurity, EmployerMedicare, Futa, Suta
+    StartDate,
+    EndDate,
+    CreatedDate,
+    FirstName,
+    MiddleInitial,
+    LastName,
+    Ssn,
+    CheckNo,
+    Salary,
+    HourlyPay,
+    HourlyHours,
+    OvertimePay,
+    OvertimeHours,
+    VacationPay,
+    VacationHours,
+    SickPay,
+    SickHours,
+    PayItem1,
+    Deduction1 = PayItem1 + 5,
+    FederalTax = Deduction1 + 7,
+    SocialSecurityTax,
+    MedicareTax,
+    StateTax,
+    LocalTax,
+    FederalAdditional,
+    StateAdditional,
+    NetPay,
+    GrossIncome,
+    TaxableIncome,
+    FicaIncome,
+    SocialSecurityIncome,
+    EmployerSocialSecurity,
+    EmployerMedicare,
+    Futa,
+    Suta
 };
 
 const QString paychecksSelect = QStringLiteral(
@@ -26,13 +56,13 @@ const QString paychecksSelect = QStringLiteral(
 
 // The wage kinds with their pay and hours columns, in the file's order: the
 // caption of T201 row 2 goes with overtime, row 3 with sick pay, row 4 with vacation.
-struct PaidKind
-{
-    int wageKind;   // index into ReportSetup::wageKinds
+struct PaidKind {
+    int wageKind; // index into ReportSetup::wageKinds
     Column pay;
     Column hours;
 };
-constexpr PaidKind paidKinds[] = {{1, OvertimePay, OvertimeHours}, {2, SickPay, SickHours}, {3, VacationPay, VacationHours}};
+constexpr PaidKind paidKinds[]
+    = {{1, OvertimePay, OvertimeHours}, {2, SickPay, SickHours}, {3, VacationPay, VacationHours}};
 constexpr int firstPayItemKind = 4;
 
 QString caption(const SetupRow &row)
@@ -53,9 +83,10 @@ QString amount(const Exact &value)
 
 QStringList header(const ReportSetup &setup)
 {
-    QStringList fields = {QStringLiteral("Start Date"), QStringLiteral("End Date"), QStringLiteral("Created Date"),
-                          QStringLiteral("Name"),       QStringLiteral("SSN"),      QStringLiteral("Check No"),
-                          QStringLiteral("Salary"),     QStringLiteral("Hourly Pay"), QStringLiteral(" Hourly Pay Hours")};
+    QStringList fields
+        = {QStringLiteral("Start Date"), QStringLiteral("End Date"),   QStringLiteral("Created Date"),
+           QStringLiteral("Name"),       QStringLiteral("SSN"),        QStringLiteral("Check No"),
+           QStringLiteral("Salary"),     QStringLiteral("Hourly Pay"), QStringLiteral(" Hourly Pay Hours")};
     for (const PaidKind &kind : paidKinds) {
         const QString name = caption(setup.wageKinds[kind.wageKind]);
         fields << name << name + QStringLiteral(" Hours");
@@ -67,14 +98,14 @@ QStringList header(const ReportSetup &setup)
     for (const SetupRow &deduction : setup.deductions)
         if (deduction.enabled)
             fields << caption(deduction);
-    fields << QStringLiteral("Deduction Total") << QStringLiteral("Federal Tax") << QStringLiteral("Social Security Tax")
-           << QStringLiteral("Medicare Tax") << QStringLiteral("State Tax") << QStringLiteral("Local Tax")
-           << QStringLiteral("Federal Tax Additional") << QStringLiteral("State Tax Additional")
-           << QStringLiteral("Total Tax") << QStringLiteral("Net Pay") << QStringLiteral("Gross Income")
-           << QStringLiteral("Gross Taxable Income") << QStringLiteral("Gross FICA Taxable Income")
-           << QStringLiteral("Gross SS Taxable Income") << QStringLiteral("Advanced EIC Payment")
-           << QStringLiteral("Employer Social Security") << QStringLiteral("Employer Medicare") << QStringLiteral("FUTA")
-           << QStringLiteral("SUTA");
+    fields << QStringLiteral("Deduction Total") << QStringLiteral("Federal Tax")
+           << QStringLiteral("Social Security Tax") << QStringLiteral("Medicare Tax") << QStringLiteral("State Tax")
+           << QStringLiteral("Local Tax") << QStringLiteral("Federal Tax Additional")
+           << QStringLiteral("State Tax Additional") << QStringLiteral("Total Tax") << QStringLiteral("Net Pay")
+           << QStringLiteral("Gross Income") << QStringLiteral("Gross Taxable Income")
+           << QStringLiteral("Gross FICA Taxable Income") << QStringLiteral("Gross SS Taxable Income")
+           << QStringLiteral("Advanced EIC Payment") << QStringLiteral("Employer Social Security")
+           << QStringLiteral("Employer Medicare") << QStringLiteral("FUTA") << QStringLiteral("SUTA");
     return fields;
 }
 
@@ -92,7 +123,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
                           amountOf(HourlyPay),
                           row[HourlyHours].text()};
     Exact paymentTotal = figure(row[Salary]) + figure(row[HourlyPay]) + figure(row[OvertimePay])
-                         + figure(row[VacationPay]) + figure(row[SickPay]);
+        + figure(row[VacationPay]) + figure(row[SickPay]);
     for (const PaidKind &kind : paidKinds)
         fields << amountOf(kind.pay) << row[kind.hours].text();
     for (int kind = firstPayItemKind; kind < int(setup.wageKinds.size()); ++kind) {
@@ -115,7 +146,7 @@ QStringList line(const DataTable::Row &row, const ReportSetup &setup)
         fields << amountOf(column);
     // The additional withholding is part of the federal and state tax already.
     const Exact totalTax = figure(row[FederalTax]) + figure(row[SocialSecurityTax]) + figure(row[MedicareTax])
-                           + figure(row[StateTax]) + figure(row[LocalTax]);
+        + figure(row[StateTax]) + figure(row[LocalTax]);
     fields << amount(totalTax);
     for (int column = NetPay; column <= SocialSecurityIncome; ++column)
         fields << amountOf(column);
@@ -131,10 +162,9 @@ PayrollExport PayrollExport::build(const SQLiteDatabase &db, const ReportPeriod 
                                    const std::optional<QString> &ssn)
 {
     const auto [condition, values] = period.paychecksOf(ssn);
-    const DataTable paychecks = db.query(
-        paychecksSelect + condition + QStringLiteral(" ORDER BY ") + reportDateColumnName()
-            + QStringLiteral(", LName, FName, MInit"),
-        values);
+    const DataTable paychecks = db.query(paychecksSelect + condition + QStringLiteral(" ORDER BY ")
+                                             + reportDateColumnName() + QStringLiteral(", LName, FName, MInit"),
+                                         values);
     PayrollExport result;
     if (paychecks.rowCount() == 0)
         return result;

@@ -13,8 +13,8 @@
 namespace {
 
 const QString arial = QStringLiteral("Arial");
-constexpr qreal rowSpace = 5;        // above the cells of a row, and above a total line
-constexpr qreal growthMargin = 40;   // the page grows when less than this remains below a row
+constexpr qreal rowSpace = 5;      // above the cells of a row, and above a total line
+constexpr qreal growthMargin = 40; // the page grows when less than this remains below a row
 constexpr qsizetype rowsBetweenProgress = 100;
 constexpr qreal rowBoxRight = ReportFrame::rowX + ReportFrame::rowWidth;
 // A printed sheet after the first has its column headings this far below its
@@ -56,8 +56,7 @@ ReportPage::ReportPage(qreal startDistance, const SheetLayout &layout)
     , m_sheetHeight(layout.sheetHeight)
     , m_progress(layout.progress)
     , m_continuedStart(continuedHeadingsTop)
-{
-}
+{ }
 
 std::vector<ReportPage::Cell> ReportPage::cells(const std::vector<Column> &columns, const std::vector<QString> &texts)
 {
@@ -132,8 +131,8 @@ qreal ReportPage::addFields(const std::vector<Field> &fields, qreal distance, qr
 {
     constexpr qreal fieldStep = 16;
     for (const Field &field : fields) {
-        addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont(),
-                 0, valueX - ReportFrame::textGap - ReportFrame::rowX);
+        addLabel(QString(), QString::fromLatin1(field.caption), ReportFrame::rowX, distance, ReportFrame::boldFont(), 0,
+                 valueX - ReportFrame::textGap - ReportFrame::rowX);
         addLabel(QString::fromLatin1(field.outlet), field.text, valueX, distance, ReportFrame::cellFont(), 0,
                  valueRoom);
         distance += fieldStep;
@@ -143,7 +142,9 @@ qreal ReportPage::addFields(const std::vector<Field> &fields, qreal distance, qr
 
 std::vector<ReportPage::Field> ReportPage::companyFields(const ReportCompany &company)
 {
-    return {{"EIN:", "EIN", company.ein}, {"State ID:", "StateID", company.stateId}, {"Local ID:", "LocalID", company.localId}};
+    return {{"EIN:", "EIN", company.ein},
+            {"State ID:", "StateID", company.stateId},
+            {"Local ID:", "LocalID", company.localId}};
 }
 
 std::vector<PageScene> ReportPage::emptySheets()

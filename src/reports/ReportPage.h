@@ -48,11 +48,10 @@ inline const QString pageNumber = QStringLiteral("pageNumber");
 } // namespace ReportFrame
 
 // The top of every report page: its title, the company and the period.
-struct ReportHeading
-{
+struct ReportHeading {
     QString title;
-    QString companyName;   // empty when the company file holds no company row
-    QString period;        // the period caption, or the year
+    QString companyName; // empty when the company file holds no company row
+    QString period;      // the period caption, or the year
 };
 
 class ReportPage
@@ -64,12 +63,13 @@ public:
     enum class CellKind { Text, Amount };
 
     // A cell of a row, at x inside the row box.
-    struct Cell
-    {
+    struct Cell {
         Cell(QString cellText = {}, qreal cellWidth = 0, qreal cellX = 0, CellKind cellKind = CellKind::Text)
-            : text(std::move(cellText)), width(cellWidth), x(cellX), kind(cellKind)
-        {
-        }
+            : text(std::move(cellText))
+            , width(cellWidth)
+            , x(cellX)
+            , kind(cellKind)
+        { }
 
         QString text;
         qreal width;
@@ -77,20 +77,21 @@ public:
         CellKind kind;
     };
     // A column of a report's list: its heading over its cells, both of its kind.
-    struct Column
-    {
+    struct Column {
         Column(QString columnHeading, qreal columnWidth, qreal columnX, CellKind columnKind = CellKind::Text,
                QString headingIdentifier = {})
-            : heading(std::move(columnHeading)), width(columnWidth), x(columnX), kind(columnKind),
-              identifier(std::move(headingIdentifier))
-        {
-        }
+            : heading(std::move(columnHeading))
+            , width(columnWidth)
+            , x(columnX)
+            , kind(columnKind)
+            , identifier(std::move(headingIdentifier))
+        { }
 
         QString heading;
         qreal width;
-        qreal x;              // inside the row box
-        CellKind kind;        // an amount column's heading stands at its right edge too
-        QString identifier;   // of the heading's label, when it is an outlet
+        qreal x;            // inside the row box
+        CellKind kind;      // an amount column's heading stands at its right edge too
+        QString identifier; // of the heading's label, when it is an outlet
 
         Cell cell(const QString &text) const { return {text, width, x, kind}; }
     };
@@ -131,8 +132,7 @@ public:
     // `distance`, the values at `valueX` under their outlet names, each in a
     // room `valueRoom` wide (0: up to the row box's right edge); returns the
     // distance under the last line.
-    struct Field
-    {
+    struct Field {
         const char *caption;
         const char *outlet;
         QString text;

@@ -10,19 +10,17 @@
 
 // The choices of a report's period selector: the year list, the quarter and
 // month boxes and their lists. With both boxes on, the quarter decides.
-struct PeriodChoice
-{
+struct PeriodChoice {
     int year = 0;
     bool quarterOn = false;
-    int quarter = 1;   // 1 to 4
+    int quarter = 1; // 1 to 4
     bool monthOn = false;
-    int month = 1;     // 1 to 12
+    int month = 1; // 1 to 12
 };
 
-struct ReportPeriod
-{
-    QDate from;   // first day, included
-    QDate to;     // last day, included
+struct ReportPeriod {
+    QDate from; // first day, included
+    QDate to;   // last day, included
 
     // The pickers' start values: one calendar month back from today, to today.
     static ReportPeriod monthUpTo(const QDate &today);

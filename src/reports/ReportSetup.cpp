@@ -9,8 +9,7 @@ namespace {
 
 // Fills the rows from a table's rows in ID order (a fixed table name); rows the table lacks stay disabled.
 template <typename Column>
-void readRows(const SQLiteDatabase &db, const char *table, Column enabled, Column description,
-              std::span<SetupRow> rows)
+void readRows(const SQLiteDatabase &db, const char *table, Column enabled, Column description, std::span<SetupRow> rows)
 {
     const DataTable stored = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
     for (int row = 0; row < stored.rowCount() && row < int(rows.size()); ++row)
@@ -55,8 +54,8 @@ std::vector<EmployeeChoice> ReportReading::employees(const SQLiteDatabase &db, E
     // The cells of a row, in the statement's order.
     enum ChoiceCell { FirstNameCell, LastNameCell, SsnCell };
     for (const DataTable::Row &row : table.array)
-        choices.push_back({row[FirstNameCell].text() + QLatin1Char(' ') + row[LastNameCell].text() + QStringLiteral(" (")
-                               + row[SsnCell].text() + QLatin1Char(')'),
+        choices.push_back({row[FirstNameCell].text() + QLatin1Char(' ') + row[LastNameCell].text()
+                               + QStringLiteral(" (") + row[SsnCell].text() + QLatin1Char(')'),
                            row[SsnCell].text()});
     return choices;
 }

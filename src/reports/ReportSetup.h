@@ -11,8 +11,7 @@
 class SQLiteDatabase;
 
 // The company row's header fields.
-struct ReportCompany
-{
+struct ReportCompany {
     QString name;
     QString ein;
     QString tradeName;
@@ -21,26 +20,23 @@ struct ReportCompany
 };
 
 // One wage kind or deduction of the company's setup.
-struct SetupRow
-{
+struct SetupRow {
     bool enabled = false;
     QString description;
 };
 
 // T201 rows 1 to 9 (the wage kinds) and T102 rows 1 to 7 (the deductions), in ID
 // order; a row the table lacks counts as a disabled one without a description.
-struct ReportSetup
-{
-    std::array<SetupRow, 9> wageKinds;   // [0] regular, [1] overtime, [2] sick, [3] vacation, [4..8] pay items 1-5
-    std::array<SetupRow, 7> deductions;  // [0..6] deductions 1-7
+struct ReportSetup {
+    std::array<SetupRow, 9> wageKinds;  // [0] regular, [1] overtime, [2] sick, [3] vacation, [4..8] pay items 1-5
+    std::array<SetupRow, 7> deductions; // [0..6] deductions 1-7
 
     static ReportSetup read(const SQLiteDatabase &db);
 };
 
 // One item of a report's employee list after "All": an employee with saved paychecks.
-struct EmployeeChoice
-{
-    QString title;   // "Ann Baker (111-11-1111)"
+struct EmployeeChoice {
+    QString title; // "Ann Baker (111-11-1111)"
     QString ssn;
 };
 

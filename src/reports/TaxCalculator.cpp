@@ -18,11 +18,11 @@ QString linesSelect()
     const QString upToPeriodEnd = column + QStringLiteral(" < ?3");
     return QStringLiteral("SELECT p.SSN, (SELECT ifnull(l.FName, '') || ' ' || ifnull(l.LName, '') FROM T105 l "
                           "WHERE l.SSN = p.SSN AND l.")
-           + column + QStringLiteral(" >= ?1 AND l.") + upToPeriodEnd + QStringLiteral(" ORDER BY l.") + column
-           + QStringLiteral(" DESC, l.Id DESC LIMIT 1), sum(p.S119), "
-                            "(SELECT sum(y.S119) FROM T105 y WHERE y.SSN = p.SSN AND y.")
-           + column + QStringLiteral(" >= ?2 AND y.") + upToPeriodEnd + QStringLiteral(") FROM T105 p WHERE p.")
-           + column + QStringLiteral(" >= ?1 AND p.") + upToPeriodEnd + QStringLiteral(" GROUP BY p.SSN");
+        + column + QStringLiteral(" >= ?1 AND l.") + upToPeriodEnd + QStringLiteral(" ORDER BY l.") + column
+        + QStringLiteral(" DESC, l.Id DESC LIMIT 1), sum(p.S119), "
+                         "(SELECT sum(y.S119) FROM T105 y WHERE y.SSN = p.SSN AND y.")
+        + column + QStringLiteral(" >= ?2 AND y.") + upToPeriodEnd + QStringLiteral(") FROM T105 p WHERE p.") + column
+        + QStringLiteral(" >= ?1 AND p.") + upToPeriodEnd + QStringLiteral(" GROUP BY p.SSN");
 }
 
 } // namespace

@@ -9,12 +9,10 @@
 
 class SQLiteDatabase;
 
-struct TaxCalculator
-{
+struct TaxCalculator {
     // The figures of one employee, each to the cent.
-    struct Line
-    {
-        QString name;        // the name on the employee's latest paycheck of the period
+    struct Line {
+        QString name; // the name on the employee's latest paycheck of the period
         QString ssn;
         double wages = 0;           // taxable income of the period (W)
         double yearToDateWages = 0; // taxable income from 1 January to the period's end (Y)
@@ -25,12 +23,11 @@ struct TaxCalculator
     };
 
     int employeeCount = 0;
-    std::vector<Line> lines;   // one per SSN, by SSN
+    std::vector<Line> lines; // one per SSN, by SSN
 
     // The tax at `ratePercent` on wages up to `limit` a year (0 or less: no
     // limit). Throws SQLiteError when the paychecks cannot be read.
-    static TaxCalculator read(const SQLiteDatabase &db, const ReportPeriod &period, double ratePercent,
-                              double limit);
+    static TaxCalculator read(const SQLiteDatabase &db, const ReportPeriod &period, double ratePercent, double limit);
 
     // The four figures of a line from W, Y, the limit and the rate (a
     // fraction), worked out exactly and rounded to cents once.

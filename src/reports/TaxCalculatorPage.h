@@ -5,8 +5,7 @@
 #include "reports/TaxCalculator.h"
 
 // The calculator's title, rate and limit as its page shows them.
-struct CalculatorHeading
-{
+struct CalculatorHeading {
     QString title;
     QString rate;
     QString limit;

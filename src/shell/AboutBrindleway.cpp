@@ -30,8 +30,8 @@ AboutBrindleway::AboutBrindleway(QWidget *parent)
     strVersion->setAlignment(Qt::AlignCenter);
     layout->addWidget(strVersion);
 
-    strCopyRight = new QLabel(QStringLiteral("Copyright \u00A9 %1 Tenbrookwares. All rights reserved.").arg(taxTableYear),
-                              this);
+    strCopyRight
+        = new QLabel(QStringLiteral("Copyright \u00A9 %1 Tenbrookwares. All rights reserved.").arg(taxTableYear), this);
     strCopyRight->setObjectName(QStringLiteral("strCopyRight"));
     strCopyRight->setAlignment(Qt::AlignCenter);
     layout->addWidget(strCopyRight);

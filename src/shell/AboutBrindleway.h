@@ -17,7 +17,7 @@ public Q_SLOTS:
     void Close();
 
 private:
-    QLabel *strVersion = nullptr;        // the version
-    QLabel *strCopyRight = nullptr;      // the maker's rights notice
-    QPushButton *closeButton = nullptr;  // closes the window
+    QLabel *strVersion = nullptr;       // the version
+    QLabel *strCopyRight = nullptr;     // the maker's rights notice
+    QPushButton *closeButton = nullptr; // closes the window
 };

@@ -74,7 +74,8 @@ void CompanyFileActions::exportEmployeeList()
         showAlert(title, QStringLiteral("The company database could not be opened. No file was written."));
         return;
     case EmployeeListExport::Result::CannotReadEmployees:
-        showAlert(title, QStringLiteral("The employees could not be read: %1. No file was written.").arg(outcome.problem));
+        showAlert(title,
+                  QStringLiteral("The employees could not be read: %1. No file was written.").arg(outcome.problem));
         return;
     case EmployeeListExport::Result::WriteFailed:
         Console::print(outcome.problem);

@@ -28,5 +28,5 @@ bool CompanyFileCheck::holdsCompanyTables(const SQLiteDatabase &db)
     for (const DataTable::Row &row : tables.array)
         names.insert(row.at(0).text().toUpper());
     return names.contains(QStringLiteral("T100")) && names.contains(QStringLiteral("T101"))
-           && names.contains(QStringLiteral("T103"));
+        && names.contains(QStringLiteral("T103"));
 }

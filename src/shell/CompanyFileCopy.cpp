@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int extensionLength = 4;  // ".dat"
+constexpr int extensionLength = 4; // ".dat"
 
 } // namespace
 
 QString CompanyFileCopy::backupName(const QString &companyFileName, const QDate &day)
 {
     const QString account = companyFileName.size() > extensionLength
-                                ? companyFileName.left(companyFileName.size() - extensionLength)
-                                : QString();
+        ? companyFileName.left(companyFileName.size() - extensionLength)
+        : QString();
     return account + QStringLiteral("BK") + day.toString(QStringLiteral("MM'-'dd'-'yyyy"));
 }
 

@@ -22,5 +22,5 @@ public:
     std::optional<QString> selectedName() const;
 
 private:
-    QStringList rows;  // the company names shown, in list order
+    QStringList rows; // the company names shown, in list order
 };

@@ -31,8 +31,8 @@ std::vector<CompanyFileEntry> CompanyFolder::list(const QString &folder)
     for (CompanyFileEntry &entry : entries) {
         const QFileInfo info(filePath(folder, entry.name));
         if (!info.exists()) {
-            Console::print(QStringLiteral("The attributes of \"%1\" cannot be read: the file is gone.")
-                               .arg(info.filePath()));
+            Console::print(
+                QStringLiteral("The attributes of \"%1\" cannot be read: the file is gone.").arg(info.filePath()));
             break;
         }
         const QDateTime born = info.birthTime();

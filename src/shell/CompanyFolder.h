@@ -9,10 +9,9 @@
 #include <optional>
 #include <vector>
 
-struct CompanyFileEntry
-{
-    QString name;                      // file name without its ".dat"
-    std::optional<QDateTime> created;  // absent when the file's attributes could not be read
+struct CompanyFileEntry {
+    QString name;                     // file name without its ".dat"
+    std::optional<QDateTime> created; // absent when the file's attributes could not be read
 };
 
 class CompanyFolder

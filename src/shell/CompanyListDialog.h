@@ -31,5 +31,5 @@ protected:
     std::optional<QString> selectedAccountOrAsk(const QString &information) const;
 
     CompanyFileTable *accountsTable = nullptr;
-    Preferences prefs;  // the settings as they were when the window opened
+    Preferences prefs; // the settings as they were when the window opened
 };

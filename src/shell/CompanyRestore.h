@@ -7,11 +7,11 @@ class CompanyRestore
 {
 public:
     enum class Check {
-        Restorable,          // may be copied into the company folder
-        InvalidFile,         // the path does not end in ".dat"
-        NameRefused,         // the file's name is none a company may have (a control character, too long)
-        NameExists,          // the company folder already holds something of that name
-        NotCompanyDatabase,  // the file is no company database
+        Restorable,         // may be copied into the company folder
+        InvalidFile,        // the path does not end in ".dat"
+        NameRefused,        // the file's name is none a company may have (a control character, too long)
+        NameExists,         // the company folder already holds something of that name
+        NotCompanyDatabase, // the file is no company database
     };
 
     // In this order: the ".dat" ending (exact, lower case), the name itself

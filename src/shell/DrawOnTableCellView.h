@@ -15,12 +15,12 @@ public:
     QLabel *textField() const { return m_textField; }
     QLabel *imageView() const { return m_imageView; }
 
-    bool needDraw = false;  // the cell shows a separator
+    bool needDraw = false; // the cell shows a separator
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *m_textField = nullptr;  // the row's title ("Sep", hidden, on a separator)
-    QLabel *m_imageView = nullptr;  // the row's icon
+    QLabel *m_textField = nullptr; // the row's title ("Sep", hidden, on a separator)
+    QLabel *m_imageView = nullptr; // the row's icon
 };

@@ -18,10 +18,9 @@ public:
         WriteFailed,         // the file could not be written; an earlier file of that name stays
     };
 
-    struct Outcome
-    {
+    struct Outcome {
         Result result = Result::WriteFailed;
-        QString problem;  // the reason of a failed read or write
+        QString problem; // the reason of a failed read or write
     };
 
     // "Employee" and the day as MM-dd-yyyy: "Employee12-20-2026".

@@ -31,11 +31,11 @@ ExitWarningController::ExitWarningController(QWidget *parent)
                                           &ExitWarningController::backUpClicked);
     CheckForUpdate = OutletControls::button(this, QStringLiteral("CheckForUpdate"), tr("Check for update"),
                                             &ExitWarningController::CheckForUpdateClicked);
-    orderCheckPaperButton = OutletControls::button(this, QStringLiteral("orderCheckPaperButton"),
-                                                   tr("Order check paper"),
-                                                   &ExitWarningController::orderCheckPaperClicked);
-    exitButton = OutletControls::button(this, QStringLiteral("exitButton"), tr("Exit"),
-                                        &ExitWarningController::exitClicked);
+    orderCheckPaperButton
+        = OutletControls::button(this, QStringLiteral("orderCheckPaperButton"), tr("Order check paper"),
+                                 &ExitWarningController::orderCheckPaperClicked);
+    exitButton
+        = OutletControls::button(this, QStringLiteral("exitButton"), tr("Exit"), &ExitWarningController::exitClicked);
     cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"),
                                           &ExitWarningController::cancelClicked);
     auto *buttons = new QHBoxLayout;

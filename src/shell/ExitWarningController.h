@@ -28,7 +28,7 @@ protected:
 
 private:
     QPushButton *backUpButton = nullptr;
-    QPushButton *CheckForUpdate = nullptr;  // the check-for-update button, green
+    QPushButton *CheckForUpdate = nullptr; // the check-for-update button, green
     QPushButton *orderCheckPaperButton = nullptr;
     QPushButton *exitButton = nullptr;
     QPushButton *cancelButton = nullptr;

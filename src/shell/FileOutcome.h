@@ -3,10 +3,9 @@
 
 #include <QString>
 
-struct FileOutcome
-{
+struct FileOutcome {
     bool ok = false;
-    QString problem;  // what went wrong, in words for the user; empty on success
+    QString problem; // what went wrong, in words for the user; empty on success
 
     static FileOutcome success() { return {true, {}}; }
     static FileOutcome failure(const QString &problem) { return {false, problem}; }

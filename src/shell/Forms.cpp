@@ -6,8 +6,8 @@
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,9 +38,9 @@ Forms::Forms(QWidget *parent)
     // often the page is shown.
     label1 = OutletControls::link(this, QStringLiteral("label1"),
                                   tr("Form 941, Employer's Quarterly Federal Tax Return"), &Forms::l1_Clicked);
-    label2 = OutletControls::link(this, QStringLiteral("label2"),
-                                  tr("Form 940, Employer's Annual Federal Unemployment Tax Return"),
-                                  &Forms::l2_Clicked);
+    label2
+        = OutletControls::link(this, QStringLiteral("label2"),
+                               tr("Form 940, Employer's Annual Federal Unemployment Tax Return"), &Forms::l2_Clicked);
     label3 = OutletControls::link(this, QStringLiteral("label3"), tr("Check for an update of the tax forms"),
                                   &Forms::l3_Clicked);
     label4 = OutletControls::link(this, QStringLiteral("label4"), tr("Reprint tax forms of earlier years"),

@@ -28,12 +28,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPushButton *w2forms = nullptr;    // runs the W-2 window after its note
-    QPushButton *w3forms = nullptr;    // runs the W-3 window
-    QPushButton *f941forms = nullptr;  // runs the Form 941 window
-    QPushButton *f940forms = nullptr;  // runs the Form 940 window
-    LinkLabel *label1 = nullptr;       // the Form 941 window
-    LinkLabel *label2 = nullptr;       // the Form 940 window
-    LinkLabel *label3 = nullptr;       // the update-check page
-    LinkLabel *label4 = nullptr;       // the page for reprinting earlier years' forms
+    QPushButton *w2forms = nullptr;   // runs the W-2 window after its note
+    QPushButton *w3forms = nullptr;   // runs the W-3 window
+    QPushButton *f941forms = nullptr; // runs the Form 941 window
+    QPushButton *f940forms = nullptr; // runs the Form 940 window
+    LinkLabel *label1 = nullptr;      // the Form 941 window
+    LinkLabel *label2 = nullptr;      // the Form 940 window
+    LinkLabel *label3 = nullptr;      // the update-check page
+    LinkLabel *label4 = nullptr;      // the page for reprinting earlier years' forms
 };

@@ -115,6 +115,5 @@ void LeftMenuController::expandGroupsAndShowFirstPage()
         leftoutlineView->setCurrentItem(row);
         row->setExpanded(true);
     }
-    NotificationCenter::defaultCenter().post(Notifications::selectionChanged,
-                                             QStringLiteral("Check List"));
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged, QStringLiteral("Check List"));
 }

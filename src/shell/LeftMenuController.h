@@ -35,7 +35,7 @@ private:
     QWidget *pageForScene(const QString &scene);
     void expandGroupsAndShowFirstPage();
 
-    OutlineView *leftoutlineView = nullptr;     // the menu
-    std::map<QString, QPointer<QWidget>> m_pages;  // page by scene identifier, made once
-    bool m_shown = false;                       // the first display has run
+    OutlineView *leftoutlineView = nullptr;       // the menu
+    std::map<QString, QPointer<QWidget>> m_pages; // page by scene identifier, made once
+    bool m_shown = false;                         // the first display has run
 };

@@ -31,16 +31,18 @@ std::pair<QString, QString> repairAlert(const SettingsRepair &repair, const Pref
                     .arg(repair.detail)};
     case SettingsRepair::Kind::CompanyFolderReplaced: {
         const QString named = repair.detail.isEmpty()
-                                  ? QStringLiteral("The settings named no company folder.")
-                                  : QStringLiteral("The company folder %1 does not exist.").arg(repair.detail);
+            ? QStringLiteral("The settings named no company folder.")
+            : QStringLiteral("The company folder %1 does not exist.").arg(repair.detail);
         return {QStringLiteral("Company Folder Not Found"),
-                named + QStringLiteral(" The program's own company folder %1 is used in its place.")
-                            .arg(CompanyConnections::namedBySettings(prefs).folder)};
+                named
+                    + QStringLiteral(" The program's own company folder %1 is used in its place.")
+                          .arg(CompanyConnections::namedBySettings(prefs).folder)};
     }
     case SettingsRepair::Kind::CompanyFileReplaced:
         return {QStringLiteral("Company File Name Refused"),
-                repair.detail + QStringLiteral(" The company %1 is opened in its place.")
-                                    .arg(CompanyConnections::namedBySettings(prefs).fileName)};
+                repair.detail
+                    + QStringLiteral(" The company %1 is opened in its place.")
+                          .arg(CompanyConnections::namedBySettings(prefs).fileName)};
     }
     return {};
 }
@@ -90,10 +92,12 @@ void MainViewController::tellCompanyFileFailure(const CompanyFileResult &prepare
 {
     if (prepared.ok)
         return;
-    const QString reason = prepared.error.endsWith(QLatin1Char('.')) ? prepared.error : prepared.error + QLatin1Char('.');
+    const QString reason
+        = prepared.error.endsWith(QLatin1Char('.')) ? prepared.error : prepared.error + QLatin1Char('.');
     showAlert(QStringLiteral("Company File Error"),
-              reason + QStringLiteral(" Choose another company with Switch Company, or bring back a back-up with "
-                                      "Restore Company, in the File menu."));
+              reason
+                  + QStringLiteral(" Choose another company with Switch Company, or bring back a back-up with "
+                                   "Restore Company, in the File menu."));
 }
 
 // The title is set once the current event has been handled, on whatever

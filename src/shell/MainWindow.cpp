@@ -10,10 +10,9 @@
 namespace {
 
 // One menu item: its menu, its title, the action it sends (named after it) and its keys.
-struct MenuEntry
-{
+struct MenuEntry {
     const char *menu;
-    const char *title;   // empty: a separator line
+    const char *title; // empty: a separator line
     const char *action;
     void (AppDelegate::*slot)();
     QKeySequence keys;

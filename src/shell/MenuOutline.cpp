@@ -32,11 +32,9 @@ const QHash<QString, std::vector<MenuItem>> &groupChildren()
         {QStringLiteral("Company Setup"),
          {page("Company", "house.png"), page("Tax Information", "script_add.png"),
           page("Deductions", "money_delete.png"), page("Wage Setup", "money_add.png")}},
-        {QStringLiteral("Employees"),
-         {page("Add Employee", "user_add.png"), page("List Employee", "user_edit.png")}},
+        {QStringLiteral("Employees"), {page("Add Employee", "user_add.png"), page("List Employee", "user_edit.png")}},
         {QStringLiteral("Forms and Reports"),
-         {page("Forms", "page_white_copy.png"), page("Reports", "report.png"),
-          page("Tools", "page_white_wrench.png")}},
+         {page("Forms", "page_white_copy.png"), page("Reports", "report.png"), page("Tools", "page_white_wrench.png")}},
     };
     return children;
 }
@@ -46,10 +44,8 @@ const QHash<QString, std::vector<MenuItem>> &groupChildren()
 const std::vector<MenuItem> &MenuOutline::topLevelItems()
 {
     static const std::vector<MenuItem> items{
-        group("Checks"), separator(),
-        group("Company Setup"), separator(),
-        group("Employees"), separator(),
-        group("Forms and Reports"), separator(),
+        group("Checks"),    separator(), group("Company Setup"),     separator(),
+        group("Employees"), separator(), group("Forms and Reports"), separator(),
     };
     return items;
 }

@@ -5,18 +5,16 @@
 
 #include <vector>
 
-struct MenuItem
-{
+struct MenuItem {
     enum class Kind { Group, Page, Separator };
 
     Kind kind = Kind::Page;
-    QString title;  // "Sep" for a separator
-    QString icon;   // file name in the resources folder; empty for a separator
+    QString title; // "Sep" for a separator
+    QString icon;  // file name in the resources folder; empty for a separator
 };
 
 // What a title posted with "selectionChangedNotification" asks for.
-struct MenuTarget
-{
+struct MenuTarget {
     enum class Kind { Nothing, Page, ModalWindow };
 
     Kind kind = Kind::Nothing;

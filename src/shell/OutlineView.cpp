@@ -5,8 +5,8 @@
 #include "shell/DrawOnTableCellView.h"
 #include "shell/MenuOutline.h"
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -47,8 +47,7 @@ QString OutlineView::postedTitleOf(QTreeWidgetItem *row) const
 }
 
 void OutlineView::keyboardSearch(const QString &)
-{
-}
+{ }
 
 // Posts on every click on a row, also when the selection stays (a click on a
 // disclosure triangle), so "New Check" opens the paycheck window again each

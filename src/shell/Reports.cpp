@@ -5,18 +5,17 @@
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-struct ReportButton
-{
+struct ReportButton {
     const char *outlet;
     const char *caption;
-    const char *scene;  // in storyboard "Report"
+    const char *scene; // in storyboard "Report"
 };
 
 // The employer's reports first (brown), then the employee reports and the
@@ -50,9 +49,9 @@ Reports::Reports(QWidget *parent)
     const auto addColumn = [this, grid](const auto &buttons, const QColor &colour, int column) {
         int row = 0;
         for (const ReportButton &button : buttons)
-            grid->addWidget(addReportButton(QLatin1String(button.outlet), tr(button.caption),
-                                            QLatin1String(button.scene), colour),
-                            row++, column);
+            grid->addWidget(
+                addReportButton(QLatin1String(button.outlet), tr(button.caption), QLatin1String(button.scene), colour),
+                row++, column);
     };
     addColumn(employerButtons, PageStyle::systemBrown, 0);
     addColumn(employeeButtons, PageStyle::systemBlue, 1);
@@ -77,5 +76,6 @@ QPushButton *Reports::addReportButton(const QString &outlet, const QString &capt
 // Called by a click on the help link.
 void Reports::l1_Clicked()
 {
-    openWebPage(WebPages::address(QStringLiteral("/payroll-software/guide_reports.asp"), QStringLiteral("s=BrindlewayMAC")));
+    openWebPage(
+        WebPages::address(QStringLiteral("/payroll-software/guide_reports.asp"), QStringLiteral("s=BrindlewayMAC")));
 }

@@ -21,5 +21,5 @@ private:
     QPushButton *addReportButton(const QString &outlet, const QString &caption, const QString &scene,
                                  const QColor &colour);
 
-    LinkLabel *label1 = nullptr;  // the reports guide link
+    LinkLabel *label1 = nullptr; // the reports guide link
 };

@@ -23,8 +23,8 @@ RestoreDatabaseController::RestoreDatabaseController(QWidget *parent)
     setWindowTitle(tr("Restore Account"));
 
     auto *layout = new QVBoxLayout(this);
-    auto *explanation = new QLabel(tr("Find the back-up file (ending in .dat) of the account you want to restore."),
-                                   this);
+    auto *explanation
+        = new QLabel(tr("Find the back-up file (ending in .dat) of the account you want to restore."), this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 

@@ -26,5 +26,5 @@ private:
     QPushButton *findFileButton = nullptr;
     QPushButton *helpButton = nullptr;
     QPushButton *closeButton = nullptr;
-    Preferences prefs;  // target of DefaultDatabase
+    Preferences prefs; // target of DefaultDatabase
 };

@@ -33,6 +33,6 @@ private:
     void embedPage(QWidget *page);
     void placeDivider();
 
-    QWidget *m_container = nullptr;  // the right pane: holds nothing but the page shown
-    QString m_shownTitle;            // the menu title of the page shown
+    QWidget *m_container = nullptr; // the right pane: holds nothing but the page shown
+    QString m_shownTitle;           // the menu title of the page shown
 };

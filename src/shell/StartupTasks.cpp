@@ -11,9 +11,7 @@
 
 #include <QFile>
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
 {
@@ -22,8 +20,8 @@ CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
     FileWrite::removeLeftovers(Preferences::settingsFolder());
     if (!QFile::exists(company.path())) {
         copyDefaultImages(company.folder);
-        if (const CompanyFileResult created =
-                createCompanyDatabase(company.folder, company.fileName, insertSampleEmployee);
+        if (const CompanyFileResult created
+            = createCompanyDatabase(company.folder, company.fileName, insertSampleEmployee);
             !created.ok)
             return created;
     }
@@ -51,23 +49,63 @@ QString StartupTasks::sampleEmployeeSSN()
 
 void StartupTasks::insertSampleEmployee(const SQLiteDatabase &db)
 {
-    static const QString statement = QStringLiteral(
-        "INSERT INTO T103 (LName, FName, MInit, SSN, Address1, Address2, City, ZipCode, State, Phone, "
-        "F100, F101, F102, F106, F107, F109, F110, F112, F113, "
-        "F114, F115, F116, F117, F118, F119, F120, F121, F122, "
-        "F1231, F1232, F1233, F1234, F1235, F1236, F1237, F124, F125, "
-        "IsW2StatutoryEmployee, IsW2RetirementPlan, DoesReceiveAdvanceEIC, "
-        "printPTOStub, PTOAccRate, VacAccRate, PTOCapHours, VacCapHours, SickRate, VacationRate) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QString statement
+        = QStringLiteral("INSERT INTO T103 (LName, FName, MInit, SSN, Address1, Address2, City, ZipCode, State, Phone, "
+                         "F100, F101, F102, F106, F107, F109, F110, F112, F113, "
+                         "F114, F115, F116, F117, F118, F119, F120, F121, F122, "
+                         "F1231, F1232, F1233, F1234, F1235, F1236, F1237, F124, F125, "
+                         "IsW2StatutoryEmployee, IsW2RetirementPlan, DoesReceiveAdvanceEIC, "
+                         "printPTOStub, PTOAccRate, VacAccRate, PTOCapHours, VacCapHours, SickRate, VacationRate) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     SqlParams values{
-        "Sample", "Employee", "", sampleEmployeeSSN(), "100 Main Street", "", "Louisville", "40202", "KY", "5025550100",
-        0, 0, 50000, "Single", 1, "0", "Zero Exemptions", 1, 0,
-        1, 1, 1, 1, 1, 1, 0, 0, 0,      // F114..F119 collect every tax; F120..F122
-        0, 0, 0, 0, 0, 0, 0,            // deductions 1 to 7
-        0, 1,                           // active, salaried
-        0, 0, 0,                        // W-2 box 13
-        0, 0, 0, 0, 0, 0, 0,            // paid time off and vacation
+        "Sample",
+        "Employee",
+        "",
+        sampleEmployeeSSN(),
+        "100 Main Street",
+        "",
+        "Louisville",
+        "40202",
+        "KY",
+        "5025550100",
+        0,
+        0,
+        50000,
+        "Single",
+        1,
+        "0",
+        "Zero Exemptions",
+        1,
+        0,
+        1,
+        1,
+        1,
+        1,
+        1,
+        1,
+        0,
+        0,
+        0, // F114..F119 collect every tax; F120..F122
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0, // deductions 1 to 7
+        0,
+        1, // active, salaried
+        0,
+        0,
+        0, // W-2 box 13
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0, // paid time off and vacation
     };
     try {
         db.execute(statement, values);

@@ -15,8 +15,8 @@ SwitchAccountController::SwitchAccountController(QWidget *parent)
                                         &SwitchAccountController::helpButtonClicked);
     cancelButton = OutletControls::button(this, QStringLiteral("cancelButton"), tr("Cancel"),
                                           &SwitchAccountController::cancelButtonClicked);
-    openButton = OutletControls::button(this, QStringLiteral("openButton"), tr("Open"),
-                                        &SwitchAccountController::openClicked);
+    openButton
+        = OutletControls::button(this, QStringLiteral("openButton"), tr("Open"), &SwitchAccountController::openClicked);
     openButton->setDefault(true);
     finishLayout({helpButton}, {cancelButton, openButton});
 }
@@ -46,8 +46,8 @@ void SwitchAccountController::helpButtonClicked()
 
 void SwitchAccountController::openSelectedAccount()
 {
-    if (const std::optional<QString> name =
-            selectedAccountOrAsk(QStringLiteral("Click on the account you want to switch to")))
+    if (const std::optional<QString> name
+        = selectedAccountOrAsk(QStringLiteral("Click on the account you want to switch to")))
         switchToSelectedAccount(*name);
 }
 

@@ -6,8 +6,8 @@
 #include "widgets/OutletControls.h"
 #include "widgets/PageStyle.h"
 
-#include <QLabel>
 #include <QDialog>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,8 +27,8 @@ Tools::Tools(QWidget *parent)
     GeneraltaxCal = OutletControls::link(this, QStringLiteral("GeneraltaxCal"), tr("General Tax/Expense Calculator"),
                                          &Tools::General_Clicked);
     CalEtt = OutletControls::link(this, QStringLiteral("CalEtt"), tr("California ETT Calculator"), &Tools::ETT_Clicked);
-    ToolHelp = OutletControls::link(this, QStringLiteral("ToolHelp"), tr("How to use these tools"),
-                                    &Tools::Help_Clicked);
+    ToolHelp
+        = OutletControls::link(this, QStringLiteral("ToolHelp"), tr("How to use these tools"), &Tools::Help_Clicked);
     for (LinkLabel *link : {GeneraltaxCal, CalEtt, ToolHelp})
         layout->addWidget(link);
     layout->addStretch();

@@ -19,7 +19,7 @@ public Q_SLOTS:
     void Help_Clicked();
 
 private:
-    LinkLabel *GeneraltaxCal = nullptr;  // the general tax calculator link
-    LinkLabel *CalEtt = nullptr;         // the California ETT calculator link
-    LinkLabel *ToolHelp = nullptr;       // the help link
+    LinkLabel *GeneraltaxCal = nullptr; // the general tax calculator link
+    LinkLabel *CalEtt = nullptr;        // the California ETT calculator link
+    LinkLabel *ToolHelp = nullptr;      // the help link
 };

@@ -20,7 +20,7 @@ public Q_SLOTS:
     void help_Clicked();
 
 private:
-    QLabel *lbMsg = nullptr;              // the message
-    LinkLabel *lbLink = nullptr;          // opens the update-check page
-    QPushButton *cancelButton = nullptr;  // closes the window
+    QLabel *lbMsg = nullptr;             // the message
+    LinkLabel *lbLink = nullptr;         // opens the update-check page
+    QPushButton *cancelButton = nullptr; // closes the window
 };

@@ -4,8 +4,7 @@
 #include "store/CompanyColumns.h"
 #include "store/SingleRow.h"
 
-template <>
-struct SingleRowTable<T100::Column> {
+template <> struct SingleRowTable<T100::Column> {
     static constexpr const char *name = "T100";
     static constexpr const char *row = "bank and check setup row";
 };

@@ -11,13 +11,27 @@ class Cell
 public:
     enum class Kind { Integer, Real, Single, Text, Other };
 
-    Cell() : m_value(QString()) {}                 // the empty text (SQL NULL)
-    Cell(qint64 value) : m_value(value) {}
-    Cell(int value) : m_value(qint64(value)) {}
-    Cell(double value) : m_value(value) {}
-    Cell(float value) : m_value(value) {}           // never money: see tax/Money.h
-    Cell(const QString &value) : m_value(value) {}
-    Cell(const char *value) : m_value(QString::fromUtf8(value)) {}
+    Cell()
+        : m_value(QString())
+    { } // the empty text (SQL NULL)
+    Cell(qint64 value)
+        : m_value(value)
+    { }
+    Cell(int value)
+        : m_value(qint64(value))
+    { }
+    Cell(double value)
+        : m_value(value)
+    { }
+    Cell(float value)
+        : m_value(value)
+    { } // never money: see tax/Money.h
+    Cell(const QString &value)
+        : m_value(value)
+    { }
+    Cell(const char *value)
+        : m_value(QString::fromUtf8(value))
+    { }
 
     static Cell other() { return Cell(OtherTag{}); }
 
@@ -40,7 +54,9 @@ private:
     struct OtherTag {
         bool operator==(const OtherTag &) const = default;
     };
-    explicit Cell(OtherTag tag) : m_value(tag) {}
+    explicit Cell(OtherTag tag)
+        : m_value(tag)
+    { }
 
     std::variant<qint64, double, float, QString, OtherTag> m_value;
 };

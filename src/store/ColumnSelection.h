@@ -20,8 +20,7 @@
 //   const ColumnSelection<PaycheckRow::Column> selected(PaycheckRow::columnNames, {SSN}, {GrossPay});
 //   db.query("SELECT " + selected.list() + " FROM T105 GROUP BY SSN");
 //   selected.text(row, SSN); selected.sum(row, GrossPay);
-template <typename Column>
-class ColumnSelection
+template <typename Column> class ColumnSelection
 {
 public:
     // The result holds the `plain` columns as stored, then the sum of each of
@@ -31,8 +30,7 @@ public:
         : m_names(names)
         , m_plain(plain)
         , m_summed(summed)
-    {
-    }
+    { }
 
     // The statement's column list: "FName, LName, sum(S119)".
     QString list() const

@@ -12,6 +12,6 @@
 #define BRINDLEWAY_COLUMN_ENUMERATOR(name) name,
 #define BRINDLEWAY_COLUMN_NAME(name) std::string_view(#name),
 
-#define BRINDLEWAY_COLUMN_TABLE(list)                                                     \
-    enum Column : int { list(BRINDLEWAY_COLUMN_ENUMERATOR) Count };                       \
+#define BRINDLEWAY_COLUMN_TABLE(list)                                                                                  \
+    enum Column : int { list(BRINDLEWAY_COLUMN_ENUMERATOR) Count };                                                    \
     inline constexpr std::array<std::string_view, Count> columnNames{list(BRINDLEWAY_COLUMN_NAME)};

@@ -14,8 +14,7 @@ struct KeptConnection {
 
     // The connection to the file at `path`, opened with `open` when none is kept
     // for that path or the kept one no longer reads the file there.
-    template <typename Open>
-    std::shared_ptr<const SQLiteDatabase> to(const QString &filePath, Open open)
+    template <typename Open> std::shared_ptr<const SQLiteDatabase> to(const QString &filePath, Open open)
     {
         if (connection && (path != filePath || connection->fileHasMoved()))
             connection.reset();

@@ -49,9 +49,9 @@ struct AddedColumn {
 };
 
 struct UpgradeStep {
-    double runsUpTo;               // runs when the file's version is at most this
-    const char *probeTable;        // the step is done when this table ...
-    const char *probeColumn;       // ... has this column (exact spelling)
+    double runsUpTo;         // runs when the file's version is at most this
+    const char *probeTable;  // the step is done when this table ...
+    const char *probeColumn; // ... has this column (exact spelling)
     std::vector<const char *> tables;
     std::vector<AddedColumn> columns;
     std::vector<const char *> updates;
@@ -63,34 +63,58 @@ const std::vector<const char *> employeeAndPaycheckTables{"T103", "T105", "T107"
 const std::vector<UpgradeStep> &upgradeSteps()
 {
     static const std::vector<UpgradeStep> steps{
-        {3, "T103", "Step2c", employeeAndPaycheckTables,
-         {{"Step2c", "INTEGER"}, {"Step3", "FLOAT"}, {"Step4a", "FLOAT"}, {"pre2019w4", "INTEGER"}, {"Step4b", "FLOAT"}},
-         {}, 4.0},
-        {4, "T103", "WHState", employeeAndPaycheckTables,
+        {3,
+         "T103",
+         "Step2c",
+         employeeAndPaycheckTables,
+         {{"Step2c", "INTEGER"},
+          {"Step3", "FLOAT"},
+          {"Step4a", "FLOAT"},
+          {"pre2019w4", "INTEGER"},
+          {"Step4b", "FLOAT"}},
+         {},
+         4.0},
+        {4,
+         "T103",
+         "WHState",
+         employeeAndPaycheckTables,
          {{"WHState", "VARCHAR(255)"}},
-         {"UPDATE T103 Set [WHState] = [State]", "UPDATE T105 Set [WHState] = [State]"}, 5.0},
-        {5, "T117", "i5a1", {"T117"},
-         {{"i5a1", "FLOAT DEFAULT 0"}, {"i5a2", "FLOAT DEFAULT 0"}, {"i5f", "FLOAT DEFAULT 0"},
-          {"i11a", "FLOAT DEFAULT 0"}, {"i11b", "FLOAT DEFAULT 0"}, {"i11c", "FLOAT DEFAULT 0"},
-          {"i13a", "FLOAT DEFAULT 0"}, {"i13b", "FLOAT DEFAULT 0"}, {"i13c", "FLOAT DEFAULT 0"},
-          {"i13d", "FLOAT DEFAULT 0"}, {"i13f", "FLOAT DEFAULT 0"}, {"i17", "INTEGER DEFAULT 0"},
-          {"i171", "VARCHAR(255)"}, {"i172", "VARCHAR(255)"}, {"i173", "VARCHAR(255)"},
-          {"i18", "INTEGER DEFAULT 0"}, {"i19", "FLOAT DEFAULT 0"}, {"i20", "FLOAT DEFAULT 0"},
-          {"i21", "FLOAT DEFAULT 0"}, {"i22", "FLOAT DEFAULT 0"}, {"i23", "FLOAT DEFAULT 0"},
-          {"i24", "FLOAT DEFAULT 0"}, {"i25", "FLOAT DEFAULT 0"}},
-         {}, 6.0},
-        {6, "T103", "deferamt", employeeAndPaycheckTables,
-         {{"deferamt", "FLOAT"}},
-         {}, 7.0},
-        {7, "T117", "i11d", {"T117"},
-         {{"i11d", "FLOAT DEFAULT 0"}, {"i11e", "FLOAT DEFAULT 0"}, {"i11f", "FLOAT DEFAULT 0"},
-          {"i11g", "FLOAT DEFAULT 0"}, {"i13e", "FLOAT DEFAULT 0"}, {"i13g", "FLOAT DEFAULT 0"},
-          {"i13h", "FLOAT DEFAULT 0"}, {"i13i", "FLOAT DEFAULT 0"}, {"i18b", "INTEGER DEFAULT 0"},
-          {"i26", "FLOAT DEFAULT 0"}, {"i27", "FLOAT DEFAULT 0"}, {"i28", "FLOAT DEFAULT 0"}},
-         {}, 8.0},
-        {8, "T103", "allowance3", employeeAndPaycheckTables,
-         {{"allowance3", "INTEGER"}},
-         {}, 9.0},
+         {"UPDATE T103 Set [WHState] = [State]", "UPDATE T105 Set [WHState] = [State]"},
+         5.0},
+        {5,
+         "T117",
+         "i5a1",
+         {"T117"},
+         {{"i5a1", "FLOAT DEFAULT 0"},  {"i5a2", "FLOAT DEFAULT 0"}, {"i5f", "FLOAT DEFAULT 0"},
+          {"i11a", "FLOAT DEFAULT 0"},  {"i11b", "FLOAT DEFAULT 0"}, {"i11c", "FLOAT DEFAULT 0"},
+          {"i13a", "FLOAT DEFAULT 0"},  {"i13b", "FLOAT DEFAULT 0"}, {"i13c", "FLOAT DEFAULT 0"},
+          {"i13d", "FLOAT DEFAULT 0"},  {"i13f", "FLOAT DEFAULT 0"}, {"i17", "INTEGER DEFAULT 0"},
+          {"i171", "VARCHAR(255)"},     {"i172", "VARCHAR(255)"},    {"i173", "VARCHAR(255)"},
+          {"i18", "INTEGER DEFAULT 0"}, {"i19", "FLOAT DEFAULT 0"},  {"i20", "FLOAT DEFAULT 0"},
+          {"i21", "FLOAT DEFAULT 0"},   {"i22", "FLOAT DEFAULT 0"},  {"i23", "FLOAT DEFAULT 0"},
+          {"i24", "FLOAT DEFAULT 0"},   {"i25", "FLOAT DEFAULT 0"}},
+         {},
+         6.0},
+        {6, "T103", "deferamt", employeeAndPaycheckTables, {{"deferamt", "FLOAT"}}, {}, 7.0},
+        {7,
+         "T117",
+         "i11d",
+         {"T117"},
+         {{"i11d", "FLOAT DEFAULT 0"},
+          {"i11e", "FLOAT DEFAULT 0"},
+          {"i11f", "FLOAT DEFAULT 0"},
+          {"i11g", "FLOAT DEFAULT 0"},
+          {"i13e", "FLOAT DEFAULT 0"},
+          {"i13g", "FLOAT DEFAULT 0"},
+          {"i13h", "FLOAT DEFAULT 0"},
+          {"i13i", "FLOAT DEFAULT 0"},
+          {"i18b", "INTEGER DEFAULT 0"},
+          {"i26", "FLOAT DEFAULT 0"},
+          {"i27", "FLOAT DEFAULT 0"},
+          {"i28", "FLOAT DEFAULT 0"}},
+         {},
+         8.0},
+        {8, "T103", "allowance3", employeeAndPaycheckTables, {{"allowance3", "INTEGER"}}, {}, 9.0},
     };
     return steps;
 }
@@ -127,9 +151,9 @@ void runStep(const SQLiteDatabase &database, const UpgradeStep &step)
             for (const AddedColumn &column : step.columns) {
                 if (present.contains(QLatin1String(column.name), Qt::CaseInsensitive))
                     continue;
-                database.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
-                                     .arg(QLatin1String(table), QLatin1String(column.name),
-                                          QLatin1String(column.declaration)));
+                database.execute(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                        .arg(QLatin1String(table), QLatin1String(column.name), QLatin1String(column.declaration)));
             }
         }
         for (const char *update : step.updates)
@@ -209,13 +233,14 @@ void addMissingIndexes(const SQLiteDatabase &database, const QString &path)
         SQLiteTransaction transaction(database);
         // Names and columns come from the fixed list above.
         for (const CompanyIndex *index : missing)
-            database.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                 .arg(QLatin1String(index->name), QLatin1String(index->table),
-                                      QLatin1String(index->columns)));
+            database.execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                    .arg(QLatin1String(index->name), QLatin1String(index->table), QLatin1String(index->columns)));
         transaction.commit();
     } catch (const SQLiteError &error) {
-        Console::print(QStringLiteral("The company file %1 was not given its indexes, so its lists read more slowly: %2")
-                           .arg(path, reasonOf(error, path)));
+        Console::print(
+            QStringLiteral("The company file %1 was not given its indexes, so its lists read more slowly: %2")
+                .arg(path, reasonOf(error, path)));
     }
 }
 
@@ -284,7 +309,8 @@ CompanyFileResult upgradeCompanyDatabase(const QString &path)
     try {
         version = storedVersion(*database);
     } catch (const SQLiteError &error) {
-        return upgradeFailure(QStringLiteral("The schema version of %1 cannot be read: %2").arg(path, reasonOf(error, path)));
+        return upgradeFailure(
+            QStringLiteral("The schema version of %1 cannot be read: %2").arg(path, reasonOf(error, path)));
     }
     if (!version)
         return upgradeFailure(QStringLiteral("The company file %1 records no schema version.").arg(path));

@@ -12,10 +12,9 @@
 inline constexpr double currentSchemaVersion = 9.0;
 
 // What creating or upgrading a company file came to.
-struct CompanyFileResult
-{
+struct CompanyFileResult {
     bool ok = false;
-    QString error;  // why it failed, in words for the user; empty on success
+    QString error; // why it failed, in words for the user; empty on success
 
     static CompanyFileResult success() { return {true, {}}; }
     static CompanyFileResult failure(const QString &error) { return {false, error}; }

@@ -8,10 +8,10 @@ class SQLiteError;
 namespace CompanyFileFault {
 
 enum class Cause {
-    Locked,          // another connection or program holds the file
-    ReadOnlyFile,    // the file itself may not be changed
-    ReadOnlyFolder,  // the folder may not be written, so SQLite cannot make its journal beside the file
-    NotCompanyFile,  // the file is no database, or lacks the company tables
+    Locked,         // another connection or program holds the file
+    ReadOnlyFile,   // the file itself may not be changed
+    ReadOnlyFolder, // the folder may not be written, so SQLite cannot make its journal beside the file
+    NotCompanyFile, // the file is no database, or lacks the company tables
     Other,
 };
 

@@ -4,8 +4,7 @@
 #include "store/CompanyColumns.h"
 #include "store/SingleRow.h"
 
-template <>
-struct SingleRowTable<T101::Column> {
+template <> struct SingleRowTable<T101::Column> {
     static constexpr const char *name = "T101";
     static constexpr const char *row = "company row";
 };

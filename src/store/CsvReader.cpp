@@ -66,13 +66,13 @@ CsvReader::Decoded decodeUtf16(const QByteArray &body, QStringDecoder::Encoding 
 
 CsvReader::CsvReader(const QString &delimiter, const QString &qualifier)
     : CsvReader(delimiter, qualifier, Limits{})
-{}
+{ }
 
 CsvReader::CsvReader(const QString &delimiter, const QString &qualifier, const Limits &limits)
     : m_delimiter(delimiter)
     , m_qualifier(qualifier)
     , m_limits(limits)
-{}
+{ }
 
 CsvReader::Decoded CsvReader::decode(const QByteArray &bytes)
 {
@@ -100,8 +100,8 @@ CsvReader::Result CsvReader::read(const QString &text) const
     QString field;
     int line = 1;
     qsizetype lineStart = 0; // where the current line of the file begins
-    bool quoted = false;    // inside a quoted field
-    bool fieldStart = true; // nothing of the current field read yet
+    bool quoted = false;     // inside a quoted field
+    bool fieldStart = true;  // nothing of the current field read yet
     bool recordStarted = false;
     const qsizetype size = text.size();
     const auto at = [&text](qsizetype position, const QString &mark) {

@@ -17,7 +17,7 @@ QString CsvWriter::field(const QString &text)
 {
     const QString guarded = FormulaGuard::guarded(text);
     const bool needsQuotes = guarded.contains(QLatin1Char(',')) || guarded.contains(QLatin1Char('"'))
-                             || guarded.contains(QLatin1Char('\n')) || guarded.contains(QLatin1Char('\r'));
+        || guarded.contains(QLatin1Char('\n')) || guarded.contains(QLatin1Char('\r'));
     if (!needsQuotes)
         return guarded;
     QString quoted = guarded;

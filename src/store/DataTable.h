@@ -14,10 +14,10 @@ class DataTable
 public:
     using Row = std::vector<Cell>;
 
-    int rows = 0;                    // rows added
-    int columns = 0;                 // cell count of the last row added
-    QMap<QString, int> columnNames;  // never filled: result column names are not read
-    std::vector<Row> array;          // rows in statement order, cells in column order
+    int rows = 0;                   // rows added
+    int columns = 0;                // cell count of the last row added
+    QMap<QString, int> columnNames; // never filled: result column names are not read
+    std::vector<Row> array;         // rows in statement order, cells in column order
 
     void setCell(int row, int column, const Cell &value);
     Cell cell(int row, int column) const;

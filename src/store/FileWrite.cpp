@@ -19,8 +19,8 @@ namespace {
 const QString temporaryPrefix = QStringLiteral(".brindleway-write.");
 
 // What a new file may do, as a plain copy would be made (not the private mode of a temporary file).
-constexpr QFileDevice::Permissions newFilePermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions newFilePermissions
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 QString writeToDisk(QTemporaryFile &file, const QByteArray &bytes, QFileDevice::Permissions permissions)
 {
@@ -113,7 +113,7 @@ void FileWrite::removeLeftovers(const QString &folder)
     static const QRegularExpression leftover(
         QStringLiteral("^\\.(brindleway-write|new-company)\\.[A-Za-z0-9]{6}(-journal)?$"));
     if (folder.isEmpty())
-        return;   // not the current folder
+        return; // not the current folder
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!leftover.match(name).hasMatch())

@@ -18,19 +18,19 @@ class FileWrite
 {
 public:
     enum class Target {
-        Replace,   // an existing file is replaced, keeping its permissions
-        New,       // an existing file is never touched: the commit fails
+        Replace, // an existing file is replaced, keeping its permissions
+        New,     // an existing file is never touched: the commit fails
     };
 
     // The whole content of a file, or why it could not be read whole.
     struct Content {
         QByteArray bytes;
-        QString problem;   // empty when read
+        QString problem; // empty when read
     };
 
     // Writes the bytes to the temporary file; problem() says whether that worked.
     FileWrite(const QString &path, Target target, const QByteArray &bytes);
-    ~FileWrite();   // removes the temporary file unless committed
+    ~FileWrite(); // removes the temporary file unless committed
 
     const QString &problem() const { return m_problem; }
 

@@ -34,8 +34,7 @@ QString removeQuotes(const QString &text)
 
 QString removeSpecialCharacters(const QString &text)
 {
-    static const QString allowed =
-        QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLKMNOPQRSTUVWXYZ1234567890");
+    static const QString allowed = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLKMNOPQRSTUVWXYZ1234567890");
     QString result;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;

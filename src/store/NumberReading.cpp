@@ -42,7 +42,7 @@ int numberLength(const std::string &text, int start)
             ++exponent;
         const int exponentEnd = skipDigits(text, exponent);
         if (exponentEnd > exponent)
-            end = exponentEnd;   // an "e" without digits is not part of the number
+            end = exponentEnd; // an "e" without digits is not part of the number
     }
     return end - start;
 }
@@ -55,8 +55,7 @@ locale_t cLocale()
 
 // Converts a text that numberLength() accepted in full, in the "C" locale whatever
 // the user's, with strtof's or strtod's rounding, overflow and underflow.
-template <typename Number>
-Number convert(const std::string &number)
+template <typename Number> Number convert(const std::string &number)
 {
     if constexpr (std::is_same_v<Number, float>)
         return strtof_l(number.c_str(), nullptr, cLocale());
@@ -80,8 +79,7 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-template <typename Number>
-Number strictReading(const QString &text)
+template <typename Number> Number strictReading(const QString &text)
 {
     const std::string bytes = narrow(text);
     const int length = numberLength(bytes, 0);
@@ -90,8 +88,7 @@ Number strictReading(const QString &text)
     return convert<Number>(bytes);
 }
 
-template <typename Number>
-Number lenientReading(const QString &text)
+template <typename Number> Number lenientReading(const QString &text)
 {
     const std::string bytes = narrow(text);
     int start = 0;

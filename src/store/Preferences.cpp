@@ -162,10 +162,12 @@ void Preferences::keepCompanyInFolder(const QString &folder)
     const QString databases = defaultCompanyFolder(folder);
     const QString companyFolder = getValue(databaseDirKey);
     const QFileInfo companyFolderInfo(companyFolder);
-    const bool isDefault = companyFolderInfo.isAbsolute() && QDir::cleanPath(companyFolder) == QDir::cleanPath(databases);
+    const bool isDefault
+        = companyFolderInfo.isAbsolute() && QDir::cleanPath(companyFolder) == QDir::cleanPath(databases);
     if (isDefault && !companyFolderInfo.isDir()) {
-        makeCompanyFolder(databases);   // the program's own folder is made again
-    } else if (!isDefault && (companyFolder.isEmpty() || companyFolderInfo.isRelative() || !companyFolderInfo.isDir())) {
+        makeCompanyFolder(databases); // the program's own folder is made again
+    } else if (!isDefault
+               && (companyFolder.isEmpty() || companyFolderInfo.isRelative() || !companyFolderInfo.isDir())) {
         makeCompanyFolder(databases);
         setOrAdd(databaseDirKey, databases);
         m_repairs.push_back({SettingsRepair::Kind::CompanyFolderReplaced, companyFolder});

@@ -9,14 +9,13 @@
 #include <vector>
 
 // What a Preferences put right in the settings it read, for a window to tell the user.
-struct SettingsRepair
-{
+struct SettingsRepair {
     enum class Kind {
-        DamagedFileReset,       // the file could not be read: it is kept as `detail`, the default settings were written
-        DamagedFileKept,        // the file could not be read nor set aside (`detail` says why): the default
-                                // settings hold in memory, the file is as it was
-        CompanyFolderReplaced,  // DatabaseDir named `detail`, no folder: it names the default company folder now
-        CompanyFileReplaced,    // DefaultDatabase was refused (`detail` says why): it names "Company.dat" now
+        DamagedFileReset,      // the file could not be read: it is kept as `detail`, the default settings were written
+        DamagedFileKept,       // the file could not be read nor set aside (`detail` says why): the default
+                               // settings hold in memory, the file is as it was
+        CompanyFolderReplaced, // DatabaseDir named `detail`, no folder: it names the default company folder now
+        CompanyFileReplaced,   // DefaultDatabase was refused (`detail` says why): it names "Company.dat" now
     };
     Kind kind;
     QString detail;
@@ -101,7 +100,7 @@ private:
     void keepCompanyInFolder(const QString &folder);
     void setOrAdd(const QString &key, const QString &value);
 
-    XmlElement settingsXML;   // the root "settings"; each child is one setting
-    std::vector<SettingsRepair> m_repairs;   // what the last creation or reload put right
-    mutable QString m_saveError;             // why the last save failed; empty when it did not
+    XmlElement settingsXML;                // the root "settings"; each child is one setting
+    std::vector<SettingsRepair> m_repairs; // what the last creation or reload put right
+    mutable QString m_saveError;           // why the last save failed; empty when it did not
 };

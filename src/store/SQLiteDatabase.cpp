@@ -92,7 +92,9 @@ struct StatementReset {
 class SQLiteDatabase::StatementCache
 {
 public:
-    explicit StatementCache(sqlite3 *handle) : m_handle(handle) {}
+    explicit StatementCache(sqlite3 *handle)
+        : m_handle(handle)
+    { }
     ~StatementCache()
     {
         for (const Entry &entry : std::as_const(m_entries))
@@ -142,9 +144,10 @@ private:
     QHash<QString, Entry> m_entries;
 };
 
-SQLiteDatabase::SQLiteDatabase(sqlite3 *handle) : dbPointer(handle), m_statements(std::make_unique<StatementCache>(handle))
-{
-}
+SQLiteDatabase::SQLiteDatabase(sqlite3 *handle)
+    : dbPointer(handle)
+    , m_statements(std::make_unique<StatementCache>(handle))
+{ }
 
 std::unique_ptr<SQLiteDatabase> SQLiteDatabase::open(const QString &path)
 {

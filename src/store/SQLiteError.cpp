@@ -5,8 +5,7 @@ SQLiteError::SQLiteError(Kind kind, const QString &message, int code)
     , m_kind(kind)
     , m_message(message)
     , m_code(code)
-{
-}
+{ }
 
 QString SQLiteError::kindName() const
 {

@@ -7,8 +7,7 @@ SQLiteReader::SQLiteReader(std::shared_ptr<const SQLiteDatabase> db, const QStri
     , m_sql(sql)
     , m_statement(m_db->prepareUnkept(sql, parameters))
     , m_atEnd(m_statement == nullptr)
-{
-}
+{ }
 
 SQLiteReader::~SQLiteReader()
 {

@@ -16,6 +16,6 @@ public:
 
 private:
     const SQLiteDatabase &m_database;
-    bool m_owner = false;  // this guard began the transaction
-    bool m_done = false;   // committed (or joined and released)
+    bool m_owner = false; // this guard began the transaction
+    bool m_done = false;  // committed (or joined and released)
 };

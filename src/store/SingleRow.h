@@ -13,8 +13,7 @@
 // A table of one row names itself by a specialisation for its Column type:
 // `name`, the table in SQL, and `row`, the words for its row in the error when
 // the file holds none ("company row").
-template <typename Column>
-struct SingleRowTable;
+template <typename Column> struct SingleRowTable;
 
 namespace SingleRowReading {
 
@@ -28,8 +27,7 @@ std::optional<DataTable::Row> find(const SQLiteDatabase &db, const char *table);
 
 // Every reader of such a row reads it here, so that the statement and the
 // column positions are in one place.
-template <typename Column>
-class SingleRow
+template <typename Column> class SingleRow
 {
 public:
     // The file's row; throws SQLiteError when the file holds none ("the company
@@ -53,7 +51,9 @@ public:
     }
 
     // A row of cells in "SELECT *" order, as read.
-    explicit SingleRow(DataTable::Row cells) : m_cells(std::move(cells)) {}
+    explicit SingleRow(DataTable::Row cells)
+        : m_cells(std::move(cells))
+    { }
 
     // A cell; the empty cell for a column that the file's row lacks.
     Cell cell(Column column) const

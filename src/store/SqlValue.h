@@ -10,12 +10,24 @@
 class SqlValue
 {
 public:
-    SqlValue(std::nullptr_t = nullptr) : m_value(std::monostate()) {}
-    SqlValue(int value) : m_value(qint64(value)) {}
-    SqlValue(qint64 value) : m_value(value) {}
-    SqlValue(double value) : m_value(value) {}
-    SqlValue(const QString &value) : m_value(value) {}
-    SqlValue(const char *value) : m_value(QString::fromUtf8(value)) {}
+    SqlValue(std::nullptr_t = nullptr)
+        : m_value(std::monostate())
+    { }
+    SqlValue(int value)
+        : m_value(qint64(value))
+    { }
+    SqlValue(qint64 value)
+        : m_value(value)
+    { }
+    SqlValue(double value)
+        : m_value(value)
+    { }
+    SqlValue(const QString &value)
+        : m_value(value)
+    { }
+    SqlValue(const char *value)
+        : m_value(QString::fromUtf8(value))
+    { }
 
     const std::variant<std::monostate, qint64, double, QString> &value() const { return m_value; }
 

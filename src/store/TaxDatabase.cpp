@@ -15,7 +15,8 @@ std::unique_ptr<SQLiteDatabase> openTaxDatabase()
         return SQLiteDatabase::open(path);
     } catch (const SQLiteError &error) {
         if (error.kind() == SQLiteError::Kind::OpenDatabase)
-            Console::print(QStringLiteral("Unable to open database. Verify that you created the directory described in the Getting Started section."));
+            Console::print(QStringLiteral("Unable to open database. Verify that you created the directory described in "
+                                          "the Getting Started section."));
         else
             Console::print(error.describe());
     }

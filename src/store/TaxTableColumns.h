@@ -9,25 +9,25 @@
 #include "store/ColumnTable.h"
 
 // St: the states, one row each. The employee wizard reads positions 3 to 18.
-#define BRINDLEWAY_ST_COLUMNS(C)                                                            \
-    C(ST100) /*  0 state code */                                                            \
-    C(ST101) /*  1 state name */                                                            \
-    C(ST102) /*  2 SUTA wage limit */                                                       \
-    C(ST103) /*  3 additional state withholding entry */                                    \
-    C(ST104) /*  4 county list */                                                           \
-    C(ST105) /*  5 withholding as a percentage of federal income tax */                     \
-    C(ST106) /*  6 "Single" offered */                                                      \
-    C(ST107) /*  7 "Married" */                                                             \
-    C(ST108) /*  8 "Married (Dual Incomes)" */                                              \
-    C(ST109) /*  9 "Married (Filing Seperates)" */                                          \
-    C(ST110) /* 10 "Married (Filing Joint)" */                                              \
-    C(ST111) /* 11 "Head of Household" */                                                   \
-    C(ST112) /* 12 "Zero Exemptions" */                                                     \
-    C(ST113) /* 13 read but not used */                                                     \
-    C(ST114) /* 14 first allowance count asked */                                           \
-    C(ST115) /* 15 second allowance count asked */                                          \
-    C(ST116) /* 16 caption of the first count */                                            \
-    C(ST117) /* 17 caption of the second count */                                           \
+#define BRINDLEWAY_ST_COLUMNS(C)                                                                                       \
+    C(ST100) /*  0 state code */                                                                                       \
+    C(ST101) /*  1 state name */                                                                                       \
+    C(ST102) /*  2 SUTA wage limit */                                                                                  \
+    C(ST103) /*  3 additional state withholding entry */                                                               \
+    C(ST104) /*  4 county list */                                                                                      \
+    C(ST105) /*  5 withholding as a percentage of federal income tax */                                                \
+    C(ST106) /*  6 "Single" offered */                                                                                 \
+    C(ST107) /*  7 "Married" */                                                                                        \
+    C(ST108) /*  8 "Married (Dual Incomes)" */                                                                         \
+    C(ST109) /*  9 "Married (Filing Seperates)" */                                                                     \
+    C(ST110) /* 10 "Married (Filing Joint)" */                                                                         \
+    C(ST111) /* 11 "Head of Household" */                                                                              \
+    C(ST112) /* 12 "Zero Exemptions" */                                                                                \
+    C(ST113) /* 13 read but not used */                                                                                \
+    C(ST114) /* 14 first allowance count asked */                                                                      \
+    C(ST115) /* 15 second allowance count asked */                                                                     \
+    C(ST116) /* 16 caption of the first count */                                                                       \
+    C(ST117) /* 17 caption of the second count */                                                                      \
     C(ST118) /* 18 third allowance count asked */
 
 namespace St {
@@ -64,17 +64,19 @@ inline constexpr Column WageBase = TR127;
 } // namespace TR6
 
 // TR3: state parameters, one row per state, status and year; amounts annual.
+// clang-format off
 #define BRINDLEWAY_TR3_COLUMNS(C)                                                           \
     C(ST100) C(F106) C(Year) C(G100) C(TR100) C(TR101) C(TR102) C(TR103) C(TR104) C(TR105)  \
     C(TR106) C(TR107) C(TR108) C(TR109) C(TR110) C(TR111) C(TR112) C(TR113) C(TR114)       \
     C(TR115) C(TR117) C(TR118)
+// clang-format on
 
 namespace TR3 {
 BRINDLEWAY_COLUMN_TABLE(BRINDLEWAY_TR3_COLUMNS)
 inline constexpr Column Divisor = G100;
-inline constexpr Column Exemption1 = TR101;         // per allowance of the first count
-inline constexpr Column Exemption2 = TR102;         // per allowance of the second count
-inline constexpr Column Credit = TR103;             // tax credit per allowance of the first count
+inline constexpr Column Exemption1 = TR101; // per allowance of the first count
+inline constexpr Column Exemption2 = TR102; // per allowance of the second count
+inline constexpr Column Credit = TR103;     // tax credit per allowance of the first count
 inline constexpr Column Standard1 = TR104;
 inline constexpr Column Standard2 = TR105;
 inline constexpr Column WagePercent = TR106;
@@ -92,15 +94,14 @@ inline constexpr Column RoundsToDollars = TR118;
 } // namespace TR3
 
 // TR4: Massachusetts parameters; amounts annual.
-#define BRINDLEWAY_TR4_COLUMNS(C)                                                           \
-    C(ST100) C(F106) C(Year) C(G100) C(TR100) C(TR101) C(TR102) C(TR103) C(TR104) C(TR105)  \
-    C(TR117) C(TR118)
+#define BRINDLEWAY_TR4_COLUMNS(C)                                                                                      \
+    C(ST100) C(F106) C(Year) C(G100) C(TR100) C(TR101) C(TR102) C(TR103) C(TR104) C(TR105) C(TR117) C(TR118)
 
 namespace TR4 {
 BRINDLEWAY_COLUMN_TABLE(BRINDLEWAY_TR4_COLUMNS)
 inline constexpr Column Divisor = G100;
 inline constexpr Column PerAllowance = TR101;
-inline constexpr Column Once = TR102;               // subtracted once when the first count is above 0
+inline constexpr Column Once = TR102; // subtracted once when the first count is above 0
 inline constexpr Column PerAllowance2 = TR103;
 inline constexpr Column Standard = TR104;
 inline constexpr Column LowIncome = TR117;

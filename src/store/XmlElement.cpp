@@ -13,8 +13,7 @@ bool isXmlCharacter(char16_t c)
 
 // Calls `take` with each character of the text (a surrogate pair as one) and
 // whether XML 1.0 can hold it.
-template <typename Take>
-void scanCharacters(const QString &text, Take take)
+template <typename Take> void scanCharacters(const QString &text, Take take)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -68,13 +67,13 @@ XmlElement::XmlElement(const QString &name, const QString &text)
 std::optional<XmlElement> XmlElement::parse(const QString &text)
 {
     QXmlStreamReader reader(text);
-    std::vector<XmlElement> open;   // the elements being read, innermost last
+    std::vector<XmlElement> open; // the elements being read, innermost last
     std::optional<XmlElement> root;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (root || open.size() >= size_t(maximumDepth))
-                return std::nullopt;   // a second root element, or nested too deep
+                return std::nullopt; // a second root element, or nested too deep
             XmlElement element(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 element.m_attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});

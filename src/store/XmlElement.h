@@ -45,7 +45,7 @@ public:
     QString toXml() const;
 
 private:
-    struct Node;   // a child element or a text between elements
+    struct Node; // a child element or a text between elements
 
     QString m_name;
     QList<std::pair<QString, QString>> m_attributes;
@@ -53,6 +53,6 @@ private:
 };
 
 struct XmlElement::Node {
-    std::optional<XmlElement> element;   // absent: a text node
+    std::optional<XmlElement> element; // absent: a text node
     QString text;
 };

@@ -203,7 +203,7 @@ bool exactSum(Int a, Int b, Int c, Int d, Int *numerator, Int *denominator)
     Int left = 0;
     Int right = 0;
     return multiply(a, d / common, &left) && multiply(c, b / common, &right) && add(left, right, numerator)
-           && multiply(b, d / common, denominator);
+        && multiply(b, d / common, denominator);
 }
 
 // (a/b) × (c/d) exactly, or false when it does not fit.

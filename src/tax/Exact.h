@@ -25,7 +25,9 @@ class Exact
 public:
     Exact() = default;
     template <std::integral Whole>
-    Exact(Whole whole) : m_numerator(whole) {}
+    Exact(Whole whole)
+        : m_numerator(whole)
+    { }
 
     // The shortest decimal of a double; unusable when it is not finite.
     static Exact of(double value);
@@ -71,9 +73,10 @@ public:
 private:
     using Int = __int128;
     Exact(Int numerator, Int denominator, bool usable)
-        : m_numerator(numerator), m_denominator(denominator), m_usable(usable)
-    {
-    }
+        : m_numerator(numerator)
+        , m_denominator(denominator)
+        , m_usable(usable)
+    { }
     static Exact unusable() { return Exact(0, 1, false); }
     // A usable number in lowest terms, or unusable when the denominator is 0.
     static Exact fraction(Int numerator, Int denominator);

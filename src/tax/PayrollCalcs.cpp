@@ -55,12 +55,9 @@ QString stateStatusKey(const QString &state, const QString &status)
     if (status == QLatin1String("Married (Filing Seperates)") && keysSeparateFilersApart(state))
         return QStringLiteral("MS");
     static const std::pair<const char *, const char *> keys[] = {
-        {"Zero Exemptions", "O"},
-        {"Single", "S"},
-        {"Head of Household", "H"},
-        {"Married", "M"},
-        {"Married (Dual Incomes)", "B"},
-        {"Married (Filing Seperates)", "M"},
+        {"Zero Exemptions", "O"},        {"Single", "S"},
+        {"Head of Household", "H"},      {"Married", "M"},
+        {"Married (Dual Incomes)", "B"}, {"Married (Filing Seperates)", "M"},
         {"Married (Filing Joint)", "J"},
     };
     for (const auto &[text, key] : keys) {
@@ -88,9 +85,11 @@ const QString vacationType = QStringLiteral("2");
 } // namespace
 
 PayrollCalcs::PayrollCalcs(const SQLiteDatabase *companyDatabase, const SQLiteDatabase *taxDatabase)
-    : mYTDDate(Clock::now()), mYTDYear(taxTableYear), m_companyDatabase(companyDatabase), m_taxDatabase(taxDatabase)
-{
-}
+    : mYTDDate(Clock::now())
+    , mYTDYear(taxTableYear)
+    , m_companyDatabase(companyDatabase)
+    , m_taxDatabase(taxDatabase)
+{ }
 
 PayrollCalcs::~PayrollCalcs() = default;
 
@@ -259,8 +258,8 @@ double PayrollCalcs::federalIncomeTax(int taxYear, double wages) const
 
     if (mUsing2019W4) {
         const Exact allowance = TaxTableQueries::allowanceValue(taxDatabase(), frequency, taxYear);
-        const Exact annual =
-            TaxArithmetic::allowanceAdjustedAnnualWage(exact(wages), periods, exact(msngNumOfAllow), allowance);
+        const Exact annual
+            = TaxArithmetic::allowanceAdjustedAnnualWage(exact(wages), periods, exact(msngNumOfAllow), allowance);
         if (!(annual > 0))
             return TaxArithmetic::extraOnly(extra);
         const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, false);
@@ -270,13 +269,13 @@ double PayrollCalcs::federalIncomeTax(int taxYear, double wages) const
     }
 
     const Exact standard = TaxArithmetic::standardAmount(mstrMaritalStatus, mblnTwoJobs);
-    const Exact annual = TaxArithmetic::w4AdjustedAnnualWage(exact(wages), periods, exact(mOtherIncome), standard,
-                                                             exact(mDeduction));
+    const Exact annual
+        = TaxArithmetic::w4AdjustedAnnualWage(exact(wages), periods, exact(mOtherIncome), standard, exact(mDeduction));
     if (!(annual > 0))
         return TaxArithmetic::extraOnly(extra);
     const QString key = TaxArithmetic::bracketKey(mstrMaritalStatus, mblnTwoJobs);
-    const auto bracket = TaxTableQueries::federalBracket(taxDatabase(), key, frequency,
-                                                         TaxArithmetic::perPeriodWage(annual, periods));
+    const auto bracket
+        = TaxTableQueries::federalBracket(taxDatabase(), key, frequency, TaxArithmetic::perPeriodWage(annual, periods));
     return TaxArithmetic::w4MethodTax(extra, bracket, annual, periods, exact(mClaimDependents));
 }
 
@@ -290,11 +289,11 @@ double PayrollCalcs::stateIncomeTax(int taxYear, double stateWages, double feder
         StateTaxCalcs state(taxDatabase());
         state.row = row;
         state.mWeeklyConvFactor = state.weeklyConversionFactor();
-        amount = state.calculateStateTax(mstrSSN, mstrStateAbbr, mstrCountyAbbr, msngStateNumOfAllow,
-                                         msngStateNumOfAllow1, msngStateNumOfAllow3, stateWages, federalTax,
-                                         socialSecurityTax, medicareTax, msngStateTaxPctFedTax,
-                                         stateStatusKey(mstrStateAbbr, mstrStateMaritalStatus), mstrResidentStatusState,
-                                         taxYear, ytdSocialSecurityTax(), ytdMedicareTax());
+        amount
+            = state.calculateStateTax(mstrSSN, mstrStateAbbr, mstrCountyAbbr, msngStateNumOfAllow, msngStateNumOfAllow1,
+                                      msngStateNumOfAllow3, stateWages, federalTax, socialSecurityTax, medicareTax,
+                                      msngStateTaxPctFedTax, stateStatusKey(mstrStateAbbr, mstrStateMaritalStatus),
+                                      mstrResidentStatusState, taxYear, ytdSocialSecurityTax(), ytdMedicareTax());
     }
     return larger(exact(msngStateIncomeTaxAdd) + amount, 0).cents();
 }
@@ -399,30 +398,102 @@ Exact PayrollCalcs::exactSum(int position) const
     return mdtPayrollSumsYTD.rowCount() == 0 ? Exact() : exactCell(mdtPayrollSumsYTD.cell(0, position));
 }
 
-double PayrollCalcs::ytdGrossIncome() const { return sumsColumn(SGI2); }
-double PayrollCalcs::ytdFederalTaxableIncome() const { return sumsColumn(SGTI3); }
-double PayrollCalcs::ytdFicaTaxableIncome() const { return sumsColumn(SGFTI4); }
-double PayrollCalcs::ytdSocialSecurityTaxableIncome() const { return sumsColumn(SGSI5); }
-double PayrollCalcs::ytdSalaryPay() const { return sumsColumn(SPS6); }
-double PayrollCalcs::ytdRegularPay() const { return sumsColumn(SPR7); }
-double PayrollCalcs::ytdOvertimePay() const { return sumsColumn(SPO8); }
-double PayrollCalcs::ytdVacationPay() const { return sumsColumn(SPV9); }
-double PayrollCalcs::ytdSickPay() const { return sumsColumn(SPSK10); }
-double PayrollCalcs::ytdMedicareTax() const { return sumsColumn(SMT11); }
-double PayrollCalcs::ytdFederalUnemploymentTax() const { return sumsColumn(SFU12); }
-double PayrollCalcs::ytdStateUnemploymentTax() const { return sumsColumn(SSU13); }
-double PayrollCalcs::ytdSocialSecurityTax() const { return sumsColumn(SST14); }
-double PayrollCalcs::ytdFederalIncomeTax() const { return sumsColumn(SIT15); }
-double PayrollCalcs::ytdStateIncomeTax() const { return sumsColumn(SSIT16); }
-double PayrollCalcs::ytdLocalIncomeTax() const { return sumsColumn(SLIT17); }
-double PayrollCalcs::ytdEmployerSocialSecurityTax() const { return sumsColumn(SESS18); }
-double PayrollCalcs::ytdEmployerMedicareTax() const { return sumsColumn(SEM19); }
-double PayrollCalcs::ytdUDPay1() const { return sumsColumn(SUP1V27); }
-double PayrollCalcs::ytdUDPay2() const { return sumsColumn(SUP2V28); }
-double PayrollCalcs::ytdUDPay3() const { return sumsColumn(SUP3V29); }
-double PayrollCalcs::ytdUDPay4() const { return sumsColumn(SUP4V30); }
-double PayrollCalcs::ytdUDPay5() const { return sumsColumn(SUP5V31); }
-double PayrollCalcs::ytdNetPay() const { return sumsColumn(SumOfNetIncome32); }
+double PayrollCalcs::ytdGrossIncome() const
+{
+    return sumsColumn(SGI2);
+}
+double PayrollCalcs::ytdFederalTaxableIncome() const
+{
+    return sumsColumn(SGTI3);
+}
+double PayrollCalcs::ytdFicaTaxableIncome() const
+{
+    return sumsColumn(SGFTI4);
+}
+double PayrollCalcs::ytdSocialSecurityTaxableIncome() const
+{
+    return sumsColumn(SGSI5);
+}
+double PayrollCalcs::ytdSalaryPay() const
+{
+    return sumsColumn(SPS6);
+}
+double PayrollCalcs::ytdRegularPay() const
+{
+    return sumsColumn(SPR7);
+}
+double PayrollCalcs::ytdOvertimePay() const
+{
+    return sumsColumn(SPO8);
+}
+double PayrollCalcs::ytdVacationPay() const
+{
+    return sumsColumn(SPV9);
+}
+double PayrollCalcs::ytdSickPay() const
+{
+    return sumsColumn(SPSK10);
+}
+double PayrollCalcs::ytdMedicareTax() const
+{
+    return sumsColumn(SMT11);
+}
+double PayrollCalcs::ytdFederalUnemploymentTax() const
+{
+    return sumsColumn(SFU12);
+}
+double PayrollCalcs::ytdStateUnemploymentTax() const
+{
+    return sumsColumn(SSU13);
+}
+double PayrollCalcs::ytdSocialSecurityTax() const
+{
+    return sumsColumn(SST14);
+}
+double PayrollCalcs::ytdFederalIncomeTax() const
+{
+    return sumsColumn(SIT15);
+}
+double PayrollCalcs::ytdStateIncomeTax() const
+{
+    return sumsColumn(SSIT16);
+}
+double PayrollCalcs::ytdLocalIncomeTax() const
+{
+    return sumsColumn(SLIT17);
+}
+double PayrollCalcs::ytdEmployerSocialSecurityTax() const
+{
+    return sumsColumn(SESS18);
+}
+double PayrollCalcs::ytdEmployerMedicareTax() const
+{
+    return sumsColumn(SEM19);
+}
+double PayrollCalcs::ytdUDPay1() const
+{
+    return sumsColumn(SUP1V27);
+}
+double PayrollCalcs::ytdUDPay2() const
+{
+    return sumsColumn(SUP2V28);
+}
+double PayrollCalcs::ytdUDPay3() const
+{
+    return sumsColumn(SUP3V29);
+}
+double PayrollCalcs::ytdUDPay4() const
+{
+    return sumsColumn(SUP4V30);
+}
+double PayrollCalcs::ytdUDPay5() const
+{
+    return sumsColumn(SUP5V31);
+}
+double PayrollCalcs::ytdNetPay() const
+{
+    return sumsColumn(SumOfNetIncome32);
+}
 
 // --- Accruals ---
 

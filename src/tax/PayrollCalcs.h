@@ -143,10 +143,10 @@ public:
 
     // --- Accruals ---
 
-    double ptoHoursAccruedYTD() const;      // paychecks' PTO hours + journal type "1" added
-    double ptoHoursUsedYTD() const;         // journal type "1" used (negative)
-    double vacationHoursAccruedYTD() const; // paychecks' vacation hours + journal type "2" added
-    double vacationHoursUsedYTD() const;    // journal type "2" used (negative)
+    double ptoHoursAccruedYTD() const;            // paychecks' PTO hours + journal type "1" added
+    double ptoHoursUsedYTD() const;               // journal type "1" used (negative)
+    double vacationHoursAccruedYTD() const;       // paychecks' vacation hours + journal type "2" added
+    double vacationHoursUsedYTD() const;          // journal type "2" used (negative)
     double ptoHoursAccruedThisCheck() const;      // under the yearly cap, hundredths
     double vacationHoursAccruedThisCheck() const; // under the yearly cap, hundredths
 
@@ -159,62 +159,62 @@ public:
 
     // --- Fields ---
 
-    DataTable::Row row;                         // the paycheck row, 125 cells; set by the caller
-    QDateTime mYTDDate;                         // last moment in the sums; set by the caller
-    qint64 mYTDYear = 0;                        // tax year of the sums and journal; set by the caller
-    bool mblnCollectFedIncomeTax = true;        // F114
-    bool mblnCollectFedUnempTax = true;         // F115
-    bool mblnCollectMedicareTax = true;         // F119, also the additional Medicare tax
-    bool mblnCollectSocialSecurityTax = true;   // F118, also the employer share
-    bool mblnCollectStateIncomeTax = true;      // F116
-    bool mblnCollectStateUnempTax = true;       // F117
-    bool mblnSalary = true;                     // F125
-    DataTable mdtPayrollData;                   // unused
-    DataTable mdtPayrollSumsYTD;                // queryPayrollSumsYTD()
-    DataTable mdtAccuraHoursYTD;                // queryAccrualHoursAddedYTD()
-    DataTable mdtAccuraHoursUsedYTD;            // queryAccrualHoursUsedYTD()
-    double msngFedIncomeTaxAdd = 0.0;           // F121 extra federal withholding
-    double msngHrsOT = 0.0;                     // S101
-    double msngHrsRegular = 0.0;                // S100
-    double msngHrsSick = 0.0;                   // S103
-    double msngAdvanceEIC = 0.0;                // never loaded
-    double msngHrsVacation = 0.0;               // S102
-    double msngNumOfAllow = 0.0;                // F107 (99 = exempt)
-    double msngOTMultiplier = 0.0;              // F101 overtime pay per hour
-    double msngPayRatePerHr = 0.0;              // F100
-    double msngPayRateSickHr = 0.0;             // SickRate
-    double msngPayRateVacationHr = 0.0;         // VacationRate
-    double msngSalaryAnnual = 0.0;              // F102
-    double msngStateIncomeTaxAdd = 0.0;         // F122 extra state withholding
-    double msngStateNumOfAllow = 0.0;           // F112 (99 = exempt)
-    double msngStateNumOfAllow1 = 0.0;          // F113
-    double msngStateTaxPctFedTax = 0.0;         // F120
-    double msngStateUnempTaxRate = 0.0;         // S116, percent
-    double msngStateUnempWageLimit = 0.0;       // S117
-    double msngLocalIncomeTax = 0.0;            // S113
-    double msngStateNumOfAllow3 = 0.0;          // allowance3
-    double msngPTOAccRate = 0.0;                // PTOAccRate
-    double msngVacAccRate = 0.0;                // VacAccRate
-    double msngPTOCap = 0.0;                    // PTOCapHours
-    double msngVacCap = 0.0;                    // VacCapHours
-    double msngUD1Input = 0.0;                  // F1231 ... F1237: amount or percent of gross
+    DataTable::Row row;                       // the paycheck row, 125 cells; set by the caller
+    QDateTime mYTDDate;                       // last moment in the sums; set by the caller
+    qint64 mYTDYear = 0;                      // tax year of the sums and journal; set by the caller
+    bool mblnCollectFedIncomeTax = true;      // F114
+    bool mblnCollectFedUnempTax = true;       // F115
+    bool mblnCollectMedicareTax = true;       // F119, also the additional Medicare tax
+    bool mblnCollectSocialSecurityTax = true; // F118, also the employer share
+    bool mblnCollectStateIncomeTax = true;    // F116
+    bool mblnCollectStateUnempTax = true;     // F117
+    bool mblnSalary = true;                   // F125
+    DataTable mdtPayrollData;                 // unused
+    DataTable mdtPayrollSumsYTD;              // queryPayrollSumsYTD()
+    DataTable mdtAccuraHoursYTD;              // queryAccrualHoursAddedYTD()
+    DataTable mdtAccuraHoursUsedYTD;          // queryAccrualHoursUsedYTD()
+    double msngFedIncomeTaxAdd = 0.0;         // F121 extra federal withholding
+    double msngHrsOT = 0.0;                   // S101
+    double msngHrsRegular = 0.0;              // S100
+    double msngHrsSick = 0.0;                 // S103
+    double msngAdvanceEIC = 0.0;              // never loaded
+    double msngHrsVacation = 0.0;             // S102
+    double msngNumOfAllow = 0.0;              // F107 (99 = exempt)
+    double msngOTMultiplier = 0.0;            // F101 overtime pay per hour
+    double msngPayRatePerHr = 0.0;            // F100
+    double msngPayRateSickHr = 0.0;           // SickRate
+    double msngPayRateVacationHr = 0.0;       // VacationRate
+    double msngSalaryAnnual = 0.0;            // F102
+    double msngStateIncomeTaxAdd = 0.0;       // F122 extra state withholding
+    double msngStateNumOfAllow = 0.0;         // F112 (99 = exempt)
+    double msngStateNumOfAllow1 = 0.0;        // F113
+    double msngStateTaxPctFedTax = 0.0;       // F120
+    double msngStateUnempTaxRate = 0.0;       // S116, percent
+    double msngStateUnempWageLimit = 0.0;     // S117
+    double msngLocalIncomeTax = 0.0;          // S113
+    double msngStateNumOfAllow3 = 0.0;        // allowance3
+    double msngPTOAccRate = 0.0;              // PTOAccRate
+    double msngVacAccRate = 0.0;              // VacAccRate
+    double msngPTOCap = 0.0;                  // PTOCapHours
+    double msngVacCap = 0.0;                  // VacCapHours
+    double msngUD1Input = 0.0;                // F1231 ... F1237: amount or percent of gross
     double msngUD2Input = 0.0;
     double msngUD3Input = 0.0;
     double msngUD4Input = 0.0;
     double msngUD5Input = 0.0;
     double msngUD6Input = 0.0;
     double msngUD7Input = 0.0;
-    QString mstrCountyAbbr;                     // F109
-    QString mstrMaritalStatus;                  // "S", "M" or "H", from F106
-    QString mstrResidentStatusState;            // F111
-    QString mstrSSN;                            // SSN, the key of every query
-    QString mstrStateAbbr;                      // WHState
-    QString mstrStateMaritalStatus;             // F110
-    bool mUsing2019W4 = true;                   // pre2019w4
-    bool mblnTwoJobs = false;                   // Step2c
-    double mClaimDependents = 0.0;              // Step3, annual
-    double mOtherIncome = 0.0;                  // Step4a, annual
-    double mDeduction = 0.0;                    // Step4b, annual
+    QString mstrCountyAbbr;          // F109
+    QString mstrMaritalStatus;       // "S", "M" or "H", from F106
+    QString mstrResidentStatusState; // F111
+    QString mstrSSN;                 // SSN, the key of every query
+    QString mstrStateAbbr;           // WHState
+    QString mstrStateMaritalStatus;  // F110
+    bool mUsing2019W4 = true;        // pre2019w4
+    bool mblnTwoJobs = false;        // Step2c
+    double mClaimDependents = 0.0;   // Step3, annual
+    double mOtherIncome = 0.0;       // Step4a, annual
+    double mDeduction = 0.0;         // Step4b, annual
 
     // The paycheck window sets this so that the sums leave out the saved
     // paycheck that saving this one would overwrite (see queryPayrollSumsYTD).

@@ -110,8 +110,7 @@ Exact genericTaxableWage(const QString &state, const QString &status, const Para
     return t - allowances1 * a - allowances2 * b;
 }
 
-Exact missouriTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d,
-                          const Exact &allowances1)
+Exact missouriTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d, const Exact &allowances1)
 {
     const Exact t = weeklyGross - d.wages - d.socialSecurity - d.medicare - p.standard1 - p.standard2;
     if (allowances1 > 0)
@@ -123,15 +122,14 @@ Exact alabamaTaxableWage(const Parameters &p, const Exact &weeklyGross, const De
                          const Exact &dependentExemption, const Exact &allowances1)
 {
     return weeklyGross - d.wages - d.federal - d.socialSecurity - d.medicare - standard - p.exemption1
-           - dependentExemption * allowances1;
+        - dependentExemption * allowances1;
 }
 
-Exact indianaTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d,
-                         const Exact &allowances1, const Exact &allowances2, const Exact &allowances3,
-                         const Exact &adoptedExemption)
+Exact indianaTaxableWage(const Parameters &p, const Exact &weeklyGross, const Deductions &d, const Exact &allowances1,
+                         const Exact &allowances2, const Exact &allowances3, const Exact &adoptedExemption)
 {
     return weeklyGross - d.wages - d.federal - d.socialSecurity - d.medicare - p.standard1 - p.standard2
-           - p.exemption1 * allowances1 - (adoptedExemption / p.divisor) * allowances3 - p.exemption2 * allowances2;
+        - p.exemption1 * allowances1 - (adoptedExemption / p.divisor) * allowances3 - p.exemption2 * allowances2;
 }
 
 Exact bracketAmount(const Bracket &b, const Exact &x, const Exact &credit, const Exact &allowances1,
@@ -157,8 +155,7 @@ Exact finishTax(const Exact &tax, const Parameters &p, const Exact &x, bool cali
     return larger(finished, 0);
 }
 
-Exact arkansasTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1,
-                  const Exact &factor)
+Exact arkansasTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1, const Exact &factor)
 {
     // The formula rounds the annual tax to the nearest dollar; cutting it
     // toward zero lost up to a dollar a year.
@@ -217,8 +214,8 @@ Exact massachusettsFicaDeduction(const Exact &ssTax, const Exact &medicare, cons
     return smaller(deduction, massachusettsFicaLimit / weeksPerYear);
 }
 
-Exact massachusettsTaxableWage(const MassachusettsParameters &p, const Exact &weeklyGross,
-                               const Exact &ficaDeduction, const Exact &allowances1, const Exact &allowances2)
+Exact massachusettsTaxableWage(const MassachusettsParameters &p, const Exact &weeklyGross, const Exact &ficaDeduction,
+                               const Exact &allowances1, const Exact &allowances2)
 {
     Exact t = weeklyGross - ficaDeduction - p.standard;
     if (allowances1 > 0)
@@ -253,7 +250,7 @@ Exact oregonTaxableWage(const Parameters &p, const Exact &weeklyGross, const Ded
 {
     const Exact federal = smaller(d.federal, federalCap);
     return weeklyGross - d.wages - federal - d.socialSecurity - d.medicare - p.standard1 - p.standard2
-           - p.exemption1 * allowances1 - p.exemption2 * allowances2;
+        - p.exemption1 * allowances1 - p.exemption2 * allowances2;
 }
 
 Exact oregonAllowances(const QString &status, const Exact &weeklyGross, const Exact &allowances1)

@@ -15,23 +15,23 @@ namespace StateTaxArithmetic {
 // The parameters of a TR3 row, converted: amounts weekly, percentages as
 // stored. A missing row is the default: divisor 1 and nothing else.
 struct Parameters {
-    Exact divisor = 1;     // N
-    Exact exemption1;      // A: per allowance of the first count
-    Exact exemption2;      // B: per allowance of the second count
-    Exact credit;          // tax credit per first-count allowance
-    Exact standard1;       // SD1
-    Exact standard2;       // SD2
-    Exact wagePercent;     // percent of wages deductible
-    Exact wageCap;         // its cap (applies when above 0)
-    Exact wageFloor;       // its floor
-    Exact federalPercent;  // percent of federal income tax deductible
+    Exact divisor = 1;    // N
+    Exact exemption1;     // A: per allowance of the first count
+    Exact exemption2;     // B: per allowance of the second count
+    Exact credit;         // tax credit per first-count allowance
+    Exact standard1;      // SD1
+    Exact standard2;      // SD2
+    Exact wagePercent;    // percent of wages deductible
+    Exact wageCap;        // its cap (applies when above 0)
+    Exact wageFloor;      // its floor
+    Exact federalPercent; // percent of federal income tax deductible
     Exact federalCap;
-    Exact ssPercent;       // percent of social security tax deductible
+    Exact ssPercent; // percent of social security tax deductible
     Exact ssCap;
     Exact medicarePercent; // percent of Medicare tax deductible
     Exact medicareCap;
-    Exact minimumTax;      // a tax below it becomes 0
-    Exact lowIncome;       // a taxable wage below it pays nothing
+    Exact minimumTax;             // a tax below it becomes 0
+    Exact lowIncome;              // a taxable wage below it pays nothing
     bool roundsToDollars = false; // the tax of the period is rounded to whole dollars
 };
 
@@ -103,8 +103,7 @@ Exact finishTax(const Exact &tax, const Parameters &p, const Exact &x, bool cali
 
 // Arkansas (withholding tax formula, June 2023): the annual tax of the bracket
 // rounded to whole dollars, less the exemption credits; then finishTax.
-Exact arkansasTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1,
-                  const Exact &factor);
+Exact arkansasTax(const Bracket &b, const Parameters &p, const Exact &x, const Exact &allowances1, const Exact &factor);
 
 // Utah (Pub 14, June 2023): rate × wage less the base allowance, which is
 // phased out by 1.3% of the wage above the threshold.
@@ -122,7 +121,7 @@ Exact indianaTax(const Exact &ratePercent, bool roundsToDollars, const Exact &x,
 // Massachusetts (Circular M, 2023) parameters of TR4, weekly.
 struct MassachusettsParameters {
     Exact perAllowance;
-    Exact once;      // subtracted once when there is an allowance
+    Exact once; // subtracted once when there is an allowance
     Exact perAllowance2;
     Exact standard;
     Exact lowIncome; // no withholding at or below this weekly gross

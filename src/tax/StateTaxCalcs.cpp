@@ -63,7 +63,9 @@ Exact weeklyAmount(const std::optional<Tables::Row> &row, int amountPosition, in
 
 } // namespace
 
-StateTaxCalcs::StateTaxCalcs(const SQLiteDatabase *taxDatabase) : m_taxDatabase(taxDatabase) {}
+StateTaxCalcs::StateTaxCalcs(const SQLiteDatabase *taxDatabase)
+    : m_taxDatabase(taxDatabase)
+{ }
 
 // Pay periods per week. The semimonthly and monthly factors are these
 // seven-digit decimals, not 24/52 and 12/52.
@@ -152,8 +154,8 @@ Exact StateTaxCalcs::connecticutTax(const BracketSelection &selection, const Exa
 
 Exact StateTaxCalcs::louisianaTax()
 {
-    return Arithmetic::louisianaTax(exact(msngGrossIncome) * factor(), exact(msngNumOfAllow1),
-                                    exact(msngNumOfAllow2), factor());
+    return Arithmetic::louisianaTax(exact(msngGrossIncome) * factor(), exact(msngNumOfAllow1), exact(msngNumOfAllow2),
+                                    factor());
 }
 
 Exact StateTaxCalcs::arkansasTax(const BracketSelection &selection, const Exact &x)
@@ -169,7 +171,8 @@ Exact StateTaxCalcs::indianaTax(const Exact &x)
     const bool rounds = parameters && Tables::flag(*parameters, TR3::RoundsToDollars);
     Exact ratePercent;
     if (const auto county = Tables::countyRow(m_taxDatabase, QStringLiteral("IN"), mstrCountyCode)) {
-        ratePercent = Tables::number(*county, IndianaCounty::CountyRate) + Tables::number(*county, IndianaCounty::StateRate);
+        ratePercent
+            = Tables::number(*county, IndianaCounty::CountyRate) + Tables::number(*county, IndianaCounty::StateRate);
     } else if (const auto any = Tables::firstCountyRow(m_taxDatabase, QStringLiteral("IN"))) {
         // No county of Indiana: the state rate, which every row carries, alone.
         ratePercent = Tables::number(*any, IndianaCounty::StateRate);
@@ -194,10 +197,10 @@ Exact StateTaxCalcs::marylandTax(const Exact &x)
 Exact StateTaxCalcs::weeklyTaxableWage()
 {
     const bool californiaMarried = mstrStateAbbr == QLatin1String("CA") && mstrMStatus == QLatin1String("M")
-                                   && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0;
+        && msngNumOfAllow1 + msngNumOfAllow2 >= 2.0;
     const auto parameterRow = californiaMarried
-                                  ? Tables::exactParameterRow(m_taxDatabase, mstrStateAbbr, QStringLiteral("M2"))
-                                  : Tables::firstParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus);
+        ? Tables::exactParameterRow(m_taxDatabase, mstrStateAbbr, QStringLiteral("M2"))
+        : Tables::firstParameterRow(m_taxDatabase, mstrStateAbbr, mstrMStatus);
     const auto p = Tables::parameters(parameterRow);
     const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
@@ -222,10 +225,10 @@ Exact StateTaxCalcs::alabamaTaxableWage()
     const auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("AL"), mstrMStatus));
     const Exact w = weeklyGross();
     const auto d = Arithmetic::percentageDeductions(p, w, weeklyTaxes());
-    const Exact standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w), TRALO::StandardDeduction,
-                                        TRALO::Divisor);
-    const Exact dependent = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), TRALD::DependentExemption,
-                                         TRALD::Divisor);
+    const Exact standard = weeklyAmount(Tables::alabamaStandardRow(m_taxDatabase, mstrMStatus, w),
+                                        TRALO::StandardDeduction, TRALO::Divisor);
+    const Exact dependent
+        = weeklyAmount(Tables::alabamaDependentRow(m_taxDatabase, w), TRALD::DependentExemption, TRALD::Divisor);
     return Arithmetic::alabamaTaxableWage(p, w, d, standard, dependent, exact(msngNumOfAllow1));
 }
 
@@ -239,8 +242,8 @@ Exact StateTaxCalcs::connecticutTaxableWage()
 
 Exact StateTaxCalcs::oregonTaxableWage()
 {
-    const QString letter = msngNumOfAllow1 < 3.0 && mstrMStatus == QLatin1String("S") ? QStringLiteral("S")
-                                                                                      : QStringLiteral("M");
+    const QString letter
+        = msngNumOfAllow1 < 3.0 && mstrMStatus == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
     auto p = Tables::parameters(Tables::firstParameterRow(m_taxDatabase, QStringLiteral("OR"), letter));
     p.federalCap = 0; // the cap comes from the [OR] table, by wage
     const Exact w = weeklyGross();
@@ -260,8 +263,7 @@ Exact StateTaxCalcs::massachusettsTaxableWage()
                                                               exact(msngSSTaxYTD), exact(msngMedicareYTD), factor());
     if (mstrMStatus == QLatin1String("M"))
         msngNumOfAllow1 = msngNumOfAllow1 + 3.0;
-    return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, exact(msngNumOfAllow1),
-                                                exact(msngNumOfAllow2));
+    return Arithmetic::massachusettsTaxableWage(p, weeklyGross(), fica, exact(msngNumOfAllow1), exact(msngNumOfAllow2));
 }
 
 Exact StateTaxCalcs::missouriTaxableWage()
@@ -277,8 +279,8 @@ Exact StateTaxCalcs::oregonTax(const Exact &x)
     const auto p = Tables::parameters(Tables::latestParameterRow(m_taxDatabase, QStringLiteral("OR"), mstrMStatus));
     const Exact w = weeklyGross();
     const QString table = w > oregonHighTableWage ? QStringLiteral("ORH") : QStringLiteral("ORL");
-    const QString letter = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0 ? QStringLiteral("M")
-                                                                                       : mstrMStatus;
+    const QString letter
+        = mstrMStatus == QLatin1String("S") && msngNumOfAllow1 >= 3.0 ? QStringLiteral("M") : mstrMStatus;
     const auto bracket = Tables::bracketRow(m_taxDatabase, table, letter, x);
     if (!bracket)
         return 0;
@@ -353,10 +355,9 @@ Exact StateTaxCalcs::dispatch(double statePercentage)
 }
 
 Exact StateTaxCalcs::calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
-                                       double numOfAllow1, double numOfAllow2, double numOfAllow3,
-                                       double grossIncome, double fedIncomeTax, double ssTax, double medicare,
-                                       double statePercentage, const QString &maritalStatus,
-                                       const QString &residentStatus, int taxYear,
+                                       double numOfAllow1, double numOfAllow2, double numOfAllow3, double grossIncome,
+                                       double fedIncomeTax, double ssTax, double medicare, double statePercentage,
+                                       const QString &maritalStatus, const QString &residentStatus, int taxYear,
                                        double ssTaxYTD, double medicareYTD)
 {
     mstrSSN = ssn;

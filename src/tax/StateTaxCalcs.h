@@ -62,12 +62,10 @@ public:
     // The state income tax of the pay period for the employee's withholding
     // state, exact; 0 when there is none. Never fails. Requires `row` and
     // `mWeeklyConvFactor`. The state percentage is used for AZ only.
-    Exact calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode,
-                            double numOfAllow1, double numOfAllow2, double numOfAllow3,
-                            double grossIncome, double fedIncomeTax, double ssTax, double medicare,
-                            double statePercentage, const QString &maritalStatus,
-                            const QString &residentStatus, int taxYear,
-                            double ssTaxYTD, double medicareYTD);
+    Exact calculateStateTax(const QString &ssn, const QString &stateAbbr, const QString &countyCode, double numOfAllow1,
+                            double numOfAllow2, double numOfAllow3, double grossIncome, double fedIncomeTax,
+                            double ssTax, double medicare, double statePercentage, const QString &maritalStatus,
+                            const QString &residentStatus, int taxYear, double ssTaxYTD, double medicareYTD);
 
     int mintTaxTableYear = 0;        // tax year
     double msngFedIncomeTax = 0.0;   // federal income tax of this paycheck

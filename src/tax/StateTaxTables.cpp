@@ -14,16 +14,14 @@ namespace {
 const QStringList &bracketTables()
 {
     static const QStringList codes{
-        QStringLiteral("RI"), QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("DC"),
-        QStringLiteral("DE"), QStringLiteral("GA"), QStringLiteral("HI"), QStringLiteral("IA"),
-        QStringLiteral("ID"), QStringLiteral("IL"), QStringLiteral("KS"), QStringLiteral("KY"),
-        QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("MN"), QStringLiteral("MS"),
-        QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE"),
-        QStringLiteral("NJ"), QStringLiteral("NM"), QStringLiteral("OH"), QStringLiteral("OK"),
-        QStringLiteral("PA"), QStringLiteral("SC"), QStringLiteral("VA"), QStringLiteral("VT"),
-        QStringLiteral("WI"), QStringLiteral("WV"), QStringLiteral("NY"), QStringLiteral("MO"),
-        QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("UT"), QStringLiteral("CT"),
-        QStringLiteral("MA")};
+        QStringLiteral("RI"), QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("DC"), QStringLiteral("DE"),
+        QStringLiteral("GA"), QStringLiteral("HI"), QStringLiteral("IA"), QStringLiteral("ID"), QStringLiteral("IL"),
+        QStringLiteral("KS"), QStringLiteral("KY"), QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("MN"),
+        QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE"),
+        QStringLiteral("NJ"), QStringLiteral("NM"), QStringLiteral("OH"), QStringLiteral("OK"), QStringLiteral("PA"),
+        QStringLiteral("SC"), QStringLiteral("VA"), QStringLiteral("VT"), QStringLiteral("WI"), QStringLiteral("WV"),
+        QStringLiteral("NY"), QStringLiteral("MO"), QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("UT"),
+        QStringLiteral("CT"), QStringLiteral("MA")};
     return codes;
 }
 
@@ -89,8 +87,9 @@ std::optional<Row> firstParameterRow(const SQLiteDatabase *db, const QString &st
 
 std::optional<Row> latestParameterRow(const SQLiteDatabase *db, const QString &stateCode, const QString &status)
 {
-    return firstRow(db, QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus
-                            + QStringLiteral(" ORDER BY Year DESC LIMIT 1"),
+    return firstRow(db,
+                    QStringLiteral("SELECT * FROM TR3 WHERE ST100 = ? AND ") + anyStatus
+                        + QStringLiteral(" ORDER BY Year DESC LIMIT 1"),
                     {stateCode, status});
 }
 
@@ -133,9 +132,10 @@ std::optional<Row> bracketRow(const SQLiteDatabase *db, const QString &table, co
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(db, QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + anyStatus
-                            + QStringLiteral(" AND CAST(G101 AS FLOAT) / G100 <= ?"
-                                             " AND (CAST(G102 AS FLOAT) / G100 > ? OR G102 = 0) LIMIT 1"),
+    return firstRow(db,
+                    QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + anyStatus
+                        + QStringLiteral(" AND CAST(G101 AS FLOAT) / G100 <= ?"
+                                         " AND (CAST(G102 AS FLOAT) / G100 > ? OR G102 = 0) LIMIT 1"),
                     {status, wage(x), wage(x)});
 }
 
@@ -174,15 +174,17 @@ StateTaxArithmetic::MassachusettsParameters massachusettsParameters(const std::o
 
 std::optional<Row> alabamaStandardRow(const SQLiteDatabase *db, const QString &status, const Exact &weeklyGross)
 {
-    return firstRow(db, QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
-                                       " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db,
+                    QStringLiteral("SELECT * FROM TRALO WHERE F106 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {status, wage(weeklyGross), wage(weeklyGross)});
 }
 
 std::optional<Row> alabamaDependentRow(const SQLiteDatabase *db, const Exact &weeklyGross)
 {
-    return firstRow(db, QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
-                                       " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db,
+                    QStringLiteral("SELECT * FROM TRALD WHERE CAST(G101 AS FLOAT) / G100 < ?"
+                                   " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {wage(weeklyGross), wage(weeklyGross)});
 }
 
@@ -192,9 +194,10 @@ std::optional<Row> connecticutRow(const SQLiteDatabase *db, const QString &table
     const QString name = quotedTable(table);
     if (name.isEmpty())
         return std::nullopt;
-    return firstRow(db, QStringLiteral("SELECT * FROM ") + name
-                            + QStringLiteral(" WHERE P100 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
-                                             " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
+    return firstRow(db,
+                    QStringLiteral("SELECT * FROM ") + name
+                        + QStringLiteral(" WHERE P100 = ? AND CAST(G101 AS FLOAT) / G100 < ?"
+                                         " AND (CAST(G102 AS FLOAT) / G100 >= ? OR G102 = 0)"),
                     {status, wage(weeklyGross), wage(weeklyGross)});
 }
 

@@ -118,7 +118,7 @@ namespace {
 Exact annualBracketTax(const Bracket &bracket, const Exact &annualWage, int periods)
 {
     return annualFigure(bracket.baseTax, periods)
-           + bracket.ratePercent / 100 * (annualWage - annualFigure(bracket.lowerBound, periods));
+        + bracket.ratePercent / 100 * (annualWage - annualFigure(bracket.lowerBound, periods));
 }
 
 } // namespace

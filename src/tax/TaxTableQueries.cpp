@@ -20,8 +20,8 @@ namespace TaxTableQueries {
 
 FicaRate ficaRate(const SQLiteDatabase *db, const QString &kind, int taxYear)
 {
-    const DataTable table = taxTableQuery(
-        db, QStringLiteral("SELECT * FROM TR6 WHERE TR124 = ? AND TaxYear <= ?"), {kind, taxYear});
+    const DataTable table
+        = taxTableQuery(db, QStringLiteral("SELECT * FROM TR6 WHERE TR124 = ? AND TaxYear <= ?"), {kind, taxYear});
     if (table.rowCount() == 0)
         return {};
     return {number(table, TR6::Rate), number(table, TR6::WageBase)};

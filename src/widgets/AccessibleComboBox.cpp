@@ -19,8 +19,7 @@ QAccessibleInterface *comboBoxFactory(const QString &className, QObject *object)
 
 AccessibleComboBox::AccessibleComboBox(QComboBox *box)
     : QAccessibleWidget(box, QAccessible::ComboBox)
-{
-}
+{ }
 
 void AccessibleComboBox::install()
 {

@@ -19,8 +19,7 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
 
 AccessibleLink::AccessibleLink(LinkLabel *link)
     : QAccessibleWidget(link, QAccessible::Link)
-{
-}
+{ }
 
 void AccessibleLink::install()
 {

@@ -84,7 +84,7 @@ bool CheckListParts::requireTicks(const QString &button) const
 bool CheckListParts::confirmDelete() const
 {
     return requireTicks(QStringLiteral("delete"))
-           && confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
-                           QStringLiteral("Clicking confirm will delete the checks permanently"),
-                           QStringLiteral("Cancel"), QStringLiteral("Confirm"));
+        && confirmAlert(QStringLiteral("Are you sure you want to delete the selected checks?"),
+                        QStringLiteral("Clicking confirm will delete the checks permanently"), QStringLiteral("Cancel"),
+                        QStringLiteral("Confirm"));
 }

@@ -17,8 +17,8 @@ const QDate lastDate(2099, 12, 31);
 bool isDateCharacter(const QString &text)
 {
     return text.size() == 1
-           && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('/')
-               || text[0] == QLatin1Char('-'));
+        && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('/')
+            || text[0] == QLatin1Char('-'));
 }
 
 const QRegularExpression &partedDate()

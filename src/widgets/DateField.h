@@ -35,8 +35,8 @@ private:
     void cancelWholeDate();
     void showDate(const QDateTime &shown);
 
-    QString m_typed;           // the keys typed from the start of the field
-    QDateTime m_before;        // the date before them
-    bool m_recording = false;  // keys typed from the start are being kept
-    bool m_whole = false;      // they are a whole date, shown as typed
+    QString m_typed;          // the keys typed from the start of the field
+    QDateTime m_before;       // the date before them
+    bool m_recording = false; // keys typed from the start are being kept
+    bool m_whole = false;     // they are a whole date, shown as typed
 };

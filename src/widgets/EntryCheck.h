@@ -8,9 +8,9 @@
 #include <vector>
 
 struct EntryProblem {
-    QString outlet;        // the field to correct
-    QString message;       // alert message text
-    QString information;   // alert informative text
+    QString outlet;      // the field to correct
+    QString message;     // alert message text
+    QString information; // alert informative text
 };
 
 namespace EntryCheck {

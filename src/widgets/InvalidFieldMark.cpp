@@ -33,12 +33,11 @@ void clearAtNextEdit(QWidget *field)
         QObject::connect(popUp, &QComboBox::activated, field, [field] { clearIfMarked(field); });
 }
 
-}  // namespace
+} // namespace
 
 void markInvalidField(QWidget *field, bool invalid)
 {
-    field->setStyleSheet(invalid ? QStringLiteral("background-color: %1;").arg(invalidFieldColor().name())
-                                 : QString());
+    field->setStyleSheet(invalid ? QStringLiteral("background-color: %1;").arg(invalidFieldColor().name()) : QString());
     field->setProperty(markedProperty, invalid);
     if (invalid)
         clearAtNextEdit(field);

@@ -40,5 +40,5 @@ private:
 
     std::unique_ptr<SQLiteReader> m_reader;
     Chunk m_chunk;
-    quint64 m_fill = 0;  // counts the fills, so that a turn of a fill given up does nothing
+    quint64 m_fill = 0; // counts the fills, so that a turn of a fill given up does nothing
 };

@@ -7,8 +7,7 @@ ListModel::ListModel(std::shared_ptr<ListRows> rows, Ticks ticks, QObject *paren
     : QAbstractTableModel(parent)
     , m_rows(std::move(rows))
     , m_ticks(ticks)
-{
-}
+{ }
 
 int ListModel::rowCount(const QModelIndex &parent) const
 {

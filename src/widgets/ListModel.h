@@ -68,8 +68,8 @@ private:
 
     std::shared_ptr<ListRows> m_rows;
     Ticks m_ticks;
-    std::vector<int> m_order;  // the row at each position
-    int m_sortColumn = -1;     // the rows' column; -1 for reading order
+    std::vector<int> m_order; // the row at each position
+    int m_sortColumn = -1;    // the rows' column; -1 for reading order
     bool m_ascending = true;
     TickSelection m_selection;
     bool m_allTicked = false;

@@ -105,7 +105,7 @@ void ListTable::fitColumnsToRows()
         sample.push_back(row);
     // The widest text by one font's measure; the delegate then sizes its cell, margins and all.
     const QFontMetrics metrics(font());
-    const int grid = showGrid() ? 1 : 0;  // the grid line takes a pixel of the cell, as the table's own fit counts it
+    const int grid = showGrid() ? 1 : 0; // the grid line takes a pixel of the cell, as the table's own fit counts it
     for (int column = m_model->hasTicks() ? 1 : 0; column < m_model->columnCount(); ++column) {
         int widestRow = sample.front();
         int widest = -1;

@@ -65,6 +65,6 @@ private:
 
     ListModel *m_model = nullptr;
     ListFill *m_fill = nullptr;
-    int m_clickedSection = -1;  // the header last clicked, which a second click sorts the other way
+    int m_clickedSection = -1; // the header last clicked, which a second click sorts the other way
     bool m_ascending = true;
 };

@@ -25,5 +25,5 @@ public:
     void mouseDown();
 
 private:
-    Action m_action;  // the owner's replacement; empty for the standard one
+    Action m_action; // the owner's replacement; empty for the standard one
 };

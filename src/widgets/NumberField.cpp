@@ -13,7 +13,9 @@ namespace {
 class FieldEditCheck : public QValidator
 {
 public:
-    explicit FieldEditCheck(QLineEdit *field) : QValidator(field), m_shown(field->text())
+    explicit FieldEditCheck(QLineEdit *field)
+        : QValidator(field)
+        , m_shown(field->text())
     {
         connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
     }

@@ -39,8 +39,7 @@ qsizetype insertedLength(const QString &before, const QString &after)
 
 OnlyDoubleFormatter::OnlyDoubleFormatter(QObject *parent)
     : QValidator(parent)
-{
-}
+{ }
 
 bool OnlyDoubleFormatter::isPartialStringValid(const QString &text)
 {

@@ -30,7 +30,7 @@ public:
     void setMaximumFractionDigits(int digits) { m_maximumFractionDigits = digits; }
     int minimumIntegerDigits() const { return m_minimumIntegerDigits; }
     void setMinimumIntegerDigits(int digits) { m_minimumIntegerDigits = digits; }
-    int maximumIntegerDigits() const { return m_maximumIntegerDigits; }   // -1: no limit
+    int maximumIntegerDigits() const { return m_maximumIntegerDigits; } // -1: no limit
     void setMaximumIntegerDigits(int digits) { m_maximumIntegerDigits = digits; }
 
     // What a field shows once editing ends: a plain decimal number (no grouping)

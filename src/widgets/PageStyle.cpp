@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int headingGrowth = 6;  // points above the label's own size
+constexpr int headingGrowth = 6; // points above the label's own size
 
 } // namespace
 

@@ -2,8 +2,7 @@
 
 #include <QProgressDialog>
 
-std::unique_ptr<QProgressDialog> openProgress(QWidget *window, const QString &outlet, const QString &text,
-                                              int maximum)
+std::unique_ptr<QProgressDialog> openProgress(QWidget *window, const QString &outlet, const QString &text, int maximum)
 {
     auto dialog = std::make_unique<QProgressDialog>(text, QObject::tr("Cancel"), 0, maximum, window);
     dialog->setObjectName(outlet);

@@ -11,5 +11,4 @@ class QWidget;
 // A progress dialog of `window`, named `outlet`, shown at once with `text`, 0 of
 // `maximum` done and a Cancel button; it stays until its owner ends it. It
 // takes the window's title, so a screen reader says whose work it counts.
-std::unique_ptr<QProgressDialog> openProgress(QWidget *window, const QString &outlet, const QString &text,
-                                              int maximum);
+std::unique_ptr<QProgressDialog> openProgress(QWidget *window, const QString &outlet, const QString &text, int maximum);

@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype rowsWithoutProgress = 2000;
 constexpr int sheetsWithoutProgress = 50;
 
-}  // namespace
+} // namespace
 
 ReportProgress::ReportProgress(QWidget *window, QString layoutText)
     : m_window(window)
@@ -34,7 +34,7 @@ LayoutProgress ReportProgress::layout()
         if (!m_dialog && total <= rowsWithoutProgress)
             return true;
         QProgressDialog &dialog = shown(m_layoutText, int(total));
-        dialog.setValue(int(done));  // lets the window's events, and Cancel, through
+        dialog.setValue(int(done)); // lets the window's events, and Cancel, through
         m_cancelled = dialog.wasCanceled();
         return !m_cancelled;
     };

@@ -4,11 +4,11 @@
 #include "print/PageView.h"
 #include "print/PrintRun.h"
 #include "print/SheetPrinter.h"
-#include "widgets/ReportProgress.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 #include "widgets/OutletControls.h"
+#include "widgets/ReportProgress.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -124,9 +124,8 @@ void ReportWindowFrame::buildReport()
             m_readable = true;
         } catch (const SQLiteError &error) {
             Console::print(error.describe());
-            tellReportError(
-                QStringLiteral("The report could not read the company file: %1. The page is left empty.")
-                    .arg(error.message()));
+            tellReportError(QStringLiteral("The report could not read the company file: %1. The page is left empty.")
+                                .arg(error.message()));
         }
     }
     ReportProgress progress(this, tr("Building the report..."));
@@ -154,8 +153,8 @@ void ReportWindowFrame::printReportPage()
     PrintRun::run(
         this,
         [this, &progress](const PrintInfo &info) {
-            std::vector<PageScene> sheets =
-                sheetsFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});
+            std::vector<PageScene> sheets
+                = sheetsFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});
             if (progress.cancelled())
                 sheets.clear();
             return sheets;

@@ -33,10 +33,9 @@ class ReportWindowFrame : public QDialog
 
 public:
     // What the window has of the frame.
-    struct Features
-    {
-        bool datePickers = true;   // the two date pickers and the generate button
-        bool resizable = false;    // keeps its resizable style when shown
+    struct Features {
+        bool datePickers = true; // the two date pickers and the generate button
+        bool resizable = false;  // keeps its resizable style when shown
     };
 
     // The report laid out for sheets of the layout's height: its printed
@@ -84,7 +83,7 @@ public:
     QDateEdit *datePickerTo = nullptr;
     QPushButton *generateReport = nullptr;
     QPushButton *printButton = nullptr;
-    PageView *scrollView = nullptr;   // the report page
+    PageView *scrollView = nullptr; // the report page
 
 private:
     void buildControls();
@@ -94,6 +93,6 @@ private:
     QHBoxLayout *m_periodRow = nullptr;
     QHBoxLayout *m_choiceRow = nullptr;
     QScrollArea *m_area = nullptr;
-    std::shared_ptr<const SQLiteDatabase> m_db;   // the company current when the window opened
-    bool m_readable = false;   // the last build read its figures
+    std::shared_ptr<const SQLiteDatabase> m_db; // the company current when the window opened
+    bool m_readable = false;                    // the last build read its figures
 };

@@ -32,7 +32,7 @@ int ScrollingLabel::tallest() const
 {
     const QMargins margins = m_label->contentsMargins();
     return m_shownLines * m_label->fontMetrics().lineSpacing() + margins.top() + margins.bottom()
-           + 2 * m_label->margin() + 2 * frameWidth();
+        + 2 * m_label->margin() + 2 * frameWidth();
 }
 
 int ScrollingLabel::heightForWidth(int width) const

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 
 UnsavedEdits::UnsavedEdits(QWidget *window)
-    : QObject(window), m_window(window)
-{
-}
+    : QObject(window)
+    , m_window(window)
+{ }
 
 void UnsavedEdits::watch()
 {
@@ -25,9 +25,9 @@ void UnsavedEdits::watch()
 bool UnsavedEdits::confirmClose() const
 {
     return !m_unsaved
-           || confirmAlert(QStringLiteral("Are you sure you want to close without saving?"),
-                           QStringLiteral("Clicking \"Don't Save\" will cause current inputed data to be lost."),
-                           QStringLiteral("Cancel"), QStringLiteral("Don't Save"));
+        || confirmAlert(QStringLiteral("Are you sure you want to close without saving?"),
+                        QStringLiteral("Clicking \"Don't Save\" will cause current inputed data to be lost."),
+                        QStringLiteral("Cancel"), QStringLiteral("Don't Save"));
 }
 
 bool UnsavedEdits::mayLeave(const QWidget &page)

@@ -32,10 +32,7 @@ class AccountSetUpTest : public ::testing::Test
 protected:
     AccountSetUpTest() { page.show(); }
 
-    QString field(const char *outlet) const
-    {
-        return page.findChild<QLineEdit *>(QLatin1String(outlet))->text();
-    }
+    QString field(const char *outlet) const { return page.findChild<QLineEdit *>(QLatin1String(outlet))->text(); }
     bool marked(const char *outlet) const
     {
         return page.findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet().contains(QStringLiteral("background"));
@@ -49,7 +46,7 @@ protected:
     AccountSetUpController page;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AccountSetUpTest, ACheckNumberOfLettersIsRefusedAndNothingIsWritten)
 {
@@ -117,7 +114,7 @@ TEST_F(AccountSetUpTest, AChosenLogoIsCopiedOnSaveAndTheFoldersOwnLogoIsKept)
     EXPECT_EQ(kept.readAll(), before);
     EXPECT_EQ(stored(T100::Logo), logo);
 
-    alerts.answer(1);  // Delete
+    alerts.answer(1); // Delete
     clickOutlet<QPushButton>(page, QStringLiteral("deleteLogoButton"));
     save();
     EXPECT_FALSE(QFile::exists(logo));
@@ -177,22 +174,22 @@ TEST_F(AccountSetUpTest, TheAlignmentPagePrintsLandscapeWithTheCheckBandAt612By2
 TEST_F(AccountSetUpTest, ChangesNotSavedAreAskedAboutBeforeThePageGivesWay)
 {
     const QString question = QStringLiteral("Are you sure you want to close without saving?");
-    EXPECT_TRUE(UnsavedEdits::mayLeave(page));  // nothing changed: no question
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page)); // nothing changed: no question
     EXPECT_TRUE(alerts.messages().isEmpty());
 
     typeInto(page, QStringLiteral("bankNameField"), QStringLiteral("Other Bank"));
-    alerts.answer(0);  // Cancel
+    alerts.answer(0); // Cancel
     EXPECT_FALSE(UnsavedEdits::mayLeave(page));
     EXPECT_EQ(alerts.messages(), QStringList{question});
     EXPECT_EQ(field("bankNameField"), "Other Bank");
 
-    alerts.answer(1);  // Don't Save
+    alerts.answer(1); // Don't Save
     EXPECT_TRUE(UnsavedEdits::mayLeave(page));
     page.hide();
     page.show();
     EXPECT_EQ(field("bankNameField"), "First Harbor Bank");
     alerts.clear();
-    EXPECT_TRUE(UnsavedEdits::mayLeave(page));  // what was read again is not an edit
+    EXPECT_TRUE(UnsavedEdits::mayLeave(page)); // what was read again is not an edit
     EXPECT_TRUE(alerts.messages().isEmpty());
 
     // A stepper's arrow and the check position count as changes; a save leaves nothing to ask about.
@@ -245,7 +242,7 @@ TEST(AlignmentPictureTest, TheDashedCentreLinesStayClearOfTheInstructions)
         return colour.blue() > colour.red() + 1;
     };
     const auto isText = [&picture](int x, int y) { return picture.pixelColor(x, y).red() < 100; };
-    const int reachX = 30;  // pixels, 150 an inch
+    const int reachX = 30; // pixels, 150 an inch
     const int reachY = 8;
     int linePixels = 0;
     int crossings = 0;
@@ -262,18 +259,18 @@ TEST(AlignmentPictureTest, TheDashedCentreLinesStayClearOfTheInstructions)
             crossings += nearText ? 1 : 0;
         }
     }
-    EXPECT_GT(linePixels, 1000);  // both lines are drawn
+    EXPECT_GT(linePixels, 1000); // both lines are drawn
     EXPECT_EQ(crossings, 0);
 }
 
 TEST_F(AccountSetUpTest, TheFiveSteppersShowTheirWholeValue)
 {
     page.resize(page.sizeHint());
-    for (const char *outlet : {"offsetLeftStepper", "offsetRigthStepper", "offsetTopStepper", "offsetDownStepper",
-                               "checkMarginStepper"}) {
+    for (const char *outlet :
+         {"offsetLeftStepper", "offsetRigthStepper", "offsetTopStepper", "offsetDownStepper", "checkMarginStepper"}) {
         auto *stepper = page.findChild<QDoubleSpinBox *>(QLatin1String(outlet));
         ASSERT_NE(stepper, nullptr) << outlet;
-        stepper->setValue(stepper->minimum());  // "-10.00", the widest value
+        stepper->setValue(stepper->minimum()); // "-10.00", the widest value
         QCoreApplication::processEvents();
         const auto *shown = stepper->findChild<QLineEdit *>();
         ASSERT_NE(shown, nullptr) << outlet;

@@ -40,13 +40,13 @@ protected:
     void setLayout(int row, int column, const Cell &value) { tables.layout.setCell(row, column, value); }
 
     CheckCompany company;
-    CheckPrintTables tables { company };
+    CheckPrintTables tables{company};
     Check check = company.paycheck(company.savePaycheck());
-    const BandGeometry letterBand { 252, 612 };
-    const BandGeometry preview { 336, 816 };
+    const BandGeometry letterBand{252, 612};
+    const BandGeometry preview{336, 816};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckFaceTest, OnALetterBandTheMicrLineHangsFrom308InchesAtTwelvePoints)
 {
@@ -78,7 +78,7 @@ int micrPosition(double right)
     return int(std::lround((612 - right - 22.5) / 9)) + 1;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckFaceTest, TheRoutingFieldKeepsPositions43To33WhateverElseTheCheckCarries)
 {
@@ -167,7 +167,7 @@ TEST_F(CheckFaceTest, TheCheckAndTheCompanyFillTheFace)
 
     EXPECT_EQ(item<PageLabel>(*face, "Amount").text, QStringLiteral("**1234.50"));
     EXPECT_EQ(item<PageLabel>(*face, "Text Amount").text,
-        QStringLiteral(" One Thousand Two Hundred Thirty-four and 50/100**"));
+              QStringLiteral(" One Thousand Two Hundred Thirty-four and 50/100**"));
     EXPECT_EQ(item<PageLabel>(*face, "Date").text, QStringLiteral("01/05/2023"));
     EXPECT_EQ(item<PageLabel>(*face, "Memo").text, QStringLiteral("March"));
     EXPECT_EQ(item<PageLabel>(*face, "Payee Name").text, QStringLiteral("Ann Baker"));
@@ -193,7 +193,7 @@ TEST_F(CheckFaceTest, PreprintedStockPrintsOnlyTheTextsAndThePayeeBlock)
         EXPECT_NE(child->kind(), PageItem::Kind::Box) << child->identifier.toStdString();
         EXPECT_NE(child->kind(), PageItem::Kind::Image) << child->identifier.toStdString();
     }
-    for (const char *absent : { "MicrLabel", "MicrLabel2", "Bank Information", "Company Name2" })
+    for (const char *absent : {"MicrLabel", "MicrLabel2", "Bank Information", "Company Name2"})
         EXPECT_EQ(face->find(QLatin1String(absent)), nullptr) << absent;
     EXPECT_NE(face->find(QStringLiteral("Payee Address")), nullptr);
     EXPECT_EQ(item<PageLabel>(*face, "Date Text").text, QString());
@@ -205,7 +205,7 @@ TEST_F(CheckFaceTest, PreprintedStockPrintsOnlyTheTextsAndThePayeeBlock)
 TEST_F(CheckFaceTest, TheMicrLineShowsOnlyWhenTheSetupSaysSo)
 {
     for (const auto &[flag, shown] :
-        { std::pair { "", false }, std::pair { "N", false }, std::pair { "1", true }, std::pair { "Y", true } }) {
+         {std::pair{"", false}, std::pair{"N", false}, std::pair{"1", true}, std::pair{"Y", true}}) {
         tables.bank.setCell(0, T100::NoDisplayMicr, Cell(flag));
         const auto face = draw(letterBand);
         EXPECT_EQ(!item(*face, "MicrLabel").hidden, shown) << flag;
@@ -216,7 +216,7 @@ TEST_F(CheckFaceTest, TheMicrLineShowsOnlyWhenTheSetupSaysSo)
 TEST_F(CheckFaceTest, ShiftsMoveEveryItemLeftAndShortenTheFaceFromItsTop)
 {
     const auto plain = draw(letterBand);
-    const auto shifted = draw({ 252, 612, 7.2, 18 });
+    const auto shifted = draw({252, 612, 7.2, 18});
 
     EXPECT_EQ(shifted->frame.size(), QSizeF(612 - 14.4, 234));
     ASSERT_EQ(plain->children().size(), shifted->children().size());

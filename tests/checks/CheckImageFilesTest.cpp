@@ -28,7 +28,7 @@ protected:
     QString logo = folder.path() + QStringLiteral("/logo");
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckImageFilesTest, AFolderOrAMissingPathIsNoImage)
 {

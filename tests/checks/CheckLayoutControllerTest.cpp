@@ -1,22 +1,22 @@
 #include "checks/windows/CheckLayoutController.h"
 
 #include "CheckWindowFixtures.h"
-#include "checks/windows/AccountSetUpController.h"
 #include "checks/CheckLayoutStore.h"
 #include "checks/CheckPages.h"
+#include "checks/windows/AccountSetUpController.h"
 #include "checks/windows/CheckScenes.h"
 #include "platform/Notifications.h"
 #include "print/SheetPrinter.h"
 #include "support/CheckCompany.h"
 #include "support/PdfFiles.h"
 
-#include <QPdfWriter>
 #include "platform/NumberText.h"
 #include "print/PageBox.h"
 #include "print/PageLabel.h"
 #include "print/PageView.h"
 #include "support/RowName.h"
 #include "support/TestEnvironment.h"
+#include <QPdfWriter>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -85,7 +85,7 @@ protected:
     DataTable stored = CheckLayoutStore::load(company.db());
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckLayoutControllerTest, FromTheSetupPageThePayeeMovedAndSavedChangesOnlyItsRow)
 {
@@ -130,14 +130,14 @@ TEST_F(CheckLayoutControllerTest, ClosingWithChangesAsksAndAFailedSaveKeepsThem)
     EXPECT_EQ(designer.layout().cell(payeeRow, PosX).text(), "2.0");
 
     PostCounter updates{Notifications::updateAll};
-    alerts.answer(0);  // Cancel
+    alerts.answer(0); // Cancel
     clickOutlet<QPushButton>(designer, QStringLiteral("closeButton"));
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(updates.count, 0);
-    alerts.answer(1);  // Don't Save
+    alerts.answer(1); // Don't Save
     clickOutlet<QPushButton>(designer, QStringLiteral("closeButton"));
     EXPECT_FALSE(designer.isVisible());
-    EXPECT_EQ(updates.count, 1);  // the designer closed
+    EXPECT_EQ(updates.count, 1); // the designer closed
     EXPECT_EQ(alerts.messages().last(), "Are you sure you want to close without saving?");
 }
 
@@ -160,13 +160,12 @@ TEST_F(CheckLayoutControllerTest, RestoreDefaultsBringsBackTheTemplateAndKeepsTh
     EXPECT_EQ(CheckLayoutStore::load(company.db()).cell(payeeRow, PosX).text(), "5.0");
 }
 
-struct StepperCase
-{
+struct StepperCase {
     const char *name;
     const char *outlet;
     int column;
-    int key;        // the arrow key pressed on the stepper
-    double inches;  // how far one press moves the payee's edge
+    int key;       // the arrow key pressed on the stepper
+    double inches; // how far one press moves the payee's edge
 };
 
 class CheckLayoutStepperTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<StepperCase>
@@ -196,13 +195,13 @@ TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRed
     EXPECT_EQ(designer.layout().array, expected.array);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steppers, CheckLayoutStepperTest,
-                         ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, Qt::Key_Up, 0.0625},
-                                           StepperCase{"LeftwardsDown", "xPositionStepper", PosX, Qt::Key_Down, -0.0625},
-                                           StepperCase{"UpwardsUp", "yPositionStepper", PosY, Qt::Key_Up, 0.0625},
-                                           StepperCase{"DownwardsDown", "yPositionStepper", PosY, Qt::Key_Down,
-                                                       -0.0625}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Steppers, CheckLayoutStepperTest,
+    ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, Qt::Key_Up, 0.0625},
+                      StepperCase{"LeftwardsDown", "xPositionStepper", PosX, Qt::Key_Down, -0.0625},
+                      StepperCase{"UpwardsUp", "yPositionStepper", PosY, Qt::Key_Up, 0.0625},
+                      StepperCase{"DownwardsDown", "yPositionStepper", PosY, Qt::Key_Down, -0.0625}),
+    RowName());
 
 TEST_F(CheckLayoutControllerTest, TheStylePickerStoresTheStyleCodeAndRedrawsTheItem)
 {
@@ -264,7 +263,8 @@ TEST_F(CheckLayoutControllerTest, ThePickedItemIsTintedAndAPickedLineDrawnInTheT
     // The tint takes a drag of the item as the item itself would: 96 points move it an inch.
     pick(designer, "Payee Name");
     const QRectF frame = previewPayee(designer).frame;
-    const QPoint grab = QPointF(frame.center().x(), designer.preview()->scene().height() - frame.center().y()).toPoint();
+    const QPoint grab
+        = QPointF(frame.center().x(), designer.preview()->scene().height() - frame.center().y()).toPoint();
     QTest::mousePress(designer.preview(), Qt::LeftButton, {}, grab);
     QTest::mouseRelease(designer.preview(), Qt::LeftButton, {}, grab + QPoint(96, 0));
     EXPECT_NEAR(designer.layout().cell(payeeRow, PosX).text().toDouble(),
@@ -272,13 +272,12 @@ TEST_F(CheckLayoutControllerTest, ThePickedItemIsTintedAndAPickedLineDrawnInTheT
 }
 
 // Where the user takes the payee, in inches from the check's top-left corner, and how.
-struct PlacementCase
-{
+struct PlacementCase {
     const char *name;
-    bool dragged;  // with the mouse; else typed into the Left and Top fields
+    bool dragged; // with the mouse; else typed into the Left and Top fields
     double left;
     double top;
-    bool keptAtTheFarEdges;  // else at the check's left and top edges
+    bool keptAtTheFarEdges; // else at the check's left and top edges
 };
 
 class CheckLayoutPlacementTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<PlacementCase>
@@ -324,10 +323,9 @@ TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
     EXPECT_GE(printedLeft, -1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, CheckLayoutPlacementTest,
-    ::testing::Values(PlacementCase{"DraggedPastTheBottomRightCorner", true, 9.725, 3.82, true},
-                      PlacementCase{"TypedPastTheBottomRightCorner", false, 9.725, 3.82, true},
-                      PlacementCase{"DraggedPastTheTopLeftCorner", true, -1.0, -0.5, false},
-                      PlacementCase{"TypedPastTheTopLeftCorner", false, -1.0, -0.5, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Places, CheckLayoutPlacementTest,
+                         ::testing::Values(PlacementCase{"DraggedPastTheBottomRightCorner", true, 9.725, 3.82, true},
+                                           PlacementCase{"TypedPastTheBottomRightCorner", false, 9.725, 3.82, true},
+                                           PlacementCase{"DraggedPastTheTopLeftCorner", true, -1.0, -0.5, false},
+                                           PlacementCase{"TypedPastTheTopLeftCorner", false, -1.0, -0.5, false}),
+                         RowName());

@@ -17,7 +17,7 @@ protected:
     DataTable layout = CheckLayoutStore::load(company.db());
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckLayoutStoreTest, ASaveWritesEveryRowAndTheMicrSwitch)
 {

@@ -14,7 +14,7 @@ DataTable templateLayout()
     return db ? db->query(QStringLiteral("SELECT * FROM T200 order by ID")) : DataTable();
 }
 
-}  // namespace
+} // namespace
 
 TEST(CheckLayoutTest, TheTemplatesLayoutHoldsEveryCatalogueItemInItsRowOnTheFace)
 {
@@ -43,8 +43,8 @@ TEST(CheckLayoutTest, TheTemplatesLayoutHoldsEveryCatalogueItemInItsRowOnTheFace
 TEST(CheckLayoutTest, TheLayoutFontTakesFamilySizeAndStyleOfItsRow)
 {
     DataTable layout;
-    for (const char *style : { "0", "1", "2", "" })
-        layout.addRow({ Cell(qint64(0)), Cell("Item"), Cell(""), Cell("Times New Roman"), Cell(12.0), Cell(style) });
+    for (const char *style : {"0", "1", "2", ""})
+        layout.addRow({Cell(qint64(0)), Cell("Item"), Cell(""), Cell("Times New Roman"), Cell(12.0), Cell(style)});
 
     const QFont regular = layoutFont(layout, 0, 4.0 / 3);
     EXPECT_EQ(regular.family(), QStringLiteral("Times New Roman"));
@@ -61,7 +61,7 @@ TEST(CheckLayoutTest, AMovedLineStopsWithItsEndAtTheChecksEdgeAndKeepsItsLength)
     const DataTable stock = templateLayout();
     DataTable layout;
     layout.addRow(stock.array[20]);
-    for (const auto &[column, inches] : { std::pair { 8, 5.0 }, { 9, 2.5 }, { 10, 7.5 }, { 11, 2.5 } })
+    for (const auto &[column, inches] : {std::pair{8, 5.0}, {9, 2.5}, {10, 7.5}, {11, 2.5}})
         layout.setCell(0, column, inches);
     const QSizeF line(2.5, 2.0 / 96);
 

@@ -77,7 +77,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PaycheckJourney, TwoPaychecksAreListedTickedInOrderPreviewedAndPrintedInTickingOrder)
 {
@@ -165,13 +165,13 @@ TEST_F(CheckListPage, ARowScrolledOutAndBackStaysTickedAndDeleteRemovesExactlyTh
     EXPECT_TRUE(isTicked(page, 2));
     EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1040, 1038");
 
-    alerts.answer(0);  // Cancel
+    alerts.answer(0); // Cancel
     clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
     EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to delete the selected checks?"});
     EXPECT_EQ(remaining().size(), 40u);
     EXPECT_TRUE(isTicked(page, 0));
 
-    alerts.answer(1);  // Confirm
+    alerts.answer(1); // Confirm
     clickOutlet<QPushButton>(page, QStringLiteral("deleteButton"));
     std::vector<qint64> expected(ids.begin(), ids.end());
     std::erase(expected, ids[39]);
@@ -188,7 +188,7 @@ TEST_F(CheckListPage, TwoPaychecksOfOneNumberAreTickedApart)
     const int last = ListClicks::rowCount(*page.table()) - 1;
     tick(page, last);
     tick(page, last - 1);
-    tick(page, last);  // untick the first paycheck numbered 1001
+    tick(page, last); // untick the first paycheck numbered 1001
     ASSERT_EQ(page.selection().serialNumbers(), std::vector<qint64>{ids[1]});
     EXPECT_FALSE(isTicked(page, last));
     EXPECT_TRUE(isTicked(page, last - 1));
@@ -208,7 +208,8 @@ TEST_F(CheckListPage, ViewAndADoubleClickOpenTheDetailWindowOfThatPaycheck)
 {
     DrivenWindows windows;
     std::vector<qint64> opened;
-    const auto record = [&opened](QDialog &window) { opened.push_back(dynamic_cast<DisplayCheck &>(window).minitCheckID); };
+    const auto record
+        = [&opened](QDialog &window) { opened.push_back(dynamic_cast<DisplayCheck &>(window).minitCheckID); };
     windows.drive(record);
     windows.drive(record);
     tick(page, 1);
@@ -359,8 +360,7 @@ struct SetupNotification {
 };
 
 class CheckListPageAfterSetup : public CheckListPage, public ::testing::WithParamInterface<SetupNotification>
-{
-};
+{ };
 
 TEST_P(CheckListPageAfterSetup, ThePreviewIsDrawnAgainFromTheSavedSetupAndTheTicksStay)
 {

@@ -14,7 +14,7 @@
 namespace {
 
 // Letter paper whose printer leaves a quarter inch on every side.
-const PrintInfo letterWithMargins { QSizeF(612, 792), QRectF(18, 36, 576, 720) };
+const PrintInfo letterWithMargins{QSizeF(612, 792), QRectF(18, 36, 576, 720)};
 
 class CheckPagesTest : public ::testing::Test
 {
@@ -35,24 +35,22 @@ protected:
     void setCompany(T100::Column column, const Cell &value) { tables.bank.setCell(0, column, value); }
 
     CheckCompany company;
-    CheckPrintTables tables { company };
+    CheckPrintTables tables{company};
     qint64 id = company.savePaycheck();
     Check paycheck = company.paycheck(id);
     PayStubFigures stub = PayStubFigures::load(company.db(), tables.bank, id);
 };
 
-struct PositionCase
-{
+struct PositionCase {
     const char *name;
     const char *position;
-    int checkBand;  // 0 top, 1 middle, 2 bottom
+    int checkBand; // 0 top, 1 middle, 2 bottom
 };
 
 class CheckPositionTest : public CheckPagesTest, public ::testing::WithParamInterface<PositionCase>
-{
-};
+{ };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckPagesTest, BandsOfThreeAndAHalfInchesHangFromThePageTop)
 {
@@ -103,11 +101,12 @@ TEST_P(CheckPositionTest, TheCheckPositionPicksTheCheckBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CheckPositionTest,
-    ::testing::Values(PositionCase { "Top", "Top", 0 }, PositionCase { "TopInSmallLetters", "top", 0 },
-        PositionCase { "TopInCapitals", "TOP", 0 }, PositionCase { "Middle", "Middle", 1 },
-        PositionCase { "MiddleInMixedCase", "mIDDLE", 1 }, PositionCase { "Bottom", "Bottom", 2 },
-        PositionCase { "NoneIsBottom", "", 2 }, PositionCase { "ThreePerPageIsBottom", "3-per-page", 2 }),
-    RowName());
+                         ::testing::Values(PositionCase{"Top", "Top", 0}, PositionCase{"TopInSmallLetters", "top", 0},
+                                           PositionCase{"TopInCapitals", "TOP", 0}, PositionCase{"Middle", "Middle", 1},
+                                           PositionCase{"MiddleInMixedCase", "mIDDLE", 1},
+                                           PositionCase{"Bottom", "Bottom", 2}, PositionCase{"NoneIsBottom", "", 2},
+                                           PositionCase{"ThreePerPageIsBottom", "3-per-page", 2}),
+                         RowName());
 
 TEST_F(CheckPagesTest, ABandLeftOutKeepsItsPlace)
 {
@@ -129,7 +128,7 @@ TEST_F(CheckPagesTest, AThreeCheckPageDrawsOnlyTheChecksItIsGiven)
     EXPECT_EQ(one.root().children().size(), 1u);
     EXPECT_EQ(band(one, "Check 1").frame, QRectF(0, 486, 576, 234));
 
-    const Check second = company.paycheck(company.savePaycheck({ { PaycheckRow::CheckNo, 1002 } }));
+    const Check second = company.paycheck(company.savePaycheck({{PaycheckRow::CheckNo, 1002}}));
     const PageScene two = makeThreeCheckPage(letterWithMargins, paycheck, &second, nullptr, tables.data);
     EXPECT_EQ(two.root().children().size(), 2u);
     EXPECT_EQ(band(two, "Check 2").frame, QRectF(0, 234, 576, 252));
@@ -156,9 +155,9 @@ TEST(CheckPrintDataTest, AMissingSetupRowOrLayoutIsAProblemToTellTheUser)
     DataTable bank;
     bank.addRow(DataTable::Row(T100::Count));
 
-    const CheckPrintData complete { layout, bank, QString() };
-    const CheckPrintData withoutSetup { layout, none, QString() };
-    const CheckPrintData withoutLayout { none, bank, QString() };
+    const CheckPrintData complete{layout, bank, QString()};
+    const CheckPrintData withoutSetup{layout, none, QString()};
+    const CheckPrintData withoutLayout{none, bank, QString()};
     EXPECT_TRUE(complete.problem().isEmpty());
     EXPECT_TRUE(withoutSetup.problem().startsWith(QStringLiteral("The bank and check setup")));
     EXPECT_TRUE(withoutLayout.problem().startsWith(QStringLiteral("The check layout")));
@@ -168,8 +167,7 @@ namespace {
 
 enum class PageKind { CheckFace, CheckWithStub, CheckWithVoucher, ThreePerPage };
 
-struct GoldenCase
-{
+struct GoldenCase {
     const char *name;
     PageKind kind;
     const char *file;
@@ -188,7 +186,7 @@ protected:
             face.identifier = QStringLiteral("Check");
             CheckTemplate views;
             prepareCheckTemplate(views, tables.layout);
-            drawCheck(face, views, checkTemplateFields(views), paycheck, tables.data, { 336, 816 }, false);
+            drawCheck(face, views, checkTemplateFields(views), paycheck, tables.data, {336, 816}, false);
             return preview;
         }
         case PageKind::CheckWithStub:
@@ -202,7 +200,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(CheckPagesGoldenTest, ThePageDumpMatchesItsReference)
 {
@@ -210,8 +208,9 @@ TEST_P(CheckPagesGoldenTest, ThePageDumpMatchesItsReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckPagesGoldenTest,
-    ::testing::Values(GoldenCase { "CheckFace", PageKind::CheckFace, "check-face.txt" },
-        GoldenCase { "CheckWithStub", PageKind::CheckWithStub, "check-with-stub.txt" },
-        GoldenCase { "CheckWithVoucher", PageKind::CheckWithVoucher, "check-with-voucher.txt" },
-        GoldenCase { "ThreePerPage", PageKind::ThreePerPage, "three-per-page.txt" }),
-    RowName());
+                         ::testing::Values(GoldenCase{"CheckFace", PageKind::CheckFace, "check-face.txt"},
+                                           GoldenCase{"CheckWithStub", PageKind::CheckWithStub, "check-with-stub.txt"},
+                                           GoldenCase{"CheckWithVoucher", PageKind::CheckWithVoucher,
+                                                      "check-with-voucher.txt"},
+                                           GoldenCase{"ThreePerPage", PageKind::ThreePerPage, "three-per-page.txt"}),
+                         RowName());

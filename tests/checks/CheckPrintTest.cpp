@@ -30,10 +30,10 @@ protected:
     }
 
     CheckCompany company;
-    CheckPrintTables tables { company };
+    CheckPrintTables tables{company};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckPrintTest, APaycheckPrintsAsOneLetterPageWithItsCheckOnTopAndTwoStubs)
 {
@@ -54,15 +54,16 @@ TEST_F(CheckPrintTest, APaycheckPrintsAsOneLetterPageWithItsCheckOnTopAndTwoStub
     EXPECT_EQ(pdfPageCount(path), 1);
     EXPECT_EQ(pdfPageSize(path), QSizeF(612, 792));
     const QString text = pdfText(path);
-    for (const char *expected : { "Ann Baker", "**1000.25", "One Thousand and 25/100**", "c000001001c",
-             "a123456780a987654321", "$1,000.25", "Baker, Ann Q", "XXX-XX-6789" }) {
+    for (const char *expected : {"Ann Baker", "**1000.25", "One Thousand and 25/100**", "c000001001c",
+                                 "a123456780a987654321", "$1,000.25", "Baker, Ann Q", "XXX-XX-6789"}) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     }
     // Each font's line of pdffonts says it is embedded (the first yes/no column after the encoding).
     const QStringList fonts = pdfFonts(path).split(QLatin1Char('\n'));
-    for (const char *font : { "LiberationSans", "LiberationSerif", "MICRCheck" }) {
-        const auto line = std::find_if(fonts.begin(), fonts.end(),
-            [font](const QString &entry) { return entry.startsWith(QLatin1String(font) + QLatin1Char(' ')); });
+    for (const char *font : {"LiberationSans", "LiberationSerif", "MICRCheck"}) {
+        const auto line = std::find_if(fonts.begin(), fonts.end(), [font](const QString &entry) {
+            return entry.startsWith(QLatin1String(font) + QLatin1Char(' '));
+        });
         ASSERT_NE(line, fonts.end()) << font;
         EXPECT_TRUE(line->contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes\\b")))) << line->toStdString();
     }
@@ -94,8 +95,8 @@ TEST_F(CheckPrintTest, FourChecksOnThreeCheckStockTakeTwoPages)
     company.setCompany(T100::CheckPosition, "3-per-page");
     const CheckPrintTables stock(company);
     std::vector<Check> checks;
-    for (const int number : { 1001, 1002, 1003, 1004 })
-        checks.push_back(company.paycheck(company.savePaycheck({ { PaycheckRow::CheckNo, number } })));
+    for (const int number : {1001, 1002, 1003, 1004})
+        checks.push_back(company.paycheck(company.savePaycheck({{PaycheckRow::CheckNo, number}})));
     const QString path = testOutputPath(QStringLiteral("three-per-page.pdf"));
 
     ASSERT_TRUE(print(path, [&](const PrintInfo &info) {

@@ -12,7 +12,7 @@ Check paycheck(qint64 id, qint64 number)
     return check;
 }
 
-}  // namespace
+} // namespace
 
 // How ticks are kept (order, serial numbers, twice ticked) is TickSelection's; see its test.
 TEST(CheckSelectionTest, TheLineNamesTheTickedNumbersInTickingOrder)

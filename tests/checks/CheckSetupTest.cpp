@@ -12,7 +12,8 @@ struct EntryCase {
     CheckSetup::Entry refused;
 };
 
-class CheckSetupEntries : public ::testing::TestWithParam<EntryCase> {};
+class CheckSetupEntries : public ::testing::TestWithParam<EntryCase>
+{ };
 
 TEST_P(CheckSetupEntries, TheCheckNumberIsAWholeNumberOfAtLeastOneAndOffsetsAreNumbers)
 {
@@ -25,17 +26,16 @@ TEST_P(CheckSetupEntries, TheCheckNumberIsAWholeNumberOfAtLeastOneAndOffsetsAreN
     EXPECT_EQ(problem.message.isEmpty(), GetParam().refused == CheckSetup::Entry::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, CheckSetupEntries,
-    ::testing::Values(EntryCase{"Accepted", "1001", "0.25", CheckSetup::Entry::None},
-                      EntryCase{"NegativeOffset", "1", "-.5", CheckSetup::Entry::None},
-                      EntryCase{"Letters", "abc", "0", CheckSetup::Entry::CheckNumber},
-                      EntryCase{"Zero", "0", "0", CheckSetup::Entry::CheckNumber},
-                      EntryCase{"Fraction", "1001.5", "0", CheckSetup::Entry::CheckNumber},
-                      EntryCase{"EmptyNumber", "", "0", CheckSetup::Entry::CheckNumber},
-                      EntryCase{"OffsetWithUnit", "1001", "0.25in", CheckSetup::Entry::OffsetUp},
-                      EntryCase{"EmptyOffset", "1001", "", CheckSetup::Entry::OffsetUp}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Entries, CheckSetupEntries,
+                         ::testing::Values(EntryCase{"Accepted", "1001", "0.25", CheckSetup::Entry::None},
+                                           EntryCase{"NegativeOffset", "1", "-.5", CheckSetup::Entry::None},
+                                           EntryCase{"Letters", "abc", "0", CheckSetup::Entry::CheckNumber},
+                                           EntryCase{"Zero", "0", "0", CheckSetup::Entry::CheckNumber},
+                                           EntryCase{"Fraction", "1001.5", "0", CheckSetup::Entry::CheckNumber},
+                                           EntryCase{"EmptyNumber", "", "0", CheckSetup::Entry::CheckNumber},
+                                           EntryCase{"OffsetWithUnit", "1001", "0.25in", CheckSetup::Entry::OffsetUp},
+                                           EntryCase{"EmptyOffset", "1001", "", CheckSetup::Entry::OffsetUp}),
+                         RowName());
 
 TEST(CheckSetupTest, TheHeadingDropsTheLastThreeCharactersOfTheFileName)
 {

@@ -45,29 +45,29 @@ protected:
     }
 
     CheckCompany company;
-    CheckPrintTables tables { company };
+    CheckPrintTables tables{company};
     Check check = writtenCheck();
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CheckVoucherTest, OnLetterPaperTheTopBandIs576By234AndItsFieldsStartAtTheShiftedOrigin)
 {
     tables.layout.setCell(29, X, 0.5);
     tables.layout.setCell(29, Y, 0.25);
-    const auto band = draw({ 252, 612, 18, 18 });
+    const auto band = draw({252, 612, 18, 18});
 
     EXPECT_EQ(band->frame.size(), QSizeF(576, 234));
     const PageLabel &date = field(*band, "Stub Check Date");
     EXPECT_EQ(date.left(), 18);
-    EXPECT_DOUBLE_EQ(band->height() - date.top(), 0);  // 0.25 inch less the 18-point shift
+    EXPECT_DOUBLE_EQ(band->height() - date.top(), 0); // 0.25 inch less the 18-point shift
     EXPECT_EQ(date.index, 0);
     EXPECT_EQ(field(*band, "Stub Memo").index, 8);
 }
 
 TEST_F(CheckVoucherTest, FieldsRepeatTheCheckAndTheAmountInItsShortestForm)
 {
-    const auto band = draw({ 252, 612 });
+    const auto band = draw({252, 612});
     EXPECT_EQ(field(*band, "Stub Check Date").text, QStringLiteral("Date: 01/05/2023"));
     EXPECT_EQ(field(*band, "Stub Check No").text, QStringLiteral("1001"));
     EXPECT_EQ(field(*band, "Stub Check Amount").text, QStringLiteral("Amount: 1250.5"));
@@ -78,9 +78,9 @@ TEST_F(CheckVoucherTest, FieldsRepeatTheCheckAndTheAmountInItsShortestForm)
     EXPECT_EQ(field(*band, "Stub Memo").text, QStringLiteral("Memo: March rent"));
 
     check.amount = 100;
-    EXPECT_EQ(field(*draw({ 252, 612 }), "Stub Check Amount").text, QStringLiteral("Amount: 100.0"));
-    check.amount = 99.999;  // the cents the check prints
-    EXPECT_EQ(field(*draw({ 252, 612 }), "Stub Check Amount").text, QStringLiteral("Amount: 100.0"));
+    EXPECT_EQ(field(*draw({252, 612}), "Stub Check Amount").text, QStringLiteral("Amount: 100.0"));
+    check.amount = 99.999; // the cents the check prints
+    EXPECT_EQ(field(*draw({252, 612}), "Stub Check Amount").text, QStringLiteral("Amount: 100.0"));
 }
 
 TEST_F(CheckVoucherTest, TheCustomTextKeepsItsLayoutTextAndAHiddenFieldIsStillThere)
@@ -88,7 +88,7 @@ TEST_F(CheckVoucherTest, TheCustomTextKeepsItsLayoutTextAndAHiddenFieldIsStillTh
     tables.layout.setCell(34, Text, QStringLiteral("Thank you"));
     tables.layout.setCell(34, Visible, QStringLiteral(""));
     tables.layout.setCell(32, Visible, qint64(0));
-    const auto band = draw({ 252, 612 });
+    const auto band = draw({252, 612});
 
     EXPECT_EQ(field(*band, "Custom Stub Text").text, QStringLiteral("Thank you"));
     EXPECT_TRUE(field(*band, "Custom Stub Text").hidden);

@@ -22,7 +22,7 @@ private:
     std::shared_ptr<FilePanelOptions> m_options;
 };
 
-}  // namespace
+} // namespace
 
 AnsweringChooser::AnsweringChooser(QString path)
     : m_previous(FileChooser::install(std::make_unique<Chooser>(std::move(path), m_options)))

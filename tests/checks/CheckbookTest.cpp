@@ -31,38 +31,37 @@ std::vector<qint64> sorted(std::vector<Check> checks, Checkbook::CheckOrder orde
     return numbers;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CheckbookTest, TextsSortByCodePointsWithoutLocaleOrNumberRules)
 {
-    const std::vector<Check> book({ check(1, QStringLiteral("alpha")), check(2, QStringLiteral("9")),
-        check(3, QStringLiteral("Zeta")), check(4, QStringLiteral("10")) });
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64> { 4, 2, 3, 1 }));
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64> { 1, 3, 2, 4 }));
+    const std::vector<Check> book({check(1, QStringLiteral("alpha")), check(2, QStringLiteral("9")),
+                                   check(3, QStringLiteral("Zeta")), check(4, QStringLiteral("10"))});
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64>{4, 2, 3, 1}));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64>{1, 3, 2, 4}));
 }
 
 TEST(CheckbookTest, CanonicallyEquivalentTextsAreEqualAndKeepTheirOrder)
 {
-    const std::vector<Check> book({ check(1, QString::fromUtf8("Caf\u00e9")), check(2, QStringLiteral("Cafe\u0301")) });
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64> { 1, 2 }));
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64> { 1, 2 }));
+    const std::vector<Check> book({check(1, QString::fromUtf8("Caf\u00e9")), check(2, QStringLiteral("Cafe\u0301"))});
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, true), (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::payee, false), (std::vector<qint64>{1, 2}));
 }
 
 TEST(CheckbookTest, EqualKeysKeepTheirOrderInBothDirections)
 {
-    const std::vector<Check> book({ check(1, {}, 50), check(2, {}, 20), check(3, {}, 50), check(4, {}, 20) });
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, true), (std::vector<qint64> { 2, 4, 1, 3 }));
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, false), (std::vector<qint64> { 1, 3, 2, 4 }));
-    EXPECT_EQ(
-        sorted(book, Checkbook::CheckOrder::serialNumber, true), (std::vector<qint64> { 1, 2, 3, 4 }));
+    const std::vector<Check> book({check(1, {}, 50), check(2, {}, 20), check(3, {}, 50), check(4, {}, 20)});
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, true), (std::vector<qint64>{2, 4, 1, 3}));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::amount, false), (std::vector<qint64>{1, 3, 2, 4}));
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::serialNumber, true), (std::vector<qint64>{1, 2, 3, 4}));
 }
 
 TEST(CheckbookTest, ADescendingDateSortPutsTheLatestFirst)
 {
     const QDateTime march(QDate(2023, 3, 7), QTime(9, 0));
-    const std::vector<Check> book({ check(1, {}, 0, march.addDays(-1)), check(2, {}, 0, march),
-        check(3, {}, 0, march.addDays(-9)), check(4, {}, 0, march) });
-    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::date, false), (std::vector<qint64> { 2, 4, 1, 3 }));
+    const std::vector<Check> book({check(1, {}, 0, march.addDays(-1)), check(2, {}, 0, march),
+                                   check(3, {}, 0, march.addDays(-9)), check(4, {}, 0, march)});
+    EXPECT_EQ(sorted(book, Checkbook::CheckOrder::date, false), (std::vector<qint64>{2, 4, 1, 3}));
 }
 
 TEST(CheckbookTest, AnOrderIsMadeOnlyFromItsExactName)

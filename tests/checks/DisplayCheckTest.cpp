@@ -46,7 +46,7 @@ protected:
     PostCounter posted{Notifications::updatePayCheckList};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DisplayCheckTest, ShowsThePaycheckAsSavedWithTheLinesItUsed)
 {
@@ -115,7 +115,6 @@ TEST_F(DisplayCheckTest, AFailedSaveIsShownAndPostsNothing)
     clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveMemo"));
     typeInto(*window, QStringLiteral("txtCheckNo"), QStringLiteral("1700"));
     clickOutlet<QPushButton>(*window, QStringLiteral("btnSaveCheckNo"));
-    EXPECT_EQ(alerts.messages(),
-              (QStringList{"The memo could not be saved", "The check number could not be saved"}));
+    EXPECT_EQ(alerts.messages(), (QStringList{"The memo could not be saved", "The check number could not be saved"}));
     EXPECT_EQ(posted.count, 0);
 }

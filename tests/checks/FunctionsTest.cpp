@@ -7,12 +7,12 @@
 namespace {
 
 // A whole T104 row: 15 cells, the given ones set.
-DataTable::Row writtenCheckRow(
-    const Cell &checkDate, const Cell &amount, const Cell &addDate = Cell("2023-01-16 17:45:10"))
+DataTable::Row writtenCheckRow(const Cell &checkDate, const Cell &amount,
+                               const Cell &addDate = Cell("2023-01-16 17:45:10"))
 {
-    return { Cell(qint64(12)), Cell("2044"), Cell("Office rent"), checkDate, amount, Cell("March"), Cell("Note one"),
-        Cell("Note two"), addDate, Cell("Harbor Leasing"), Cell("1 Pier Road"), Cell("Suite 4"),
-        Cell("Portland, ME 04101"), Cell(""), Cell("3") };
+    return {Cell(qint64(12)),    Cell("2044"),     Cell("Office rent"),        checkDate, amount,
+            Cell("March"),       Cell("Note one"), Cell("Note two"),           addDate,   Cell("Harbor Leasing"),
+            Cell("1 Pier Road"), Cell("Suite 4"),  Cell("Portland, ME 04101"), Cell(""),  Cell("3")};
 }
 
 class FunctionsTest : public ::testing::Test
@@ -20,10 +20,10 @@ class FunctionsTest : public ::testing::Test
 protected:
     void SetUp() override { Clock::set(now); }
     void TearDown() override { Clock::reset(); }
-    const QDateTime now { QDate(2023, 6, 1), QTime(12, 0) };
+    const QDateTime now{QDate(2023, 6, 1), QTime(12, 0)};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FunctionsTest, AWrittenCheckReadsItsCellsAndItsDates)
 {
@@ -43,7 +43,7 @@ TEST_F(FunctionsTest, AWrittenCheckReadsItsCellsAndItsDates)
 TEST_F(FunctionsTest, AWrittenChecksDateFallsBackToTheTwelveHourFormThenToNow)
 {
     EXPECT_EQ(Functions::checkFromCheckRow(writtenCheckRow(Cell("1/15/2023 09:30:00 PM"), Cell(1.0))).date,
-        QDateTime(QDate(2023, 1, 15), QTime(21, 30)));
+              QDateTime(QDate(2023, 1, 15), QTime(21, 30)));
     EXPECT_EQ(Functions::checkFromCheckRow(writtenCheckRow(Cell(""), Cell(1.0), Cell("soon"))).date, now);
     EXPECT_EQ(Functions::checkFromCheckRow(writtenCheckRow(Cell(""), Cell(1.0), Cell("soon"))).createdDate, now);
 }
@@ -58,9 +58,21 @@ TEST_F(FunctionsTest, AnAmountIsReadFromARealOrIntegerCellButNeverFromText)
 
 TEST_F(FunctionsTest, APaycheckTakesBothDatesFromItsPayDateAndIgnoresThePeriodColumn)
 {
-    const DataTable::Row row = { Cell(qint64(7)), Cell(qint64(1001)), Cell("Ann Baker"), Cell("garbage"), Cell(1000.25),
-        Cell("Thanks"), Cell(""), Cell(""), Cell("2023-03-07 14:30:00"), Cell("Ann Baker"), Cell("7 Elm Street"),
-        Cell(""), Cell("Augusta, ME 04330"), Cell("123-45-6789"), Cell(qint64(1)) };
+    const DataTable::Row row = {Cell(qint64(7)),
+                                Cell(qint64(1001)),
+                                Cell("Ann Baker"),
+                                Cell("garbage"),
+                                Cell(1000.25),
+                                Cell("Thanks"),
+                                Cell(""),
+                                Cell(""),
+                                Cell("2023-03-07 14:30:00"),
+                                Cell("Ann Baker"),
+                                Cell("7 Elm Street"),
+                                Cell(""),
+                                Cell("Augusta, ME 04330"),
+                                Cell("123-45-6789"),
+                                Cell(qint64(1))};
     const Check check = Functions::checkFromPaycheckRow(row);
     EXPECT_EQ(check.serialNumber, 7);
     EXPECT_EQ(check.checkNumber, 1001);
@@ -73,11 +85,11 @@ TEST_F(FunctionsTest, APaycheckTakesBothDatesFromItsPayDateAndIgnoresThePeriodCo
 
 TEST_F(FunctionsTest, AShortOrUnreadablePaycheckRowGivesEmptyFieldsAndNoDate)
 {
-    const Check check = Functions::checkFromPaycheckRow({ Cell("7"), Cell("10x1"), Cell("Ann Baker") });
-    EXPECT_EQ(check.serialNumber, 0);  // a text cell is no key
+    const Check check = Functions::checkFromPaycheckRow({Cell("7"), Cell("10x1"), Cell("Ann Baker")});
+    EXPECT_EQ(check.serialNumber, 0); // a text cell is no key
     EXPECT_EQ(check.checkNumber, 0);
     EXPECT_EQ(check.payee, QStringLiteral("Ann Baker"));
-    EXPECT_FALSE(check.date.isValid());  // no wrong date is printed
+    EXPECT_FALSE(check.date.isValid()); // no wrong date is printed
     EXPECT_TRUE(check.memo.isEmpty());
 }
 

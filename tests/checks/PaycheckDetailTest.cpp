@@ -11,18 +11,19 @@ struct CaptionCase {
     const char *shown;
 };
 
-class DeductionCaption : public ::testing::TestWithParam<CaptionCase> {};
+class DeductionCaption : public ::testing::TestWithParam<CaptionCase>
+{ };
 
 TEST_P(DeductionCaption, ShowsTheNameAndWhetherItIsAPercentage)
 {
-    EXPECT_EQ(PaycheckDetail::deductionCaption(QString::fromUtf8(GetParam().stored)), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(PaycheckDetail::deductionCaption(QString::fromUtf8(GetParam().stored)),
+              QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, DeductionCaption,
                          ::testing::Values(CaptionCase{"Percentage", "Dental 4", "Dental  (%)"},
                                            CaptionCase{"Amount", "Union dues 1", "Union dues  ($)"},
-                                           CaptionCase{"DigitAlone", "7", " (%)"},
-                                           CaptionCase{"Unused", "", ""}),
+                                           CaptionCase{"DigitAlone", "7", " (%)"}, CaptionCase{"Unused", "", ""}),
                          RowName());
 
 TEST(PaycheckDetailTest, AMemoIsStoredWithoutQuotesAndCutTo250CharactersAsTheUserSeesThem)

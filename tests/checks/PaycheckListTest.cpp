@@ -17,8 +17,7 @@ struct StoredForm {
 };
 
 class PaycheckListDays : public ::testing::TestWithParam<StoredForm>
-{
-};
+{ };
 
 std::vector<qint64> idsOf(const DataTable &rows)
 {
@@ -45,8 +44,8 @@ TEST_P(PaycheckListDays, TheListFromADayHoldsThePaychecksPaidThatDayOrLaterAsCom
     const QString pattern = QLatin1String(GetParam().pattern);
     int number = 2000;
     for (const QDate &day : {QDate(2023, 2, 28), QDate(2023, 3, 1), QDate(2023, 3, 2)}) {
-        for (const QTime &time : {QTime(0, 0), QTime(0, 30), QTime(11, 59, 59), QTime(12, 0), QTime(12, 30),
-                                  QTime(23, 59, 59)})
+        for (const QTime &time :
+             {QTime(0, 0), QTime(0, 30), QTime(11, 59, 59), QTime(12, 0), QTime(12, 30), QTime(23, 59, 59)})
             company.savePaycheck({{PaycheckRow::DateSubmitted, DatePattern::format(QDateTime(day, time), pattern)},
                                   {PaycheckRow::CheckNo, number--}});
     }

@@ -5,17 +5,15 @@
 
 namespace {
 
-struct AmountCase
-{
+struct AmountCase {
     const char *name;
     const char *typed;
-    qint64 cents;          // accepted amount; -1 when refused
-    const char *message;   // the refusal's message
+    qint64 cents;        // accepted amount; -1 when refused
+    const char *message; // the refusal's message
 };
 
 class CheckAmountEntryTest : public testing::TestWithParam<AmountCase>
-{
-};
+{ };
 
 } // namespace
 
@@ -55,7 +53,8 @@ TEST(CheckAmountEntryWordsTest, WordsComeFromTheSameCentsAndARefusedAmountShowsW
     EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("125.40")), QStringLiteral("One Hundred Twenty-five and 40/100"));
     EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12.345")),
               QStringLiteral("A check is paid in whole cents: enter at most two decimals."));
-    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("-5")), QStringLiteral("The amount of a check must be more than 0."));
+    EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("-5")),
+              QStringLiteral("The amount of a check must be more than 0."));
     EXPECT_EQ(CheckAmountEntry::words(QStringLiteral("12000000")),
               QStringLiteral("Brindleway does not support checks 10 million or larger"));
     EXPECT_EQ(CheckAmountEntry::words(QString()), QString());

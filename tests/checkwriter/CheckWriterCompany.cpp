@@ -31,7 +31,7 @@ int CheckWriterCompany::rowCount(const QString &table) const
 {
     // Only the two fixed table names of these tests.
     const QString sql = table == QLatin1String("T111") ? QStringLiteral("SELECT COUNT(*) FROM T111")
-                                                        : QStringLiteral("SELECT COUNT(*) FROM T104");
+                                                       : QStringLiteral("SELECT COUNT(*) FROM T104");
     return int(db().query(sql).cell(0, 0).text().toInt());
 }
 

@@ -1,9 +1,9 @@
 #include "CheckWriterCompany.h"
 
 #include "checkwriter/CheckCategories.h"
+#include "checkwriter/WrittenChecks.h"
 #include "checkwriter/windows/CheckWriterScenes.h"
 #include "checkwriter/windows/MiscCheckListViewController.h"
-#include "checkwriter/WrittenChecks.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
@@ -59,10 +59,7 @@ protected:
         clickOutlet(editor, QStringLiteral("Save"));
     }
 
-    void tick(MiscCheckListViewController &page, int row)
-    {
-        ListClicks::tick(*page.checkListView, row);
-    }
+    void tick(MiscCheckListViewController &page, int row) { ListClicks::tick(*page.checkListView, row); }
 
     CheckWriterCompany company;
     TemporaryHome home;
@@ -93,7 +90,7 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
                   QStringLiteral("One Hundred Twenty-five and 40/100"));
     });
     MiscCheckListViewController page;
-    page.show();   // shown, it reloads
+    page.show(); // shown, it reloads
     clickOutlet(page, QStringLiteral("newButton"));
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(QLatin1Char('\n')).toStdString();
 
@@ -120,7 +117,7 @@ TEST_F(CheckWriterWindowsTest, ANewUserWritesAPrintsAndReportsACheckUnderANewCat
         const PageScene &scene = report.findChild<PageView *>(QStringLiteral("scrollView"))->scene();
         const QString dump = scene.dump();
         EXPECT_TRUE(dump.contains(QStringLiteral("\"Harbor Rentals\""))) << dump.toStdString();
-        EXPECT_EQ(dump.count(QStringLiteral("\"$125.40\"")), 2) << dump.toStdString();   // the row and the total
+        EXPECT_EQ(dump.count(QStringLiteral("\"$125.40\"")), 2) << dump.toStdString(); // the row and the total
         PrintToPdf reportPdf(testOutputPath(QStringLiteral("payments-report.pdf")));
         clickOutlet(report, QStringLiteral("printButton"));
         EXPECT_TRUE(pdfText(reportPdf.path()).contains(QStringLiteral("Grand Total:")));
@@ -135,7 +132,7 @@ TEST_F(CheckWriterWindowsTest, EditingKeepsTheNumberAndDuplicatingTakesTheNext)
 {
     const Check first = company.saveCheck(QStringLiteral("Harbor Rentals"), 125.40);
     MiscCheckListViewController page;
-    page.show();   // shown, it reloads
+    page.show(); // shown, it reloads
 
     windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         typeInto(editor, QStringLiteral("Memo"), QStringLiteral("April rent"));
@@ -172,7 +169,7 @@ TEST_F(CheckWriterWindowsTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsEntr
         EXPECT_EQ(editor.result(), 0);
         EXPECT_EQ(editor.findChild<QComboBox *>(QStringLiteral("PayOrderInput"))->currentText(),
                   QStringLiteral("Harbor Rentals"));
-        alerts.answer(1);   // "Don't Save"
+        alerts.answer(1); // "Don't Save"
         clickOutlet(editor, QStringLiteral("Cancel"));
     });
     MiscCheckListViewController page;
@@ -190,7 +187,8 @@ TEST_F(CheckWriterWindowsTest, OneHundredFiftyPayeesAreAllOfferedAndAChosenOneFi
         payees->setCurrentIndex(149);
         Q_EMIT payees->activated(149);
         EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("PayeeName"))->text(), QStringLiteral("Payee 149"));
-        EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("InputAddressLine1"))->text(), QStringLiteral("1 Main St"));
+        EXPECT_EQ(editor.findChild<QLineEdit *>(QStringLiteral("InputAddressLine1"))->text(),
+                  QStringLiteral("1 Main St"));
     });
     runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_Windows"));
     EXPECT_EQ(windows.identifiers().count(QStringLiteral("Id_Windows")), 1);
@@ -244,7 +242,7 @@ TEST_F(CheckWriterWindowsTest, RebuildingTheCategoriesKeepsTheChosenOne)
     });
     windows.drive(QStringLiteral("CategoryEditorWindow"), [](QDialog &window) {
         clickOutlet(window, QStringLiteral("addButton"));
-        window.close();   // the title bar's close
+        window.close(); // the title bar's close
     });
     windows.drive(QStringLiteral("Id_Windows"), [](QDialog &editor) {
         auto *category = editor.findChild<QComboBox *>(QStringLiteral("Category"));
@@ -285,12 +283,12 @@ TEST_F(CheckWriterWindowsTest, DeletingAsksFirstAndCancelKeepsTheChecksAndTheirT
     MiscCheckListViewController page;
     page.show();
     tick(page, 0);
-    clickOutlet(page, QStringLiteral("deleteButton"));   // "Cancel"
+    clickOutlet(page, QStringLiteral("deleteButton")); // "Cancel"
     EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Are you sure you want to delete the selected checks?")});
     EXPECT_EQ(page.selection().checks().size(), 1u);
     EXPECT_EQ(company.rowCount(QStringLiteral("T104")), 2);
 
-    alerts.answer(1);   // "Confirm"
+    alerts.answer(1); // "Confirm"
     clickOutlet(page, QStringLiteral("deleteButton"));
     ASSERT_EQ(ListClicks::rowCount(*page.checkListView), 1);
     EXPECT_EQ(page.shownCheck(0).payee, QStringLiteral("Kept"));
@@ -355,8 +353,7 @@ struct SetupNotification {
 };
 
 class WrittenChecksAfterSetup : public CheckWriterWindowsTest, public ::testing::WithParamInterface<SetupNotification>
-{
-};
+{ };
 
 TEST_P(WrittenChecksAfterSetup, ThePreviewIsDrawnAgainFromTheSavedSetupAndTheTicksStay)
 {

@@ -93,7 +93,8 @@ TEST(WrittenChecksTest, TheListHoldsChecksFromItsBoundDayNewestEnteredFirst)
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].payee, QStringLiteral("After"));
     EXPECT_EQ(checks[1].payee, QStringLiteral("On"));
-    const std::vector<Check> between = WrittenChecks::checksBetween(company.db(), QDate(2023, 3, 9), QDate(2023, 3, 10));
+    const std::vector<Check> between
+        = WrittenChecks::checksBetween(company.db(), QDate(2023, 3, 9), QDate(2023, 3, 10));
     ASSERT_EQ(between.size(), 2u);
     EXPECT_EQ(between[0].payee, QStringLiteral("On"));
 }

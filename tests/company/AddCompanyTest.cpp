@@ -48,7 +48,10 @@ protected:
         wizard.findChild<QLineEdit *>("txtFederalUnemploymentRate")->clear();
     }
 
-    static void click(const QWidget &wizard, const char *button) { clickOutlet<QPushButton>(wizard, QLatin1String(button)); }
+    static void click(const QWidget &wizard, const char *button)
+    {
+        clickOutlet<QPushButton>(wizard, QLatin1String(button));
+    }
 
     QStringList companyFiles() const { return QDir(folder()).entryList({QStringLiteral("*.dat")}, QDir::Files); }
 
@@ -76,8 +79,9 @@ TEST_F(AddCompanyTest, SaveMakesTheCompanyFileWithEveryEntryAndSwitchesToIt)
     EXPECT_EQ(Preferences().getValue("DefaultDatabase"), "Acme Tools.dat");
     EXPECT_TRUE(console.lines.contains("Acme Tools.dat"));
     const QString file = path(QStringLiteral("Acme Tools.dat"));
-    const DataTable company = queryFile(file, QStringLiteral("SELECT State, S127, ExtraText3, S116, S117, ExtraText2, "
-                                                             "EIN FROM T101"));
+    const DataTable company = queryFile(file,
+                                        QStringLiteral("SELECT State, S127, ExtraText3, S116, S117, ExtraText2, "
+                                                       "EIN FROM T101"));
     const QStringList expected{"TX", "Biweekly", "DateSubmitted", "2.7", "9000.0", "0.0", "12-3456789"};
     for (int column = 0; column < int(expected.size()); ++column)
         EXPECT_EQ(company.cell(0, column).text(), expected[column]) << column;
@@ -114,7 +118,9 @@ TEST_F(AddCompanyTest, EachPageAsksForWhatItNeedsBeforeGoingOn)
 TEST_F(AddCompanyTest, AFieldMarkedByARefusedForwardLosesTheMarkAtItsNextEdit)
 {
     const auto marked = [](const QWidget &wizard, const char *outlet) {
-        return wizard.findChild<QLineEdit *>(QLatin1String(outlet))->styleSheet().contains(QStringLiteral("background"));
+        return wizard.findChild<QLineEdit *>(QLatin1String(outlet))
+            ->styleSheet()
+            .contains(QStringLiteral("background"));
     };
     auto wizard = open();
     fillFirstPage(*wizard);
@@ -200,7 +206,7 @@ TEST_F(AddCompanyTest, CloseAndEscapeAskFirstAndDontSaveWritesNothing)
               "Clicking \"Don't Save\" will cause the currently inputted data to be lost.");
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Don't Save"}));
     EXPECT_TRUE(wizard->isVisible());
-    QTest::keyClick(wizard.get(), Qt::Key_Escape);   // Escape asks the same
+    QTest::keyClick(wizard.get(), Qt::Key_Escape); // Escape asks the same
     EXPECT_EQ(alerts.messages().size(), 2);
     EXPECT_TRUE(wizard->isVisible());
     alerts.answer(1);

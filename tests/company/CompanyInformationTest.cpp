@@ -51,7 +51,7 @@ TEST_F(CompanyInformationTest, RequiredEntriesAChosenStateAndAKnownPayFrequencyA
         const char *label;
         QString CompanyDetails::*member;
         QString value;
-        QString information;  // empty: accepted
+        QString information; // empty: accepted
     };
     const QString required = QStringLiteral("The company name, address, city and zip can't be empty!");
     const Case cases[] = {
@@ -62,7 +62,10 @@ TEST_F(CompanyInformationTest, RequiredEntriesAChosenStateAndAKnownPayFrequencyA
         {"a name of blanks counts", &CompanyDetails::companyName, QStringLiteral("  "), {}},
         {"no trade name is fine", &CompanyDetails::tradeName, {}, {}},
         {"no state", &CompanyDetails::stateCode, {}, QStringLiteral("Please choose the company's state.")},
-        {"no frequency", &CompanyDetails::payFrequency, {}, QStringLiteral("Please choose the company's pay frequency.")},
+        {"no frequency",
+         &CompanyDetails::payFrequency,
+         {},
+         QStringLiteral("Please choose the company's pay frequency.")},
         {"unknown frequency", &CompanyDetails::payFrequency, QStringLiteral("Fortnightly"),
          QStringLiteral("Please choose the company's pay frequency.")},
     };

@@ -66,11 +66,9 @@ TEST_F(DeductionSettingsTest, TheDetailShowsTheTaxTreatmentAsTheWindowsBoxesDo)
         bool excludeFromState;
     };
     const Case cases[] = {
-        {"1", "", false, false},   // an empty state treatment follows the federal one
-        {"0", "", true, true},
-        {"yes", "", true, true},   // only the text "1" reads as taxable
-        {"0", "1", true, false},
-        {"1", "2", false, true},
+        {"1", "", false, false},                          // an empty state treatment follows the federal one
+        {"0", "", true, true},   {"yes", "", true, true}, // only the text "1" reads as taxable
+        {"0", "1", true, false}, {"1", "2", false, true},
     };
     const auto db = CompanyConnections::current();
     for (const Case &c : cases) {

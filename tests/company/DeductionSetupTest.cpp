@@ -54,8 +54,8 @@ TEST_F(DeductionSetupTest, UntickingADeductionAnEmployeeUsesNamesThemAndTicksItA
     EXPECT_TRUE(box(*page, "ckOther1")->isChecked());
 
     alerts.clear();
-    clickBox(*page, "ckOther4");   // deduction 6: nobody uses it
-    clickBox(*page, "ck401K");     // ticking asks nothing
+    clickBox(*page, "ckOther4"); // deduction 6: nobody uses it
+    clickBox(*page, "ck401K");   // ticking asks nothing
     EXPECT_TRUE(alerts.messages().isEmpty());
     EXPECT_FALSE(box(*page, "ckOther4")->isChecked());
     clickOutlet<QPushButton>(*page, "btnSave");
@@ -88,7 +88,7 @@ TEST_F(DeductionSetupTest, TheDetailOfADeductionInUseIsEditedAndItsNameComesBack
         EXPECT_FALSE(window.isVisible());
     });
     auto page = open();
-    clickOutlet<QPushButton>(*page, "btnChange2");   // deduction 2 is off: nothing opens
+    clickOutlet<QPushButton>(*page, "btnChange2"); // deduction 2 is off: nothing opens
     clickOutlet<QPushButton>(*page, "btnChange1");
     EXPECT_EQ(windows.identifiers(), QStringList{"Id_Windows_DeductionDetail"});
     EXPECT_EQ(alerts.messages(), QStringList{"Saved!"});

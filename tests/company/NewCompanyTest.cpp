@@ -54,7 +54,7 @@ TEST_F(NewCompanyTest, AccountNamesOfLettersDigitsAndBlanksAreTakenTrimmed)
     addCompanyFile(QStringLiteral("Old Shop.dat"));
     struct Case {
         const char *typed;
-        const char *message;  // null: accepted
+        const char *message; // null: accepted
     };
     const Case cases[] = {
         {"Acme Tools 2", nullptr},
@@ -88,8 +88,9 @@ TEST_F(NewCompanyTest, TheNewFileHoldsTheCompanyAndBecomesCurrent)
     EXPECT_EQ(CompanyConnections::fileName(), "Acme Tools.dat");
     EXPECT_EQ(Preferences().getValue("DefaultDatabase"), "Acme Tools.dat");
     const QString file = path(QStringLiteral("Acme Tools.dat"));
-    const DataTable company = queryFile(file, QStringLiteral("SELECT CompanyName, State, S127, ExtraText3, EIN, S116, "
-                                                             "S117, ExtraText2 FROM T101"));
+    const DataTable company = queryFile(file,
+                                        QStringLiteral("SELECT CompanyName, State, S127, ExtraText3, EIN, S116, "
+                                                       "S117, ExtraText2 FROM T101"));
     const QStringList expected{"Acme Tools", "TX", "Biweekly", "DateSubmitted", "12-3456789", "2.7", "9000.0", "0.0"};
     for (int column = 0; column < int(expected.size()); ++column)
         EXPECT_EQ(company.cell(0, column).text(), expected[column]) << column;

@@ -17,7 +17,7 @@ TEST(PreparerSettingsTest, TheValuesAreStoredAsTypedAndReadBackByANewReader)
     CapturedConsole console;
     Preferences prefs;
     const PreparerSettings::Values typed{"Pat O'Neil", "Smith & Co", " 1 \"Main\" St", "Austin", "TX",
-                                         "P01234567", "12-3456789", "555-0100", "78701"};
+                                         "P01234567",  "12-3456789", "555-0100",       "78701"};
     EXPECT_TRUE(PreparerSettings::save(prefs, typed));
     EXPECT_EQ(PreparerSettings::load(Preferences()), typed);
     EXPECT_EQ(Preferences().getValue("FName"), "Smith & Co");

@@ -84,7 +84,8 @@ QString SetupFixture::enabledStates(const QString &table) const
 
 void SetupFixture::failUpdatesOf(const QString &table, const QString &column, int id) const
 {
-    addFailureTrigger(CompanyConnections::path(), table, column, id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());
+    addFailureTrigger(CompanyConnections::path(), table, column,
+                      id > 0 ? QStringLiteral(" WHEN OLD.ID = %1").arg(id) : QString());
 }
 
 void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &column)
@@ -92,10 +93,10 @@ void SetupFixture::failNewCompanyFilesAt(const QString &table, const QString &co
     m_resources = std::make_unique<QTemporaryDir>();
     const QString resources = m_resources->path();
     for (const char *name : {"Template.db", "tdb.png", "logo.png", "signature.png"})
-        ASSERT_TRUE(QFile::copy(Bundle::resourcePath(QLatin1String(name)), resources + QLatin1Char('/') + QLatin1String(name)));
+        ASSERT_TRUE(
+            QFile::copy(Bundle::resourcePath(QLatin1String(name)), resources + QLatin1Char('/') + QLatin1String(name)));
     const QString faultyTemplate = resources + QStringLiteral("/Template.db");
     QFile::setPermissions(faultyTemplate, QFile::ReadOwner | QFile::WriteOwner);
     addFailureTrigger(faultyTemplate, table, column);
     Bundle::setResourcesDir(resources);
 }
-

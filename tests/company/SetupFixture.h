@@ -28,7 +28,7 @@ protected:
     void run(const QString &sql, const SqlParams &values = {}) const;
     DataTable query(const QString &sql, const SqlParams &values = {}) const;
     static DataTable queryFile(const QString &path, const QString &sql);
-    QString companyCell(const QString &column) const;   // the column of T101's row, as text
+    QString companyCell(const QString &column) const; // the column of T101's row, as text
 
     // The Enabled cells of the table's rows in ID order, as one text ("1010000").
     QString enabledStates(const QString &table) const;
@@ -49,5 +49,5 @@ protected:
     CapturedConsole console;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_resources;   // the faulty template's folder
+    std::unique_ptr<QTemporaryDir> m_resources; // the faulty template's folder
 };

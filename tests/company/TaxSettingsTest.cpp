@@ -13,7 +13,7 @@ protected:
     static TaxDetails valid()
     {
         return {QStringLiteral("12-3456789"), QStringLiteral("TX-1"), {}, {}, QStringLiteral("2.7"),
-                QStringLiteral("9000"), QStringLiteral("0.6")};
+                QStringLiteral("9000"),       QStringLiteral("0.6")};
     }
 };
 
@@ -40,11 +40,11 @@ TEST_F(TaxSettingsTest, AnEmptyEinAndRatesThatAreNoNumberOfZeroOrMoreAreRefused)
     struct Case {
         QString TaxDetails::*member;
         QString value;
-        const char *outlet;  // null: accepted
+        const char *outlet; // null: accepted
     };
     const Case cases[] = {
         {&TaxDetails::ein, {}, "txtEIN"},
-        {&TaxDetails::ein, QStringLiteral("''"), nullptr},  // blanks after the quotes go
+        {&TaxDetails::ein, QStringLiteral("''"), nullptr}, // blanks after the quotes go
         {&TaxDetails::sutaRate, QStringLiteral("-5"), "txtStateUnemploymentTaxRate"},
         {&TaxDetails::sutaRate, QStringLiteral("inf"), "txtStateUnemploymentTaxRate"},
         {&TaxDetails::futaRate, QStringLiteral("nan"), "txtFederalUnemploymentRate"},

@@ -37,8 +37,8 @@ TEST_F(WageSetupTest, TheNameButtonsOpenKindsTwoToSixEightAndNineWhenTheyAreOn)
     EXPECT_FALSE(box(*page, "ckRegular1")->isEnabled());
     EXPECT_FALSE(box(*page, "checkBox1")->isEnabled());
     EXPECT_EQ(page->findChildren<QPushButton *>(QRegularExpression("^btnName")).size(), 7);
-    EXPECT_EQ(page->findChild<QPushButton *>("btnName7"), nullptr);   // tips keeps its name
-    clickOutlet<QPushButton>(*page, "btnName5");   // kind 5 is off
+    EXPECT_EQ(page->findChild<QPushButton *>("btnName7"), nullptr); // tips keeps its name
+    clickOutlet<QPushButton>(*page, "btnName5");                    // kind 5 is off
     clickOutlet<QPushButton>(*page, "btnName8");
     clickOutlet<QPushButton>(*page, "btnName9");
     EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_WageDescription", "Id_Windows_WageDescription"}));

@@ -47,8 +47,7 @@ protected:
         return wizard.findChild<QStackedWidget *>("customView")->currentWidget()->objectName();
     }
 
-    template <typename Control>
-    static Control *control(const QWidget &wizard, const char *name)
+    template <typename Control> static Control *control(const QWidget &wizard, const char *name)
     {
         auto *found = wizard.findChild<Control *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
@@ -146,7 +145,8 @@ TEST_F(AddEmployeeTest, ARefusedFieldTakesTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(*wizard, refused)) << refused;
     }
     ASSERT_EQ(alerts.alerts().size(), 2U);
-    EXPECT_EQ(alerts.alerts()[0].informativeText, "First Name, Last Name, SSN, Address, City or Zip Code can't be empty.");
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "First Name, Last Name, SSN, Address, City or Zip Code can't be empty.");
     EXPECT_EQ(alerts.alerts()[1].informativeText, "SSN exists in database.");
 }
 
@@ -230,8 +230,9 @@ TEST_F(AddEmployeeTest, ANewEmployeeIsSavedOnceWithTheFormsOfThePages)
     const DataTable stored = query(
         "SELECT LName, SSN, State, WHState, F100, F101, Step3, pre2019w4, F114, F118, F119, F106, F124 FROM T103");
     ASSERT_EQ(stored.rowCount(), 1);
-    EXPECT_EQ(stored.array.front(), (DataTable::Row{"O Brien", "000098765", "KY", "KY", 18.5, 0.0, 2000.0, qint64(0),
-                                                    qint64(1), qint64(1), qint64(1), "Single", qint64(0)}));
+    EXPECT_EQ(stored.array.front(),
+              (DataTable::Row{"O Brien", "000098765", "KY", "KY", 18.5, 0.0, 2000.0, qint64(0), qint64(1), qint64(1),
+                              qint64(1), "Single", qint64(0)}));
 }
 
 TEST_F(AddEmployeeTest, AnEmployeeLoadsIntoThePagesAndModifyingChangesOnlyTheRecordsColumns)
@@ -319,8 +320,7 @@ struct RefusedNumber {
 };
 
 class AddEmployeeNumberTest : public AddEmployeeTest, public ::testing::WithParamInterface<RefusedNumber>
-{
-};
+{ };
 
 TEST_P(AddEmployeeNumberTest, ANumberNoPaycheckCanHoldIsRefusedOnItsPage)
 {
@@ -340,17 +340,15 @@ TEST_P(AddEmployeeNumberTest, ANumberNoPaycheckCanHoldIsRefusedOnItsPage)
     EXPECT_EQ(query("SELECT COUNT(*) FROM T103").cell(0, 0).text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, AddEmployeeNumberTest,
-                         ::testing::Values(RefusedNumber{"Infinity", "numStep3", "inf", "Id_View_Page3", "99999999.99"},
-                                           RefusedNumber{"NotANumber", "numStep4b", "nan", "Id_View_Page3",
-                                                         "99999999.99"},
-                                           RefusedNumber{"TooLarge", "txtPayHourly", "1000000", "Id_View_Page2"},
-                                           RefusedNumber{"NegativeRate", "numPTOrate", "-0.5", "Id_View_Page4"},
-                                           RefusedNumber{"Negative", "txtFedIncomeTaxAdditional", "-5",
-                                                         "Id_View_Page3"},
-                                           RefusedNumber{"Letters", "numStep4a", "12a", "Id_View_Page3",
-                                                         "99999999.99"}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AddEmployeeNumberTest,
+    ::testing::Values(RefusedNumber{"Infinity", "numStep3", "inf", "Id_View_Page3", "99999999.99"},
+                      RefusedNumber{"NotANumber", "numStep4b", "nan", "Id_View_Page3", "99999999.99"},
+                      RefusedNumber{"TooLarge", "txtPayHourly", "1000000", "Id_View_Page2"},
+                      RefusedNumber{"NegativeRate", "numPTOrate", "-0.5", "Id_View_Page4"},
+                      RefusedNumber{"Negative", "txtFedIncomeTaxAdditional", "-5", "Id_View_Page3"},
+                      RefusedNumber{"Letters", "numStep4a", "12a", "Id_View_Page3", "99999999.99"}),
+    RowName());
 
 TEST_F(AddEmployeeTest, CloseAsksAndDontSaveWritesNothing)
 {

@@ -49,8 +49,8 @@ protected:
     std::optional<EmployeeImport::Message> check(const EmployeeImport::ParsedFile &file,
                                                  const Mapping &mapping = standardMapping(), int startLine = 2) const
     {
-        const EmployeeImport::Checked checked =
-            EmployeeImport::check(file, mapping, startLine, *db, StateDirectory(taxes.get()));
+        const EmployeeImport::Checked checked
+            = EmployeeImport::check(file, mapping, startLine, *db, StateDirectory(taxes.get()));
         EXPECT_FALSE(checked.cancelled);
         return checked.problem;
     }
@@ -82,8 +82,9 @@ TEST_F(EmployeeImportTest, AnSsnOfTheCompanyAndOneRepeatedAreListedByLineAndNoth
 
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->message, "CSV Error");
-    EXPECT_EQ(problem->information, "Row(s) [5] have an SSN that is already in the company. "
-                                    "Row(s) [6] repeat the SSN of an earlier row.");
+    EXPECT_EQ(problem->information,
+              "Row(s) [5] have an SSN that is already in the company. "
+              "Row(s) [6] repeat the SSN of an earlier row.");
     EXPECT_EQ(employees(), "1");
     EXPECT_TRUE(import(file).refusal);
     EXPECT_EQ(employees(), "1");
@@ -140,13 +141,12 @@ struct Refused {
 };
 
 class EmployeeImportRefusalTest : public EmployeeImportTest, public ::testing::WithParamInterface<Refused>
-{
-};
+{ };
 
 TEST_P(EmployeeImportRefusalTest, TheTestParseSaysWhatIsWrongAndWhere)
 {
-    const std::optional<EmployeeImport::Message> problem =
-        check(tabFile(GetParam().rows), GetParam().mapping, GetParam().startLine);
+    const std::optional<EmployeeImport::Message> problem
+        = check(tabFile(GetParam().rows), GetParam().mapping, GetParam().startLine);
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->message, GetParam().message);
     EXPECT_TRUE(problem->information.startsWith(QLatin1String(GetParam().information)))
@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Row(s) [2] have a state that is neither"},
         Refused{"TheTitleLineIsARowFromLineOne", goodRows, standardMapping(), 1, "CSV Error",
                 "Row(s) [1] have a state that is neither"},
-        Refused{"ANulInAName",
-                goodRows + "423456789\tDe" + QChar(u'\0') + "e\tFox\t4 Ash St\tParis\tKY\t40361\t\r\n",
+        Refused{"ANulInAName", goodRows + "423456789\tDe" + QChar(u'\0') + "e\tFox\t4 Ash St\tParis\tKY\t40361\t\r\n",
                 standardMapping(), 2, "CSV Error", "Row(s) [5] hold a control character (such as NUL)"},
         Refused{"AnEscapeInAnAddress", "423456789\tDee\tFox\t4 Ash\x1b St\tParis\tKY\t40361\t\r\n", standardMapping(),
                 2, "CSV Error", "Row(s) [2] hold a control character"}),
@@ -194,8 +193,8 @@ struct SsnCase {
     const char *name;
     QString stored;
     QStringList inFile;
-    QString imported;          // the SSN stored for the file's first row; empty when the file is refused
-    const char *information;   // the refusal's start when refused
+    QString imported;        // the SSN stored for the file's first row; empty when the file is refused
+    const char *information; // the refusal's start when refused
 };
 
 void PrintTo(const SsnCase &tested, std::ostream *out)
@@ -204,8 +203,7 @@ void PrintTo(const SsnCase &tested, std::ostream *out)
 }
 
 class EmployeeImportSsnTest : public EmployeeImportTest, public ::testing::WithParamInterface<SsnCase>
-{
-};
+{ };
 
 TEST_P(EmployeeImportSsnTest, AnSsnIsNineDigitsWithDashesAndBlanksDroppedAndComparedSo)
 {
@@ -238,18 +236,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SsnCase{"DashedIsStoredAsNineDigits", "", {"987-65-4321"}, "987654321", ""},
         SsnCase{"BlanksAreDropped", "", {"987 65 4321"}, "987654321", ""},
-        SsnCase{"DashedBesideTheStoredDigitsIsThatPerson", "987654321", {"987-65-4321"}, "",
+        SsnCase{"DashedBesideTheStoredDigitsIsThatPerson",
+                "987654321",
+                {"987-65-4321"},
+                "",
                 "Row(s) [2] have an SSN that is already in the company."},
-        SsnCase{"DigitsBesideAStoredDashedSsnAreThatPerson", "987-65-4321", {"987654321"}, "",
+        SsnCase{"DigitsBesideAStoredDashedSsnAreThatPerson",
+                "987-65-4321",
+                {"987654321"},
+                "",
                 "Row(s) [2] have an SSN that is already in the company."},
-        SsnCase{"OnePersonTwiceInTwoForms", "", {"987654321", "987-65-4321"}, "",
+        SsnCase{"OnePersonTwiceInTwoForms",
+                "",
+                {"987654321", "987-65-4321"},
+                "",
                 "Row(s) [3] repeat the SSN of an earlier row."},
         SsnCase{"LettersAreRefused", "", {"ABC-DE-FGHI"}, "", "Row(s) [2] have an SSN that is not nine digits"},
         SsnCase{"EightDigitsAreRefused", "", {"98765432"}, "", "Row(s) [2] have an SSN that is not nine digits"},
         SsnCase{"TenDigitsAreRefused", "", {"9876543210"}, "", "Row(s) [2] have an SSN that is not nine digits"},
         SsnCase{"OtherSignsAreRefused", "", {"987.65.4321"}, "", "Row(s) [2] have an SSN that is not nine digits"},
-        SsnCase{"DigitsOfAnotherScriptAreRefused", "",
-                {QStringLiteral("\u0669\u0668\u0667\u0666\u0665\u0664\u0663\u0662\u0661")}, "",
+        SsnCase{"DigitsOfAnotherScriptAreRefused",
+                "",
+                {QStringLiteral("\u0669\u0668\u0667\u0666\u0665\u0664\u0663\u0662\u0661")},
+                "",
                 "Row(s) [2] have an SSN that is not nine digits"}),
     RowName());
 
@@ -266,8 +275,8 @@ TEST_F(EmployeeImportTest, ACancelledImportStoresNothing)
         return done < 1500;
     };
 
-    const EmployeeImport::Checked tested =
-        EmployeeImport::check(file, standardMapping(), 2, *db, StateDirectory(taxes.get()), stopHalfway);
+    const EmployeeImport::Checked tested
+        = EmployeeImport::check(file, standardMapping(), 2, *db, StateDirectory(taxes.get()), stopHalfway);
     EXPECT_TRUE(tested.cancelled);
     EXPECT_FALSE(tested.problem);
     const EmployeeImport::Outcome outcome = import(file, 2, stopHalfway);
@@ -297,8 +306,7 @@ void PrintTo(const UnreadableCase &tested, std::ostream *out)
 }
 
 class EmployeeImportUnreadableTest : public ::testing::TestWithParam<UnreadableCase>
-{
-};
+{ };
 
 TEST_P(EmployeeImportUnreadableTest, AFileThatCannotBeMappedIsRefusedWithWhyAndWhere)
 {
@@ -326,8 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"ALaterRowOfTooManyColumns",
                        "SSN,First\n1,2\n\n" + QByteArray(EmployeeImport::maximumColumns, ',') + "\n",
                        "Line 4 has more than 200 columns"},
-        UnreadableCase{"ALineTooLong",
-                       "SSN,First\n1," + QByteArray(EmployeeImport::maximumLineLength, 'x') + "\n",
+        UnreadableCase{"ALineTooLong", "SSN,First\n1," + QByteArray(EmployeeImport::maximumLineLength, 'x') + "\n",
                        "Line 2 is longer than 1048576 characters"}),
     RowName());
 

@@ -48,10 +48,7 @@ protected:
         clickOutlet<LinkLabel>(page, QLatin1String(name));
     }
 
-    static void selectRow(const EmployeeList &page, int row)
-    {
-        ListClicks::click(*table(page), row, 0);
-    }
+    static void selectRow(const EmployeeList &page, int row) { ListClicks::click(*table(page), row, 0); }
 
     QString count(const char *table) const
     {
@@ -171,7 +168,7 @@ TEST_F(EmployeeListTest, TheDeleteQuestionSaysHowManyPaychecksGoWithTheEmployee)
         if (*rows)
             run(QStringLiteral("INSERT INTO T105 (SSN, S127) VALUES %1").arg(QLatin1String(rows)));
         alerts.clear();
-        alerts.answer(0);  // Cancel
+        alerts.answer(0); // Cancel
         clickLink(*page, "btnDelete");
         ASSERT_EQ(alerts.messages(), QStringList{"Are you sure you want to delete?"});
         EXPECT_EQ(alerts.alerts()[0].informativeText, information);
@@ -245,8 +242,9 @@ TEST_F(EmployeeListTest, HistoryAsksToAddWhenThereIsNoneAndOpensItOtherwise)
     run("INSERT INTO T105 (SSN, S127) VALUES ('111-11-1111', 'Manual')");
     clickLink(*page, "btnYTD");
 
-    EXPECT_EQ(handed, (std::vector<std::tuple<QString, bool, QString>>{{"111-11-1111", true, "Ann  Baker"},
-                                                                       {"111-11-1111", false, ""}}));
+    EXPECT_EQ(handed,
+              (std::vector<std::tuple<QString, bool, QString>>{{"111-11-1111", true, "Ann  Baker"},
+                                                               {"111-11-1111", false, ""}}));
     EXPECT_EQ(alerts.alerts().size(), 2u);
 }
 

@@ -14,8 +14,7 @@
 namespace {
 
 class EmployeePage2Test : public CompanyFixture
-{
-};
+{ };
 
 TEST_F(EmployeePage2Test, RowsAndCaptionsFollowTheCompanysWageKindsAndDeductions)
 {

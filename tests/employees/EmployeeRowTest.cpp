@@ -91,8 +91,7 @@ struct Conversion {
 };
 
 class EmployeeRowConversionTest : public EmployeeRowTest, public ::testing::WithParamInterface<Conversion>
-{
-};
+{ };
 
 TEST_P(EmployeeRowConversionTest, EachKindIsStoredInItsForm)
 {

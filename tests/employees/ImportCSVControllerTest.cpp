@@ -32,7 +32,7 @@ class QueuedChooser : public FileChooser
 public:
     explicit QueuedChooser(std::deque<QString> &answers)
         : m_answers(answers)
-    {}
+    { }
     QString chooseFileToOpen(const FilePanelOptions &options) override
     {
         fileTypes = options.fileTypes;
@@ -111,7 +111,7 @@ protected:
     struct Progressed {
         bool shown = false;
         bool windowModal = false;
-        QString spokenName;  // what a screen reader calls it
+        QString spokenName; // what a screen reader calls it
     };
 
     // Clicks the button and, while its work runs, looks at the progress dialog

@@ -42,8 +42,7 @@ struct FlagCase {
 };
 
 class PayPageFlagTest : public ::testing::TestWithParam<FlagCase>
-{
-};
+{ };
 
 TEST_P(PayPageFlagTest, FlagsReadAsTheTrueWordsInAnyCase)
 {

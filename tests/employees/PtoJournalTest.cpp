@@ -31,8 +31,9 @@ TEST_F(PtoJournalTest, UseTimeAtThreeInTheAfternoonIsStoredNegativeOnTheTwentyFo
 
     EXPECT_EQ(id, 1);
     const DataTable row = query("SELECT SSN, EmployeeName, Type, TypeDesc, Hours, Date, Memo FROM AccrualTimeJournal");
-    EXPECT_EQ(row.array.front(), (DataTable::Row{"111-11-1111", "Ann Baker (111-11-1111)", "1", "Paid Time Off", -8.0,
-                                                 "2023-03-15 15:20:31", "Doctor s  visit "}));
+    EXPECT_EQ(row.array.front(),
+              (DataTable::Row{"111-11-1111", "Ann Baker (111-11-1111)", "1", "Paid Time Off", -8.0,
+                              "2023-03-15 15:20:31", "Doctor s  visit "}));
 }
 
 TEST_F(PtoJournalTest, EachKindAndDirectionKeepsItsTypeAndSign)

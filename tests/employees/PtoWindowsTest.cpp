@@ -1,8 +1,8 @@
 #include "employees/windows/AddPTO.h"
 #include "employees/windows/ManagePTO.h"
 
-#include "employees/windows/EmployeeScenes.h"
 #include "employees/PtoJournal.h"
+#include "employees/windows/EmployeeScenes.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
 #include "support/CompanyFixture.h"
@@ -24,8 +24,7 @@ namespace {
 class PtoWindowsTest : public CompanyFixture
 {
 protected:
-    template <typename Window>
-    static std::unique_ptr<Window> open()
+    template <typename Window> static std::unique_ptr<Window> open()
     {
         auto window = std::make_unique<Window>();
         window->show();
@@ -79,8 +78,7 @@ struct RefusedHours {
 };
 
 class PtoHoursTest : public PtoWindowsTest, public ::testing::WithParamInterface<RefusedHours>
-{
-};
+{ };
 
 TEST_P(PtoHoursTest, HoursThatAreNoCountOfHoursAreRefused)
 {
@@ -186,7 +184,7 @@ TEST_F(PtoWindowsTest, AnEntryOfTodayOutsideTheTaxYearIsShownUnderItsYearAndCanB
     runs.drive("Id_Windows_AddPTO", [](QDialog &entry) {
         entry.findChild<QRadioButton *>("rdoAddTime")->setChecked(true);
         typeInto(entry, "numPTOHours", "8");
-        clickOutlet<QPushButton>(entry, "btnSave");  // dated as proposed: today
+        clickOutlet<QPushButton>(entry, "btnSave"); // dated as proposed: today
     });
     auto window = open<ManagePTO>();
     auto *years = window->findChild<QComboBox *>("cboYear");
@@ -199,7 +197,7 @@ TEST_F(PtoWindowsTest, AnEntryOfTodayOutsideTheTaxYearIsShownUnderItsYearAndCanB
     EXPECT_EQ(list->item(0, 2)->text(), "2025-02-10 11:30:00");
 
     list->selectRow(0);
-    alerts.answer(1);  // Delete
+    alerts.answer(1); // Delete
     clickOutlet<QPushButton>(*window, "btnDelete");
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_EQ(journal().rowCount(), 1);

@@ -30,8 +30,7 @@ struct StatusCase {
 };
 
 class WithholdingStatusTest : public ::testing::TestWithParam<StatusCase>
-{
-};
+{ };
 
 TEST_P(WithholdingStatusTest, TheStateFilingStatusOffersTheStatesItems)
 {
@@ -58,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WithholdingSetupTest, AStateWithoutFlagsHidesEveryStateEntry)
 {
-    const std::optional<WithholdingSetup> setup =
-        WithholdingSetup::forState(stateRow("TX", {}), StateDirectory(nullptr));
+    const std::optional<WithholdingSetup> setup
+        = WithholdingSetup::forState(stateRow("TX", {}), StateDirectory(nullptr));
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->stateCode, "TX");
     EXPECT_FALSE(setup->extraStateTax || setup->county || setup->percentOfFederal || setup->allowances1

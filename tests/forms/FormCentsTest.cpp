@@ -15,27 +15,26 @@ struct TextCase {
     Cents cents;
 };
 
-class FormCentsReading : public ::testing::TestWithParam<TextCase> {};
+class FormCentsReading : public ::testing::TestWithParam<TextCase>
+{ };
 
 TEST_P(FormCentsReading, ReadsTheLeadingNumberRoundedToCents)
 {
     EXPECT_EQ(FormCents::fromText(QLatin1String(GetParam().text)), GetParam().cents) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FormCentsReading,
-                         ::testing::Values(TextCase{"TwoDecimals", "1234.56", 123456},
-                                           TextCase{"OneDecimal", "12.5", 1250}, TextCase{"Whole", "75", 7500},
-                                           TextCase{"HalfACentRoundsUp", "1.005", 101},
-                                           TextCase{"BelowHalfACentRoundsDown", "1.0049", 100},
-                                           TextCase{"NegativeHalfRoundsAwayFromZero", "-0.035", -4},
-                                           TextCase{"Negative", "-12.30", -1230},
-                                           TextCase{"ADoubleSumsError", "1071.5600000000002", 107156},
-                                           TextCase{"BlanksAndWordsAround", "  8641.99 dollars", 864199},
-                                           TextCase{"NoLeadingZero", ".5", 50}, TextCase{"Exponent", "1e3", 100000},
-                                           TextCase{"Empty", "", 0}, TextCase{"Letters", "abc", 0},
-                                           TextCase{"ALoneMinus", "-", 0},
-                                           TextCase{"AHundredMillion", "123456789.99", 12345678999}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FormCentsReading,
+    ::testing::Values(TextCase{"TwoDecimals", "1234.56", 123456}, TextCase{"OneDecimal", "12.5", 1250},
+                      TextCase{"Whole", "75", 7500}, TextCase{"HalfACentRoundsUp", "1.005", 101},
+                      TextCase{"BelowHalfACentRoundsDown", "1.0049", 100},
+                      TextCase{"NegativeHalfRoundsAwayFromZero", "-0.035", -4}, TextCase{"Negative", "-12.30", -1230},
+                      TextCase{"ADoubleSumsError", "1071.5600000000002", 107156},
+                      TextCase{"BlanksAndWordsAround", "  8641.99 dollars", 864199},
+                      TextCase{"NoLeadingZero", ".5", 50}, TextCase{"Exponent", "1e3", 100000},
+                      TextCase{"Empty", "", 0}, TextCase{"Letters", "abc", 0}, TextCase{"ALoneMinus", "-", 0},
+                      TextCase{"AHundredMillion", "123456789.99", 12345678999}),
+    RowName());
 
 TEST(FormCentsTest, WritesTwoDecimalsWithTheSign)
 {

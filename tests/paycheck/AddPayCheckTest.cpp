@@ -16,10 +16,10 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -159,7 +159,7 @@ TEST_F(AddPayCheckTest, ACompanyFileHeldByAnotherProgramForASecondIsWaitedFor)
     EXPECT_EQ(shownText(*window, "txtSSN"), "111-11-1111");
     QTest::qWait(1);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(outside.changes(), QStringList{path()});   // the window's working rows, in the company file
+    EXPECT_EQ(outside.changes(), QStringList{path()}); // the window's working rows, in the company file
 }
 
 // A file that is no company file is said to be one, never taken for a company without employees.
@@ -191,8 +191,10 @@ TEST_F(AddPayCheckTest, AReadOnlyCompanyFileOrFolderIsToldApartFromALock)
     const QString folder = QFileInfo(path()).path();
     const std::pair<QString, QString> cases[] = {
         {path(), "The company file " + path() + " is read-only; allow changes to it and try again."},
-        {folder, "The company folder " + folder + " is read-only, and changing a company file needs a folder that "
-                                                  "can be written; allow changes to the folder and try again."},
+        {folder,
+         "The company folder " + folder
+             + " is read-only, and changing a company file needs a folder that "
+               "can be written; allow changes to the folder and try again."},
     };
     for (const auto &[readOnly, advice] : cases) {
         SCOPED_TRACE(readOnly.toStdString());
@@ -205,7 +207,8 @@ TEST_F(AddPayCheckTest, AReadOnlyCompanyFileOrFolderIsToldApartFromALock)
             auto window = open();
         }
         ASSERT_EQ(alerts.messages(), QStringList{"Company File Error"});
-        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(advice)) << alerts.alerts()[0].informativeText.toStdString();
+        EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(advice))
+            << alerts.alerts()[0].informativeText.toStdString();
         EXPECT_FALSE(alerts.alerts()[0].informativeText.contains("Another program"));
         EXPECT_EQ(readFile(path()), before);
         EXPECT_EQ(outside.changes(), QStringList());
@@ -358,8 +361,9 @@ TEST_F(AddPayCheckTest, SavingAgainOverwritesAndCountsTheSavedPaycheckOnce)
 
     alerts.answer(1); // Overwrite Check
     click(*window, "btnSave");
-    EXPECT_EQ(alerts.messages(), (QStringList{
-        "The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?", "Saved!"}));
+    EXPECT_EQ(alerts.messages(),
+              (QStringList{"The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?",
+                           "Saved!"}));
     const DataTable saved = history();
     ASSERT_EQ(saved.rowCount(), 1);
     EXPECT_EQ(saved.cell(0, 0).text(), "1002");
@@ -370,7 +374,7 @@ struct Refusal {
     const char *name;
     std::function<void(AddPayCheck &)> enter;
     const char *message;
-    const char *keptField;   // a field whose typed text must survive
+    const char *keptField; // a field whose typed text must survive
     const char *keptText;
     const char *largest = "999999.99"; // of an invalid entry; 99999999.99 for a figure of the year
 };
@@ -381,7 +385,8 @@ void PrintTo(const Refusal &refusal, std::ostream *out)
     *out << refusal.name;
 }
 
-class AddPayCheckRefusal : public AddPayCheckTest, public ::testing::WithParamInterface<Refusal> {};
+class AddPayCheckRefusal : public AddPayCheckTest, public ::testing::WithParamInterface<Refusal>
+{ };
 
 TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
 {
@@ -408,31 +413,31 @@ TEST_P(AddPayCheckRefusal, ShowsTheMessageKeepsTheEntryAndSavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, AddPayCheckRefusal,
-    ::testing::Values(
-        Refusal{"NegativeHours", [](AddPayCheck &w) { pasteInto(w, "txtHrsRegular", "-5"); },
-                "Invalid Entry", "txtHrsRegular", "-5"},
-        Refusal{"HugeRate", [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtPayHourly", "5000000"); },
-                "Invalid Entry", "txtPayHourly", "5000000"},
-        Refusal{"SalaryAboveAHundredMillion",
-                [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtSalaryAnnual", "100000000"); }, "Invalid Entry",
-                "txtSalaryAnnual", "100000000", "99999999.99"},
-        Refusal{"StartAfterEnd",
-                [](AddPayCheck &w) {
-                    w.findChild<QDateTimeEdit *>("dtpStartDate")->setDateTime(QDateTime(QDate(2023, 3, 20), QTime(9, 0)));
-                },
-                "Check Date Error", "txtHrsRegular", "50"},
-        Refusal{"UsedCheckNumber",
-                [](AddPayCheck &w) {
-                    QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
-                    AddPayCheckTest::type(w, "txtCheckNo", "1001");
-                },
-                "Duplicate check number error", "txtCheckNo", "1001"},
-        Refusal{"EmptyCheckNumber",
-                [](AddPayCheck &w) {
-                    QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
-                    AddPayCheckTest::field(w, "txtCheckNo")->clear();
-                },
-                "Duplicate check number error", "txtHrsRegular", "50"}),
+    ::testing::Values(Refusal{"NegativeHours", [](AddPayCheck &w) { pasteInto(w, "txtHrsRegular", "-5"); },
+                              "Invalid Entry", "txtHrsRegular", "-5"},
+                      Refusal{"HugeRate", [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtPayHourly", "5000000"); },
+                              "Invalid Entry", "txtPayHourly", "5000000"},
+                      Refusal{"SalaryAboveAHundredMillion",
+                              [](AddPayCheck &w) { AddPayCheckTest::type(w, "txtSalaryAnnual", "100000000"); },
+                              "Invalid Entry", "txtSalaryAnnual", "100000000", "99999999.99"},
+                      Refusal{"StartAfterEnd",
+                              [](AddPayCheck &w) {
+                                  w.findChild<QDateTimeEdit *>("dtpStartDate")
+                                      ->setDateTime(QDateTime(QDate(2023, 3, 20), QTime(9, 0)));
+                              },
+                              "Check Date Error", "txtHrsRegular", "50"},
+                      Refusal{"UsedCheckNumber",
+                              [](AddPayCheck &w) {
+                                  QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
+                                  AddPayCheckTest::type(w, "txtCheckNo", "1001");
+                              },
+                              "Duplicate check number error", "txtCheckNo", "1001"},
+                      Refusal{"EmptyCheckNumber",
+                              [](AddPayCheck &w) {
+                                  QTest::mouseClick(w.findChild<QCheckBox *>("ckManualInput"), Qt::LeftButton);
+                                  AddPayCheckTest::field(w, "txtCheckNo")->clear();
+                              },
+                              "Duplicate check number error", "txtHrsRegular", "50"}),
     RowName());
 
 TEST_F(AddPayCheckTest, LettersAreNotTakenIntoANumberField)
@@ -550,7 +555,8 @@ void PrintTo(const Between &between, std::ostream *out)
     *out << between.name;
 }
 
-class AddPayCheckFocus : public AddPayCheckTest, public ::testing::WithParamInterface<Between> {};
+class AddPayCheckFocus : public AddPayCheckTest, public ::testing::WithParamInterface<Between>
+{ };
 
 // Clicks the field (which the window, being active, gives the focus), selects
 // what it holds with the keyboard and types, as a user does.
@@ -583,22 +589,21 @@ TEST_P(AddPayCheckFocus, TheFieldClickedKeepsTheFocusAndTheTypedHoursThroughTheR
     EXPECT_EQ(shownText(*window, "txtTotalIncome").toDouble(), before + 200.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clerk, AddPayCheckFocus,
-    ::testing::Values(
-        Between{"NothingElse", [](AddPayCheck &) {}},
-        Between{"ReturnInTheRate",
-                [](AddPayCheck &w) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    EXPECT_EQ(QApplication::focusWidget(), AddPayCheckTest::field(w, "txtOTMultiplier"));
-                }},
-        Between{"ADateFieldVisited",
-                [](AddPayCheck &w) {
-                    auto *date = w.findChild<QDateTimeEdit *>("dtpEndDate");
-                    QTest::mouseClick(date, Qt::LeftButton);
-                    EXPECT_TRUE(date->hasFocus());
-                }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Clerk, AddPayCheckFocus,
+                         ::testing::Values(Between{"NothingElse", [](AddPayCheck &) {}},
+                                           Between{"ReturnInTheRate",
+                                                   [](AddPayCheck &w) {
+                                                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                                       EXPECT_EQ(QApplication::focusWidget(),
+                                                                 AddPayCheckTest::field(w, "txtOTMultiplier"));
+                                                   }},
+                                           Between{"ADateFieldVisited",
+                                                   [](AddPayCheck &w) {
+                                                       auto *date = w.findChild<QDateTimeEdit *>("dtpEndDate");
+                                                       QTest::mouseClick(date, Qt::LeftButton);
+                                                       EXPECT_TRUE(date->hasFocus());
+                                                   }}),
+                         RowName());
 
 TEST_F(AddPayCheckTest, TabGoesAlongTheRowsAndPassesTheComputedFiguresBy)
 {
@@ -627,7 +632,7 @@ TEST_F(AddPayCheckTest, ASalariedEmployeeSeesTheSalaryCaption)
 struct Pasted {
     const char *name;
     const char *text;
-    const char *shown;         // the hours field after the paste and Return
+    const char *shown; // the hours field after the paste and Return
     bool markedAfterReturn;
 };
 
@@ -637,7 +642,8 @@ void PrintTo(const Pasted &pasted, std::ostream *out)
     *out << pasted.name;
 }
 
-class AddPayCheckPaste : public AddPayCheckTest, public ::testing::WithParamInterface<Pasted> {};
+class AddPayCheckPaste : public AddPayCheckTest, public ::testing::WithParamInterface<Pasted>
+{ };
 
 // A paste refused whole leaves 40 hours and marks the field until Return
 // calculates them; a number out of range is taken and stays marked.
@@ -677,7 +683,8 @@ TEST_F(AddPayCheckTest, EscapeAfterTypingAsksAndCancelKeepsTheEntries)
 
     QTest::keyClick(window.get(), Qt::Key_Escape); // "Cancel"
     ASSERT_EQ(alerts.messages(), QStringList{closeQuestion});
-    EXPECT_EQ(alerts.alerts()[0].informativeText, "Clicking \"Don't Save\" will cause current inputed data to be lost.");
+    EXPECT_EQ(alerts.alerts()[0].informativeText,
+              "Clicking \"Don't Save\" will cause current inputed data to be lost.");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shownText(*window, "txtHrsRegular"), "40");
 
@@ -719,10 +726,13 @@ TEST_F(AddPayCheckTest, AScreenReaderCanNameEveryControl)
     hourlyCompany();
     auto window = open();
     EXPECT_EQ(controlsWithoutAccessibleName(*window), "");
-    const std::pair<const char *, const char *> names[] = {
-        {"calendarButton1", "Pay date calendar"}, {"H3", "Earnings help"},  {"txtHrsOT", "Overtime Hours"},
-        {"txtUD2Input", "Deduction 2 Input"},      {"txtSSTaxYTD", "Social Security YTD"}, {"btnSave", "Save"},
-        {"dtpEndDate", "Period End"}};
+    const std::pair<const char *, const char *> names[] = {{"calendarButton1", "Pay date calendar"},
+                                                           {"H3", "Earnings help"},
+                                                           {"txtHrsOT", "Overtime Hours"},
+                                                           {"txtUD2Input", "Deduction 2 Input"},
+                                                           {"txtSSTaxYTD", "Social Security YTD"},
+                                                           {"btnSave", "Save"},
+                                                           {"dtpEndDate", "Period End"}};
     for (const auto &[outlet, name] : names) {
         auto *control = window->findChild<QWidget *>(QLatin1String(outlet));
         ASSERT_NE(control, nullptr) << outlet;
@@ -754,7 +764,7 @@ struct TypedDate {
     const char *name;
     DateStart selected;
     std::function<void(QDateTimeEdit *)> enter;
-    QDate expected;   // invalid: refused, the date stays 03/15/2023
+    QDate expected; // invalid: refused, the date stays 03/15/2023
 };
 
 // The case's name, for readable test lines.
@@ -763,7 +773,8 @@ void PrintTo(const TypedDate &typed, std::ostream *out)
     *out << typed.name;
 }
 
-class AddPayCheckDate : public AddPayCheckTest, public ::testing::WithParamInterface<TypedDate> {};
+class AddPayCheckDate : public AddPayCheckTest, public ::testing::WithParamInterface<TypedDate>
+{ };
 
 TEST_P(AddPayCheckDate, AWholeDateTypedOrPastedIsTakenWholeOrRefusedVisibly)
 {
@@ -810,8 +821,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::keySequence(f, QKeySequence::Paste);
                   },
                   QDate(2027, 1, 31)},
-        TypedDate{"TheMonthAlone", DateStart::Month, [](QDateTimeEdit *f) { typeKeys(f, "12"); },
-                  QDate(2023, 12, 15)},
+        TypedDate{"TheMonthAlone", DateStart::Month, [](QDateTimeEdit *f) { typeKeys(f, "12"); }, QDate(2023, 12, 15)},
         TypedDate{"NoSuchMonthOrDay", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "13/45/2026"); },
                   QDate()},
         TypedDate{"UnfinishedYear", DateStart::WholeDate, [](QDateTimeEdit *f) { typeKeys(f, "11/09/26"); }, QDate()},
@@ -837,7 +847,8 @@ TEST_F(AddPayCheckTest, APayDateTypedInAnotherTaxYearAsksBeforeSaving)
     QTest::keyClick(paid, Qt::Key_Return);
 
     click(*window, "btnSave"); // "Cancel"
-    ASSERT_EQ(alerts.messages(), QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
+    ASSERT_EQ(alerts.messages(),
+              QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
     EXPECT_EQ(history().rowCount(), 0);
     EXPECT_EQ(nextNumber(), "1001");
 }

@@ -136,7 +136,6 @@ TEST_F(ManualInputTest, ASaveThatFindsNoManualRowSaysItFailed)
     EXPECT_EQ(manualRows().rowCount(), 0);
 }
 
-
 TEST_F(ManualInputTest, ClosingAsksOnlyWhenSomethingTypedIsNotSaved)
 {
     auto untouched = open(true);

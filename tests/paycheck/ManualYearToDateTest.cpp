@@ -19,8 +19,11 @@ protected:
 
     static QHash<QString, QString> texts(const QString &gross)
     {
-        return {{"dtpEndDate", "2023-02-28 14:30:00"}, {"dtpStartDate", "2023-01-01 14:30:00"},
-                {"dtpPayrollDate", "2023-03-01 14:30:00"}, {"txtPayRegular", gross}, {"txtGrossIncome", gross},
+        return {{"dtpEndDate", "2023-02-28 14:30:00"},
+                {"dtpStartDate", "2023-01-01 14:30:00"},
+                {"dtpPayrollDate", "2023-03-01 14:30:00"},
+                {"txtPayRegular", gross},
+                {"txtGrossIncome", gross},
                 {"txtSSTax", "62.0"}};
     }
 
@@ -77,9 +80,13 @@ TEST(ManualYearToDateTotals, GrossIsThePayAndNetLessDeductionsAndEmployeeTaxes)
     EXPECT_EQ(empty.gross, 0.0);
     EXPECT_EQ(empty.net, 0.0);
 
-    const ManualYearToDate::Totals totals = ManualYearToDate::totals(
-        {{"txtPaySalary", "1000"}, {"txtUDPay5Val", "200.5"}, {"txtUD7Val", "50"}, {"txtIncomeTax", "100"},
-         {"txtLocalTax", "10.25"}, {"txtEmployerMedicare", "99"}, {"txtSSTax", "1,000"}});
+    const ManualYearToDate::Totals totals = ManualYearToDate::totals({{"txtPaySalary", "1000"},
+                                                                      {"txtUDPay5Val", "200.5"},
+                                                                      {"txtUD7Val", "50"},
+                                                                      {"txtIncomeTax", "100"},
+                                                                      {"txtLocalTax", "10.25"},
+                                                                      {"txtEmployerMedicare", "99"},
+                                                                      {"txtSSTax", "1,000"}});
     EXPECT_EQ(totals.gross, 1200.5);
     EXPECT_EQ(totals.net, 1039.25);
 }
@@ -94,13 +101,19 @@ TEST(ManualYearToDateTotals, TotalsAreExactToTheCent)
         const char *gross, *net;
     };
     const Case cases[] = {
-        {"tenths", {{"txtPayRegular", "2400"}, {"txtIncomeTax", "180"}, {"txtSSTax", "148.8"},
-                    {"txtMedicareTax", "34.8"}}, "2400.0", "2036.4"},
-        {"a salary and a bonus above 131,072", {{"txtPaySalary", "10833.33"}, {"txtUDPay1Val", "300000"},
-                                                {"txtIncomeTax", "0.01"}}, "310833.33", "310833.32"},
+        {"tenths",
+         {{"txtPayRegular", "2400"}, {"txtIncomeTax", "180"}, {"txtSSTax", "148.8"}, {"txtMedicareTax", "34.8"}},
+         "2400.0",
+         "2036.4"},
+        {"a salary and a bonus above 131,072",
+         {{"txtPaySalary", "10833.33"}, {"txtUDPay1Val", "300000"}, {"txtIncomeTax", "0.01"}},
+         "310833.33",
+         "310833.32"},
         {"half a cent typed", {{"txtPayRegular", "100.005"}}, "100.01", "100.01"},
-        {"the largest year", {{"txtPaySalary", "99999999.98"}, {"txtPayOT", "0.01"}, {"txtLocalTax", "0.01"}},
-         "99999999.99", "99999999.98"},
+        {"the largest year",
+         {{"txtPaySalary", "99999999.98"}, {"txtPayOT", "0.01"}, {"txtLocalTax", "0.01"}},
+         "99999999.99",
+         "99999999.98"},
     };
     for (const Case &c : cases) {
         const ManualYearToDate::Totals totals = ManualYearToDate::totals(c.texts);

@@ -1,5 +1,5 @@
-#include "paycheck/LastPaycheckDates.h"
 #include "paycheck/PayPeriodDates.h"
+#include "paycheck/LastPaycheckDates.h"
 #include "paycheck/StagingTables.h"
 #include "store/CompanyColumns.h"
 #include "support/CompanyFixture.h"
@@ -27,7 +27,8 @@ void PrintTo(const StartCase &c, std::ostream *out)
     *out << c.frequency << " at " << c.now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
-class DefaultPeriodStart : public ::testing::TestWithParam<StartCase> {};
+class DefaultPeriodStart : public ::testing::TestWithParam<StartCase>
+{ };
 
 TEST_P(DefaultPeriodStart, FollowsThePayFrequency)
 {
@@ -37,24 +38,24 @@ TEST_P(DefaultPeriodStart, FollowsThePayFrequency)
 
 INSTANTIATE_TEST_SUITE_P(
     EachFrequency, DefaultPeriodStart,
-    ::testing::Values(
-        StartCase{"Weekly", "Weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
-        StartCase{"WeeklyOnTheTwentyFourHourClock", "Weekly", at(2023, 3, 15, 15), "2023-03-09 15:20:31"},
-        StartCase{"DailyAfterALeapDay", "Daily", at(2024, 3, 1), "2024-02-29 10:20:31"},
-        StartCase{"Biweekly", "Biweekly", at(2023, 3, 15), "2023-03-02 10:20:31"},
-        StartCase{"SemimonthlyFirstHalf", "Semimonthly", at(2023, 3, 15), "2023-03-01 00:00:01"},
-        StartCase{"SemimonthlySecondHalf", "Semimonthly", at(2023, 3, 16), "2023-03-16 00:00:01"},
-        StartCase{"Monthly", "Monthly", at(2023, 3, 15), "2023-02-16 00:00:00"},
-        StartCase{"MonthlyAtTheEndOfMarch", "Monthly", at(2023, 3, 31), "2023-03-04 00:00:00"},
-        StartCase{"MonthlyAtTheEndOfALeapYearsMarch", "Monthly", at(2024, 3, 31), "2024-03-03 00:00:00"},
-        StartCase{"MonthlyIntoTheYearBefore", "Monthly", at(2023, 1, 15), "2022-12-16 00:00:00"},
-        StartCase{"MonthlyAtTheEndOfJanuary", "Monthly", at(2023, 1, 31), "2023-01-01 00:00:00"},
-        StartCase{"MonthlyAtTheEndOfTheYear", "Monthly", at(2023, 12, 31), "2023-12-02 00:00:00"},
-        StartCase{"WeeklyInSmallLetters", "weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
-        StartCase{"AnUnknownFrequencyIsWeekly", "Fortnightly", at(2023, 3, 15), "2023-03-09 10:20:31"}),
+    ::testing::Values(StartCase{"Weekly", "Weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+                      StartCase{"WeeklyOnTheTwentyFourHourClock", "Weekly", at(2023, 3, 15, 15), "2023-03-09 15:20:31"},
+                      StartCase{"DailyAfterALeapDay", "Daily", at(2024, 3, 1), "2024-02-29 10:20:31"},
+                      StartCase{"Biweekly", "Biweekly", at(2023, 3, 15), "2023-03-02 10:20:31"},
+                      StartCase{"SemimonthlyFirstHalf", "Semimonthly", at(2023, 3, 15), "2023-03-01 00:00:01"},
+                      StartCase{"SemimonthlySecondHalf", "Semimonthly", at(2023, 3, 16), "2023-03-16 00:00:01"},
+                      StartCase{"Monthly", "Monthly", at(2023, 3, 15), "2023-02-16 00:00:00"},
+                      StartCase{"MonthlyAtTheEndOfMarch", "Monthly", at(2023, 3, 31), "2023-03-04 00:00:00"},
+                      StartCase{"MonthlyAtTheEndOfALeapYearsMarch", "Monthly", at(2024, 3, 31), "2024-03-03 00:00:00"},
+                      StartCase{"MonthlyIntoTheYearBefore", "Monthly", at(2023, 1, 15), "2022-12-16 00:00:00"},
+                      StartCase{"MonthlyAtTheEndOfJanuary", "Monthly", at(2023, 1, 31), "2023-01-01 00:00:00"},
+                      StartCase{"MonthlyAtTheEndOfTheYear", "Monthly", at(2023, 12, 31), "2023-12-02 00:00:00"},
+                      StartCase{"WeeklyInSmallLetters", "weekly", at(2023, 3, 15), "2023-03-09 10:20:31"},
+                      StartCase{"AnUnknownFrequencyIsWeekly", "Fortnightly", at(2023, 3, 15), "2023-03-09 10:20:31"}),
     RowName());
 
-class PayPeriodPresetTest : public CompanyFixture {};
+class PayPeriodPresetTest : public CompanyFixture
+{ };
 
 TEST_F(PayPeriodPresetTest, FirstOpeningEndsTodayAndWritesEveryWorkingRow)
 {

@@ -2,6 +2,7 @@
 #include "store/CompanyConnections.h"
 #include "support/CompanyFixture.h"
 
+#include "ExactPrinting.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckQueries.h"
 #include "paycheck/StagingTables.h"
@@ -10,7 +11,6 @@
 #include "store/Globals.h"
 #include "store/TaxDatabase.h"
 #include "support/FaultFixtures.h"
-#include "ExactPrinting.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +81,8 @@ TEST_F(PaycheckCalculationTest, SalariedPayIsTheAnnualSalaryForThePeriodWhatever
 TEST_F(PaycheckCalculationTest, OvertimeRateIsARatePerHourAndPayItemsEnterUnrounded)
 {
     DataTable::Row row = workingRow();
-    row[Row::S100] = Cell("10");     // 10 h at 20
-    row[Row::S101] = Cell("2");      // 2 h at an overtime rate of 30
+    row[Row::S100] = Cell("10"); // 10 h at 20
+    row[Row::S101] = Cell("2");  // 2 h at an overtime rate of 30
     row[Row::S1261] = Cell("10.005");
     row[Row::S1262] = Cell("10.005");
     row[Row::S1263] = Cell("1,000"); // reads as 1
@@ -107,7 +107,7 @@ TEST_F(PaycheckCalculationTest, RepaymentLowersNetPayButNotTheSocialSecurityTax)
 TEST_F(PaycheckCalculationTest, ManualTaxesStandAsTypedAndTheRepaymentIsIgnored)
 {
     DataTable::Row row = workingRow();
-    row[Row::S100] = Cell("50");     // 1000.0
+    row[Row::S100] = Cell("50"); // 1000.0
     row[Row::S111] = Cell("100");
     row[Row::S109] = Cell("62");
     row[Row::S110] = Cell("14.5");
@@ -138,11 +138,11 @@ TEST_F(PaycheckCalculationTest, TheSavedPaycheckOfTheSamePeriodEndIsLeftOutOfThe
 
 struct PayYearCase {
     const char *name;
-    const char *dateBasis;            // the company's, for its reports
-    QDate savedEnd, savedPaid;        // a paycheck of 160,000 with 4,900 of dependent care
-    QDate end, paid;                  // this paycheck: 1,000 with 200 of dependent care asked
-    const char *dependentCare;        // within the 5,000 of the pay date's year
-    const char *socialSecurityWages;  // within the 160,200 base of the pay date's year
+    const char *dateBasis;           // the company's, for its reports
+    QDate savedEnd, savedPaid;       // a paycheck of 160,000 with 4,900 of dependent care
+    QDate end, paid;                 // this paycheck: 1,000 with 200 of dependent care asked
+    const char *dependentCare;       // within the 5,000 of the pay date's year
+    const char *socialSecurityWages; // within the 160,200 base of the pay date's year
 };
 
 void PrintTo(const PayYearCase &c, std::ostream *os)
@@ -184,18 +184,40 @@ TEST_P(YearPaidRule, TheBasesAndLimitsAreThoseOfTheYearPaid)
     EXPECT_EQ(cell(row, Row::S121), QLatin1String(c.socialSecurityWages));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    YearEnd, YearPaidRule,
-    ::testing::Values(
-        PayYearCase{"PaidInJanuaryForADecemberPeriodByThePeriodEnd", "DateEndPeriod", {2023, 12, 15}, {2023, 12, 22},
-                    {2023, 12, 29}, {2024, 1, 5}, "200.0", "800.0"},
-        PayYearCase{"PaidInJanuaryForADecemberPeriodByThePayDate", "DateSubmitted", {2023, 12, 15}, {2023, 12, 22},
-                    {2023, 12, 29}, {2024, 1, 5}, "200.0", "800.0"},
-        PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePeriodEnd", "DateEndPeriod", {2022, 12, 30},
-                    {2023, 1, 6}, {2023, 1, 13}, {2023, 1, 20}, "100.0", "200.0"},
-        PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePayDate", "DateSubmitted", {2022, 12, 30},
-                    {2023, 1, 6}, {2023, 1, 13}, {2023, 1, 20}, "100.0", "200.0"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(YearEnd, YearPaidRule,
+                         ::testing::Values(PayYearCase{"PaidInJanuaryForADecemberPeriodByThePeriodEnd",
+                                                       "DateEndPeriod",
+                                                       {2023, 12, 15},
+                                                       {2023, 12, 22},
+                                                       {2023, 12, 29},
+                                                       {2024, 1, 5},
+                                                       "200.0",
+                                                       "800.0"},
+                                           PayYearCase{"PaidInJanuaryForADecemberPeriodByThePayDate",
+                                                       "DateSubmitted",
+                                                       {2023, 12, 15},
+                                                       {2023, 12, 22},
+                                                       {2023, 12, 29},
+                                                       {2024, 1, 5},
+                                                       "200.0",
+                                                       "800.0"},
+                                           PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePeriodEnd",
+                                                       "DateEndPeriod",
+                                                       {2022, 12, 30},
+                                                       {2023, 1, 6},
+                                                       {2023, 1, 13},
+                                                       {2023, 1, 20},
+                                                       "100.0",
+                                                       "200.0"},
+                                           PayYearCase{"AnEarlierDecemberPeriodPaidInJanuaryByThePayDate",
+                                                       "DateSubmitted",
+                                                       {2022, 12, 30},
+                                                       {2023, 1, 6},
+                                                       {2023, 1, 13},
+                                                       {2023, 1, 20},
+                                                       "100.0",
+                                                       "200.0"}),
+                         RowName());
 
 // --- The whole paycheck: a company file of the template and the shipped tax tables ---
 
@@ -205,13 +227,13 @@ using CellText = std::pair<Row::Column, const char *>;
 // window does; the cells of the last one are checked, with two decimals.
 struct WholePaycheckCase {
     const char *name;
-    const char *companySetup;             // a statement on the company file first, or none
+    const char *companySetup; // a statement on the company file first, or none
     CompanyFile::EmployeeValues employee;
     const char *frequency;
-    CompanyFile::PaycheckValues entries;  // the form's entries of every check
-    std::vector<QDate> periodEnds;        // in order; the last one is checked
+    CompanyFile::PaycheckValues entries; // the form's entries of every check
+    std::vector<QDate> periodEnds;       // in order; the last one is checked
     std::vector<CellText> expected;
-    std::vector<CellText> stored = {};    // cells checked as their stored text
+    std::vector<CellText> stored = {}; // cells checked as their stored text
 };
 
 void PrintTo(const WholePaycheckCase &c, std::ostream *out)
@@ -273,48 +295,74 @@ INSTANTIATE_TEST_SUITE_P(
             "Biweekly",
             {{PaycheckRow::S100, 30}},
             {QDate(2023, 12, 15)},
-            {{Row::SalaryPay, "2000.00"}, {Row::RegularPay, "0.00"}, {Row::GrossPay, "2000.00"},
-             {Row::S1242, "100.00"}, {Row::FederalTaxableWages, "1900.00"}, {Row::MedicareTaxableWages, "1900.00"},
-             {Row::SocialSecurityTaxableWages, "1900.00"}, {Row::SocialSecurityTax, "117.80"},
-             {Row::EmployerSocialSecurity, "117.80"}, {Row::MedicareTax, "27.55"}, {Row::EmployerMedicare, "27.55"},
-             {Row::Futa, "11.40"}, {Row::Suta, "0.00"}, {Row::FederalIncomeTax, "155.62"},
-             {Row::StateIncomeTax, "0.00"}, {Row::NetPay, "1599.03"}}},
+            {{Row::SalaryPay, "2000.00"},
+             {Row::RegularPay, "0.00"},
+             {Row::GrossPay, "2000.00"},
+             {Row::S1242, "100.00"},
+             {Row::FederalTaxableWages, "1900.00"},
+             {Row::MedicareTaxableWages, "1900.00"},
+             {Row::SocialSecurityTaxableWages, "1900.00"},
+             {Row::SocialSecurityTax, "117.80"},
+             {Row::EmployerSocialSecurity, "117.80"},
+             {Row::MedicareTax, "27.55"},
+             {Row::EmployerMedicare, "27.55"},
+             {Row::Futa, "11.40"},
+             {Row::Suta, "0.00"},
+             {Row::FederalIncomeTax, "155.62"},
+             {Row::StateIncomeTax, "0.00"},
+             {Row::NetPay, "1599.03"}}},
         // Married: 52,000 - 12,900 = 39,100: 2,200 + 12% x 2,300 = 2,476, / 52. Georgia single:
         // 52,000 - 5,400 = 46,600: 230 + 5.75% x 39,600 = 2,507, / 52. SUTA 2.7% below its limit;
         // accruals per hour worked.
-        WholePaycheckCase{
-            "HourlyWithStateTaxUnemploymentTaxesAndAccruals",
-            nullptr,
-            {{T103::F100, 25}, {T103::F106, "Married"}, {T103::WHState, "GA"}, {T103::F110, "Single"},
-             {T103::PTOAccRate, 0.02}, {T103::PTOCapHours, 80}, {T103::VacAccRate, 0.05}, {T103::VacCapHours, 80}},
-            "Weekly",
-            {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 2.7}, {PaycheckRow::S117, 9500}},
-            {QDate(2023, 12, 15)},
-            {{Row::RegularPay, "1000.00"}, {Row::GrossPay, "1000.00"}, {Row::FederalIncomeTax, "47.62"},
-             {Row::StateIncomeTax, "48.21"}, {Row::SocialSecurityTax, "62.00"}, {Row::MedicareTax, "14.50"},
-             {Row::Futa, "6.00"}, {Row::Suta, "27.00"}, {Row::NetPay, "827.67"}, {Row::PtoHoursEarned, "0.80"},
-             {Row::VacationHoursEarned, "2.00"}}},
+        WholePaycheckCase{"HourlyWithStateTaxUnemploymentTaxesAndAccruals",
+                          nullptr,
+                          {{T103::F100, 25},
+                           {T103::F106, "Married"},
+                           {T103::WHState, "GA"},
+                           {T103::F110, "Single"},
+                           {T103::PTOAccRate, 0.02},
+                           {T103::PTOCapHours, 80},
+                           {T103::VacAccRate, 0.05},
+                           {T103::VacCapHours, 80}},
+                          "Weekly",
+                          {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 2.7}, {PaycheckRow::S117, 9500}},
+                          {QDate(2023, 12, 15)},
+                          {{Row::RegularPay, "1000.00"},
+                           {Row::GrossPay, "1000.00"},
+                           {Row::FederalIncomeTax, "47.62"},
+                           {Row::StateIncomeTax, "48.21"},
+                           {Row::SocialSecurityTax, "62.00"},
+                           {Row::MedicareTax, "14.50"},
+                           {Row::Futa, "6.00"},
+                           {Row::Suta, "27.00"},
+                           {Row::NetPay, "827.67"},
+                           {Row::PtoHoursEarned, "0.80"},
+                           {Row::VacationHoursEarned, "2.00"}}},
         // 1,250,000 a year, monthly: the second check crosses the social security wage base of
         // 160,200 (6.2%) and the 200,000 above which 0.9% more Medicare is withheld.
-        WholePaycheckCase{
-            "CrossesTheSocialSecurityWageBaseAndTheAdditionalMedicareThreshold",
-            nullptr,
-            {{T103::F125, 1}, {T103::F102, 1250000}},
-            "Monthly",
-            {},
-            {QDate(2023, 1, 31), QDate(2023, 2, 28)},
-            {{Row::SalaryPay, "104166.66"}, {Row::SocialSecurityTaxableWages, "56033.34"},
-             {Row::SocialSecurityTax, "3474.07"}, {Row::EmployerSocialSecurity, "3474.07"},
-             {Row::MedicareTax, "1585.42"}, {Row::EmployerMedicare, "1510.42"}, {Row::Futa, "0.00"}}},
-        WholePaycheckCase{
-            "AboveBothTheWholeCheckPaysTheAdditionalMedicareTax",
-            nullptr,
-            {{T103::F125, 1}, {T103::F102, 1250000}},
-            "Monthly",
-            {},
-            {QDate(2023, 1, 31), QDate(2023, 2, 28), QDate(2023, 3, 31)},
-            {{Row::SocialSecurityTaxableWages, "0.00"}, {Row::SocialSecurityTax, "0.00"},
-             {Row::MedicareTax, "2447.92"}, {Row::EmployerMedicare, "1510.42"}}},
+        WholePaycheckCase{"CrossesTheSocialSecurityWageBaseAndTheAdditionalMedicareThreshold",
+                          nullptr,
+                          {{T103::F125, 1}, {T103::F102, 1250000}},
+                          "Monthly",
+                          {},
+                          {QDate(2023, 1, 31), QDate(2023, 2, 28)},
+                          {{Row::SalaryPay, "104166.66"},
+                           {Row::SocialSecurityTaxableWages, "56033.34"},
+                           {Row::SocialSecurityTax, "3474.07"},
+                           {Row::EmployerSocialSecurity, "3474.07"},
+                           {Row::MedicareTax, "1585.42"},
+                           {Row::EmployerMedicare, "1510.42"},
+                           {Row::Futa, "0.00"}}},
+        WholePaycheckCase{"AboveBothTheWholeCheckPaysTheAdditionalMedicareTax",
+                          nullptr,
+                          {{T103::F125, 1}, {T103::F102, 1250000}},
+                          "Monthly",
+                          {},
+                          {QDate(2023, 1, 31), QDate(2023, 2, 28), QDate(2023, 3, 31)},
+                          {{Row::SocialSecurityTaxableWages, "0.00"},
+                           {Row::SocialSecurityTax, "0.00"},
+                           {Row::MedicareTax, "2447.92"},
+                           {Row::EmployerMedicare, "1510.42"}}},
         // 6,800 of gross and 425 of a section 125 plan: FUTA and SUTA wages are the 6,375 of social
         // security and Medicare wages; FUTA 38.25, not 40.80, and SUTA 3.4% of 6,375.
         WholePaycheckCase{
@@ -324,8 +372,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Monthly",
             {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 3.4}, {PaycheckRow::S117, 7000}},
             {QDate(2023, 1, 31)},
-            {{Row::GrossPay, "6800.00"}, {Row::S1241, "425.00"}, {Row::MedicareTaxableWages, "6375.00"},
-             {Row::SocialSecurityTaxableWages, "6375.00"}, {Row::Futa, "38.25"}, {Row::Suta, "216.75"}}},
+            {{Row::GrossPay, "6800.00"},
+             {Row::S1241, "425.00"},
+             {Row::MedicareTaxableWages, "6375.00"},
+             {Row::SocialSecurityTaxableWages, "6375.00"},
+             {Row::Futa, "38.25"},
+             {Row::Suta, "216.75"}}},
         // The second such check crosses 7,000: 625 of its 6,375 are left below the limit.
         WholePaycheckCase{
             "TheSevenThousandCountsTheWagesAfterACafeteriaPlan",
@@ -343,63 +395,82 @@ INSTANTIATE_TEST_SUITE_P(
             "Monthly",
             {{PaycheckRow::S100, 40}, {PaycheckRow::S116, 3.4}, {PaycheckRow::S117, 7000}},
             {QDate(2023, 1, 31)},
-            {{Row::FederalTaxableWages, "6375.00"}, {Row::MedicareTaxableWages, "6800.00"}, {Row::Futa, "40.80"},
+            {{Row::FederalTaxableWages, "6375.00"},
+             {Row::MedicareTaxableWages, "6800.00"},
+             {Row::Futa, "40.80"},
              {Row::Suta, "231.20"}}},
         // Paid in 2022 ("Save Anyway"): every tax from the 2023 tables, social security and Medicare
         // too. 1,000 x 52 - 8,600 = 43,400: 1,100 + 12% x 27,150 = 4,358, / 52.
-        WholePaycheckCase{
-            "APayDateBeforeTheTablesYearIsTaxedByTheTables",
-            nullptr,
-            {{T103::F100, 25}},
-            "Weekly",
-            {{PaycheckRow::S100, 40}},
-            {QDate(2022, 12, 30)},
-            {{Row::GrossPay, "1000.00"}, {Row::FederalIncomeTax, "83.81"}, {Row::SocialSecurityTax, "62.00"},
-             {Row::EmployerSocialSecurity, "62.00"}, {Row::MedicareTax, "14.50"}, {Row::EmployerMedicare, "14.50"},
-             {Row::Futa, "6.00"}, {Row::NetPay, "839.69"}}},
+        WholePaycheckCase{"APayDateBeforeTheTablesYearIsTaxedByTheTables",
+                          nullptr,
+                          {{T103::F100, 25}},
+                          "Weekly",
+                          {{PaycheckRow::S100, 40}},
+                          {QDate(2022, 12, 30)},
+                          {{Row::GrossPay, "1000.00"},
+                           {Row::FederalIncomeTax, "83.81"},
+                           {Row::SocialSecurityTax, "62.00"},
+                           {Row::EmployerSocialSecurity, "62.00"},
+                           {Row::MedicareTax, "14.50"},
+                           {Row::EmployerMedicare, "14.50"},
+                           {Row::Futa, "6.00"},
+                           {Row::NetPay, "839.69"}}},
         // The wage base and the 200,000 count the sums of the paycheck's own year, 2022.
-        WholePaycheckCase{
-            "APayDateBeforeTheTablesYearCountsItsOwnYear",
-            nullptr,
-            {{T103::F125, 1}, {T103::F102, 1250000}},
-            "Monthly",
-            {},
-            {QDate(2022, 11, 30), QDate(2022, 12, 31)},
-            {{Row::SocialSecurityTaxableWages, "56033.34"}, {Row::SocialSecurityTax, "3474.07"},
-             {Row::EmployerSocialSecurity, "3474.07"}, {Row::MedicareTax, "1585.42"},
-             {Row::EmployerMedicare, "1510.42"}, {Row::Futa, "0.00"}}},
+        WholePaycheckCase{"APayDateBeforeTheTablesYearCountsItsOwnYear",
+                          nullptr,
+                          {{T103::F125, 1}, {T103::F102, 1250000}},
+                          "Monthly",
+                          {},
+                          {QDate(2022, 11, 30), QDate(2022, 12, 31)},
+                          {{Row::SocialSecurityTaxableWages, "56033.34"},
+                           {Row::SocialSecurityTax, "3474.07"},
+                           {Row::EmployerSocialSecurity, "3474.07"},
+                           {Row::MedicareTax, "1585.42"},
+                           {Row::EmployerMedicare, "1510.42"},
+                           {Row::Futa, "0.00"}}},
         // A monthly salary of 10,833.33 and a bonus of 300,000: every figure to the cent, where
         // single precision stored a gross of 310,833.34. Single: 310,833.33 x 12 - 8,600 =
         // 3,721,399.96: 174,238.25 + 37% x 3,138,024.96 = 1,335,307.4852, / 12. Social security
         // on the 160,200 base alone; Medicare 1.45% and 0.9% of the 110,833.33 above 200,000.
-        WholePaycheckCase{
-            "ABonusAbove131072IsStoredToTheCent",
-            nullptr,
-            {{T103::F125, 1}, {T103::F102, 130000}},
-            "Monthly",
-            {{PaycheckRow::S1261, 300000}},
-            {QDate(2023, 1, 31)},
-            {{Row::SalaryPay, "10833.33"}, {Row::GrossPay, "310833.33"}, {Row::FederalTaxableWages, "310833.33"},
-             {Row::MedicareTaxableWages, "310833.33"}, {Row::SocialSecurityTaxableWages, "160200.00"},
-             {Row::SocialSecurityTax, "9932.40"}, {Row::EmployerSocialSecurity, "9932.40"},
-             {Row::MedicareTax, "5504.58"}, {Row::EmployerMedicare, "4507.08"}, {Row::Futa, "42.00"},
-             {Row::FederalIncomeTax, "111275.62"}, {Row::NetPay, "184120.73"}},
-            {{Row::GrossPay, "310833.33"}, {Row::FederalTaxableWages, "310833.33"},
-             {Row::MedicareTaxableWages, "310833.33"}, {Row::NetPay, "184120.73"}}},
+        WholePaycheckCase{"ABonusAbove131072IsStoredToTheCent",
+                          nullptr,
+                          {{T103::F125, 1}, {T103::F102, 130000}},
+                          "Monthly",
+                          {{PaycheckRow::S1261, 300000}},
+                          {QDate(2023, 1, 31)},
+                          {{Row::SalaryPay, "10833.33"},
+                           {Row::GrossPay, "310833.33"},
+                           {Row::FederalTaxableWages, "310833.33"},
+                           {Row::MedicareTaxableWages, "310833.33"},
+                           {Row::SocialSecurityTaxableWages, "160200.00"},
+                           {Row::SocialSecurityTax, "9932.40"},
+                           {Row::EmployerSocialSecurity, "9932.40"},
+                           {Row::MedicareTax, "5504.58"},
+                           {Row::EmployerMedicare, "4507.08"},
+                           {Row::Futa, "42.00"},
+                           {Row::FederalIncomeTax, "111275.62"},
+                           {Row::NetPay, "184120.73"}},
+                          {{Row::GrossPay, "310833.33"},
+                           {Row::FederalTaxableWages, "310833.33"},
+                           {Row::MedicareTaxableWages, "310833.33"},
+                           {Row::NetPay, "184120.73"}}},
         // Near the bounds of the entries: a salary of 99,999,999.99 a year and a pay item of
         // 999,999.99. 9,333,332.99 x 12 - 8,600 = 111,991,395.88: 174,238.25 + 37% x
         // 111,408,020.88 = 41,395,205.9756, / 12. Medicare 135,333.33 + 0.9% x 9,133,332.99.
-        WholePaycheckCase{
-            "FiguresNearTheBoundsOfTheEntries",
-            nullptr,
-            {{T103::F125, 1}, {T103::F102, "99999999.99"}},
-            "Monthly",
-            {{PaycheckRow::S1262, "999999.99"}},
-            {QDate(2023, 1, 31)},
-            {{Row::SalaryPay, "8333333.00"}, {Row::GrossPay, "9333332.99"}, {Row::SocialSecurityTax, "9932.40"},
-             {Row::MedicareTax, "217533.33"}, {Row::EmployerMedicare, "135333.33"},
-             {Row::FederalIncomeTax, "3449600.50"}, {Row::NetPay, "5656266.76"}},
-            {{Row::GrossPay, "9333332.99"}, {Row::NetPay, "5656266.76"}}}),
+        WholePaycheckCase{"FiguresNearTheBoundsOfTheEntries",
+                          nullptr,
+                          {{T103::F125, 1}, {T103::F102, "99999999.99"}},
+                          "Monthly",
+                          {{PaycheckRow::S1262, "999999.99"}},
+                          {QDate(2023, 1, 31)},
+                          {{Row::SalaryPay, "8333333.00"},
+                           {Row::GrossPay, "9333332.99"},
+                           {Row::SocialSecurityTax, "9932.40"},
+                           {Row::MedicareTax, "217533.33"},
+                           {Row::EmployerMedicare, "135333.33"},
+                           {Row::FederalIncomeTax, "3449600.50"},
+                           {Row::NetPay, "5656266.76"}},
+                          {{Row::GrossPay, "9333332.99"}, {Row::NetPay, "5656266.76"}}}),
     RowName());
 
 class WholePaycheckFaults : public ::testing::Test
@@ -412,17 +483,29 @@ protected:
 
 TEST_F(WholePaycheckFaults, BadEntriesGiveFiniteFiguresAndNoCrash)
 {
-    const QString ssn = company.addEmployee(
-        QStringLiteral("bad"), {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
-    const DataTable::Row row = company.calculate(
-        company.workingRow(ssn, CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"),
-                                                      {{Row::S100, "1e39"}, {Row::S101, "-8"}})),
-        midDecember);
-    const Row::Column figures[] = {
-        Row::GrossPay, Row::Futa, Row::Suta, Row::FederalTaxableWages, Row::MedicareTaxableWages,
-        Row::SocialSecurityTaxableWages, Row::SocialSecurityTax, Row::MedicareTax, Row::FederalIncomeTax,
-        Row::StateIncomeTax, Row::EmployerSocialSecurity, Row::EmployerMedicare, Row::NetPay,
-        Row::PtoHoursEarned, Row::VacationHoursEarned, Row::S1241};
+    const QString ssn = company.addEmployee(QStringLiteral("bad"),
+                                            {{T103::F100, "1e39"}, {T103::F121, "lots"}, {T103::F1231, "1e39"}});
+    const DataTable::Row row
+        = company.calculate(company.workingRow(ssn,
+                                               CompanyFile::periodOf(midDecember, QStringLiteral("Fortnightly"),
+                                                                     {{Row::S100, "1e39"}, {Row::S101, "-8"}})),
+                            midDecember);
+    const Row::Column figures[] = {Row::GrossPay,
+                                   Row::Futa,
+                                   Row::Suta,
+                                   Row::FederalTaxableWages,
+                                   Row::MedicareTaxableWages,
+                                   Row::SocialSecurityTaxableWages,
+                                   Row::SocialSecurityTax,
+                                   Row::MedicareTax,
+                                   Row::FederalIncomeTax,
+                                   Row::StateIncomeTax,
+                                   Row::EmployerSocialSecurity,
+                                   Row::EmployerMedicare,
+                                   Row::NetPay,
+                                   Row::PtoHoursEarned,
+                                   Row::VacationHoursEarned,
+                                   Row::S1241};
     for (const Row::Column column : figures) {
         const double figure = CompanyFile::figure(row, column);
         EXPECT_TRUE(std::isfinite(figure)) << PaycheckRow::columnNames[column];
@@ -434,8 +517,8 @@ TEST_F(WholePaycheckFaults, BadEntriesGiveFiniteFiguresAndNoCrash)
 // paycheck and no deduction setting; the tax tables still apply.
 TEST_F(WholePaycheckFaults, MissingCompanyFileGivesTheNoRowFigures)
 {
-    const QString ssn = company.addEmployee(QStringLiteral("no-file"),
-                                            {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
+    const QString ssn
+        = company.addEmployee(QStringLiteral("no-file"), {{T103::F125, 1}, {T103::F102, 52000}, {T103::F1232, 5}});
     DataTable::Row saved(Row::Count);
     saved[Row::SSN] = Cell(ssn);
     saved[Row::DateEndPeriod] = Cell("2023-06-30 12:00:00");

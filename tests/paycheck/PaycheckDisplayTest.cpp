@@ -32,7 +32,8 @@ TEST(PaycheckDisplay, SalariedEmployeesSeeTheSalaryLineAndNeverTheRegularOne)
     row[Row::HourlyPay3] = Cell("Sick");
     row[Row::S1232] = Cell("401K 5");
     const RowLayout layout = PaycheckDisplay::rowLayout(row);
-    EXPECT_EQ(layout.shownLines, (std::vector<int>{PaycheckFields::SalaryLine, 4, PaycheckFields::FirstDeductionLine + 1}));
+    EXPECT_EQ(layout.shownLines,
+              (std::vector<int>{PaycheckFields::SalaryLine, 4, PaycheckFields::FirstDeductionLine + 1}));
     EXPECT_EQ(textOf(layout.captions, "lbSickHourly"), "Sick");
     EXPECT_EQ(textOf(layout.captions, "lbUD2"), "401K  (%)");
 

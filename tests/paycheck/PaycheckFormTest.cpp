@@ -15,8 +15,8 @@ TEST(PaycheckForm, CopiesDatesOnTheTwentyFourHourClockAndTextsAsTyped)
     form.endDate = QDateTime(QDate(2023, 1, 5), QTime(15, 30, 0));
     form.startDate = QDateTime(QDate(2023, 1, 1), QTime(3, 30, 0));
     form.payrollDate = QDateTime(QDate(2023, 1, 6), QTime(0, 0, 0));
-    form.texts = {{"txtHrsRegular", "40"}, {"txtPayHourly", "12.50"}, {"txtUD7Input", "5"},
-                  {"txtHrsOT", ""}, {"txtIncomeTax", "12.3"}, {"txtCheckNo", "1050"}, {"txtMemo", "Bonus"}};
+    form.texts = {{"txtHrsRegular", "40"},  {"txtPayHourly", "12.50"}, {"txtUD7Input", "5"}, {"txtHrsOT", ""},
+                  {"txtIncomeTax", "12.3"}, {"txtCheckNo", "1050"},    {"txtMemo", "Bonus"}};
     DataTable::Row row(Row::Count, Cell("before"));
     form.copyToRow(row);
 
@@ -26,9 +26,9 @@ TEST(PaycheckForm, CopiesDatesOnTheTwentyFourHourClockAndTextsAsTyped)
     EXPECT_EQ(row[Row::S100].text(), "40");
     EXPECT_EQ(row[Row::F100].text(), "12.50");
     EXPECT_EQ(row[Row::F1237].text(), "5");
-    EXPECT_EQ(row[Row::S101].text(), "");    // emptied by the user
+    EXPECT_EQ(row[Row::S101].text(), ""); // emptied by the user
     EXPECT_EQ(row[Row::S111].text(), "12.3");
-    EXPECT_EQ(row[Row::S102].text(), "");    // a field not given reads as empty
+    EXPECT_EQ(row[Row::S102].text(), ""); // a field not given reads as empty
     // Check number and memo are written by the save, computed cells by the calculation.
     EXPECT_EQ(row[Row::CheckNo].text(), "before");
     EXPECT_EQ(row[Row::Memo].text(), "before");

@@ -1,5 +1,5 @@
-#include "paycheck/PaycheckQueries.h"
 #include "paycheck/windows/PaycheckSaveDialogs.h"
+#include "paycheck/PaycheckQueries.h"
 #include "paycheck/StagingTables.h"
 #include "platform/Notifications.h"
 #include "store/CompanyColumns.h"
@@ -35,8 +35,8 @@ protected:
         e.row[Row::DateSubmitted] = Cell(endDay + QStringLiteral(" 15:00:00"));
         e.row[Row::S118] = Cell(961.0);
         e.row[Row::S122] = Cell(844.55);
-        e.texts = {{"txtCheckNo", checkNo}, {"txtPayRegular", "961.0"}, {"txtHrsRegular", "50"},
-                   {"txtMemo", "Pay Check"}};
+        e.texts
+            = {{"txtCheckNo", checkNo}, {"txtPayRegular", "961.0"}, {"txtHrsRegular", "50"}, {"txtMemo", "Pay Check"}};
         e.now = QDateTime(QDate(2023, 3, 15), QTime(16, 0, 0));
         return e;
     }
@@ -100,8 +100,9 @@ TEST_F(PaycheckSaverTest, SameEndDayAsksAndOverwriteReplacesOnlyThatPaycheck)
 
     alerts.answer(0); // Cancel
     EXPECT_FALSE(save(entry("2023-03-15", "1003")));
-    ASSERT_EQ(alerts.messages(),
-              QStringList{"The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?"});
+    ASSERT_EQ(
+        alerts.messages(),
+        QStringList{"The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?"});
     EXPECT_EQ(alerts.alerts()[0].informativeText, "Clicking \"Overwirte Check\" will overwrite existing check.");
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Overwrite Check"}));
     EXPECT_EQ(nextNumber(), "1003");
@@ -137,8 +138,9 @@ TEST_F(PaycheckSaverTest, AFailedCopyKeepsTheOverwrittenPaycheckAndTheNumber)
     run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON T105 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     alerts.answer(1);
     EXPECT_FALSE(save(entry("2023-03-15", "1002")));
-    EXPECT_EQ(alerts.messages(), (QStringList{
-        "The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?", "Failed!"}));
+    EXPECT_EQ(alerts.messages(),
+              (QStringList{"The check with ending date 2023-03-15 exists. Do you want to overwrite the existing check?",
+                           "Failed!"}));
     EXPECT_TRUE(alerts.alerts()[1].informativeText.contains("disk full"));
     const DataTable saved = history();
     ASSERT_EQ(saved.rowCount(), 1);
@@ -174,8 +176,8 @@ TEST_F(PaycheckSaverTest, MemoIsStoredWithoutQuotesAndAtMostTwoHundredFiftyChara
 
 struct PayDay {
     const char *name;
-    const char *paid;        // DateSubmitted
-    const char *refusal;     // the refusal's message, or nullptr when the save asks
+    const char *paid;    // DateSubmitted
+    const char *refusal; // the refusal's message, or nullptr when the save asks
 };
 
 void PrintTo(const PayDay &day, std::ostream *out)
@@ -183,7 +185,8 @@ void PrintTo(const PayDay &day, std::ostream *out)
     *out << day.name;
 }
 
-class PaycheckSaverPayYear : public PaycheckSaverTest, public ::testing::WithParamInterface<PayDay> {};
+class PaycheckSaverPayYear : public PaycheckSaverTest, public ::testing::WithParamInterface<PayDay>
+{ };
 
 // The taxes come from the 2023 tables: a paycheck paid in another year is
 // saved only when the user agrees; a year out of all reason is refused.
@@ -199,7 +202,8 @@ TEST_P(PaycheckSaverPayYear, APayDateOutsideTheTablesYearAsksAndAnUnlikelyOneIsR
         EXPECT_EQ(history().rowCount(), 0);
         return;
     }
-    ASSERT_EQ(alerts.messages(), QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
+    ASSERT_EQ(alerts.messages(),
+              QStringList{"The pay date 03/14/2025 is not in 2023, the tax year of the tax tables."});
     EXPECT_EQ(alerts.alerts()[0].buttons, (QStringList{"Cancel", "Save Anyway"}));
     EXPECT_EQ(history().rowCount(), 0);
 

@@ -1,6 +1,6 @@
+#include "paycheck/windows/PaycheckScenes.h"
 #include "paycheck/windows/AddPayCheck.h"
 #include "paycheck/windows/ManualInput.h"
-#include "paycheck/windows/PaycheckScenes.h"
 #include "paycheck/windows/WarningDefer.h"
 #include "platform/Storyboard.h"
 #include "support/CompanyFixture.h"
@@ -11,7 +11,8 @@
 
 namespace {
 
-class PaycheckScenesTest : public CompanyFixture {};
+class PaycheckScenesTest : public CompanyFixture
+{ };
 
 TEST_F(PaycheckScenesTest, EveryWindowIsMadeByItsSceneIdentifier)
 {

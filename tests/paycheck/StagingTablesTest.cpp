@@ -26,9 +26,9 @@ protected:
 TEST_F(StagingTablesTest, WorkingRowsAreTheActiveEmployeesByFirstNameWithTheCaptions)
 {
     addThree();
-    enableDeduction(2, false, true, true);   // 401K: 1 + 4
-    enableDeduction(6, false, false, true);  // Other 1: 1 + 2 + 4
-    enableDeduction(7, true, true, false);   // Other 2: 0
+    enableDeduction(2, false, true, true);  // 401K: 1 + 4
+    enableDeduction(6, false, false, true); // Other 1: 1 + 2 + 4
+    enableDeduction(7, true, true, false);  // Other 2: 0
     run(QStringLiteral("INSERT INTO T108 (SSN, FName) VALUES ('999-99-9999', 'Left over')"));
 
     StagingTables::rebuildWorkingRows(*db);
@@ -39,13 +39,13 @@ TEST_F(StagingTablesTest, WorkingRowsAreTheActiveEmployeesByFirstNameWithTheCapt
     EXPECT_EQ(rows.cell(0, 0).text(), "Ann");
     EXPECT_EQ(rows.cell(1, 0).text(), "Zoe");
     EXPECT_EQ(rows.cell(0, 1).text(), "0.0");
-    EXPECT_EQ(rows.cell(0, 2).text(), "");           // deduction 1 is off
+    EXPECT_EQ(rows.cell(0, 2).text(), ""); // deduction 1 is off
     EXPECT_EQ(rows.cell(0, 3).text(), "401K 5");
     EXPECT_EQ(rows.cell(0, 4).text(), "Other 1 7");
     EXPECT_EQ(rows.cell(0, 5).text(), "Other 2 0");
     EXPECT_EQ(rows.cell(0, 6).text(), "Regular");
     EXPECT_EQ(rows.cell(0, 7).text(), "Vacation");
-    EXPECT_EQ(rows.cell(0, 8).text(), "");           // pay item 1 is off
+    EXPECT_EQ(rows.cell(0, 8).text(), ""); // pay item 1 is off
     EXPECT_EQ(rows.cell(0, 9).text(), "20.0");
 }
 

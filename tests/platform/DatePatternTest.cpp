@@ -20,7 +20,7 @@ struct FormatCase {
 struct ParseCase {
     const char *text;
     const char *pattern;
-    QDateTime expected;   // invalid: the text must not read
+    QDateTime expected; // invalid: the text must not read
 };
 
 } // namespace
@@ -29,7 +29,7 @@ TEST(DatePatternTest, FormatsTheFixedPatterns)
 {
     const FormatCase cases[] = {
         {"yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 15, 20, 31), "2023-03-05 03:20:31"},
-        {"yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 0, 5, 0), "2023-03-05 12:05:00"},    // midnight is hour 12
+        {"yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 0, 5, 0), "2023-03-05 12:05:00"}, // midnight is hour 12
         {"yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 12, 0, 0), "2023-03-05 12:00:00"},
         {"yyyy-MM-dd HH:mm:ss", at(2023, 3, 5, 15, 20, 31), "2023-03-05 15:20:31"},
         {"yyyy'-'MM'-'dd' 'HH':'mm':'ss", at(2023, 12, 31, 0, 0, 9), "2023-12-31 00:00:09"},
@@ -46,13 +46,15 @@ TEST(DatePatternTest, FormatsTheFixedPatterns)
         {"'o''clock' ''", at(2023, 3, 5), "o'clock '"},
     };
     for (const FormatCase &c : cases)
-        EXPECT_EQ(DatePattern::format(c.moment, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected)) << c.pattern;
+        EXPECT_EQ(DatePattern::format(c.moment, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.pattern;
 }
 
 TEST(DatePatternTest, FormatsADateAtMidnightAndNothingForAnInvalidMoment)
 {
     EXPECT_EQ(DatePattern::format(QDateTime(), QStringLiteral("yyyy")), QString());
-    EXPECT_EQ(DatePattern::format(QDate(2023, 7, 4), QStringLiteral("yyyy-MM-dd HH:mm:ss")), QStringLiteral("2023-07-04 00:00:00"));
+    EXPECT_EQ(DatePattern::format(QDate(2023, 7, 4), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+              QStringLiteral("2023-07-04 00:00:00"));
 }
 
 TEST(DatePatternTest, ParsesByField)
@@ -63,10 +65,10 @@ TEST(DatePatternTest, ParsesByField)
         {"03/05/2023", "MM/dd/yyyy", at(2023, 3, 5)},
         {"12/31/2023", "M/d/yyyy", at(2023, 12, 31)},
         {"20230305", "yyyyMMdd", at(2023, 3, 5)},
-        {"2023305", "yyyyMMdd", invalid},                   // abutting fields take their full width
+        {"2023305", "yyyyMMdd", invalid}, // abutting fields take their full width
         {"2023-03-05 15:20:31", "yyyy-MM-dd HH:mm:ss", at(2023, 3, 5, 15, 20, 31)},
         {"2023-03-05 03:20:31", "yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 3, 20, 31)},
-        {"2023-03-05 12:20:31", "yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 0, 20, 31)},  // 12 without marker: after midnight
+        {"2023-03-05 12:20:31", "yyyy-MM-dd hh:mm:ss", at(2023, 3, 5, 0, 20, 31)}, // 12 without marker: after midnight
         {"2023-03-05 15:20:31", "yyyy-MM-dd hh:mm:ss", invalid},
         {"2023-12-31 12:59:59", "yyyy-MM-dd hh:mm:ss", at(2023, 12, 31, 0, 59, 59)},
         {"2023-03-05 15:20:31", "yyyy'-'MM'-'dd' 'HH':'mm':'ss", at(2023, 3, 5, 15, 20, 31)},
@@ -74,9 +76,9 @@ TEST(DatePatternTest, ParsesByField)
         {"12:07 am", "h:mm a", at(1970, 1, 1, 0, 7)},
         {"March 5, 2023", "MMMM d, yyyy", at(2023, 3, 5)},
         {"2023", "yyyy", at(2023, 1, 1)},
-        {"2/30/2023", "MM/dd/yyyy", invalid},               // no such day
+        {"2/30/2023", "MM/dd/yyyy", invalid}, // no such day
         {"13/1/2023", "MM/dd/yyyy", invalid},
-        {"3/5/2023 ", "MM/dd/yyyy", invalid},               // the whole text must match
+        {"3/5/2023 ", "MM/dd/yyyy", invalid}, // the whole text must match
         {"3-5-2023", "MM/dd/yyyy", invalid},
         {"", "MM/dd/yyyy", invalid},
         {"2023-03-05 25:00:00", "yyyy-MM-dd HH:mm:ss", invalid},
@@ -115,8 +117,8 @@ TEST(DatePatternTest, StoredTextsReadToTheirMomentDayAndDayPart)
 {
     struct Case {
         const char *text;
-        QDateTime moment;   // invalid: parseStored does not read it
-        QDate date;         // invalid: storedDate does not read it
+        QDateTime moment; // invalid: parseStored does not read it
+        QDate date;       // invalid: storedDate does not read it
         const char *day;
     };
     const Case cases[] = {

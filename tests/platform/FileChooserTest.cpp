@@ -17,8 +17,14 @@ namespace {
 class AnsweringChooser : public FileChooser
 {
 public:
-    QString chooseFileToOpen(const FilePanelOptions &options) override { return options.directory + QStringLiteral("/open.dat"); }
-    QString chooseFileToSave(const FilePanelOptions &options) override { return options.directory + QLatin1Char('/') + options.proposedName; }
+    QString chooseFileToOpen(const FilePanelOptions &options) override
+    {
+        return options.directory + QStringLiteral("/open.dat");
+    }
+    QString chooseFileToSave(const FilePanelOptions &options) override
+    {
+        return options.directory + QLatin1Char('/') + options.proposedName;
+    }
 };
 
 } // namespace
@@ -26,7 +32,8 @@ public:
 TEST(FileChooserTest, WithoutAnInstalledChooserEveryPanelIsCancelled)
 {
     CapturedConsole console;
-    const FilePanelOptions options{QStringLiteral("Choose the database you want to restore"), QStringLiteral("/tmp"), {}, {QStringLiteral("dat")}};
+    const FilePanelOptions options{
+        QStringLiteral("Choose the database you want to restore"), QStringLiteral("/tmp"), {}, {QStringLiteral("dat")}};
     EXPECT_EQ(FileChooser::current().chooseFileToOpen(options), QString());
     EXPECT_EQ(FileChooser::current().chooseFileToSave(options), QString());
     EXPECT_EQ(console.lines.size(), 2);
@@ -35,8 +42,12 @@ TEST(FileChooserTest, WithoutAnInstalledChooserEveryPanelIsCancelled)
 TEST(FileChooserTest, TheInstalledChooserAnswersUntilReplaced)
 {
     auto previous = FileChooser::install(std::make_unique<AnsweringChooser>());
-    const FilePanelOptions options{QStringLiteral("Back up"), QStringLiteral("/home/u/Documents"), QStringLiteral("CompanyBK12-20-2026.dat"), {QStringLiteral("dat")}};
-    EXPECT_EQ(FileChooser::current().chooseFileToSave(options), QStringLiteral("/home/u/Documents/CompanyBK12-20-2026.dat"));
+    const FilePanelOptions options{QStringLiteral("Back up"),
+                                   QStringLiteral("/home/u/Documents"),
+                                   QStringLiteral("CompanyBK12-20-2026.dat"),
+                                   {QStringLiteral("dat")}};
+    EXPECT_EQ(FileChooser::current().chooseFileToSave(options),
+              QStringLiteral("/home/u/Documents/CompanyBK12-20-2026.dat"));
     FileChooser::install(std::move(previous));
     CapturedConsole console;
     EXPECT_EQ(FileChooser::current().chooseFileToOpen(options), QString());
@@ -77,8 +88,8 @@ TEST(FileChooserTest, TheRealSavePanelAppendsTheTypeToATypedName)
         name->setText(QStringLiteral("Acme.IncBK12-26-2026"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const FilePanelOptions options{QStringLiteral("Back up"), folder.path(), QStringLiteral("Acme.IncBK12-26-2026"),
-                                   {QStringLiteral("dat")}};
+    const FilePanelOptions options{
+        QStringLiteral("Back up"), folder.path(), QStringLiteral("Acme.IncBK12-26-2026"), {QStringLiteral("dat")}};
     EXPECT_EQ(chooser.chooseFileToSave(options), folder.path() + QStringLiteral("/Acme.IncBK12-26-2026.dat"));
 }
 
@@ -100,7 +111,10 @@ TEST(FileChooserTest, APanelOpensInItsFolderTheLastChosenOrTheDocumentsFolder)
         {"the folder last chosen", {}, QStringLiteral("/srv/last"), proposed, QStringLiteral("/srv/last/") + proposed},
         {"the documents folder", {}, {}, proposed, home.documents() + QLatin1Char('/') + proposed},
         {"the documents folder, no name", {}, {}, {}, home.documents()},
-        {"a relative folder made absolute", QStringLiteral("pay"), {}, proposed,
+        {"a relative folder made absolute",
+         QStringLiteral("pay"),
+         {},
+         proposed,
          QDir::current().absoluteFilePath(QStringLiteral("pay/") + proposed)},
     };
     for (const auto &c : cases) {
@@ -133,12 +147,15 @@ TEST(FileChooserTest, TheRealPanelsStartInTheDocumentsFolderThenWhereTheLastFile
             QTest::keyClick(name, Qt::Key_Return);
         });
     };
-    const FilePanelOptions exportList{QStringLiteral("Export the employee list"), {},
-                                      QStringLiteral("Employee12-26-2026.csv"), {QStringLiteral("csv")}};
+    const FilePanelOptions exportList{QStringLiteral("Export the employee list"),
+                                      {},
+                                      QStringLiteral("Employee12-26-2026.csv"),
+                                      {QStringLiteral("csv")}};
     answer(elsewhere.path() + QStringLiteral("/list.csv"));
     EXPECT_EQ(chooser.chooseFileToSave(exportList), elsewhere.path() + QStringLiteral("/list.csv"));
     answer(QStringLiteral("again.csv"));
     EXPECT_EQ(chooser.chooseFileToSave(exportList), elsewhere.path() + QStringLiteral("/again.csv"));
-    EXPECT_EQ(startedIn, (QStringList{home.documents(), QStringLiteral("Employee12-26-2026.csv"), elsewhere.path(),
-                                      QStringLiteral("Employee12-26-2026.csv")}));
+    EXPECT_EQ(startedIn,
+              (QStringList{home.documents(), QStringLiteral("Employee12-26-2026.csv"), elsewhere.path(),
+                           QStringLiteral("Employee12-26-2026.csv")}));
 }

@@ -28,7 +28,8 @@ TEST(NotificationCenterTest, PostWithoutObjectDeliversAnInvalidVariant)
     NotificationCenter center;
     QObject receiver;
     bool valid = true;
-    center.observe(QStringLiteral("updatePayCheckList"), &receiver, [&](const QVariant &object) { valid = object.isValid(); });
+    center.observe(QStringLiteral("updatePayCheckList"), &receiver,
+                   [&](const QVariant &object) { valid = object.isValid(); });
     center.post(QStringLiteral("updatePayCheckList"));
     EXPECT_FALSE(valid);
 }

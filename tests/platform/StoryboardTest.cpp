@@ -57,7 +57,8 @@ TEST_F(StoryboardTest, UnknownSceneGivesNullAndOneConsoleLine)
     EXPECT_EQ(Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Nowhere")), nullptr);
     EXPECT_EQ(console.lines.size(), 1);
     // The same scene name under another storyboard is another scene.
-    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QWidget(p); });
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                              [](QWidget *p) { return new QWidget(p); });
     EXPECT_EQ(Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("Id_View_Tools")), nullptr);
 }
 
@@ -65,12 +66,14 @@ TEST_F(StoryboardTest, ReplacingAFactoryHandsBackTheOneBefore)
 {
     EXPECT_FALSE(Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
                                            [](QWidget *p) { return new QLabel(QStringLiteral("real"), p); }));
-    const Storyboard::Factory real = Storyboard::registerScene(
-        QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QLabel(QStringLiteral("stand-in"), p); });
+    const Storyboard::Factory real
+        = Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                                    [](QWidget *p) { return new QLabel(QStringLiteral("stand-in"), p); });
     ASSERT_TRUE(real);
     Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), real);
     QWidget parent;
-    auto *page = qobject_cast<QLabel *>(Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), &parent));
+    auto *page = qobject_cast<QLabel *>(
+        Storyboard::instantiate(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), &parent));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), QStringLiteral("real"));
 }
@@ -120,7 +123,8 @@ TEST_F(StoryboardTest, RunModalWindowOpensNothingForAMissingSceneOrAPage)
     int runs = 0;
     ModalRunner::install([&](QDialog &) { return ++runs; });
     EXPECT_EQ(runModalWindow(QStringLiteral("Main"), QStringLiteral("Id_window_about")), -1);
-    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QWidget(p); });
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                              [](QWidget *p) { return new QWidget(p); });
     EXPECT_EQ(runModalWindow(QStringLiteral("Views"), QStringLiteral("Id_View_Tools")), -1);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(console.lines.size(), 2);
@@ -180,9 +184,12 @@ TEST_F(StoryboardTest, ConfiguredRunByPropertiesReachesAWindowOfAnotherSubsystem
 
 TEST_F(StoryboardTest, ScenesListsEveryRegisteredSceneByStoryboardAndIdentifier)
 {
-    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"), [](QWidget *p) { return new QWidget(p); });
-    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"), [](QWidget *p) { return new QDialog(p); });
-    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"), [](QWidget *p) { return new QDialog(p); });
+    Storyboard::registerScene(QStringLiteral("Views"), QStringLiteral("Id_View_Tools"),
+                              [](QWidget *p) { return new QWidget(p); });
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),
+                              [](QWidget *p) { return new QDialog(p); });
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"),
+                              [](QWidget *p) { return new QDialog(p); });
     Storyboard::unregisterScene(QStringLiteral("Main"), QStringLiteral("Id_Window_Exit"));
 
     QStringList listed;
@@ -217,9 +224,9 @@ TEST_F(StoryboardTest, AWindowRunsAtTheSizeItAsksForWithinTheScreen)
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     ASSERT_EQ(screen, QSize(1366, 768));
     const std::pair<QSize, bool> cases[] = {
-        {{572, 1094}, false},  // taller than the screen
-        {{1600, 500}, false},  // wider
-        {{600, 400}, true},    // fits
+        {{572, 1094}, false}, // taller than the screen
+        {{1600, 500}, false}, // wider
+        {{600, 400}, true},   // fits
     };
     for (const auto &[wanted, fits] : cases) {
         Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Id_window_about"),

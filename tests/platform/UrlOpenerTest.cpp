@@ -15,10 +15,12 @@ protected:
 
 TEST_F(UrlOpenerTest, OpensAPageOfTheSiteUnchanged)
 {
-    const QString address = UrlOpener::siteBaseAddress() + QStringLiteral("/mac_payroll_software/VersionChecker.asp?ver=1.2");
+    const QString address
+        = UrlOpener::siteBaseAddress() + QStringLiteral("/mac_payroll_software/VersionChecker.asp?ver=1.2");
     UrlOpener::openAddress(address);
     ASSERT_EQ(pages.addresses().size(), 1);
-    EXPECT_EQ(pages.addresses().first(), QStringLiteral("https://www.brindleway.example/mac_payroll_software/VersionChecker.asp?ver=1.2"));
+    EXPECT_EQ(pages.addresses().first(),
+              QStringLiteral("https://www.brindleway.example/mac_payroll_software/VersionChecker.asp?ver=1.2"));
 }
 
 TEST_F(UrlOpenerTest, NothingOpensForATextThatIsNoAbsoluteAddress)

@@ -17,13 +17,13 @@ QFont courier12()
 // Liberation Mono's advance: 1229 of 2048 units to the em.
 constexpr double monoAdvance = 1229.0 / 2048.0;
 
-}  // namespace
+} // namespace
 
 TEST(PageLabelTest, TextIsMeasuredByDesignMetricsNotByAPixelGrid)
 {
     EXPECT_NEAR(TextMeasure::width(courier12(), QStringLiteral("0123456789")), 10 * 12 * monoAdvance, 0.001);
     EXPECT_NEAR(TextMeasure::width(PrintFonts::font(QStringLiteral("Courier New"), 7), QStringLiteral("0123456789")),
-        10 * 7 * monoAdvance, 0.001);
+                10 * 7 * monoAdvance, 0.001);
     // What a 72-dpi font engine gives with hinting differs: the rule does not ask it.
     QFont hinted(QStringLiteral("Courier New"));
     hinted.setPointSizeF(7);
@@ -78,13 +78,12 @@ TEST(PageLabelTest, FitTextWrapsToTheWidthAndTakesTheHeightOfTheLinesAtXZero)
 TEST(PageLabelTest, ALineLongerThanItsRoomIsCutToItAndEndsInThreeDots)
 {
     const qreal advance = 12 * monoAdvance;
-    const struct
-    {
+    const struct {
         const char *text;
         qreal room;
         const char *drawn;
     } cases[] = {
-        {"Quarter 4 payback", 12 * advance, "Quarter 4..."},   // the blank before the cut is dropped
+        {"Quarter 4 payback", 12 * advance, "Quarter 4..."}, // the blank before the cut is dropped
         {"Quarter 4 payback", 17 * advance, "Quarter 4 payback"},
         {"Quarter 4 payback", 3 * advance, "..."},
         {"Quarter 4 payback", 2 * advance, ""},

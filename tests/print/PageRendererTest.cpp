@@ -54,16 +54,16 @@ PageBox &addBox(PageGroup &group, const QRectF &frame)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PageRendererTest, ItemsStandOnTheBottomLeftOriginAtEveryResolution)
 {
     PageScene scene(QSizeF(100, 80));
-    addBox(scene.root(), QRectF(10, 20, 30, 10));  // y 20 to 30 from the bottom: rows 50 to 60 from the top
+    addBox(scene.root(), QRectF(10, 20, 30, 10)); // y 20 to 30 from the bottom: rows 50 to 60 from the top
 
-    for (const int dotsPerPoint : { 1, 3 }) {
+    for (const int dotsPerPoint : {1, 3}) {
         EXPECT_EQ(inkBounds(render(scene, dotsPerPoint)),
-            QRect(10 * dotsPerPoint, 50 * dotsPerPoint, 30 * dotsPerPoint, 10 * dotsPerPoint))
+                  QRect(10 * dotsPerPoint, 50 * dotsPerPoint, 30 * dotsPerPoint, 10 * dotsPerPoint))
             << dotsPerPoint;
     }
 }
@@ -73,7 +73,7 @@ TEST(PageRendererTest, GroupsPlaceTheirChildrenAndClipThemAndHiddenItemsAreNotDr
     PageScene scene(QSizeF(100, 100));
     auto &group = scene.make<PageGroup>();
     group.frame = QRectF(50, 50, 20, 20);
-    addBox(group, QRectF(10, 10, 40, 40));  // reaches past the group's top-right corner
+    addBox(group, QRectF(10, 10, 40, 40)); // reaches past the group's top-right corner
     addBox(scene.root(), QRectF(0, 0, 10, 10)).hidden = true;
 
     EXPECT_EQ(inkBounds(render(scene)), QRect(60, 30, 10, 10));
@@ -122,15 +122,15 @@ TEST(PageRendererTest, ASolidSegmentAfterADashedOneIsDrawnSolid)
     auto &rules = scene.make<DrawLine>();
     rules.frame = QRectF(0, 0, 60, 40);
     // A dashed rule near the bottom, then a solid one near the top.
-    rules.lines = { Line { 1.0f, true, QPointF(5, 4.5), QPointF(55, 4.5) },
-        Line { 2.0f, false, QPointF(5, 35), QPointF(55, 35) } };
+    rules.lines
+        = {Line{1.0f, true, QPointF(5, 4.5), QPointF(55, 4.5)}, Line{2.0f, false, QPointF(5, 35), QPointF(55, 35)}};
     const QImage image = render(scene);
 
     int solidDark = 0;
     int dashedDark = 0;
     for (int x = 10; x < 50; ++x) {
-        solidDark += isDark(image, x, 40 - 35) ? 1 : 0;  // y 35 from the bottom is row 5
-        dashedDark += isDark(image, x, 35) ? 1 : 0;      // y 4.5 from the bottom fills row 35
+        solidDark += isDark(image, x, 40 - 35) ? 1 : 0; // y 35 from the bottom is row 5
+        dashedDark += isDark(image, x, 35) ? 1 : 0;     // y 4.5 from the bottom fills row 35
     }
     EXPECT_EQ(solidDark, 40);
     EXPECT_GT(dashedDark, 0);
@@ -146,10 +146,10 @@ TEST(PageRendererTest, AnImageShrinksToFitCentredOrFillsItsFrame)
     image.image = dark;
     image.frame = QRectF(0, 0, 100, 100);
 
-    EXPECT_EQ(inkBounds(render(scene)), QRect(40, 40, 20, 20));  // one pixel a point, never enlarged
+    EXPECT_EQ(inkBounds(render(scene)), QRect(40, 40, 20, 20)); // one pixel a point, never enlarged
 
     image.frame = QRectF(0, 0, 10, 100);
-    EXPECT_EQ(inkBounds(render(scene)), QRect(0, 45, 10, 10));  // shrunk, its proportions kept
+    EXPECT_EQ(inkBounds(render(scene)), QRect(0, 45, 10, 10)); // shrunk, its proportions kept
 
     image.scaling = PageImage::Scaling::Fill;
     image.crop = QRectF(0, 0, 10, 10);
@@ -170,18 +170,18 @@ TEST(PageRendererTest, ACroppedImageShowsOnlyItsPart)
 
     image.crop = QRectF(10, 0, 10, 10);
     EXPECT_EQ(inkBounds(render(scene)), QRect());
-    image.crop = QRectF(5, 0, 10, 10);  // the black half's right half, then white
+    image.crop = QRectF(5, 0, 10, 10); // the black half's right half, then white
     EXPECT_EQ(inkBounds(render(scene)), QRect(20, 30, 20, 40));
 }
 
 TEST(PageRendererTest, AVisiblePartDrawsTheItemsThatReachIntoItAndNoOthers)
 {
     PageScene scene(QSizeF(100, 100));
-    addBox(scene.root(), QRectF(10, 80, 10, 10));  // 10 to 20 below the top
-    addBox(scene.root(), QRectF(10, 10, 10, 10));  // 80 to 90 below the top
+    addBox(scene.root(), QRectF(10, 80, 10, 10)); // 10 to 20 below the top
+    addBox(scene.root(), QRectF(10, 10, 10, 10)); // 80 to 90 below the top
     auto &rule = scene.make<DrawLine>();
     rule.frame = QRectF(50, 80, 10, 10);
-    rule.lines.push_back(Line{2.0f, false, QPointF(5, 0), QPointF(5, -40)});  // down to 60 below the top
+    rule.lines.push_back(Line{2.0f, false, QPointF(5, 0), QPointF(5, -40)}); // down to 60 below the top
 
     const QImage lower = render(scene, 1, QRectF(0, 50, 100, 50));
     const QImage all = render(scene);
@@ -190,6 +190,6 @@ TEST(PageRendererTest, AVisiblePartDrawsTheItemsThatReachIntoItAndNoOthers)
     EXPECT_TRUE(isDark(all, 15, 15));
     for (const QImage &image : {lower, all}) {
         EXPECT_TRUE(isDark(image, 15, 85));
-        EXPECT_TRUE(isDark(image, 55, 55));  // the rule's frame is above the part, its segment reaches into it
+        EXPECT_TRUE(isDark(image, 55, 55)); // the rule's frame is above the part, its segment reaches into it
     }
 }

@@ -11,17 +11,15 @@
 
 namespace {
 
-struct TwinCase
-{
+struct TwinCase {
     const char *family;
     const char *twin;
 };
 
 class PrintFontsTwinTest : public ::testing::TestWithParam<TwinCase>
-{
-};
+{ };
 
-}  // namespace
+} // namespace
 
 TEST_P(PrintFontsTwinTest, TheFormsFamiliesDrawInTheirLiberationTwins)
 {
@@ -39,11 +37,12 @@ TEST_P(PrintFontsTwinTest, TheFormsFamiliesDrawInTheirLiberationTwins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PrintFontsTwinTest,
-    ::testing::Values(TwinCase { "Arial", "Liberation Sans" }, TwinCase { "Times New Roman", "Liberation Serif" },
-        TwinCase { "Courier New", "Liberation Mono" }),
-    [](const ::testing::TestParamInfo<TwinCase> &testCase) {
-        return QString::fromLatin1(testCase.param.family).remove(QLatin1Char(' ')).toStdString();
-    });
+                         ::testing::Values(TwinCase{"Arial", "Liberation Sans"},
+                                           TwinCase{"Times New Roman", "Liberation Serif"},
+                                           TwinCase{"Courier New", "Liberation Mono"}),
+                         [](const ::testing::TestParamInfo<TwinCase> &testCase) {
+                             return QString::fromLatin1(testCase.param.family).remove(QLatin1Char(' ')).toStdString();
+                         });
 
 TEST(PrintFontsTest, AMissingFamilyPrintsOneConsoleLineAndDrawsInTheVisibleFallback)
 {
@@ -52,8 +51,8 @@ TEST(PrintFontsTest, AMissingFamilyPrintsOneConsoleLineAndDrawsInTheVisibleFallb
     const QFont second = PrintFonts::font(QStringLiteral("Nonesuch Grotesk"), 14, FontTrait::Italic);
 
     EXPECT_FALSE(PrintFonts::hasFamily(QStringLiteral("Nonesuch Grotesk")));
-    EXPECT_EQ(
-        console.lines, QStringList { QStringLiteral("Font not found: Nonesuch Grotesk; printing in Liberation Mono") });
+    EXPECT_EQ(console.lines,
+              QStringList{QStringLiteral("Font not found: Nonesuch Grotesk; printing in Liberation Mono")});
     EXPECT_EQ(first.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(second.pointSizeF(), 14);
     EXPECT_TRUE(second.italic());
@@ -94,12 +93,12 @@ QRect inkBounds(const QImage &image)
     return bounds;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PrintFontsTest, TheMicrFontIsBuiltAndAnswersToBothNames)
 {
     CapturedConsole console;
-    for (const char *name : { PrintFonts::micrFamily, PrintFonts::micrFamilyUpper }) {
+    for (const char *name : {PrintFonts::micrFamily, PrintFonts::micrFamilyUpper}) {
         EXPECT_TRUE(PrintFonts::hasFamily(QLatin1String(name))) << name;
         EXPECT_EQ(QFontInfo(PrintFonts::font(QLatin1String(name), 12)).family(), QStringLiteral("MICRCheck")) << name;
     }

@@ -21,7 +21,7 @@ PageScene pageWithHeading(const PrintInfo &info, const QString &heading, qreal h
     return page;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PrintRunTest, EachPageGoesOnASheetOfThePaperThePrinterGives)
 {
@@ -37,7 +37,7 @@ TEST(PrintRunTest, EachPageGoesOnASheetOfThePaperThePrinterGives)
 
     EXPECT_TRUE(printed);
     EXPECT_EQ(given.paperSize, QSizeF(612, 792));
-    EXPECT_EQ(given.imageablePageBounds, QRectF(0, 0, 612, 792));  // a PDF has no hardware margins
+    EXPECT_EQ(given.imageablePageBounds, QRectF(0, 0, 612, 792)); // a PDF has no hardware margins
     EXPECT_EQ(pdfPageCount(pdf.path()), 2);
     EXPECT_EQ(pdfPageSize(pdf.path()), QSizeF(612, 792));
     const QStringList sheets = pdfText(pdf.path()).split(QLatin1Char('\f'));
@@ -64,8 +64,8 @@ TEST(PrintRunTest, ThePanelOpensOnUsLetterWhateverThePrintersOwnDefault)
 {
     PrintToPdf pdf(testOutputPath(QStringLiteral("print-run-proposed.pdf")));
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        PrintRun::run(nullptr, [](const PrintInfo &) { return std::vector<PageScene>{}; }, SheetFit::ActualSize,
-                      orientation);
+        PrintRun::run(
+            nullptr, [](const PrintInfo &) { return std::vector<PageScene>{}; }, SheetFit::ActualSize, orientation);
         EXPECT_EQ(pdf.proposedPaper().id(), QPageSize::Letter) << pdf.proposedPaper().name().toStdString();
         EXPECT_EQ(pdf.proposedOrientation(), orientation);
     }
@@ -78,7 +78,7 @@ TEST(PrintRunTest, CancelPrintsNothingAndMakesNoPages)
     bool pagesMade = false;
     const bool printed = PrintRun::run(nullptr, [&pagesMade](const PrintInfo &) {
         pagesMade = true;
-        return std::vector<PageScene> {};
+        return std::vector<PageScene>{};
     });
 
     EXPECT_FALSE(printed);
@@ -93,9 +93,9 @@ TEST(PrintRunTest, APageTallerThanTheSheetIsSlicedFromItsTop)
     PrintRun::run(nullptr, [](const PrintInfo &info) {
         const qreal sheet = info.imageablePageBounds.height();
         PageScene report = pageWithHeading(info, QStringLiteral("Report top"), 2.5 * sheet);
-        for (const int k : { 1, 2 }) {
-            auto &label = report.make<PageLabel>(
-                QStringLiteral("Sheet %1 top").arg(k + 1), PrintFonts::font(QStringLiteral("Arial"), 14));
+        for (const int k : {1, 2}) {
+            auto &label = report.make<PageLabel>(QStringLiteral("Sheet %1 top").arg(k + 1),
+                                                 PrintFonts::font(QStringLiteral("Arial"), 14));
             label.sizeToFit();
             label.setOrigin(36, report.height() - k * sheet - 36 - label.height());
         }

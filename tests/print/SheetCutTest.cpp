@@ -31,7 +31,7 @@ QStringList placed(const PageScene &sheet)
     return items;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SheetCutTest, EachSheetHoldsOnlyTheItemsThatFallOnItAtTheirPlacesAndInTheirOrder)
 {
@@ -96,7 +96,7 @@ TEST(SheetCutTest, SegmentsGoWhereTheyAreDrawnEvenOutsideTheirFrame)
     PageScene page(QSizeF(200, 200));
     auto &rule = page.make<DrawLine>();
     rule.identifier = QStringLiteral("rule");
-    rule.frame = QRectF(0, 150, 200, 10); // 40 to 50 below the top
+    rule.frame = QRectF(0, 150, 200, 10);                                     // 40 to 50 below the top
     rule.lines.push_back(Line{1.0f, false, QPointF(0, 0), QPointF(0, -120)}); // down to 170 below the top
 
     const std::vector<PageScene> sheets = SheetCut::cut(std::move(page), sheetHeight);

@@ -5,16 +5,19 @@
 namespace {
 
 class DeferredSocialSecurityTest : public ReportFixture
-{
-};
+{ };
 
 TEST_F(DeferredSocialSecurityTest, ListsDeferralsAndPaybacksWithEachQuartersPayback)
 {
-    const struct { const char *date; int checkNo; double amount; } deferrals[] = {
-        {"2020-08-28 00:00:00", 501, 5},     // before the deferral: not listed
+    const struct {
+        const char *date;
+        int checkNo;
+        double amount;
+    } deferrals[] = {
+        {"2020-08-28 00:00:00", 501, 5}, // before the deferral: not listed
         {"2020-10-09 00:00:00", 502, 25},
         {"2021-02-05 00:00:00", 503, -25},
-        {"2021-04-01 00:00:00", 504, -10},   // the second quarter's first midnight
+        {"2021-04-01 00:00:00", 504, -10}, // the second quarter's first midnight
     };
     for (const auto &deferral : deferrals) {
         addPaycheck(carl(QString::fromLatin1(deferral.date), deferral.checkNo));

@@ -79,7 +79,7 @@ TEST_F(EmployeeDetailTest, TotalsOnlyTheEnabledDeductions)
     run(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID IN (1, 3)"));
     StoredPaycheck deducted = ann(QStringLiteral("2023-03-30 00:00:00"), 2001);
     deducted.deductions[0] = 50;
-    deducted.deductions[1] = 30;   // 401K stays disabled
+    deducted.deductions[1] = 30; // 401K stays disabled
     deducted.deductions[2] = 20;
     addPaycheck(deducted);
     const EmployeeDetail detail = EmployeeDetail::read(*db, firstQuarter, std::nullopt);

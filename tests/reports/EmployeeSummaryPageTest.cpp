@@ -29,8 +29,7 @@ void printToPdf(const EmployeeSummary &summary, const QString &path)
 }
 
 class EmployeeSummaryPageTest : public ReportFixture
-{
-};
+{ };
 
 TEST_F(EmployeeSummaryPageTest, ShowsTheQuarterOnOnePage)
 {
@@ -41,7 +40,7 @@ TEST_F(EmployeeSummaryPageTest, ShowsTheQuarterOnOnePage)
     for (const char *text : {"\"$9,600.00\"", "\"$7,905.60\"", "\"$15,000.00\"", "\"$11,902.50\"", "\"$24,600.00\"",
                              "\"$19,808.10\"", "\"$147.60\"", "\"$664.20\"", "\"2023-01-01 - 2023-03-31\""})
         EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
-    EXPECT_EQ(page.find(ReportFrame::pageNumber), nullptr);   // the screen's page has no sheets
+    EXPECT_EQ(page.find(ReportFrame::pageNumber), nullptr); // the screen's page has no sheets
 
     const QString path = testOutputPath(QStringLiteral("employee-summary.pdf"));
     printToPdf(summary, path);
@@ -122,7 +121,7 @@ TEST_F(EmployeeSummaryPageTest, TwoHundredSheetsEachHoldOnlyTheirOwnRowsUnderThe
     QStringList listed;
     for (const EmployeeSummary::Line &line : summary.lines)
         listed.append(line.ssn);
-    EXPECT_EQ(everyRow, listed);   // every row once, in the order of the lines
+    EXPECT_EQ(everyRow, listed); // every row once, in the order of the lines
 
     const QString path = testOutputPath(QStringLiteral("employee-summary-two-hundred-sheets.pdf"));
     QPdfWriter writer(path);

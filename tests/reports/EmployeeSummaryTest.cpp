@@ -8,8 +8,7 @@ namespace {
 const ReportPeriod firstQuarter{QDate(2023, 1, 1), QDate(2023, 3, 31)};
 
 class EmployeeSummaryTest : public ReportFixture
-{
-};
+{ };
 
 TEST_F(EmployeeSummaryTest, SumsEachEmployeesQuarterAndTheGrandTotal)
 {

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(EmployeeTotalsTest, SumsOneEmployeesYear)
 {
-    addPaycheck(ann(QStringLiteral("2022-12-30 00:00:00"), 900));   // another year
+    addPaycheck(ann(QStringLiteral("2022-12-30 00:00:00"), 900)); // another year
     const EmployeeTotals totals = yearOf(QStringLiteral("111-11-1111"), 2023);
     EXPECT_DOUBLE_EQ(totals.hourlyPay, 9600.00);
     EXPECT_EQ(totals.salary, 0.0);

@@ -7,8 +7,7 @@ namespace {
 const ReportPeriod firstQuarter{QDate(2023, 1, 1), QDate(2023, 3, 31)};
 
 class EmployeeWorkHoursTest : public ReportFixture
-{
-};
+{ };
 
 TEST_F(EmployeeWorkHoursTest, SumsPayAndHoursWithARunningTotal)
 {

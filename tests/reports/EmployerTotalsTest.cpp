@@ -16,7 +16,7 @@ protected:
         ReportFixture::SetUp();
         StoredPaycheck tipped = ann(QStringLiteral("2023-03-30 00:00:00"), 2001);
         tipped.hourlyPay = 0;
-        tipped.payItems[2] = 200;   // tips, with social security wages of 200
+        tipped.payItems[2] = 200; // tips, with social security wages of 200
         tipped.federalTax = tipped.socialSecurity = tipped.medicare = tipped.stateTax = tipped.futa = tipped.suta = 0;
         addPaycheck(tipped);
     }

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(PaidTimeOffTest, ListsPaycheckAccrualsAndEveryJournalEntryByDate)
 {
-    const PaidTimeOff report = PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::PaidTimeOff);
+    const PaidTimeOff report
+        = PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::PaidTimeOff);
     ASSERT_EQ(report.lines.size(), 9u);
     EXPECT_EQ(report.lines[0].description, QStringLiteral("Accrual"));
     EXPECT_EQ(report.lines[0].date, QStringLiteral("2023-01-13 00:00:00"));
@@ -46,8 +47,8 @@ TEST_F(PaidTimeOffTest, AJournalEntryNamesTheEmployeeAsTheirPaychecksDo)
         run(QStringLiteral("INSERT INTO AccrualTimeJournal (SSN, EmployeeName, Type, TypeDesc, Hours, Date) "
                            "VALUES ('111-11-1111', ?, '1', 'PTO', 8, '2023-02-01 00:00:00')"),
             {QString::fromLatin1(stored)});
-    const PaidTimeOff report =
-        PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::PaidTimeOff);
+    const PaidTimeOff report
+        = PaidTimeOff::read(*db, QStringLiteral("111-11-1111"), 2023, PaidTimeOff::Kind::PaidTimeOff);
     QStringList names;
     for (const PaidTimeOff::Line &line : report.lines)
         names.append(line.name);

@@ -37,10 +37,11 @@ TEST_F(PayrollExportTest, WritesTheHeaderAndOneLinePerPaycheckByDateAndName)
     ASSERT_EQ(file.size(), 13);
     EXPECT_EQ(file[0], templateHeader);
     EXPECT_EQ(fields(file[0]).size(), 35);
-    EXPECT_EQ(file[1], QStringLiteral("2022-12-31,2023-01-13,2023-01-13,Ann M Baker, 111-11-1111, 1001,0.00,1600.00,"
-                                      "80.0,0.00,0.0,0.00,0.0,0.00,0.0,1600.00,0.00,120.00,99.20,23.20,40.00,0.00,"
-                                      "0.00,0.00,282.40,1317.60,1600.00,1600.00,1600.00,1600.00,0.0,99.20,23.20,9.60,"
-                                      "43.20"));
+    EXPECT_EQ(file[1],
+              QStringLiteral("2022-12-31,2023-01-13,2023-01-13,Ann M Baker, 111-11-1111, 1001,0.00,1600.00,"
+                             "80.0,0.00,0.0,0.00,0.0,0.00,0.0,1600.00,0.00,120.00,99.20,23.20,40.00,0.00,"
+                             "0.00,0.00,282.40,1317.60,1600.00,1600.00,1600.00,1600.00,0.0,99.20,23.20,9.60,"
+                             "43.20"));
     // No middle initial: two blanks between the names.
     EXPECT_TRUE(file[2].contains(QStringLiteral(",Carl  Diaz, 222-22-2222, 1002,2500.00,")));
 }
@@ -48,9 +49,9 @@ TEST_F(PayrollExportTest, WritesTheHeaderAndOneLinePerPaycheckByDateAndName)
 TEST_F(PayrollExportTest, TotalTaxCountsTheAdditionalWithholdingOnce)
 {
     StoredPaycheck extra = ann(QStringLiteral("2023-03-30 00:00:00"), 2001);
-    extra.federalTax = 130;   // 10.00 of it additional
+    extra.federalTax = 130; // 10.00 of it additional
     extra.extraFederal = 10;
-    extra.stateTax = 45;      // 5.00 of it additional
+    extra.stateTax = 45; // 5.00 of it additional
     extra.extraState = 5;
     extra.deductions[0] = 25;
     addPaycheck(extra);
@@ -61,7 +62,7 @@ TEST_F(PayrollExportTest, TotalTaxCountsTheAdditionalWithholdingOnce)
     for (qsizetype i = 1; i < file.size(); ++i) {
         const QStringList line = fields(file[i]);
         const double net = line[column("Payment Total")].toDouble() - line[column("Deduction Total")].toDouble()
-                           - line[column("Total Tax")].toDouble();
+            - line[column("Total Tax")].toDouble();
         EXPECT_NEAR(net, line[column("Net Pay")].toDouble(), 0.001) << file[i].toStdString();
     }
     EXPECT_EQ(fields(file.last())[column("Total Tax")], QStringLiteral("297.40"));
@@ -126,9 +127,9 @@ TEST_F(PayrollExportTest, EnabledPayItemsAndDeductionsGetColumnsUnderShortenedCa
     EXPECT_EQ(header.size(), 47);
     EXPECT_EQ(header[9], QStringLiteral("Overtime at tim"));
     EXPECT_EQ(header[10], QStringLiteral("Overtime at tim Hours"));
-    EXPECT_EQ(header.mid(15, 6), (QStringList{QStringLiteral("Bonus"), QStringLiteral("Commission"),
-                                              QStringLiteral("Tips"), QStringLiteral("Other 1"),
-                                              QStringLiteral("Other 2"), QStringLiteral("Payment Total")}));
+    EXPECT_EQ(header.mid(15, 6),
+              (QStringList{QStringLiteral("Bonus"), QStringLiteral("Commission"), QStringLiteral("Tips"),
+                           QStringLiteral("Other 1"), QStringLiteral("Other 2"), QStringLiteral("Payment Total")}));
 }
 
 TEST_F(PayrollExportTest, AnEmptyPeriodHasNothingToWrite)

@@ -100,12 +100,29 @@ void ReportFixture::addPaycheck(const StoredPaycheck &p) const
             "S118, S119, S120, S121, S122, F121, F122, EmployerSocialSecurity, EmployerMedicare, WHState) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'TX')"),
-        {p.endDate, start, p.endDate, p.firstName, p.middleInitial, p.lastName, p.ssn, p.checkNo,
-         p.regularHours, p.overtimeHours, p.vacationHours, p.sickHours, p.salary, p.hourlyPay, p.overtimePay,
-         p.vacationPay, p.sickPay, p.payItems[0], p.payItems[1], p.payItems[2], p.payItems[3], p.payItems[4],
-         p.deductions[0], p.deductions[1], p.deductions[2], p.deductions[3], p.deductions[4], p.deductions[5],
-         p.deductions[6], p.socialSecurity, p.medicare, p.federalTax, p.stateTax, p.localTax, p.futa, p.suta,
-         gross, gross, gross, gross, p.net(), p.extraFederal, p.extraState, p.socialSecurity, p.medicare});
+        {p.endDate,       start,
+         p.endDate,       p.firstName,
+         p.middleInitial, p.lastName,
+         p.ssn,           p.checkNo,
+         p.regularHours,  p.overtimeHours,
+         p.vacationHours, p.sickHours,
+         p.salary,        p.hourlyPay,
+         p.overtimePay,   p.vacationPay,
+         p.sickPay,       p.payItems[0],
+         p.payItems[1],   p.payItems[2],
+         p.payItems[3],   p.payItems[4],
+         p.deductions[0], p.deductions[1],
+         p.deductions[2], p.deductions[3],
+         p.deductions[4], p.deductions[5],
+         p.deductions[6], p.socialSecurity,
+         p.medicare,      p.federalTax,
+         p.stateTax,      p.localTax,
+         p.futa,          p.suta,
+         gross,           gross,
+         gross,           gross,
+         p.net(),         p.extraFederal,
+         p.extraState,    p.socialSecurity,
+         p.medicare});
 }
 
 void ReportFixture::run(const QString &sql, const SqlParams &values) const

@@ -11,13 +11,12 @@
 #include <memory>
 
 // One stored paycheck row: the figures the reports read, nothing recomputed.
-struct StoredPaycheck
-{
+struct StoredPaycheck {
     QString firstName = QStringLiteral("Ann");
     QString middleInitial = QStringLiteral("M");
     QString lastName = QStringLiteral("Baker");
     QString ssn = QStringLiteral("111-11-1111");
-    QString endDate = QStringLiteral("2023-01-13 00:00:00");   // also the pay date; start 13 days before
+    QString endDate = QStringLiteral("2023-01-13 00:00:00"); // also the pay date; start 13 days before
     int checkNo = 1001;
     double salary = 0, hourlyPay = 0, overtimePay = 0, vacationPay = 0, sickPay = 0;
     double regularHours = 0, overtimeHours = 0, vacationHours = 0, sickHours = 0;

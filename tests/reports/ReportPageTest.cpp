@@ -1,8 +1,8 @@
+#include "reports/ReportPage.h"
 #include "print/PageGroup.h"
 #include "print/PageItem.h"
 #include "print/PageLabel.h"
 #include "print/TextMeasure.h"
-#include "reports/ReportPage.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,7 @@
 
 namespace {
 
-struct ChoiceCase
-{
+struct ChoiceCase {
     const char *name;
     PeriodChoice choice;
     QDate from;
@@ -16,8 +15,7 @@ struct ChoiceCase
 };
 
 class PeriodOfChoice : public ::testing::TestWithParam<ChoiceCase>
-{
-};
+{ };
 
 TEST_P(PeriodOfChoice, GivesTheFirstAndLastDay)
 {
@@ -34,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"February", {2021, false, 1, true, 2}, QDate(2021, 2, 1), QDate(2021, 2, 28)},
         ChoiceCase{"December", {2023, false, 1, true, 12}, QDate(2023, 12, 1), QDate(2023, 12, 31)},
         ChoiceCase{"BothBoxesTheQuarterDecides", {2023, true, 2, true, 11}, QDate(2023, 4, 1), QDate(2023, 6, 30)},
-        ChoiceCase{"NeitherBoxTheTaxYearWhateverTheList", {2021, false, 3, false, 5}, QDate(taxTableYear, 1, 1),
+        ChoiceCase{"NeitherBoxTheTaxYearWhateverTheList",
+                   {2021, false, 3, false, 5},
+                   QDate(taxTableYear, 1, 1),
                    QDate(taxTableYear, 12, 31)}),
     RowName());
 

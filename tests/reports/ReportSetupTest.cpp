@@ -48,13 +48,15 @@ TEST_F(ReportSetupTest, TheEmployeeChoicesAreTheDistinctNamesInTheOrderOfTheirFi
     addPaychecksOf(QStringLiteral("Bo"), QStringLiteral("Adams"), QStringLiteral("444-44-4444"));
 
     const QStringList stored = titles(ReportReading::EmployeeOrder::Stored);
-    EXPECT_EQ(stored, (QStringList{"Ann Baker (111-11-1111)", "Carl Diaz (222-22-2222)", "Zed Baker (333-33-3333)",
-                                   "Ann Moss (111-11-1111)", "Bo Adams (444-44-4444)"}));
+    EXPECT_EQ(stored,
+              (QStringList{"Ann Baker (111-11-1111)", "Carl Diaz (222-22-2222)", "Zed Baker (333-33-3333)",
+                           "Ann Moss (111-11-1111)", "Bo Adams (444-44-4444)"}));
     EXPECT_EQ(stored, distinctRows(QStringLiteral("SELECT DISTINCT FName, LName, SSN FROM T105 NOT INDEXED")));
 
     const QStringList byLastName = titles(ReportReading::EmployeeOrder::ByLastName);
-    EXPECT_EQ(byLastName, (QStringList{"Bo Adams (444-44-4444)", "Ann Baker (111-11-1111)", "Zed Baker (333-33-3333)",
-                                       "Carl Diaz (222-22-2222)", "Ann Moss (111-11-1111)"}));
+    EXPECT_EQ(byLastName,
+              (QStringList{"Bo Adams (444-44-4444)", "Ann Baker (111-11-1111)", "Zed Baker (333-33-3333)",
+                           "Carl Diaz (222-22-2222)", "Ann Moss (111-11-1111)"}));
     EXPECT_EQ(byLastName,
               distinctRows(QStringLiteral("SELECT DISTINCT FName, LName, SSN FROM T105 NOT INDEXED ORDER BY LName")));
 }

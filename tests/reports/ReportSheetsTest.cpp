@@ -61,11 +61,10 @@ ReportSetup longDeductions()
     return setup;
 }
 
-struct SheetsCase
-{
+struct SheetsCase {
     const char *name;
     std::function<std::vector<PageScene>(const SheetLayout &layout)> sheets;
-    std::vector<const char *> figures;   // printed whole
+    std::vector<const char *> figures; // printed whole
 };
 
 void PrintTo(const SheetsCase &c, std::ostream *out)
@@ -74,8 +73,7 @@ void PrintTo(const SheetsCase &c, std::ostream *out)
 }
 
 class ReportSheetsTest : public ::testing::TestWithParam<SheetsCase>
-{
-};
+{ };
 
 // Every text of a printed page stands on the paper and clear of the others:
 // a text longer than its room ends in "...", and no figure is one of them.
@@ -152,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         SheetsCase{"DeferredSocialSecurity",
                    [](const SheetLayout &layout) {
                        DeferredSocialSecurity report;
-                       report.lines.push_back({QStringLiteral("100123"), longName,
-                                               QStringLiteral("2021-10-08 00:00:00"), -1324.81});
+                       report.lines.push_back(
+                           {QStringLiteral("100123"), longName, QStringLiteral("2021-10-08 00:00:00"), -1324.81});
                        report.total = -98765.43;
                        report.quarterPaybacks = {-1324.81, -1324.81, -1324.81, -1324.81};
                        return deferredSocialSecurityPage(report, layout).takeSheets();
@@ -165,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                        report.employeeCount = 1000;
                        report.lines.push_back({longName, QStringLiteral("123-45-6789"), 1234567.89, 2345678.90,
                                                12345.67, 7000, 1227567.89, 23456.78});
-                       return taxCalculatorPage(heading, {QStringLiteral("General Tax/Expense Calculator"),
-                                                          QStringLiteral("0.1"), QStringLiteral("7000")},
+                       return taxCalculatorPage(heading,
+                                                {QStringLiteral("General Tax/Expense Calculator"),
+                                                 QStringLiteral("0.1"), QStringLiteral("7000")},
                                                 report, layout)
                            .takeSheets();
                    },

@@ -35,7 +35,10 @@ namespace {
 class AnsweringChooser : public FileChooser
 {
 public:
-    AnsweringChooser(QString path, std::vector<FilePanelOptions> &panels) : m_path(std::move(path)), m_panels(panels) {}
+    AnsweringChooser(QString path, std::vector<FilePanelOptions> &panels)
+        : m_path(std::move(path))
+        , m_panels(panels)
+    { }
     QString chooseFileToOpen(const FilePanelOptions &) override { return {}; }
     QString chooseFileToSave(const FilePanelOptions &options) override
     {
@@ -154,7 +157,7 @@ TEST_F(ReportWindowsTest, TheMonthBoxAloneChoosesTheMonthAndNeitherBoxTheTaxYear
         window.findChild<QComboBox *>(QStringLiteral("cboMonth"))->setCurrentIndex(1);
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-02-01 - 2023-02-28"));
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EmployeeNumber")), QStringLiteral("2"));
-        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"160.00\"")));   // Ann: 2 x 80 hours
+        EXPECT_TRUE(pageOf(window).dump().contains(QStringLiteral("\"160.00\""))); // Ann: 2 x 80 hours
         clickOutlet(window, QStringLiteral("ckMonth"));
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("daterange")), QStringLiteral("2023-01-01 - 2023-12-31"));
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("EIN")), QStringLiteral("12-3456789"));
@@ -167,7 +170,8 @@ TEST_F(ReportWindowsTest, TheMonthBoxAloneChoosesTheMonthAndNeitherBoxTheTaxYear
         // Ann's and Carl's taxable income and net pay end at their columns' right edges.
         for (const auto &[ann, carl] : {std::pair{"$9,600.00", "$15,000.00"}, std::pair{"$7,905.60", "$11,902.50"}})
             EXPECT_NEAR(pdfWordBox(pdf.path(), QLatin1String(ann)).right(),
-                        pdfWordBox(pdf.path(), QLatin1String(carl)).right(), 0.1) << ann;
+                        pdfWordBox(pdf.path(), QLatin1String(carl)).right(), 0.1)
+                << ann;
         EXPECT_EQ(crowdedWords(pdf.path()), "");
         renderPdfPages(pdf.path());
     });
@@ -195,7 +199,7 @@ TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheir
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("105")), QStringLiteral("Vacation"));
         EXPECT_EQ(labelText(pageOf(window), QStringLiteral("205")), QStringLiteral("$100.00"));
         EXPECT_TRUE(pageOf(window).find(QStringLiteral("107"))->hidden);
-        EXPECT_EQ(addedRows(window), 2);   // the month up to today: the paychecks of 24 and 30 March
+        EXPECT_EQ(addedRows(window), 2); // the month up to today: the paychecks of 24 and 30 March
         window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(1);
         window.findChild<QComboBox *>(QStringLiteral("cboQuarter"))->setCurrentIndex(0);
         EXPECT_EQ(addedRows(window), 7);
@@ -205,7 +209,7 @@ TEST_F(ReportWindowsTest, TheDetailShowsOneEmployeeWithSickAndVacationUnderTheir
         clickOutlet(window, QStringLiteral("printButton"));
         const QString text = pdfText(pdf.path());
         EXPECT_TRUE(text.contains(QStringLiteral("Sub Total:")));
-        EXPECT_TRUE(text.contains(QStringLiteral("$8,045.60")));   // 6 x 1,317.60 + 140 untaxed
+        EXPECT_TRUE(text.contains(QStringLiteral("$8,045.60"))); // 6 x 1,317.60 + 140 untaxed
         // The sub total stands under the net pays, its decimal point under theirs.
         EXPECT_NEAR(pdfWordBox(pdf.path(), QStringLiteral("$8,045.60")).right(),
                     pdfWordBox(pdf.path(), QStringLiteral("$140.00")).right(), 0.1);
@@ -325,7 +329,7 @@ TEST_F(ExportWindowTest, AnEmployeeWhoseSsnIsAllNinesExportsOnlyTheirOwnLines)
     nines.ssn = QStringLiteral("999-99-9999");
     addPaycheck(nines);
     const QString target = home.documents() + QStringLiteral("/Nines.csv");
-    exportQuarter(target, 3);   // All, Ann, Carl, Nina in stored order
+    exportQuarter(target, 3); // All, Ann, Carl, Nina in stored order
     const QStringList lines = exportedLines(target);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("Nina  Ames, 999-99-9999,")));
@@ -349,14 +353,13 @@ TEST_F(ExportWindowTest, AFileThatCannotBeWrittenSaysWhyAndNothingOfSuccess)
     EXPECT_TRUE(alerts.alerts()[0].informativeText.endsWith(QStringLiteral("No file was written.")));
 }
 
-struct PartTwoCase
-{
+struct PartTwoCase {
     const char *name;
-    const char *page;     // "Reports" or "Tools"
+    const char *page; // "Reports" or "Tools"
     const char *button;
     const char *scene;
     const char *golden;
-    std::vector<const char *> texts;   // shown on the first page and printed
+    std::vector<const char *> texts; // shown on the first page and printed
 };
 
 void PrintTo(const PartTwoCase &c, std::ostream *out)
@@ -417,28 +420,53 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, PartTwoWindowTest,
     ::testing::Values(
         // Ann (first by last name) in 2023: 6 x 1,600 hourly, taxes 6 x 282.40.
-        PartTwoCase{"EmployeeYearly", "Reports", "btn7", "Id_Windows_EmployeeYearlySummary", "EmployeeYearly",
+        PartTwoCase{"EmployeeYearly",
+                    "Reports",
+                    "btn7",
+                    "Id_Windows_EmployeeYearlySummary",
+                    "EmployeeYearly",
                     {"\"$9,600.00\"", "\"$1,694.40\"", "\"Health Insurance\"", "\"Other 2\""}},
         // The month up to 20 April: the paychecks of 24 March; all seven deductions in their slots.
-        PartTwoCase{"EmployerCustomized", "Reports", "btn3", "Id_Windows_EmployerCustomized", "EmployerCustomized",
+        PartTwoCase{"EmployerCustomized",
+                    "Reports",
+                    "btn3",
+                    "Id_Windows_EmployerCustomized",
+                    "EmployerCustomized",
                     {"\"$4,100.00\"", "\"Other 2\"", "\"desc21\""}},
         // 2023: tips of 200 on Carl's first paycheck leave 24,400 of social security wages.
-        PartTwoCase{"EmployerYearly", "Reports", "btn2", "Id_Windows_EmployerYearly", "EmployerYearly",
+        PartTwoCase{"EmployerYearly",
+                    "Reports",
+                    "btn2",
+                    "Id_Windows_EmployerYearly",
+                    "EmployerYearly",
                     {"\"$24,600.00\"", "\"$200.00\"", "\"$24,400.00\"", "\"2023\""}},
         // Ann's six accruals of 4 hours and the journal's 8: 32 hours.
-        PartTwoCase{"PaidTimeOff", "Reports", "btn9", "Id_Windows_EmployeePaidOff", "PaidTimeOff",
+        PartTwoCase{"PaidTimeOff",
+                    "Reports",
+                    "btn9",
+                    "Id_Windows_EmployeePaidOff",
+                    "PaidTimeOff",
                     {"\"32.00\"", "\"Manual Adjustment\"", "\"32.00 Hours\""}},
-        PartTwoCase{"DeferredSocialSecurity", "Reports", "btn10", "Id_Windows_DeferedSS", "DeferredSocialSecurity",
-                    {"\"$25.00\"", "\"$-25.00\"", "\"Deferred SS Tax Pay Back\"", "\"$0.00\"",
-                     "\"Quarter 1 payback:\""}},
-        PartTwoCase{"GeneralCalculator", "Tools", "GeneraltaxCal", "Id_Windows_GT", "GeneralCalculator",
+        PartTwoCase{
+            "DeferredSocialSecurity",
+            "Reports",
+            "btn10",
+            "Id_Windows_DeferedSS",
+            "DeferredSocialSecurity",
+            {"\"$25.00\"", "\"$-25.00\"", "\"Deferred SS Tax Pay Back\"", "\"$0.00\"", "\"Quarter 1 payback:\""}},
+        PartTwoCase{"GeneralCalculator",
+                    "Tools",
+                    "GeneraltaxCal",
+                    "Id_Windows_GT",
+                    "GeneralCalculator",
                     {"\"General Tax/Expense Calculator\"", "\"2023-03-20 - 2023-04-20\""}}),
     RowName());
 
 TEST_F(ReportWindowsTest, TheEttCalculatorCapsEachEmployeeAndGivesARenamedEmployeeOneLine)
 {
     Clock::set(QDateTime(QDate(2023, 2, 28), QTime(17, 0)));
-    run(QStringLiteral("UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
+    run(QStringLiteral(
+        "UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
     DrivenWindows windows;
     windows.drive([&](QDialog &window) {
         // The month up to 28 February: the paychecks of 10 and 24 February.

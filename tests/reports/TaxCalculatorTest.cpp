@@ -5,16 +5,14 @@
 
 namespace {
 
-struct LimitCase
-{
+struct LimitCase {
     const char *name;
     double wages, yearToDate, limit;
     double tax, taxed, over, yearToDateTax;
 };
 
 class TaxCalculatorLimit : public ::testing::TestWithParam<LimitCase>
-{
-};
+{ };
 
 TEST_P(TaxCalculatorLimit, TaxesWagesUpToTheYearlyLimit)
 {
@@ -44,14 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 class TaxCalculatorTest : public ReportFixture
-{
-};
+{ };
 
 TEST_F(TaxCalculatorTest, CapsEachEmployeeAndGivesARenamedEmployeeOneLine)
 {
-    run(QStringLiteral("UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
-    const TaxCalculator report =
-        TaxCalculator::read(*db, {QDate(2023, 2, 1), QDate(2023, 2, 28)}, 0.1, 7000);
+    run(QStringLiteral(
+        "UPDATE T105 SET LName = 'Diaz-Moreno' WHERE SSN = '222-22-2222' AND DateEndPeriod LIKE '2023-02-24%'"));
+    const TaxCalculator report = TaxCalculator::read(*db, {QDate(2023, 2, 1), QDate(2023, 2, 28)}, 0.1, 7000);
     EXPECT_EQ(report.employeeCount, 2);
     ASSERT_EQ(report.lines.size(), 2u);
     // Ann: February 2 x 1,600, year to date 4 x 1,600, under the limit.

@@ -22,15 +22,17 @@ const std::vector<std::pair<QString, QString>> cleanTree = {
     {"app/main.cpp", "#include \"shell/MainWindow.h\"\n#include <QApplication>\n"},
     {"src/shell/CMakeLists.txt", "target_sources(brindleway_ui PRIVATE\n  MainWindow.h\n)\n"},
     {"src/shell/MainWindow.h", "#include \"checks/windows/CheckWindow.h\"\n#include <QMainWindow>\n"},
-    {"src/checks/CMakeLists.txt", "target_sources(brindleway_core PRIVATE Check.h)\n"
-                                  "target_sources(brindleway_ui PRIVATE\n  windows/CheckWindow.h)\n"},
+    {"src/checks/CMakeLists.txt",
+     "target_sources(brindleway_core PRIVATE Check.h)\n"
+     "target_sources(brindleway_ui PRIVATE\n  windows/CheckWindow.h)\n"},
     {"src/checks/Check.h", "#include \"forms/941/Form941Lines.h\"\n#include \"store/Table.h\"\n"},
     {"src/checks/windows/CheckWindow.h", "#include \"checks/Check.h\"\n#include \"widgets/Field.h\"\n"},
     {"src/forms/941/Form941Lines.h", "#include \"forms/FormCents.h\"\n"},
     {"src/forms/941/windows/Form941Window.h", "#include \"checks/Check.h\"\n#include \"forms/941/Form941Lines.h\"\n"},
     {"src/forms/FormCents.h", "#include \"tax/Money.h\"\n"},
-    {"src/widgets/CMakeLists.txt", "target_sources(brindleway_core PRIVATE\n  Format.h\n)\n"
-                                   "target_sources(brindleway_ui PRIVATE\n  Field.h\n)\n"},
+    {"src/widgets/CMakeLists.txt",
+     "target_sources(brindleway_core PRIVATE\n  Format.h\n)\n"
+     "target_sources(brindleway_ui PRIVATE\n  Field.h\n)\n"},
     {"src/widgets/Field.h", "#include \"widgets/Format.h\"\n#include \"print/PageScene.h\"\n#include <QWidget>\n"},
     {"src/widgets/Format.h", "#include \"store/Table.h\"\n#include <QString>\n"},
     {"src/print/PageScene.h", "#include \"tax/Money.h\"\n#include <QPainter>\n"},
@@ -96,8 +98,7 @@ TEST_F(CheckLayeringTest, ThisCheckoutPasses)
 }
 
 class CheckLayeringBreakTest : public CheckLayeringTest, public ::testing::WithParamInterface<BrokenInclude>
-{
-};
+{ };
 
 TEST_P(CheckLayeringBreakTest, FailsNamingTheFileAndTheLine)
 {

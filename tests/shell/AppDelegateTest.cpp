@@ -40,11 +40,8 @@ TEST_F(AppDelegateTest, TaxYearWarningRunsExactlyWhenTheYearIsNotTheTablesYear)
 {
     StandInScenes warning{"Main", {"Id_Windows_Warning"}};
     const std::pair<QDate, int> cases[] = {
-        {QDate(2023, 1, 1), 0},
-        {QDate(2023, 12, 31), 0},
-        {QDate(2024, 1, 1), 1},
-        {QDate(2022, 12, 31), 1},
-        {QDate(2026, 12, 21), 1},
+        {QDate(2023, 1, 1), 0},   {QDate(2023, 12, 31), 0}, {QDate(2024, 1, 1), 1},
+        {QDate(2022, 12, 31), 1}, {QDate(2026, 12, 21), 1},
     };
     for (const auto &[day, shown] : cases) {
         Clock::set(QDateTime(day, QTime(12, 0)));
@@ -61,12 +58,9 @@ TEST_F(AppDelegateTest, MenuItemsRunTheirWindows)
     const struct {
         const char *action, *storyboard, *scene;
     } cases[] = {
-        {"ImportEmployeeClicked", "Main", "Id_Windows_CSV"},
-        {"ExportPayrollData", "Report", "Id_Windows_Export"},
-        {"AddCompany", "Wizard", "Id_Windows_AddCompany"},
-        {"SelectCompany", "Main", "SwitchAccountWindow"},
-        {"DeleteCompany", "Main", "DeleteAccountWindow"},
-        {"RestoreCompany", "Main", "RestoreDatabaseWindow"},
+        {"ImportEmployeeClicked", "Main", "Id_Windows_CSV"}, {"ExportPayrollData", "Report", "Id_Windows_Export"},
+        {"AddCompany", "Wizard", "Id_Windows_AddCompany"},   {"SelectCompany", "Main", "SwitchAccountWindow"},
+        {"DeleteCompany", "Main", "DeleteAccountWindow"},    {"RestoreCompany", "Main", "RestoreDatabaseWindow"},
         {"AboutBrindleway", "Main", "Id_window_about"},
     };
     for (const auto &c : cases) {
@@ -99,7 +93,7 @@ TEST_F(AppDelegateTest, MenuItemsOpenTheirWebPages)
 
 TEST_F(AppDelegateTest, FileMenuItemsAskWhereToWrite)
 {
-    ScriptedFileChooser chooser;  // every panel cancelled
+    ScriptedFileChooser chooser; // every panel cancelled
     Clock::set(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     choose("BackupCurrentCompany");
     choose("DuplicateCurrentCompany");

@@ -80,8 +80,8 @@ TEST_F(CompanyFileActionsTest, ExportTellsWhetherAFileWasWritten)
 TEST_F(CompanyFileActionsTest, ControlCharactersOfAStoredNameAreLeftOutOfTheExport)
 {
     const QString nul(QChar(0));
-    makeCompanyFile(home.path("Staffed.dat"), {{"An" + nul + "n", "Lee\u0001", "", "1", "12 Main St\t2", "", "", "",
-                                                "KY", ""}});
+    makeCompanyFile(home.path("Staffed.dat"),
+                    {{"An" + nul + "n", "Lee\u0001", "", "1", "12 Main St\t2", "", "", "", "KY", ""}});
     CompanyConnections::select({CompanyConnections::folder(), "Staffed.dat"});
     const std::map<QString, QByteArray> companies = companyFileBytes(home.folder());
     const QString target = home.documents() + "/Employee12-20-2026.csv";
@@ -92,10 +92,11 @@ TEST_F(CompanyFileActionsTest, ControlCharactersOfAStoredNameAreLeftOutOfTheExpo
 
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_EQ(alerts.alerts()[0].informativeText, "Your exported file was successfully saved.");
-    EXPECT_EQ(readFile(target), "First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone\r\n"
-                                "Ann,Lee,,1,12 Main St\t2,,,,KY,\r\n");
+    EXPECT_EQ(readFile(target),
+              "First Name,Last Name,Middle Initial,SSN,Address1,Address2,City,ZipCode,State,Phone\r\n"
+              "Ann,Lee,,1,12 Main St\t2,,,,KY,\r\n");
     EXPECT_EQ(companyFileBytes(home.folder()), companies);
-    EXPECT_EQ(outside.changes(), QStringList{target});   // only where the user pointed
+    EXPECT_EQ(outside.changes(), QStringList{target}); // only where the user pointed
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-struct BackupNameCase
-{
+struct BackupNameCase {
     const char *companyFile;
     QDate day;
     const char *expected;

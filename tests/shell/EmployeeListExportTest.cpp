@@ -32,14 +32,14 @@ TEST(EmployeeListExportTest, ProposedNameCarriesTheDay)
 TEST(EmployeeListExportTest, FieldsAreWrittenAsStoredAndQuotedOnlyWhenTheyMustBe)
 {
     DataTable employees;
-    employees.addRow({"Ann", "Lee", "", "123456789", "12 Main St", Cell(), "Louisville", "40202", "KY",
-                      "5025550100"});
+    employees.addRow({"Ann", "Lee", "", "123456789", "12 Main St", Cell(), "Louisville", "40202", "KY", "5025550100"});
     employees.addRow({"Bo", "O\"Hara", "J", Cell(qint64(987654321)), "1 Elm, Apt 2", "Line\nTwo", "Paris", "40361",
                       "KY", Cell(50000.0)});
 
     EXPECT_EQ(EmployeeListExport::csvText(employees),
-              header + "Ann,Lee,,123456789,12 Main St,,Louisville,40202,KY,5025550100\r\n"
-                       "Bo,\"O\"\"Hara\",J,987654321,\"1 Elm, Apt 2\",\"Line\nTwo\",Paris,40361,KY,50000.0\r\n");
+              header
+                  + "Ann,Lee,,123456789,12 Main St,,Louisville,40202,KY,5025550100\r\n"
+                    "Bo,\"O\"\"Hara\",J,987654321,\"1 Elm, Apt 2\",\"Line\nTwo\",Paris,40361,KY,50000.0\r\n");
 }
 
 TEST(EmployeeListExportTest, ANameASpreadsheetWouldRunAsAFormulaIsWrittenAsText)
@@ -49,16 +49,17 @@ TEST(EmployeeListExportTest, ANameASpreadsheetWouldRunAsAFormulaIsWrittenAsText)
                       "40361", "KY", Cell(-5.0)});
 
     EXPECT_EQ(EmployeeListExport::csvText(employees),
-              header + "\"'=HYPERLINK(\"\"http://x.example\"\")\",'+1+1,'-2+3,123456789,'@SUM(A1:A2),-5,Paris,40361,KY,"
-                       "-5.0\r\n");
+              header
+                  + "\"'=HYPERLINK(\"\"http://x.example\"\")\",'+1+1,'-2+3,123456789,'@SUM(A1:A2),-5,Paris,40361,KY,"
+                    "-5.0\r\n");
 }
 
 TEST(EmployeeListExportTest, OneEmployeeGivesTwoLinesEndingInCrLf)
 {
     TemporaryHome home;
     const QString company = home.documents() + "/Company.dat";
-    makeCompanyFile(company, {{"Ann", "Lee", "Q", "123456789", "12 Main St", "", "Louisville", "40202", "KY",
-                               "5025550100"}});
+    makeCompanyFile(company,
+                    {{"Ann", "Lee", "Q", "123456789", "12 Main St", "", "Louisville", "40202", "KY", "5025550100"}});
     const QString target = home.documents() + "/Employee.csv";
 
     const EmployeeListExport::Outcome outcome = writeListOf(company, target);

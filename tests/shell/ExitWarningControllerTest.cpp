@@ -28,8 +28,7 @@ protected:
 
 TEST_F(ExitWarningControllerTest, ExitAndCancelEndTheRunWithTheirAnswers)
 {
-    struct Case
-    {
+    struct Case {
         const char *button;
         int response;
         std::vector<int> exitStatuses;

@@ -29,7 +29,7 @@ protected:
 TEST_F(FormsTest, ButtonsAndLinksOpenTheirFormWindows)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"w3forms", "Id_Window_W3"},    {"f941forms", "Id_Windows_941"}, {"label1", "Id_Windows_941"},
+        {"w3forms", "Id_Window_W3"},         {"f941forms", "Id_Windows_941"},  {"label1", "Id_Windows_941"},
         {"f940forms", "Id_Windows_Form940"}, {"label2", "Id_Windows_Form940"},
     };
     for (const auto &[outlet, scene] : cases) {

@@ -64,10 +64,9 @@ protected:
                                    "BankAccountNo = '987654321', nodisplaymicr = 1, ExField1 = 'Top', "
                                    "BlankBankStock = '1'"));
         const qint64 sample = db->query(QStringLiteral("SELECT EID FROM T103")).cell(0, 0).toInteger();
-        RowCopies::copy(*db, QStringLiteral("T103"), QStringLiteral("EID"), sample, employees - 1,
-                        {{"SSN", "printf('%09d', 200000000 + i)"},
-                         {"FName", "'Ann' || i"},
-                         {"LName", "printf('Baker%03d', i)"}});
+        RowCopies::copy(
+            *db, QStringLiteral("T103"), QStringLiteral("EID"), sample, employees - 1,
+            {{"SSN", "printf('%09d', 200000000 + i)"}, {"FName", "'Ann' || i"}, {"LName", "printf('Baker%03d', i)"}});
         view->resize(1200, 760);
         view->show();
     }

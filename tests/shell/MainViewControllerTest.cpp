@@ -41,7 +41,8 @@ public:
     RecordedNotifications()
     {
         for (const QString &name : pageNotifications)
-            NotificationCenter::defaultCenter().observe(name, &m_receiver, [this, name](const QVariant &) { names.append(name); });
+            NotificationCenter::defaultCenter().observe(name, &m_receiver,
+                                                        [this, name](const QVariant &) { names.append(name); });
     }
     QStringList names;
 
@@ -52,10 +53,7 @@ private:
 class MainViewControllerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CompanyConnections::select({});
-    }
+    void SetUp() override { CompanyConnections::select({}); }
 
     // The title is set once the current event has been handled.
     static QString shownTitle(QWidget &view)
@@ -178,14 +176,16 @@ TEST_F(MainViewControllerTest, ACompanyFileThatCannotBeReadIsReportedOnceAtStart
 // default one, the user is told once, and the default company opens.
 TEST_F(MainViewControllerTest, ACompanyOutsideAFolderIsToldOnceAndTheDefaultCompanyOpens)
 {
-    { MainViewController firstStart; }
+    {
+        MainViewController firstStart;
+    }
     const QString programFolder = Preferences::settingsFolder();
     const QString databases = programFolder + "/Databases";
     const QString gone = home.path() + "/Shared/Payroll";
     makeCompanyFile(programFolder + "/other.dat");
     struct Case {
         const char *what;
-        QString from, to;   // the setting as the first start wrote it, and as the case has it
+        QString from, to; // the setting as the first start wrote it, and as the case has it
         QString message;
         QString information;
     };
@@ -248,7 +248,8 @@ TEST_F(MainViewControllerTest, ATruncatedSettingsFileIsSaidOnceAndTheDefaultComp
     ASSERT_EQ(alerts.messages(), QStringList{"Settings Reset"});
     EXPECT_EQ(alerts.alerts()[0].informativeText,
               "The settings file could not be read, so the default settings were written in its place and the "
-              "default company is opened. The damaged file is kept as " + settingsFile + ".damaged.");
+              "default company is opened. The damaged file is kept as "
+                  + settingsFile + ".damaged.");
     EXPECT_EQ(readFile(settingsFile + ".damaged"), truncated);
     EXPECT_EQ(CompanyConnections::path(), databases + "/Company.dat");
     EXPECT_EQ(shownTitle(window), "Brindleway | Selected Account: Company");
@@ -270,7 +271,7 @@ protected:
     StandInScenes exitDialog{"Main", {"Id_Window_Exit"}};
     DrivenWindows windows;
     AppDelegate delegate;
-    int m_answer = 0;  // the exit dialog's response
+    int m_answer = 0; // the exit dialog's response
 };
 
 TEST_F(MainWindowCloseTest, ClosingAsksTheExitDialogAndHonoursItsAnswer)
@@ -298,13 +299,13 @@ TEST_F(MainWindowCloseTest, APageWithChangesNotSavedIsAskedAboutBeforeTheExitDia
     ASSERT_NE(page, nullptr);
     (new UnsavedEdits(page))->markEdited();
 
-    alerts.answer(0);  // Cancel
+    alerts.answer(0); // Cancel
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to close without saving?"});
     EXPECT_TRUE(windows.identifiers().isEmpty());
 
-    alerts.answer(1);  // Don't Save
+    alerts.answer(1); // Don't Save
     m_answer = 1;
     EXPECT_TRUE(window.close());
     EXPECT_EQ(windows.identifiers(), QStringList{"Id_Window_Exit"});
@@ -317,7 +318,8 @@ TEST_F(MainWindowCloseTest, QuittingFromTheMenuDoesNotAsk)
     auto *quit = window.findChild<QAction *>("Quit");
     ASSERT_NE(quit, nullptr);
 
-    QMetaObject::invokeMethod(&window, [quit] { quit->trigger(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [quit] { quit->trigger(); }, Qt::QueuedConnection);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(windows.identifiers().isEmpty());
     EXPECT_TRUE(window.isVisible());

@@ -13,7 +13,9 @@ namespace {
 class Receiver : public DatePickerProtocol
 {
 public:
-    explicit Receiver(const QWidget &window) : m_window(window) {}
+    explicit Receiver(const QWidget &window)
+        : m_window(window)
+    { }
     void selectedDateWithDate(const QDateTime &date) override
     {
         dates.push_back(date);

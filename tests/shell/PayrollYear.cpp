@@ -13,11 +13,11 @@ namespace {
 // (the 5,000 dependent care exclusion), the IRS 401(k) limit of 22,500 and the
 // California disability insurance of 0.9% on 153,164.
 constexpr Cents socialSecurityBase = 16020000;
-constexpr Cents mostSocialSecurityTax = 993240;   // 6.2% of the base
+constexpr Cents mostSocialSecurityTax = 993240; // 6.2% of the base
 constexpr Cents additionalMedicareThreshold = 20000000;
 constexpr Cents futaBase = 700000;
 constexpr Cents nextDayDeposit = 10000000;
-constexpr qint64 socialSecurityRate = 620;   // ten-thousandths, each share
+constexpr qint64 socialSecurityRate = 620; // ten-thousandths, each share
 constexpr qint64 medicareRate = 145;
 constexpr qint64 additionalMedicareRate = 90;
 constexpr qint64 futaRate = 60;
@@ -26,10 +26,10 @@ constexpr qint64 creditReductionRate = 60;
 // The deductions' setup: a percentage of gross pay or an amount, the yearly limit.
 struct DeductionSetup {
     bool percentage;
-    Cents annualLimit;   // 0: none
+    Cents annualLimit; // 0: none
 };
-constexpr std::array<DeductionSetup, DeductionCount> setups{{
-    {false, 0}, {true, 2250000}, {false, 0}, {false, 0}, {false, 500000}, {true, 137848}, {false, 0}}};
+constexpr std::array<DeductionSetup, DeductionCount> setups{
+    {{false, 0}, {true, 2250000}, {false, 0}, {false, 0}, {false, 500000}, {true, 137848}, {false, 0}}};
 
 Cents cents(const QString &text)
 {
@@ -249,8 +249,8 @@ PaycheckFigures PayrollYear::figures(size_t index, const TableTaxes &taxes) cons
     f.medicareWages = f.gross - cafeteria;
     f.stateWages = f.gross - f.deductions[Retirement401k] - f.deductions[Health] - f.deductions[DependentCare];
     f.socialSecurityWages = std::min(f.medicareWages, std::max<Cents>(socialSecurityBase - socialSecuritySoFar, 0));
-    f.additionalMedicareWages =
-        std::clamp<Cents>(medicareSoFar + f.medicareWages - additionalMedicareThreshold, 0, f.medicareWages);
+    f.additionalMedicareWages
+        = std::clamp<Cents>(medicareSoFar + f.medicareWages - additionalMedicareThreshold, 0, f.medicareWages);
     f.futaWages = std::min(f.medicareWages, std::max<Cents>(futaBase - futaSoFar, 0));
     // The paycheck that reaches the base takes what is left of the year's most
     // tax, so that the year's tax is 6.2% of the base whatever each check rounded.
@@ -333,8 +333,8 @@ Expected941 PayrollYear::form941(int quarter) const
     e.line6 = e.incomeTax + e.line5e;
     // Line 7: what was withheld less the employees' share of column 2 of lines 5a to 5d.
     e.fractionsOfCents = withheld
-                       - (times(e.socialSecurityWages, socialSecurityRate) + times(e.tips, socialSecurityRate)
-                          + times(e.medicareWages, medicareRate) + e.additionalTax);
+        - (times(e.socialSecurityWages, socialSecurityRate) + times(e.tips, socialSecurityRate)
+           + times(e.medicareWages, medicareRate) + e.additionalTax);
     e.line10 = e.line6 + e.fractionsOfCents;
     e.line12 = e.line10;
 
@@ -460,7 +460,8 @@ ExpectedW3 PayrollYear::w3() const
 
 QString PayrollYear::text(Cents amount)
 {
-    return QString::asprintf("%s%lld.%02lld", amount < 0 ? "-" : "", std::llabs(amount) / 100, std::llabs(amount) % 100);
+    return QString::asprintf("%s%lld.%02lld", amount < 0 ? "-" : "", std::llabs(amount) / 100,
+                             std::llabs(amount) % 100);
 }
 
 Cents PayrollYear::times(Cents amount, qint64 rate)

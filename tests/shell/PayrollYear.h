@@ -21,20 +21,20 @@ enum class Frequency { Weekly, Biweekly, Semimonthly };
 // One employee as the employee wizard takes them in.
 struct Employee {
     QString firstName, lastName, ssn, address, city, state, zip;
-    QString filingStatus;                 // federal: "Single" or "Married"
+    QString filingStatus; // federal: "Single" or "Married"
     Frequency frequency = Frequency::Weekly;
-    QString annualSalary;                 // empty for an hourly employee
+    QString annualSalary; // empty for an hourly employee
     QString hourlyRate, overtimeRate;
     // Per paycheck: an amount, or a percentage of gross pay for the 401(k) and state disability.
     std::array<QString, DeductionCount> deductions;
-    bool retirementPlan = false;          // W-2 box 13
+    bool retirementPlan = false; // W-2 box 13
 };
 
 // One paycheck as the paycheck window takes it in.
 struct PaycheckEntry {
-    int employee = 0;                     // index in PayrollYear::employees()
+    int employee = 0; // index in PayrollYear::employees()
     QDate start, end, paid;
-    QString state;                        // the withholding state at the time
+    QString state; // the withholding state at the time
     QString regularHours, overtimeHours, bonus, tips;
 };
 
@@ -50,14 +50,14 @@ struct PaycheckFigures {
     QString state;
     Cents gross = 0, tips = 0;
     std::array<Cents, DeductionCount> deductions{};
-    Cents federalWages = 0;        // less the 401(k) and the cafeteria plan
-    Cents medicareWages = 0;       // less the cafeteria plan (health, HSA, dependent care) only
-    Cents socialSecurityWages = 0; // the Medicare wages up to what is left of the 160,200 base
+    Cents federalWages = 0;            // less the 401(k) and the cafeteria plan
+    Cents medicareWages = 0;           // less the cafeteria plan (health, HSA, dependent care) only
+    Cents socialSecurityWages = 0;     // the Medicare wages up to what is left of the 160,200 base
     Cents additionalMedicareWages = 0; // the Medicare wages above 200,000 in the year
-    Cents stateWages = 0;          // California taxes the HSA: only the 401(k), health and dependent care come off
+    Cents stateWages = 0;              // California taxes the HSA: only the 401(k), health and dependent care come off
     Cents socialSecurityTax = 0, medicareTax = 0, additionalMedicareTax = 0;
     Cents incomeTax = 0, stateTax = 0;
-    Cents futaWages = 0;           // the Medicare wages up to what is left of the 7,000 base
+    Cents futaWages = 0; // the Medicare wages up to what is left of the 7,000 base
     Cents employeeTaxes() const { return socialSecurityTax + medicareTax + additionalMedicareTax; }
     // Income tax withheld and both shares of social security and Medicare.
     Cents liability() const { return incomeTax + 2 * socialSecurityTax + 2 * medicareTax + additionalMedicareTax; }
@@ -78,12 +78,12 @@ struct Expected941 {
 
 // Form 940 (2023 instructions and Schedule A).
 struct Expected940 {
-    QString state;                          // line 1a: none when several
-    bool severalStates = false;             // line 1b
-    bool creditReductionState = false;      // line 2
+    QString state;                     // line 1a: none when several
+    bool severalStates = false;        // line 1b
+    bool creditReductionState = false; // line 2
     Cents line3 = 0, line4 = 0, line5 = 0, line6 = 0, line7 = 0, line8 = 0, line11 = 0, line12 = 0;
     bool fringeBenefits = false, dependentCare = false; // 4a, 4d
-    std::array<Cents, 4> quarters{};        // 16a to 16d
+    std::array<Cents, 4> quarters{};                    // 16a to 16d
     Cents line17 = 0;
 };
 
@@ -94,9 +94,9 @@ struct ExpectedStateLine {
 
 // Form W-2 (General Instructions for Forms W-2 and W-3, 2023).
 struct ExpectedW2 {
-    Cents wages = 0, incomeTax = 0, socialSecurityWages = 0, socialSecurityTax = 0, medicareWages = 0,
-          medicareTax = 0, socialSecurityTips = 0, dependentCare = 0;
-    std::vector<std::pair<QString, Cents>> box12;   // code and amount, in the deductions' order
+    Cents wages = 0, incomeTax = 0, socialSecurityWages = 0, socialSecurityTax = 0, medicareWages = 0, medicareTax = 0,
+          socialSecurityTips = 0, dependentCare = 0;
+    std::vector<std::pair<QString, Cents>> box12; // code and amount, in the deductions' order
     std::vector<std::pair<QString, Cents>> box14;
     bool retirementPlan = false;
     std::vector<ExpectedStateLine> states;
@@ -104,9 +104,8 @@ struct ExpectedW2 {
 
 struct ExpectedW3 {
     int forms = 0;
-    Cents wages = 0, incomeTax = 0, socialSecurityWages = 0, socialSecurityTax = 0, medicareWages = 0,
-          medicareTax = 0, socialSecurityTips = 0, dependentCare = 0, deferredCompensation = 0, stateWages = 0,
-          stateIncomeTax = 0;
+    Cents wages = 0, incomeTax = 0, socialSecurityWages = 0, socialSecurityTax = 0, medicareWages = 0, medicareTax = 0,
+          socialSecurityTips = 0, dependentCare = 0, deferredCompensation = 0, stateWages = 0, stateIncomeTax = 0;
     bool severalStates = false;
 };
 
@@ -114,7 +113,7 @@ class PayrollYear
 {
 public:
     static constexpr int year = 2023;
-    static const QString companyState;      // CA
+    static const QString companyState; // CA
     static const QString companyStateId;
 
     PayrollYear();

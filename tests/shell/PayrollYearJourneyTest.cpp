@@ -45,7 +45,6 @@ Cents amountOf(const QString &text)
     return std::llround(text.toDouble() * 100);
 }
 
-
 // Picks the item of the pop-up as a user does: the choice is activated.
 void choose(const QWidget &window, const QString &outlet, const QString &item)
 {
@@ -79,8 +78,7 @@ void typeDate(const QWidget &window, const char *picker, const QDate &day)
 
 QString stateName(const QString &code)
 {
-    static const QMap<QString, QString> names{
-        {"CA", "California"}, {"NY", "New York"}, {"TX", "Texas"}};
+    static const QMap<QString, QString> names{{"CA", "California"}, {"NY", "New York"}, {"TX", "Texas"}};
     return names.value(code);
 }
 
@@ -98,8 +96,8 @@ QString frequencyName(Frequency frequency)
 }
 
 // The employee wizard's amount field of each deduction (T102 ID 1 to 7).
-constexpr std::array<const char *, DeductionCount> deductionFields{
-    "tHI", "tLI", "t401k", "tSimplyIRA", "tCD1", "tCD2", "tCD3"};
+constexpr std::array<const char *, DeductionCount> deductionFields{"tHI",  "tLI",  "t401k", "tSimplyIRA",
+                                                                   "tCD1", "tCD2", "tCD3"};
 
 // The words of the printed PDF, for finding the figures the pages print.
 QString printedText(const QString &path)
@@ -208,7 +206,7 @@ void PayrollYearJourneyTest::setUpCompany()
     });
     delegate.AddCompany();
     expectSaved("company");
-    EXPECT_EQ(reportDateColumn, "DateEndPeriod");   // the wizard's date basis, left as it comes
+    EXPECT_EQ(reportDateColumn, "DateEndPeriod"); // the wizard's date basis, left as it comes
     ASSERT_EQ(view->window()->windowTitle(), "Brindleway | Selected Account: " + companyName);
 
     // Bonus (pay item 1) and tips (pay item 3) are paid.
@@ -307,8 +305,8 @@ void PayrollYearJourneyTest::moveGrace()
     QWidget *list = menu("List Employee");
     auto *table = list->findChild<QTableView *>("employeeListView");
     ASSERT_NE(table, nullptr);
-    const QModelIndexList found =
-        table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, grace.firstName, 1, Qt::MatchExactly);
+    const QModelIndexList found
+        = table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, grace.firstName, 1, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
     table->selectRow(found.front().row());
     windows.drive([](QDialog &wizard) {
@@ -318,7 +316,8 @@ void PayrollYearJourneyTest::moveGrace()
         choose(wizard, "cboState", stateName(PayrollYear::newState));
         choose(wizard, "cboWHState", stateName(PayrollYear::newState));
         clickOutlet<QPushButton>(wizard, "forwardBtn");
-        typeInto(wizard, QLatin1String(deductionFields[StateDisability]), QLatin1String(PayrollYear::newStateDisability));
+        typeInto(wizard, QLatin1String(deductionFields[StateDisability]),
+                 QLatin1String(PayrollYear::newStateDisability));
         for (int step = 0; step < 4; ++step)
             clickOutlet<QPushButton>(wizard, "forwardBtn");
         clickOutlet<QPushButton>(wizard, "btnSave");
@@ -356,7 +355,8 @@ void PayrollYearJourneyTest::enterPaycheck(QDialog &window, size_t index)
             typeInto(window, QLatin1String(outlet), text);
     }
 
-    const TableTaxes taxes{amountOf(shownText(window, "txtIncomeTax")), amountOf(shownText(window, "txtStateIncomeTax"))};
+    const TableTaxes taxes{amountOf(shownText(window, "txtIncomeTax")),
+                           amountOf(shownText(window, "txtStateIncomeTax"))};
     const PaycheckFigures expected = payroll.figures(index, taxes);
     EXPECT_EQ(amountOf(shownText(window, "txtTotalIncome")), expected.gross);
     EXPECT_EQ(amountOf(shownText(window, "txtSSTax")), expected.socialSecurityTax);
@@ -367,11 +367,12 @@ void PayrollYearJourneyTest::enterPaycheck(QDialog &window, size_t index)
                                                            "txtUD5Val", "txtUD6Val", "txtUD7Val"};
     for (int d = 0; d < DeductionCount; ++d) {
         if (!employee.deductions[size_t(d)].isEmpty() || expected.deductions[size_t(d)] != 0) {
-            EXPECT_EQ(amountOf(shownText(window, QLatin1String(amounts[size_t(d)]))), expected.deductions[size_t(d)]) << d;
+            EXPECT_EQ(amountOf(shownText(window, QLatin1String(amounts[size_t(d)]))), expected.deductions[size_t(d)])
+                << d;
         }
     }
     if (entry.paid.year() != PayrollYear::year)
-        alerts.answer(1);   // "Save Anyway": the pay date is not in the tax tables' year
+        alerts.answer(1); // "Save Anyway": the pay date is not in the tax tables' year
     clickOutlet<QPushButton>(window, "btnSave");
     EXPECT_EQ(alerts.messages().value(alerts.messages().size() - 1), "Saved!");
     alerts.clear();
@@ -446,10 +447,12 @@ void PayrollYearJourneyTest::check941(int quarter)
             const QString day = e.nextDayDepositDay->toString(QStringLiteral("M/d/yyyy"));
             EXPECT_TRUE(shownText(window, "lbDepositNote").startsWith("On " + day)) << day.toStdString();
         }
-        const std::array<const char *, 3> months{"numericTextBox_TaxLiabilityMonth1", "numericTextBox_TaxLiabilityMonth2",
+        const std::array<const char *, 3> months{"numericTextBox_TaxLiabilityMonth1",
+                                                 "numericTextBox_TaxLiabilityMonth2",
                                                  "numericTextBox_TaxLiabilityMonth3"};
         for (size_t m = 0; m < months.size(); ++m)
-            EXPECT_EQ(shownText(window, QLatin1String(months[m])), e.semiweekly ? QString() : PayrollYear::text(e.months[m]))
+            EXPECT_EQ(shownText(window, QLatin1String(months[m])),
+                      e.semiweekly ? QString() : PayrollYear::text(e.months[m]))
                 << "month " << m + 1;
         EXPECT_EQ(shownText(window, "numericTextBox_TaxLiabilityMonthsTotal"),
                   e.semiweekly ? QString() : PayrollYear::text(e.line12));
@@ -552,7 +555,8 @@ void PayrollYearJourneyTest::checkW2s()
             const ExpectedW2 e = payroll.w2(employee);
             const QString &ssn = who.ssn;
             choose(window, "cboEmployee", QStringLiteral("%1 %2 (%3)").arg(who.firstName, who.lastName, ssn));
-            const auto box = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
+            const auto box
+                = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
             EXPECT_EQ(shownText(window, "SocialSecurity"), ssn);
             EXPECT_EQ(box("ntb_WAGES"), e.wages);
             EXPECT_EQ(box("ntb_FITW"), e.incomeTax);
@@ -568,10 +572,12 @@ void PayrollYearJourneyTest::checkW2s()
                 const bool used = i < e.box12.size();
                 EXPECT_EQ(shownText(window, QLatin1String(box12[i].first)), used ? e.box12[i].first : QString()) << i;
                 EXPECT_EQ(shownText(window, QLatin1String(box12[i].second)),
-                          used ? PayrollYear::text(e.box12[i].second) : QString()) << i;
+                          used ? PayrollYear::text(e.box12[i].second) : QString())
+                    << i;
             }
             EXPECT_EQ(shownText(window, "Other141Txt"), e.box14.empty() ? QString() : e.box14[0].first);
-            EXPECT_EQ(shownText(window, "Other141"), e.box14.empty() ? QString() : PayrollYear::text(e.box14[0].second));
+            EXPECT_EQ(shownText(window, "Other141"),
+                      e.box14.empty() ? QString() : PayrollYear::text(e.box14[0].second));
             EXPECT_EQ(isOn(window, "ck_RP"), e.retirementPlan);
             EXPECT_FALSE(isOn(window, "ck_SE"));
             EXPECT_FALSE(isOn(window, "ck_TPSP"));
@@ -580,12 +586,16 @@ void PayrollYearJourneyTest::checkW2s()
             ASSERT_LE(e.states.size(), stateLines.size());
             for (size_t i = 0; i < stateLines.size(); ++i) {
                 const bool used = i < e.states.size();
-                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][0])), used ? e.states[i].state : QString()) << i;
-                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][1])), used ? e.states[i].stateId : QString()) << i;
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][0])), used ? e.states[i].state : QString())
+                    << i;
+                EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][1])), used ? e.states[i].stateId : QString())
+                    << i;
                 EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][2])),
-                          used ? PayrollYear::text(e.states[i].wages) : QString()) << i;
+                          used ? PayrollYear::text(e.states[i].wages) : QString())
+                    << i;
                 EXPECT_EQ(shownText(window, QLatin1String(stateLines[i][3])),
-                          used ? PayrollYear::text(e.states[i].incomeTax) : QString()) << i;
+                          used ? PayrollYear::text(e.states[i].incomeTax) : QString())
+                    << i;
             }
 
             const QString pdfPath = testOutputPath(QStringLiteral("year-w2-%1.pdf").arg(who.firstName.toLower()));
@@ -594,8 +604,8 @@ void PayrollYearJourneyTest::checkW2s()
             EXPECT_EQ(pdfPageCount(pdfPath), 1);
             const QString text = printedText(pdfPath);
             EXPECT_TRUE(text.contains(ssn));
-            for (const Cents amount : {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax,
-                                       e.medicareWages, e.medicareTax})
+            for (const Cents amount :
+                 {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax})
                 EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
             for (const ExpectedStateLine &line : e.states)
                 EXPECT_TRUE(printsAmount(text, line.wages)) << line.state.toStdString();
@@ -643,9 +653,9 @@ void PayrollYearJourneyTest::checkW3()
     clickOutlet<QPushButton>(*menu("Forms"), "w3forms");
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
     const QString text = printedText(pdfPath);
-    for (const Cents amount : {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages,
-                               e.medicareTax, e.socialSecurityTips, e.dependentCare, e.deferredCompensation,
-                               e.stateWages, e.stateIncomeTax})
+    for (const Cents amount :
+         {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax,
+          e.socialSecurityTips, e.dependentCare, e.deferredCompensation, e.stateWages, e.stateIncomeTax})
         EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
     EXPECT_TRUE(renderPdfPages(pdfPath));
 }

@@ -36,7 +36,8 @@ bool startupCommitted(const QString &companyFile, const QString &scratchFolder)
     QFile::remove(copy);
     if (QFile::exists(journal) || !QFile::copy(companyFile, copy) || QFile::exists(journal))
         return false;
-    return readCell(copy, "SELECT version FROM DBVersion") == "9.0" && readCell(copy, "SELECT COUNT(*) FROM T103") == "1";
+    return readCell(copy, "SELECT version FROM DBVersion") == "9.0"
+        && readCell(copy, "SELECT COUNT(*) FROM T103") == "1";
 }
 
 class ProgramStartTest : public ::testing::Test

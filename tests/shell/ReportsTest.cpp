@@ -14,9 +14,17 @@
 namespace {
 
 const QStringList reportScenes = {
-    "Id_Report_941", "Id_Windows_EmployerYearly", "Id_Windows_EmployerCustomized", "Id_Windows_EmployeeSummary",
-    "Id_Windows_EmployeeDetail", "Id_Windows_EmployeeYearlySummary", "Id_Windows_MISC", "Id_Windows_DeferedSS",
-    "Id_Windows_EmployeeWorkHours", "Id_Windows_Export", "Id_Windows_EmployeePaidOff",
+    "Id_Report_941",
+    "Id_Windows_EmployerYearly",
+    "Id_Windows_EmployerCustomized",
+    "Id_Windows_EmployeeSummary",
+    "Id_Windows_EmployeeDetail",
+    "Id_Windows_EmployeeYearlySummary",
+    "Id_Windows_MISC",
+    "Id_Windows_DeferedSS",
+    "Id_Windows_EmployeeWorkHours",
+    "Id_Windows_Export",
+    "Id_Windows_EmployeePaidOff",
 };
 
 TEST(ReportsTest, EachButtonOpensExactlyOneReportWindowAndEveryReportHasAButton)
@@ -25,8 +33,8 @@ TEST(ReportsTest, EachButtonOpensExactlyOneReportWindowAndEveryReportHasAButton)
     DrivenWindows runs;
     Reports page;
 
-    const QStringList outlets = {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btn10",
-                                 "btn12"};
+    const QStringList outlets
+        = {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btn10", "btn12"};
     for (const QString &outlet : outlets) {
         auto *button = page.findChild<QPushButton *>(outlet);
         ASSERT_NE(button, nullptr) << outlet.toStdString();

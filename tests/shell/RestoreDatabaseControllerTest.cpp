@@ -25,8 +25,8 @@ constexpr int noAnswer = 0;
 constexpr int yesAnswer = 1;
 constexpr int deleteAnswer = 1;
 
-const QString restoredQuestion =
-    "Your database has been successfully restored. Would you like to switch accounts to that database right now?";
+const QString restoredQuestion
+    = "Your database has been successfully restored. Would you like to switch accounts to that database right now?";
 
 class RestoreDatabaseControllerTest : public ::testing::Test
 {
@@ -104,10 +104,8 @@ TEST_F(RestoreDatabaseControllerTest, RefusesWhatIsNoCompanyDatabaseFile)
     writeFile(home.documents() + "/Notes.dat", "a shopping list");
     writeFile(home.documents() + "/Empty.dat", "");
     const std::pair<QString, QString> cases[] = {
-        {"Backups", "Invalid file selected"},
-        {"Loud.DAT", "Invalid file selected"},
-        {"Notes.dat", "Not a company database"},
-        {"Empty.dat", "Not a company database"},
+        {"Backups", "Invalid file selected"},     {"Loud.DAT", "Invalid file selected"},
+        {"Notes.dat", "Not a company database"},  {"Empty.dat", "Not a company database"},
         {"Folder.dat", "Not a company database"},
     };
     const QStringList before = QDir(home.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

@@ -14,7 +14,9 @@ namespace {
 class RecordingChooser : public FileChooser
 {
 public:
-    explicit RecordingChooser(std::shared_ptr<ScriptedFileChooser::Shared> shared) : m_shared(std::move(shared)) {}
+    explicit RecordingChooser(std::shared_ptr<ScriptedFileChooser::Shared> shared)
+        : m_shared(std::move(shared))
+    { }
 
     QString chooseFileToOpen(const FilePanelOptions &options) override
     {
@@ -45,8 +47,7 @@ private:
 
 ScriptedFileChooser::ScriptedFileChooser()
     : m_previous(FileChooser::install(std::make_unique<RecordingChooser>(m_shared)))
-{
-}
+{ }
 
 ScriptedFileChooser::~ScriptedFileChooser()
 {
@@ -55,8 +56,7 @@ ScriptedFileChooser::~ScriptedFileChooser()
 
 RecordedExits::RecordedExits()
     : m_previous(ProcessExit::install([statuses = m_statuses](int status) { statuses->push_back(status); }))
-{
-}
+{ }
 
 RecordedExits::~RecordedExits()
 {

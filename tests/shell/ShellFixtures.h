@@ -18,8 +18,7 @@
 class ScriptedFileChooser
 {
 public:
-    struct Shared
-    {
+    struct Shared {
         std::deque<QString> answers;
         std::vector<FilePanelOptions> openPanels;
         std::vector<FilePanelOptions> savePanels;
@@ -50,8 +49,7 @@ private:
 };
 
 // One employee row of the fixture's T103, in the order of the employee-list export.
-struct EmployeeRow
-{
+struct EmployeeRow {
     QString firstName, lastName, middleInitial, ssn, address1, address2, city, zipCode, state, phone;
 };
 

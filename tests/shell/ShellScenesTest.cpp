@@ -14,8 +14,8 @@ TEST(ShellScenesTest, EveryWindowAndPageIsMadeUnderItsSceneIdentifier)
 {
     registerShellScenes();
     const std::pair<const char *, const char *> windows[] = {
-        {"Main", "SwitchAccountWindow"}, {"Main", "DeleteAccountWindow"}, {"Main", "RestoreDatabaseWindow"},
-        {"Main", "Id_Window_Exit"},      {"Main", "Id_Windows_Warning"},  {"Main", "Id_window_about"},
+        {"Main", "SwitchAccountWindow"},  {"Main", "DeleteAccountWindow"}, {"Main", "RestoreDatabaseWindow"},
+        {"Main", "Id_Window_Exit"},       {"Main", "Id_Windows_Warning"},  {"Main", "Id_window_about"},
         {"Main", "Id_Window_DatePicker"},
     };
     for (const auto &[storyboard, identifier] : windows) {

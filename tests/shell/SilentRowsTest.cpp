@@ -20,19 +20,19 @@ TEST(SilentRowsTest, FindsTheBlankRowsAndChildrenOfAnOutline)
     QStandardItemModel model;
     auto *pay = new QStandardItem(QStringLiteral("Pay"));
     pay->appendRow(new QStandardItem(QStringLiteral("Wages")));
-    pay->appendRow(new QStandardItem(QString()));           // a blank child
+    pay->appendRow(new QStandardItem(QString())); // a blank child
     model.appendRow(pay);
-    model.appendRow(new QStandardItem(QStringLiteral(" ")));  // blanks only
+    model.appendRow(new QStandardItem(QStringLiteral(" "))); // blanks only
     auto *ticked = new QStandardItem(QString());
-    ticked->setData(QStringLiteral("Ticked"), Qt::AccessibleTextRole);  // named for the reader alone
+    ticked->setData(QStringLiteral("Ticked"), Qt::AccessibleTextRole); // named for the reader alone
     model.appendRow(ticked);
     outline->setModel(&model);
 
-    std::vector<std::pair<int, int>> silent;  // parent row (-1 at the top) and row
+    std::vector<std::pair<int, int>> silent; // parent row (-1 at the top) and row
     for (const QModelIndex &index : silentRows(*outline))
         silent.emplace_back(index.parent().row(), index.row());
     std::sort(silent.begin(), silent.end());
     EXPECT_EQ(silent, (std::vector<std::pair<int, int>>{{-1, 1}, {0, 1}}));
-    EXPECT_TRUE(silentRows(QTreeView()).empty());  // no model
+    EXPECT_TRUE(silentRows(QTreeView()).empty()); // no model
     EXPECT_EQ(controlsWithoutAccessibleName(window), "outline row 1, outline row 1");
 }

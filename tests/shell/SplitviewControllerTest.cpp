@@ -143,13 +143,13 @@ TEST_F(SplitviewControllerTest, APageWithChangesNotSavedAsksBeforeAnotherPageIsS
     QWidget *tools = split.shownPage();
     (new UnsavedEdits(tools))->markEdited();
 
-    alerts.answer(0);  // Cancel: the page and its menu row stay
+    alerts.answer(0); // Cancel: the page and its menu row stay
     click("Company");
     EXPECT_EQ(alerts.messages(), QStringList{"Are you sure you want to close without saving?"});
     EXPECT_EQ(split.shownPage(), tools);
     EXPECT_EQ(outline()->currentItem(), row("Tools"));
 
-    alerts.answer(1);  // Don't Save
+    alerts.answer(1); // Don't Save
     click("Company");
     EXPECT_EQ(shownScene(), "CompanySetup");
     EXPECT_EQ(outline()->currentItem(), row("Company"));
@@ -173,7 +173,8 @@ TEST_F(SplitviewControllerTest, NewCheckAndAddEmployeeRunTheirWindowsEachTimeAnd
     post("New Check");
     post("New Check");
     post("Add Employee");
-    EXPECT_EQ(runs.identifiers(), (QStringList{"Id_Window_AddPayCheck", "Id_Window_AddPayCheck", "Id_Wizard_addEmployee"}));
+    EXPECT_EQ(runs.identifiers(),
+              (QStringList{"Id_Window_AddPayCheck", "Id_Window_AddPayCheck", "Id_Wizard_addEmployee"}));
     EXPECT_EQ(shownScene(), "Id_View_CheckLists");
 }
 
@@ -192,12 +193,9 @@ TEST_F(SplitviewControllerTest, APageNotYetRegisteredShowsAnEmptyPaneAndOneConso
 TEST_F(SplitviewControllerTest, ClickingARowPostsItsTitle)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"Employees", "Id_View_EmployeeList"},
-        {"Company Setup", "CompanySetup"},
-        {"Reports", "Id_View_Reports"},
-        {"Sep", "Id_View_Reports"},
-        {"Checks", "Id_View_CheckLists"},
-        {"Wage Setup", "Id_View_WageSetup"},
+        {"Employees", "Id_View_EmployeeList"}, {"Company Setup", "CompanySetup"},
+        {"Reports", "Id_View_Reports"},        {"Sep", "Id_View_Reports"},
+        {"Checks", "Id_View_CheckLists"},      {"Wage Setup", "Id_View_WageSetup"},
     };
     for (const auto &[title, scene] : cases) {
         click(QString::fromLatin1(title));

@@ -28,10 +28,7 @@ protected:
     QString companyFolder() const { return prefs->getValue("DatabaseDir"); }
     QString companyFile() const { return companyFolder() + "/" + prefs->getValue("DefaultDatabase"); }
 
-    static DataTable read(const QString &path, const QString &sql)
-    {
-        return SQLiteDatabase::open(path)->query(sql);
-    }
+    static DataTable read(const QString &path, const QString &sql) { return SQLiteDatabase::open(path)->query(sql); }
 
     TemporaryHome home;
     CapturedConsole console;
@@ -54,11 +51,24 @@ TEST_F(StartupTasksTest, FirstStartMakesTheCompanyWithImagesAndOneSampleEmployee
     }
     EXPECT_EQ(read(companyFile(), "SELECT * FROM DBVersion").cell(0, 1).text(), "9.0");
 
-    const DataTable employees = read(companyFile(),
+    const DataTable employees = read(
+        companyFile(),
         "SELECT SSN, State, WHState, F102, F106, F110, F114, F115, F116, F117, F118, F119, F124, F125 FROM T103");
     ASSERT_EQ(employees.rowCount(), 1);
-    const QStringList expected{StartupTasks::sampleEmployeeSSN(), "KY", "KY", "50000", "Single", "Zero Exemptions",
-                               "1", "1", "1", "1", "1", "1", "0", "1"};
+    const QStringList expected{StartupTasks::sampleEmployeeSSN(),
+                               "KY",
+                               "KY",
+                               "50000",
+                               "Single",
+                               "Zero Exemptions",
+                               "1",
+                               "1",
+                               "1",
+                               "1",
+                               "1",
+                               "1",
+                               "0",
+                               "1"};
     QStringList actual;
     for (int column = 0; column < employees.columns; ++column)
         actual.append(employees.cell(0, column).text());
@@ -80,7 +90,9 @@ TEST_F(StartupTasksTest, SecondStartCopiesAndInsertsNothingAgainButStillUpgrades
     EXPECT_EQ(read(companyFile(), "SELECT COUNT(*) FROM T103").cell(0, 0).text(), "1");
     EXPECT_EQ(read(companyFile(), "SELECT * FROM DBVersion").cell(0, 1).text(), "9.0");
     EXPECT_EQ(read(companyFile(), "SELECT COUNT(*) FROM pragma_table_info('T103') WHERE name = 'allowance3'")
-                  .cell(0, 0).text(), "1");
+                  .cell(0, 0)
+                  .text(),
+              "1");
 }
 
 // What a write stopped midway left (the program killed while it made a new

@@ -23,8 +23,7 @@ protected:
     RecordedAlerts alerts;
     PostCounter switches{Notifications::switchDB};
 
-    struct Window
-    {
+    struct Window {
         SwitchAccountController window;
         CompanyFileTable *table = window.findChild<CompanyFileTable *>("accountsTable");
 
@@ -125,7 +124,8 @@ TEST_F(SwitchAccountControllerTest, FileThatIsNoCompanyDatabaseLeavesTheCurrentC
 TEST_F(SwitchAccountControllerTest, ANameWithAControlCharacterIsRefusedAndTheCurrentCompanyStays)
 {
     const std::pair<QString, const char *> cases[] = {
-        {"\u0001Acme", "U+0001"}, {"Ac\rme", "U+000D"}, {"Ac\nme", "U+000A"}, {"Ac\tme", "U+0009"}, {"Ac\u007fme", "U+007F"},
+        {"\u0001Acme", "U+0001"}, {"Ac\rme", "U+000D"},     {"Ac\nme", "U+000A"},
+        {"Ac\tme", "U+0009"},     {"Ac\u007fme", "U+007F"},
     };
     for (const auto &[name, character] : cases) {
         SCOPED_TRACE(character);

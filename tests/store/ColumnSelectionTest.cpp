@@ -24,8 +24,8 @@ TEST(ColumnSelectionTest, ReadsEachCellOfAResultByItsColumn)
     db->execute(QStringLiteral("INSERT INTO T105 VALUES ('111-11-1111', 'Ann', 100.5, 80.25), "
                                "('111-11-1111', 'Ann', 200.0, 160.0), ('222-22-2222', 'Carl', 50.0, 40.0)"));
     const ColumnSelection<Column> selected(columnNames, {SSN, FName}, {NetPay, GrossPay});
-    const DataTable table =
-        db->query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T105 GROUP BY SSN ORDER BY SSN"));
+    const DataTable table = db->query(QStringLiteral("SELECT ") + selected.list()
+                                      + QStringLiteral(" FROM T105 GROUP BY SSN ORDER BY SSN"));
     ASSERT_EQ(table.rowCount(), 2);
     const DataTable::Row &ann = table.array.front();
     EXPECT_EQ(selected.text(ann, SSN), "111-11-1111");

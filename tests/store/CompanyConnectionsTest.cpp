@@ -105,7 +105,8 @@ TEST_F(CompanyConnectionsTest, ReplacedOrDeletedFileIsNeverReadThroughTheOldConn
     EXPECT_EQ(companyName(), QStringLiteral("Acme"));
     makeCompany(QStringLiteral("Restored.dat"), QStringLiteral("Acme as restored"));
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));
-    ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("Restored.dat")), folder.filePath(QStringLiteral("Acme.dat"))));
+    ASSERT_TRUE(
+        QFile::rename(folder.filePath(QStringLiteral("Restored.dat")), folder.filePath(QStringLiteral("Acme.dat"))));
     EXPECT_EQ(companyName(), QStringLiteral("Acme as restored"));
 
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Acme.dat"))));

@@ -34,8 +34,8 @@ const QString paycheckRowBefore = QStringLiteral(
     "EmployerMedicare:R AdvanceEIC:R CheckNo:I DateLastEdit:T s1236:T s1246:R s1237:T s1247:R F1236:R "
     "F1237:R HourlyPay1:T HourlyPay2:T HourlyPay3:T HourlyPay4:T SickRate:R VacationRate:R PTOAcchours:R "
     "VacAccHours:R printPTOStub:I PTOAccRate:R VacAccRate:R PTOCapHours:R VacCapHours:R Memo:T");
-const QString upgradeColumns = QStringLiteral(
-    "Step2c:I Step3:F Step4a:F pre2019w4:I Step4b:F WHState:V deferamt:F allowance3:I");
+const QString upgradeColumns
+    = QStringLiteral("Step2c:I Step3:F Step4a:F pre2019w4:I Step4b:F WHState:V deferamt:F allowance3:I");
 
 const std::vector<std::pair<QString, QString>> &upgradedSchema()
 {
@@ -59,7 +59,8 @@ const std::vector<std::pair<QString, QString>> &upgradedSchema()
          "F114:I F115:I F116:I F117:I F118:I F119:I F120:R F121:R F122:R F1231:R F1232:R F1233:R F1234:R "
          "F1235:R F124:I F125:I IsW2StatutoryEmployee:I IsW2RetirementPlan:I DoesReceiveAdvanceEIC:I F1236:R "
          "F1237:R HourlyPay1:T HourlyPay2:T HourlyPay3:T HourlyPay4:T SickRate:R VacationRate:R "
-         "printPTOStub:I PTOAccRate:R VacAccRate:R PTOCapHours:R VacCapHours:R " + upgradeColumns},
+         "printPTOStub:I PTOAccRate:R VacAccRate:R PTOCapHours:R VacCapHours:R "
+             + upgradeColumns},
         {"T104",
          "CheckID:I* CheckNo:I Payee:T CheckDate:T Amount:R Memo:T Note1:T Note2:T AddDate:T payeeAddress1:T "
          "payeeAddress2:T payeeAddress3:T payeeAddress4:T ExField1:T ExField2:I"},
@@ -88,14 +89,45 @@ const std::vector<std::pair<QString, QString>> &upgradedSchema()
 }
 
 // The check layout items, by row: the names the check drawing looks rows up by.
-const QStringList layoutItems{
-    "Amount", "Amount Line", "Bank Information", "Bank Transit Code", "Check Number", "Check Number Text",
-    "Company Name", "Date", "Date Text", "Dollar", "Logo", "Memo", "Memo Line", "Memo Text", "Order Of",
-    "Pay To Line", "Pay To The Text", "Payee Address", "Payee Name", "Signature", "Signature Line",
-    "Text Amount", "Custom Text 0", "Custom Text 1", "Custom Text 2", "Custom Line 0", "Custom Line 1",
-    "Custom Line 2", "Text Dollars", "Stub Check Date", "Stub Check No", "Stub Check Amount",
-    "Stub Check Note1", "Stub Check Note2", "Custom Stub Text", "Pay To", "Stub Company Name", "Stub Memo",
-    "Company Name2"};
+const QStringList layoutItems{"Amount",
+                              "Amount Line",
+                              "Bank Information",
+                              "Bank Transit Code",
+                              "Check Number",
+                              "Check Number Text",
+                              "Company Name",
+                              "Date",
+                              "Date Text",
+                              "Dollar",
+                              "Logo",
+                              "Memo",
+                              "Memo Line",
+                              "Memo Text",
+                              "Order Of",
+                              "Pay To Line",
+                              "Pay To The Text",
+                              "Payee Address",
+                              "Payee Name",
+                              "Signature",
+                              "Signature Line",
+                              "Text Amount",
+                              "Custom Text 0",
+                              "Custom Text 1",
+                              "Custom Text 2",
+                              "Custom Line 0",
+                              "Custom Line 1",
+                              "Custom Line 2",
+                              "Text Dollars",
+                              "Stub Check Date",
+                              "Stub Check No",
+                              "Stub Check Amount",
+                              "Stub Check Note1",
+                              "Stub Check Note2",
+                              "Custom Stub Text",
+                              "Pay To",
+                              "Stub Company Name",
+                              "Stub Memo",
+                              "Company Name2"};
 
 QString describeColumns(const SQLiteDatabase &database, const QString &table)
 {
@@ -191,7 +223,10 @@ public:
             database->execute(statement);
     }
 
-    QStringList entries() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir folder;
 };
@@ -215,9 +250,9 @@ TEST_F(CompanyDatabaseTest, NewCompanyHoldsTheStartingRows)
     const auto database = openDatabase(upgradedCompany());
     ASSERT_TRUE(database);
 
-    const DataTable setup = database->query(QStringLiteral(
-        "SELECT CurrentCheckNo, OffsetLeft, OffsetRight, OffsetUp, OffsetDown, checkinterval, ExField1, "
-        "nodisplaymicr, Logo, Signature FROM T100"));
+    const DataTable setup = database->query(
+        QStringLiteral("SELECT CurrentCheckNo, OffsetLeft, OffsetRight, OffsetUp, OffsetDown, checkinterval, ExField1, "
+                       "nodisplaymicr, Logo, Signature FROM T100"));
     ASSERT_EQ(setup.rowCount(), 1);
     EXPECT_EQ(setup.cell(0, 0), Cell(qint64(1001)));
     for (int offset = 1; offset <= 5; ++offset)
@@ -249,8 +284,8 @@ TEST_F(CompanyDatabaseTest, NewCompanyHoldsTheStartingRows)
     EXPECT_EQ(wageKinds.cell(6, 1).text(), "Tips"); // pay item 3 is reported as tips
 
     EXPECT_EQ(storedVersion(folder.filePath("Company.dat")), "9.0");
-    for (const char *table : {"T103", "T104", "T105", "T107", "T108", "T111", "T112", "T116", "T117", "T118",
-                              "AccrualTimeJournal"})
+    for (const char *table :
+         {"T103", "T104", "T105", "T107", "T108", "T111", "T112", "T116", "T117", "T118", "AccrualTimeJournal"})
         EXPECT_EQ(database->query(QStringLiteral("SELECT * FROM %1").arg(table)).rowCount(), 0) << table;
 }
 
@@ -296,7 +331,8 @@ TEST_F(CompanyDatabaseTest, ColumnAffinityStoresTextNumbersAsNumbers)
     database->execute(QStringLiteral("INSERT INTO T104 (CheckID, Amount, ExField2) VALUES (1, ?, ?)"), {"1250", "3"});
     database->execute(QStringLiteral("INSERT INTO T105 (SSN, S122, F114, Step3) VALUES ('1', ?, ?, ?)"),
                       {"12.50", "1", "2000"});
-    const DataTable setup = database->query(QStringLiteral("SELECT OffsetLeft, checkinterval, BlankBankStock FROM T100"));
+    const DataTable setup
+        = database->query(QStringLiteral("SELECT OffsetLeft, checkinterval, BlankBankStock FROM T100"));
     EXPECT_EQ(setup.cell(0, 0), Cell(2.0));
     EXPECT_EQ(setup.cell(0, 1), Cell(0.25));
     EXPECT_EQ(setup.cell(0, 2), Cell(1));
@@ -318,7 +354,7 @@ TEST_F(CompanyDatabaseTest, CreateRefusesANameThatIsNoFileNameInTheFolder)
     struct Case {
         const char *what;
         QString name;
-        const char *reason;   // part of the error
+        const char *reason; // part of the error
     };
     const Case cases[] = {
         {"a folder part", QStringLiteral("elsewhere/deeper/Acme.dat"), "holds a folder part"},
@@ -434,8 +470,9 @@ TEST_F(CompanyDatabaseTest, OpeningAFolderGivesNothingWithTheMessage)
     QDir(folder.path()).mkdir("Folder.dat");
     CapturedConsole console;
     EXPECT_FALSE(openDatabase(folder.filePath("Folder.dat")));
-    EXPECT_EQ(console.lines, QStringList{"Unable to open database. Verify that you created the directory described "
-                                         "in the Getting Started section."});
+    EXPECT_EQ(console.lines,
+              QStringList{"Unable to open database. Verify that you created the directory described "
+                          "in the Getting Started section."});
 }
 
 // ---- upgrading ----
@@ -443,9 +480,10 @@ TEST_F(CompanyDatabaseTest, OpeningAFolderGivesNothingWithTheMessage)
 TEST_F(CompanyDatabaseTest, UpgradeFromVersionThreeAddsEveryColumnAndCopiesTheState)
 {
     const QString path = newCompany();
-    run(path, {"INSERT INTO T103 (SSN, State) VALUES ('111-11-1111', 'KY')",
-               "INSERT INTO T103 (SSN, State) VALUES ('222-22-2222', 'OH')",
-               "INSERT INTO T105 (SSN, State) VALUES ('111-11-1111', 'KY')"});
+    run(path,
+        {"INSERT INTO T103 (SSN, State) VALUES ('111-11-1111', 'KY')",
+         "INSERT INTO T103 (SSN, State) VALUES ('222-22-2222', 'OH')",
+         "INSERT INTO T105 (SSN, State) VALUES ('111-11-1111', 'KY')"});
     ASSERT_TRUE(upgradeCompanyDatabase(path).ok);
 
     EXPECT_EQ(storedVersion(path), "9.0");
@@ -474,8 +512,8 @@ TEST_F(CompanyDatabaseTest, StepWhoseColumnIsPresentOnlyWritesItsVersion)
     const QString path = newCompany();
     QStringList statements;
     for (const char *table : {"T103", "T105", "T107", "T108", "T109"}) {
-        for (const char *column : {"Step2c INTEGER", "Step3 FLOAT", "Step4a FLOAT", "pre2019w4 INTEGER",
-                                   "Step4b FLOAT", "WHState VARCHAR(255)"})
+        for (const char *column : {"Step2c INTEGER", "Step3 FLOAT", "Step4a FLOAT", "pre2019w4 INTEGER", "Step4b FLOAT",
+                                   "WHState VARCHAR(255)"})
             statements.append(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
     }
     statements.append("UPDATE DBVersion SET version = 4.0");
@@ -495,14 +533,13 @@ TEST_F(CompanyDatabaseTest, FailedStepIsUndoneAndRetriedAtTheNextUpgrade)
 {
     struct Case {
         const char *what;
-        const char *missingTable;     // dropped before the first upgrade
+        const char *missingTable; // dropped before the first upgrade
         QString versionAfterFailure;
-        const char *restoreTable;     // how the table comes back before the retry
+        const char *restoreTable; // how the table comes back before the retry
     };
     const Case cases[] = {
         // Step 1 alters T103 to T108, then fails on T109.
-        {"failure in the first step's last table", "T109", "3.0",
-         "CREATE TABLE T109 AS SELECT * FROM T108 WHERE 0"},
+        {"failure in the first step's last table", "T109", "3.0", "CREATE TABLE T109 AS SELECT * FROM T108 WHERE 0"},
         // Steps 1 and 2 succeed; step 3 finds no T117.
         {"failure in a later step", "T117", "5.0",
          "CREATE TABLE T117 (ID INTEGER PRIMARY KEY, F9098 TEXT, F9099 TEXT, F9100 REAL, F9101 REAL, "
@@ -651,8 +688,10 @@ TEST_F(CompanyDatabaseTest, AnOlderFileGetsTheNewFilesIndexesAndKeepsItsTablesAn
     QStringList drops;
     for (const QString &index : newFiles)
         drops.append("DROP INDEX " + index.section(' ', 0, 0));
-    run(path, drops + QStringList{"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
-                                  "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
+    run(path,
+        drops
+            + QStringList{"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
+                          "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
     ASSERT_TRUE(indexesOf(path).isEmpty());
     ASSERT_TRUE(upgradeCompanyDatabase(path).ok);
     const QString rows = rowsOf(path);
@@ -661,8 +700,9 @@ TEST_F(CompanyDatabaseTest, AnOlderFileGetsTheNewFilesIndexesAndKeepsItsTablesAn
 
     // The tables as the upgrade of a file with its indexes leaves them.
     const QString withIndexes = newCompany(QStringLiteral("Newer.dat"));
-    run(withIndexes, {"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
-                      "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
+    run(withIndexes,
+        {"INSERT INTO T103 (SSN, LName) VALUES ('1', 'Baker')",
+         "INSERT INTO T105 (SSN, DateSubmitted, CheckNo) VALUES ('1', '2023-03-07 14:30:00', 1001)"});
     ASSERT_TRUE(upgradeCompanyDatabase(withIndexes).ok);
     EXPECT_EQ(rows, rowsOf(withIndexes));
 }

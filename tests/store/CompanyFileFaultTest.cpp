@@ -41,24 +41,27 @@ TEST_F(CompanyFileFaultTest, ALockAReadOnlyFileOrFolderAndAForeignFileAreToldApa
 {
     struct Case {
         const char *what;
-        std::function<void(const QString &path)> make;   // the file as the case finds it
+        std::function<void(const QString &path)> make; // the file as the case finds it
         const char *statement;
         Cause cause;
-        const char *advice;   // part of the advice; empty for none
+        const char *advice; // part of the advice; empty for none
     };
     const auto company = [](const QString &path) {
         ASSERT_TRUE(createCompanyDatabase(QFileInfo(path).path(), QFileInfo(path).fileName()).ok);
     };
     const Case cases[] = {
         {"held by another program", company, "BEGIN IMMEDIATE", Cause::Locked, "Another program is using"},
-        {"a read-only file", company, "UPDATE T100 SET BankName = 'x'", Cause::ReadOnlyFile, "Company.dat is read-only"},
+        {"a read-only file", company, "UPDATE T100 SET BankName = 'x'", Cause::ReadOnlyFile,
+         "Company.dat is read-only"},
         {"a read-only folder", company, "UPDATE T100 SET BankName = 'x'", Cause::ReadOnlyFolder, "folder"},
         {"an empty file", [](const QString &path) { writeFile(path, {}); }, "DELETE FROM T103", Cause::NotCompanyFile,
          "is not a company file"},
         {"a letter", [](const QString &path) { writeFile(path, QByteArray("Dear Sir,\n").repeated(100)); },
          "DELETE FROM T103", Cause::NotCompanyFile, "is not a company file"},
         {"a database of something else",
-         [](const QString &path) { SQLiteDatabase::open(path)->execute(QStringLiteral("CREATE TABLE notes (t TEXT)")); },
+         [](const QString &path) {
+             SQLiteDatabase::open(path)->execute(QStringLiteral("CREATE TABLE notes (t TEXT)"));
+         },
          "DELETE FROM T103", Cause::NotCompanyFile, "is not a company file"},
         {"a refused value", company, "INSERT INTO T100 (Id) SELECT Id FROM T100", Cause::Other, ""},
     };

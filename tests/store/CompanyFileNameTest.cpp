@@ -9,7 +9,7 @@ TEST(CompanyFileNameTest, OnlyOneFileNameInsideTheCompanyFolderIsAccepted)
     struct Case {
         const char *what;
         QString name;
-        const char *refusal;   // part of the refusal; empty when the name is accepted
+        const char *refusal; // part of the refusal; empty when the name is accepted
     };
     const Case cases[] = {
         {"a plain name", QStringLiteral("Acme & Sons.dat"), ""},

@@ -24,8 +24,7 @@ struct ReadCase {
 };
 
 class CsvReaderCaseTest : public ::testing::TestWithParam<ReadCase>
-{
-};
+{ };
 
 TEST_P(CsvReaderCaseTest, FieldsAreReadAsTheFileQuotesThem)
 {
@@ -88,8 +87,7 @@ TEST(CsvReaderTest, TextIsUtf8WithOrWithoutItsMarkAndWindows1252Otherwise)
 }
 
 // The bytes of a literal, NUL bytes included.
-template <std::size_t size>
-QByteArray bytesOf(const char (&literal)[size])
+template <std::size_t size> QByteArray bytesOf(const char (&literal)[size])
 {
     return QByteArray(literal, qsizetype(size) - 1);
 }
@@ -109,8 +107,7 @@ void PrintTo(const DecodeCase &tested, std::ostream *out)
 }
 
 class CsvReaderDecodeTest : public ::testing::TestWithParam<DecodeCase>
-{
-};
+{ };
 
 TEST_P(CsvReaderDecodeTest, Utf16IsReadByItsMarkAndRefusedPlainlyWithoutIt)
 {
@@ -121,22 +118,20 @@ TEST_P(CsvReaderDecodeTest, Utf16IsReadByItsMarkAndRefusedPlainlyWithoutIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvReaderDecodeTest,
-    ::testing::Values(
-        DecodeCase{"Utf16LittleEndianWithItsMark",
-                   bytesOf("\xFF\xFEJ\0o\0s\0\xE9\0,\0\xAC\x20\n\0"), QStringLiteral("Jos\u00e9,\u20AC\n"),
-                   Refusal::None},
-        DecodeCase{"Utf16BigEndianWithItsMark",
-                   bytesOf("\xFE\xFF\0J\0o\0s\0\xE9\0,\x20\xAC\0\n"), QStringLiteral("Jos\u00e9,\u20AC\n"),
-                   Refusal::None},
-        DecodeCase{"Utf16LittleEndianWithoutAMark", bytesOf("S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n\0"), QString(),
-                   Refusal::Utf16WithoutMark},
-        DecodeCase{"Utf16BigEndianWithoutAMark", bytesOf("\0S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n"), QString(),
-                   Refusal::Utf16WithoutMark},
-        DecodeCase{"Utf16MarkBeforeAnOddByte", bytesOf("\xFF\xFEJ\0o"), QString(), Refusal::InvalidUtf16},
-        DecodeCase{"Utf16MarkBeforeALoneSurrogate", bytesOf("\xFF\xFEJ\0\x00\xD8o\0"), QString(),
-                   Refusal::InvalidUtf16},
-        DecodeCase{"Utf8WithANulInAName", bytesOf("SSN,Name\nAnn\0e,Lee\n"),
-                   QStringLiteral("SSN,Name\nAnn") + QChar(u'\0') + QStringLiteral("e,Lee\n"), Refusal::None}),
+    ::testing::Values(DecodeCase{"Utf16LittleEndianWithItsMark", bytesOf("\xFF\xFEJ\0o\0s\0\xE9\0,\0\xAC\x20\n\0"),
+                                 QStringLiteral("Jos\u00e9,\u20AC\n"), Refusal::None},
+                      DecodeCase{"Utf16BigEndianWithItsMark", bytesOf("\xFE\xFF\0J\0o\0s\0\xE9\0,\x20\xAC\0\n"),
+                                 QStringLiteral("Jos\u00e9,\u20AC\n"), Refusal::None},
+                      DecodeCase{"Utf16LittleEndianWithoutAMark", bytesOf("S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n\0"),
+                                 QString(), Refusal::Utf16WithoutMark},
+                      DecodeCase{"Utf16BigEndianWithoutAMark", bytesOf("\0S\0S\0N\0,\0N\0a\0m\0e\0\r\0\n"), QString(),
+                                 Refusal::Utf16WithoutMark},
+                      DecodeCase{"Utf16MarkBeforeAnOddByte", bytesOf("\xFF\xFEJ\0o"), QString(), Refusal::InvalidUtf16},
+                      DecodeCase{"Utf16MarkBeforeALoneSurrogate", bytesOf("\xFF\xFEJ\0\x00\xD8o\0"), QString(),
+                                 Refusal::InvalidUtf16},
+                      DecodeCase{"Utf8WithANulInAName", bytesOf("SSN,Name\nAnn\0e,Lee\n"),
+                                 QStringLiteral("SSN,Name\nAnn") + QChar(u'\0') + QStringLiteral("e,Lee\n"),
+                                 Refusal::None}),
     RowName());
 
 TEST(CsvReaderTest, ReadingStopsAtTheFirstRecordOfTooManyFieldsOrLineTooLong)

@@ -112,10 +112,10 @@ TEST(FileWriteTest, ACopyOfWhatCannotBeReadWritesNothing)
 TEST(FileWriteTest, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
 {
     QTemporaryDir folder;
-    const QStringList leftovers{".brindleway-write.AbCdEf", ".brindleway-write.AbCdEf-journal",
-                                ".new-company.xYzUvW", ".new-company.xYzUvW-journal"};
-    const QStringList kept{".brindleway-write.txt", ".new-company.AbCdEf.dat", "Acme.dat", "Acme.dat-journal",
-                           "logo", "new-company.AbCdEf"};
+    const QStringList leftovers{".brindleway-write.AbCdEf", ".brindleway-write.AbCdEf-journal", ".new-company.xYzUvW",
+                                ".new-company.xYzUvW-journal"};
+    const QStringList kept{".brindleway-write.txt", ".new-company.AbCdEf.dat", "Acme.dat", "Acme.dat-journal", "logo",
+                           "new-company.AbCdEf"};
     for (const QString &name : leftovers + kept)
         writeFile(folder.filePath(name), "x");
     CapturedConsole console;

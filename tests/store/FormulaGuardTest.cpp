@@ -19,8 +19,7 @@ void PrintTo(const GuardCase &tested, std::ostream *out)
 }
 
 class FormulaGuardTest : public ::testing::TestWithParam<GuardCase>
-{
-};
+{ };
 
 TEST_P(FormulaGuardTest, AFormulaIsWrittenAsTextAndReadBackAsItWas)
 {

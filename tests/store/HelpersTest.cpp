@@ -19,8 +19,8 @@ TEST(HelpersTest, RemoveSpecialCharactersKeepsLettersDigitsAndBlanks)
     } cases[] = {
         {QStringLiteral("Smith, Jones & Co."), QStringLiteral("Smith Jones  Co")},
         {QStringLiteral("Acme Payroll 2023"), QStringLiteral("Acme Payroll 2023")},
-        {QStringLiteral("Caf\u00e9"), QStringLiteral("Caf")},           // precomposed accent
-        {QStringLiteral("Cafe\u0301 Bar"), QStringLiteral("Caf Bar")},  // e with a combining accent: one character
+        {QStringLiteral("Caf\u00e9"), QStringLiteral("Caf")},          // precomposed accent
+        {QStringLiteral("Cafe\u0301 Bar"), QStringLiteral("Caf Bar")}, // e with a combining accent: one character
         {QStringLiteral("tab\there"), QStringLiteral("tabhere")},
         {QStringLiteral("\U0001F600ok"), QStringLiteral("ok")},
         {QString(), QString()},
@@ -54,7 +54,7 @@ TEST(HelpersTest, FormatFloatRefusesAFormatThatIsNotFlagsWidthAndPrecision)
 
 TEST(HelpersTest, SubstringsCountUserPerceivedCharactersAndClamp)
 {
-    const QString text = QStringLiteral("Jose\u0301 L");   // "José L": 6 characters, 7 code units
+    const QString text = QStringLiteral("Jose\u0301 L"); // "José L": 6 characters, 7 code units
     EXPECT_EQ(substringTo(text, 4), QStringLiteral("Jose\u0301"));
     EXPECT_EQ(substringFrom(text, 4), QStringLiteral(" L"));
     EXPECT_EQ(substringTo(text, 0), QString());

@@ -35,18 +35,18 @@ TEST(NumberReadingTest, StrictTakesOnlyAWholeNumberLenientItsLeadingNumber)
         {"+.5", 0.5f, 0.5f},
         {"1e3", 1000, 1000},
         {"1E-2", 0.01f, 0.01f},
-        {"1e", 0, 1},            // an exponent letter without digits ends the number
+        {"1e", 0, 1}, // an exponent letter without digits ends the number
         {"1e+", 0, 1},
         {"-", 0, 0},
         {".", 0, 0},
         {"-.", 0, 0},
-        {"1,000", 0, 1},         // no grouping
+        {"1,000", 0, 1}, // no grouping
         {"1.2.3", 0, 1.2f},
         {"2000.0", 2000, 2000},
         {"0.1", 0.1f, 0.1f},
         {"-0.07", -0.07f, -0.07f},
         {"$5", 0, 0},
-        {"\u0661", 0, 0},        // a digit outside ASCII is no digit
+        {"\u0661", 0, 0}, // a digit outside ASCII is no digit
     };
     for (const ReadingCase &c : cases) {
         const QString text = QString::fromUtf8(c.text);

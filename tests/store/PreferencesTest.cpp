@@ -46,8 +46,9 @@ protected:
                             const QString &printer = {}) const
     {
         const QString databases = folder() + QStringLiteral("/Databases");
-        return (QStringLiteral("<settings><ExecutableDir>") + databases + QStringLiteral("</ExecutableDir><DatabaseDir>")
-                + databases + QStringLiteral("</DatabaseDir><DefaultDatabase>") + defaultDatabase
+        return (QStringLiteral("<settings><ExecutableDir>") + databases
+                + QStringLiteral("</ExecutableDir><DatabaseDir>") + databases
+                + QStringLiteral("</DatabaseDir><DefaultDatabase>") + defaultDatabase
                 + QStringLiteral("</DefaultDatabase><DefaultPrinter>") + printer
                 + QStringLiteral("</DefaultPrinter><PName></PName><FName></FName><Address></Address><City></City>"
                                  "<State></State><PTIN></PTIN><EIN></EIN><Phone></Phone><Zip></Zip>"
@@ -67,7 +68,8 @@ TEST_F(PreferencesTest, FirstStartMakesTheFolderTheDefaultFileAndTheDatabasesFol
     CapturedConsole console;
     const Preferences prefs;
 
-    EXPECT_EQ(console.lines, QStringList({QStringLiteral("Settings Location: ") + folder(), QStringLiteral("File unavailable")}));
+    EXPECT_EQ(console.lines,
+              QStringList({QStringLiteral("Settings Location: ") + folder(), QStringLiteral("File unavailable")}));
     EXPECT_EQ(readBytes(file()), defaultBytes());
     EXPECT_TRUE(QFileInfo(folder() + QStringLiteral("/Databases")).isDir());
     EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Company.dat"));
@@ -83,7 +85,8 @@ TEST_F(PreferencesTest, LaterInstanceReadsTheFileAndChangesNothing)
     const QByteArray before = readBytes(file());
     CapturedConsole console;
     const Preferences second;
-    EXPECT_EQ(console.lines, QStringList({QStringLiteral("Settings Location: ") + folder(), QStringLiteral("FILE AVAILABLE")}));
+    EXPECT_EQ(console.lines,
+              QStringList({QStringLiteral("Settings Location: ") + folder(), QStringLiteral("FILE AVAILABLE")}));
     EXPECT_EQ(second.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Company.dat"));
     EXPECT_TRUE(second.repairs().empty());
     EXPECT_EQ(readBytes(file()), before);
@@ -120,7 +123,7 @@ TEST_F(PreferencesTest, SetValueOfAnUnknownKeyLeavesTheFileAlone)
     const QByteArray before = readBytes(file());
     // Nothing to write is no failure.
     EXPECT_TRUE(prefs.setValue(2, QStringLiteral("NoSuchKey"), QStringLiteral("x")));
-    prefs.setValue(2, QStringLiteral("defaultdatabase"), QStringLiteral("x"));   // names compare exactly
+    prefs.setValue(2, QStringLiteral("defaultdatabase"), QStringLiteral("x")); // names compare exactly
     EXPECT_EQ(readBytes(file()), before);
     EXPECT_EQ(prefs.getValue(QStringLiteral("NoSuchKey")), QString());
 }
@@ -140,8 +143,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheDefaultsAreWrittenAgain
         {"truncated", defaults.left(defaults.size() / 2)},
         {"not XML", QByteArray("garbage")},
         {"another document", QByteArray("<preferences><DatabaseDir>/tmp</DatabaseDir></preferences>")},
-        {"nested 100,000 deep", QByteArray("<settings>") + QByteArray("<a>").repeated(100000)
-                                    + QByteArray("</a>").repeated(100000) + QByteArray("</settings>")},
+        {"nested 100,000 deep",
+         QByteArray("<settings>") + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)
+             + QByteArray("</settings>")},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.what);
@@ -203,10 +207,10 @@ TEST_F(PreferencesTest, ACompanyOutsideAFolderIsBroughtBackToTheDefaultOne)
     writeBytes(home.path() + QStringLiteral("/notes.txt"), "not a folder");
     struct Case {
         const char *what;
-        QString from;   // the default setting as the file holds it
-        QString to;     // the setting the case puts in its place
+        QString from; // the default setting as the file holds it
+        QString to;   // the setting the case puts in its place
         SettingsRepair::Kind kind;
-        QString detail;   // part of the repair's detail
+        QString detail; // part of the repair's detail
     };
     const QString folderSetting = QStringLiteral("<DatabaseDir>") + databases + QStringLiteral("</DatabaseDir>");
     const QString nameSetting = QStringLiteral("<DefaultDatabase>Company.dat</DefaultDatabase>");
@@ -217,7 +221,8 @@ TEST_F(PreferencesTest, ACompanyOutsideAFolderIsBroughtBackToTheDefaultOne)
          SettingsRepair::Kind::CompanyFolderReplaced, QString()},
         {"a relative one", folderSetting, QStringLiteral("<DatabaseDir>Databases</DatabaseDir>"),
          SettingsRepair::Kind::CompanyFolderReplaced, QStringLiteral("Databases")},
-        {"a folder that is gone", folderSetting, QStringLiteral("<DatabaseDir>") + gone + QStringLiteral("</DatabaseDir>"),
+        {"a folder that is gone", folderSetting,
+         QStringLiteral("<DatabaseDir>") + gone + QStringLiteral("</DatabaseDir>"),
          SettingsRepair::Kind::CompanyFolderReplaced, gone},
         {"a file", folderSetting,
          QStringLiteral("<DatabaseDir>") + home.path() + QStringLiteral("/notes.txt</DatabaseDir>"),
@@ -238,7 +243,7 @@ TEST_F(PreferencesTest, ACompanyOutsideAFolderIsBroughtBackToTheDefaultOne)
         EXPECT_TRUE(prefs.repairs()[0].detail.contains(test.detail)) << prefs.repairs()[0].detail.toStdString();
         EXPECT_EQ(prefs.getValue(QStringLiteral("DatabaseDir")), databases);
         EXPECT_EQ(prefs.getValue(QStringLiteral("DefaultDatabase")), QStringLiteral("Company.dat"));
-        EXPECT_EQ(Preferences().getValue(QStringLiteral("DatabaseDir")), databases);   // saved
+        EXPECT_EQ(Preferences().getValue(QStringLiteral("DatabaseDir")), databases); // saved
         EXPECT_EQ(outside.changes(), QStringList());
         EXPECT_FALSE(QFileInfo::exists(gone));
     }
@@ -300,12 +305,16 @@ TEST_F(PreferencesTest, AHandEditedFileKeepsItsOtherContentWhenASettingChanges)
 {
     Preferences{};
     const QByteArray companyFolder = "<DatabaseDir>" + folder().toUtf8() + "/Databases</DatabaseDir>";
-    writeBytes(file(), "<settings>\n  " + companyFolder + "<DefaultDatabase kind=\"x\">A.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
+    writeBytes(
+        file(),
+        "<settings>\n  " + companyFolder
+            + "<DefaultDatabase kind=\"x\">A.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
     Preferences prefs;
     EXPECT_EQ(prefs.getValue(QStringLiteral("Extra")), QStringLiteral("v"));
     prefs.setValue(2, QStringLiteral("DefaultDatabase"), QStringLiteral("B.dat"));
     EXPECT_EQ(readBytes(file()),
-              "<settings>\n  " + companyFolder + "<DefaultDatabase>B.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
+              "<settings>\n  " + companyFolder
+                  + "<DefaultDatabase>B.dat</DefaultDatabase>\n  <Extra><Inner>v</Inner></Extra>\n</settings>");
 }
 
 // A settings file of an earlier version has no designee keys; the designee's

@@ -1,6 +1,6 @@
+#include "store/TaxTableColumns.h"
 #include "store/CompanyColumns.h"
 #include "store/TaxDatabase.h"
-#include "store/TaxTableColumns.h"
 
 #include <QStringList>
 
@@ -32,13 +32,23 @@ QStringList shipped(const SQLiteDatabase &db, const QString &table)
 std::span<const std::string_view> listFor(const QString &table)
 {
     const std::pair<const char *, std::span<const std::string_view>> named[] = {
-        {"St", St::columnNames},       {"TR1", TR1::columnNames},          {"TR2", TR2::columnNames},
-        {"TR3", TR3::columnNames},     {"TR4", TR4::columnNames},          {"TR6", TR6::columnNames},
-        {"TRALO", TRALO::columnNames}, {"TRALD", TRALD::columnNames},      {"IN", IndianaCounty::columnNames},
-        {"MD", MarylandCounty::columnNames}, {"ORL", OregonBracket::columnNames},
-        {"ORH", OregonBracket::columnNames}, {"OR", OregonLimit::columnNames},
-        {"CTC", ConnecticutBand::columnNames}, {"CTE", ConnecticutBand::columnNames},
-        {"CTP", ConnecticutBand::columnNames}, {"CTR", ConnecticutBand::columnNames},
+        {"St", St::columnNames},
+        {"TR1", TR1::columnNames},
+        {"TR2", TR2::columnNames},
+        {"TR3", TR3::columnNames},
+        {"TR4", TR4::columnNames},
+        {"TR6", TR6::columnNames},
+        {"TRALO", TRALO::columnNames},
+        {"TRALD", TRALD::columnNames},
+        {"IN", IndianaCounty::columnNames},
+        {"MD", MarylandCounty::columnNames},
+        {"ORL", OregonBracket::columnNames},
+        {"ORH", OregonBracket::columnNames},
+        {"OR", OregonLimit::columnNames},
+        {"CTC", ConnecticutBand::columnNames},
+        {"CTE", ConnecticutBand::columnNames},
+        {"CTP", ConnecticutBand::columnNames},
+        {"CTR", ConnecticutBand::columnNames},
     };
     for (const auto &[name, columns] : named) {
         if (table == QLatin1String(name))

@@ -22,7 +22,7 @@ TEST(XmlElementTest, CharactersXmlCannotHoldAreLeftOutSoTheTextReadsBack)
     struct Case {
         const char *what;
         QString value;
-        QString written;   // what reads back
+        QString written; // what reads back
         QList<char32_t> unwritable;
     };
     const QString pair = QString::fromUcs4(U"\U0001F600");
@@ -30,8 +30,14 @@ TEST(XmlElementTest, CharactersXmlCannotHoldAreLeftOutSoTheTextReadsBack)
         {"a control character", QStringLiteral("A\u0001cme.dat"), QStringLiteral("Acme.dat"), {0x1}},
         {"NUL and escape", QString(QChar(0)) + QStringLiteral("x\u001b"), QStringLiteral("x"), {0x0, 0x1b}},
         {"the two non-characters", QStringLiteral("a\uFFFEb\uFFFF"), QStringLiteral("ab"), {0xFFFE, 0xFFFF}},
-        {"half a surrogate pair", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), QStringLiteral("ab"), {0xD800}},
-        {"tab, line feed, a pair, markup", QStringLiteral("a\tb\nc<&>") + pair, QStringLiteral("a\tb\nc<&>") + pair, {}},
+        {"half a surrogate pair",
+         QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+         QStringLiteral("ab"),
+         {0xD800}},
+        {"tab, line feed, a pair, markup",
+         QStringLiteral("a\tb\nc<&>") + pair,
+         QStringLiteral("a\tb\nc<&>") + pair,
+         {}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.what);
@@ -60,11 +66,12 @@ TEST(XmlElementTest, LineBreaksAndTabsReadBackAsTheyWere)
     };
     for (const auto &[what, value] : cases) {
         SCOPED_TRACE(what);
-        const QString attribute = QString(value).replace(QLatin1Char('\r'), QStringLiteral("&#13;"))
+        const QString attribute = QString(value)
+                                      .replace(QLatin1Char('\r'), QStringLiteral("&#13;"))
                                       .replace(QLatin1Char('\n'), QStringLiteral("&#10;"))
                                       .replace(QLatin1Char('\t'), QStringLiteral("&#9;"));
-        const std::optional<XmlElement> read =
-            XmlElement::parse(QStringLiteral("<settings kind=\"%1\"><DefaultDatabase>%1</DefaultDatabase></settings>").arg(attribute));
+        const std::optional<XmlElement> read = XmlElement::parse(
+            QStringLiteral("<settings kind=\"%1\"><DefaultDatabase>%1</DefaultDatabase></settings>").arg(attribute));
         ASSERT_TRUE(read.has_value());
         ASSERT_EQ(read->child(QStringLiteral("DefaultDatabase"))->stringValue(), value);
         const QString written = read->toXml();

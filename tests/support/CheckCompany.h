@@ -53,12 +53,11 @@ private:
 };
 
 // The tables and folder of the company, held for one print.
-struct CheckPrintTables
-{
+struct CheckPrintTables {
     explicit CheckPrintTables(const CheckCompany &company)
         : layout(company.layoutTable())
         , bank(company.companyTable())
-        , data { layout, bank, company.folder() }
+        , data{layout, bank, company.folder()}
     { }
     DataTable layout;
     DataTable bank;

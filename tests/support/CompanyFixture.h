@@ -49,5 +49,5 @@ protected:
     TemporaryHome home;
     RecordedAlerts alerts;
     CapturedConsole console;
-    std::unique_ptr<SQLiteDatabase> db;   // the fixture's own connection
+    std::unique_ptr<SQLiteDatabase> db; // the fixture's own connection
 };

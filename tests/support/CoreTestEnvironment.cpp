@@ -39,8 +39,7 @@ int RecordingPresenter::present(const Alert &alert)
 
 RecordedAlerts::RecordedAlerts()
     : m_previous(AlertPresenter::install(std::make_unique<RecordingPresenter>(m_shared)))
-{
-}
+{ }
 
 RecordedAlerts::~RecordedAlerts()
 {

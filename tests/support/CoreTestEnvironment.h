@@ -31,9 +31,11 @@ public:
     struct Shared {
         std::vector<Alert> alerts;
         std::vector<int> answers;
-        std::function<void(const Alert &)> onPresent;   // runs before answering
+        std::function<void(const Alert &)> onPresent; // runs before answering
     };
-    explicit RecordingPresenter(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+    explicit RecordingPresenter(std::shared_ptr<Shared> shared)
+        : m_shared(std::move(shared))
+    { }
     int present(const Alert &alert) override;
 
 private:
@@ -49,7 +51,7 @@ public:
     const std::vector<Alert> &alerts() const { return m_shared->alerts; }
     void answer(int buttonIndex) { m_shared->answers.push_back(buttonIndex); }
     void onPresent(std::function<void(const Alert &)> handler) { m_shared->onPresent = std::move(handler); }
-    QStringList messages() const;  // messageText of each alert
+    QStringList messages() const; // messageText of each alert
     void clear() { m_shared->alerts.clear(); }
 
 private:

@@ -16,8 +16,7 @@
 
 // One window run modally: its scene identifier and the properties it was given
 // (those its own class declares beyond QDialog's, and the dynamic ones).
-struct ModalRun
-{
+struct ModalRun {
     QString identifier;
     QVariantMap properties;
 };
@@ -44,8 +43,7 @@ public:
     QStringList identifiers() const;
 
 private:
-    struct Shared
-    {
+    struct Shared {
         std::deque<Driver> queued;
         QHash<QString, Driver> byScene;
         std::vector<ModalRun> runs;

@@ -23,8 +23,7 @@ namespace {
 constexpr std::chrono::milliseconds shortBusyTimeout{50};
 
 // The calling thread's capabilities (one header, two data words).
-struct Capabilities
-{
+struct Capabilities {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
 };
@@ -103,8 +102,7 @@ ReadOnlyPath::~ReadOnlyPath()
 
 OutsideWrites::OutsideWrites()
     : m_before(snapshot())
-{
-}
+{ }
 
 QStringList OutsideWrites::changes() const
 {
@@ -136,7 +134,8 @@ std::map<QString, QByteArray> OutsideWrites::snapshot()
         const QFileInfo entry(walk.next());
         const QString path = QDir::cleanPath(entry.absoluteFilePath());
         // The program's folder and the folders that lead to it are its own.
-        if (path == program || path.startsWith(program + QLatin1Char('/')) || program.startsWith(path + QLatin1Char('/')))
+        if (path == program || path.startsWith(program + QLatin1Char('/'))
+            || program.startsWith(path + QLatin1Char('/')))
             continue;
         prints[path] = fingerprint(entry);
     }
@@ -177,8 +176,7 @@ void SmallDisk::fill() const
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     const QByteArray block(4096, 'x');
-    while (filler.write(block) > 0) {
-    }
+    while (filler.write(block) > 0) { }
 }
 
 KilledSave saveKilledAt(long writePoint, const QStringList &save)

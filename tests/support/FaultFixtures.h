@@ -34,7 +34,7 @@ public:
     ~FilePermissionsBind();
 
 private:
-    quint32 m_effective = 0;   // the effective capabilities (first word) to give back
+    quint32 m_effective = 0; // the effective capabilities (first word) to give back
     bool m_dropped = false;
 };
 
@@ -93,9 +93,9 @@ private:
 
 // What a save in the program brindleway_kill_at_write came to.
 struct KilledSave {
-    bool killed = false;     // the program killed itself at the write point asked for
-    long writePoints = 0;    // when it was not killed: the write points of the whole save
-    QByteArray output;       // its console (both channels)
+    bool killed = false;  // the program killed itself at the write point asked for
+    long writePoints = 0; // when it was not killed: the write points of the whole save
+    QByteArray output;    // its console (both channels)
 };
 
 // Runs the save (a save's name and its values, see KillAtWrite.cpp) in the

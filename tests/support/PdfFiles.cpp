@@ -18,10 +18,10 @@ QString runTool(const QString &program, const QStringList &arguments)
 
 QString pdfInfo(const QString &path)
 {
-    return runTool(QStringLiteral("pdfinfo"), { path });
+    return runTool(QStringLiteral("pdfinfo"), {path});
 }
 
-}  // namespace
+} // namespace
 
 QString testOutputPath(const QString &fileName)
 {
@@ -32,20 +32,20 @@ QString testOutputPath(const QString &fileName)
 
 QString pdfText(const QString &path)
 {
-    return runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 QString pdfPageText(const QString &path, int page)
 {
     const QString number = QString::number(page);
     return runTool(QStringLiteral("pdftotext"),
-        { QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"), path,
-            QStringLiteral("-") });
+                   {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"), path,
+                    QStringLiteral("-")});
 }
 
 std::vector<PdfWord> pdfWords(const QString &path)
 {
-    const QString html = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression token(QStringLiteral(
         "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<PdfWord> words;
@@ -57,7 +57,7 @@ std::vector<PdfWord> pdfWords(const QString &path)
         }
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({ page, match.captured(5), QRectF(topLeft, bottomRight) });
+        words.push_back({page, match.captured(5), QRectF(topLeft, bottomRight)});
     }
     return words;
 }
@@ -101,7 +101,7 @@ std::string crowdedWords(const QString &path)
 
 QString pdfFonts(const QString &path)
 {
-    return runTool(QStringLiteral("pdffonts"), { path });
+    return runTool(QStringLiteral("pdffonts"), {path});
 }
 
 QStringList pdfImageObjects(const QString &path)
@@ -109,7 +109,7 @@ QStringList pdfImageObjects(const QString &path)
     // page num type width height color comp bpc enc interp object generation ...
     const QRegularExpression drawing(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(?:\\S+\\s+){7}(\\d+)\\s"),
                                      QRegularExpression::MultilineOption);
-    const QString list = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+    const QString list = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     QStringList objects;
     for (const QRegularExpressionMatch &match : drawing.globalMatch(list))
         objects << match.captured(1);
@@ -128,7 +128,7 @@ QSizeF pdfPageSize(const QString &path)
         = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(pdfInfo(path));
     if (!match.hasMatch())
         return {};
-    return { match.captured(1).toDouble(), match.captured(2).toDouble() };
+    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
 }
 
 bool renderPdfPages(const QString &path)
@@ -137,7 +137,7 @@ bool renderPdfPages(const QString &path)
     if (stem.endsWith(QLatin1String(".pdf")))
         stem.chop(4);
     QProcess process;
-    process.start(
-        QStringLiteral("pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), path, stem });
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), path, stem});
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -18,11 +18,10 @@ QString pdfText(const QString &path);
 QString pdfPageText(const QString &path, int page);
 
 // One word of a PDF and its box, as pdftotext -bbox reads them.
-struct PdfWord
-{
-    int page = 0;  // from 1
-    QString text;  // HTML-escaped, as pdftotext writes it
-    QRectF box;    // points from the sheet's top-left corner, y down
+struct PdfWord {
+    int page = 0; // from 1
+    QString text; // HTML-escaped, as pdftotext writes it
+    QRectF box;   // points from the sheet's top-left corner, y down
 };
 
 // Every word of the file in reading order; empty when pdftotext fails.

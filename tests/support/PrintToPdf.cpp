@@ -31,7 +31,7 @@ private:
     std::shared_ptr<PrintToPdf::State> m_state;
 };
 
-}  // namespace
+} // namespace
 
 PrintToPdf::PrintToPdf(const QString &path, const QPageSize &paper)
     : m_state(std::make_shared<State>())

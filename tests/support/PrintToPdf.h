@@ -26,8 +26,7 @@ public:
     QPageLayout::Orientation proposedOrientation() const { return m_state->proposedOrientation; }
     QString path() const { return m_state->path; }
 
-    struct State
-    {
+    struct State {
         QString path;
         QPageSize paper;
         bool cancelNext = false;

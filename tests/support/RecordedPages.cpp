@@ -7,7 +7,9 @@ namespace {
 class RecordingOpener : public UrlOpener
 {
 public:
-    explicit RecordingOpener(std::shared_ptr<QStringList> addresses) : m_addresses(std::move(addresses)) {}
+    explicit RecordingOpener(std::shared_ptr<QStringList> addresses)
+        : m_addresses(std::move(addresses))
+    { }
     void open(const QUrl &url) override { m_addresses->append(url.toString()); }
 
 private:
@@ -18,8 +20,7 @@ private:
 
 RecordedPages::RecordedPages()
     : m_previous(UrlOpener::install(std::make_unique<RecordingOpener>(m_addresses)))
-{
-}
+{ }
 
 RecordedPages::~RecordedPages()
 {

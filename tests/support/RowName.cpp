@@ -8,7 +8,7 @@ std::string testNameOf(std::string_view label)
     bool wordStarts = true;
     for (const char c : label) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\'')  // "week's" is one word
+        if (c == '\'') // "week's" is one word
             continue;
         if (!std::isalnum(byte) && c != '_') {
             wordStarts = true;

@@ -13,10 +13,8 @@ std::string testNameOf(std::string_view label);
 
 // INSTANTIATE_TEST_SUITE_P(Cases, Suite, ::testing::Values(...), RowName()):
 // each row is named after its `name` field.
-struct RowName
-{
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row> &info) const
+struct RowName {
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row> &info) const
     {
         return testNameOf(info.param.name);
     }

@@ -17,9 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -27,8 +27,7 @@
 
 // Clicks the window's control named `outlet` with the primary button; the test
 // fails when the window has no control of that name and kind.
-template <typename Control = QWidget>
-void clickOutlet(const QWidget &window, const QString &outlet)
+template <typename Control = QWidget> void clickOutlet(const QWidget &window, const QString &outlet)
 {
     auto *control = window.findChild<Control *>(outlet);
     ASSERT_NE(control, nullptr) << outlet.toStdString();
@@ -128,8 +127,8 @@ inline std::string controlsWithoutAccessibleName(const QWidget &window)
     QStringList unnamed;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
-                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
-                             || qobject_cast<QCalendarWidget *>(widget);
+            || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QCalendarWidget *>(widget);
         const QString label = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                                              : widget->objectName();
         if (control && !partOfAControl(widget) && nameOf(widget).trimmed().isEmpty())

@@ -75,13 +75,13 @@ bool isControl(const QWidget *widget)
     if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
         return false;
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
-           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
-           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
-           || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
-           || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QCalendarWidget *>(widget)
-           || qobject_cast<const LinkLabel *>(widget)
-           // Whatever else Tab stops at (a scroll area, a view of a page) is a control too.
-           || (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+        || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QCalendarWidget *>(widget)
+        || qobject_cast<const LinkLabel *>(widget)
+        // Whatever else Tab stops at (a scroll area, a view of a page) is a control too.
+        || (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 // The widget's own windows (a pop-up's list) are not the window's.
@@ -154,8 +154,7 @@ bool hasBuddyLabel(const QWidget *widget)
 }
 
 // Why the name does not say what the control is, or empty when it does.
-QString nameFault(const QWidget *control, const QString &name, const QSet<QString> &outlets,
-                  const QSet<QString> &words)
+QString nameFault(const QWidget *control, const QString &name, const QSet<QString> &outlets, const QSet<QString> &words)
 {
     static const QRegularExpression aWord(QStringLiteral("[A-Za-z0-9]"));
     if (name.isEmpty())
@@ -227,8 +226,8 @@ bool sameChoiceGroup(const QWidget *a, const QWidget *b)
 // it (whose content is read where the area stands, however long it is).
 struct ReadingPlace {
     const QAbstractScrollArea *area = nullptr;
-    QRect inWindow;   // the control's, or its scroll area's, in the window
-    QRect inContent;  // the control's in its scroll area's content
+    QRect inWindow;  // the control's, or its scroll area's, in the window
+    QRect inContent; // the control's in its scroll area's content
 };
 
 ReadingPlace readingPlace(const QWidget *control, const QWidget &window)
@@ -268,8 +267,12 @@ QStringList WindowAudit::placementFaults(const QWidget &window)
     const QRect shown = window.frameGeometry();
     if (!screen.contains(shown)) {
         faults.append(QStringLiteral("the window (%1 x %2 at %3, %4) lies outside the screen's %5 x %6")
-                          .arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())
-                          .arg(screen.width()).arg(screen.height()));
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(shown.x())
+                          .arg(shown.y())
+                          .arg(screen.width())
+                          .arg(screen.height()));
     }
     const QRect inside = screen.intersected(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
     QSet<const QWidget *> seen;
@@ -296,7 +299,7 @@ QStringList WindowAudit::nameFaults(const QWidget &window)
     }
     const QSet<QString> words = shownWords(window);
     QStringList faults;
-    QMap<std::pair<int, QString>, QStringList> named;  // role and name: the controls so named
+    QMap<std::pair<int, QString>, QStringList> named; // role and name: the controls so named
     for (const QWidget *control : controlsOf(window)) {
         const QString name = spokenName(control);
         if (const QString fault = nameFault(control, name, outlets, words); !fault.isEmpty())
@@ -308,8 +311,8 @@ QStringList WindowAudit::nameFaults(const QWidget &window)
     }
     for (auto same = named.cbegin(); same != named.cend(); ++same) {
         if (same.value().size() > 1)
-            faults.append(QStringLiteral("%1 are all named \"%2\"").arg(same.value().join(QStringLiteral(", ")),
-                                                                       same.key().second));
+            faults.append(QStringLiteral("%1 are all named \"%2\"")
+                              .arg(same.value().join(QStringLiteral(", ")), same.key().second));
     }
     return faults;
 }
@@ -318,7 +321,7 @@ QStringList WindowAudit::tabFaults(QWidget &window)
 {
     const QList<QWidget *> controls = controlsOf(window);
     QList<QWidget *> mustReach;
-    QHash<const QWidget *, ReadingPlace> places;  // before any scrolling
+    QHash<const QWidget *, ReadingPlace> places; // before any scrolling
     for (QWidget *control : controls) {
         places.insert(control, readingPlace(control, window));
         if (tabMustReach(control))

@@ -31,8 +31,7 @@ void writePointAt(int fd)
 
 // The C library's own function of that name (the next definition after ours);
 // `self` gives only its type.
-template <typename Function>
-Function cLibrary(Function self, const char *name)
+template <typename Function> Function cLibrary(Function self, const char *name)
 {
     static_cast<void>(self);
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));

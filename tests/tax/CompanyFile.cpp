@@ -16,9 +16,8 @@ const QString fileName = QStringLiteral("Tax Test.dat");
 
 // Every tax collected, hourly, 2020-or-later W-4, nothing else set.
 const CompanyFile::EmployeeValues standardEmployee{
-    {T103::F114, 1}, {T103::F115, 1}, {T103::F116, 1}, {T103::F117, 1}, {T103::F118, 1},
-    {T103::F119, 1}, {T103::F124, 0}, {T103::F125, 0}, {T103::pre2019w4, 0}, {T103::Step2c, 0},
-    {T103::F106, "Single"}, {T103::F107, 0},
+    {T103::F114, 1}, {T103::F115, 1}, {T103::F116, 1},      {T103::F117, 1},   {T103::F118, 1},        {T103::F119, 1},
+    {T103::F124, 0}, {T103::F125, 0}, {T103::pre2019w4, 0}, {T103::Step2c, 0}, {T103::F106, "Single"}, {T103::F107, 0},
 };
 
 QString placeholders(std::size_t count)
@@ -31,7 +30,8 @@ QString placeholders(std::size_t count)
 
 } // namespace
 
-CompanyFile::CompanyFile() : m_previous{CompanyConnections::folder(), CompanyConnections::fileName()}
+CompanyFile::CompanyFile()
+    : m_previous{CompanyConnections::folder(), CompanyConnections::fileName()}
 {
     const QString path = m_dir.filePath(fileName);
     if (!PreparedCompanyFile::copyTo(path))
@@ -139,7 +139,7 @@ double CompanyFile::figure(const DataTable::Row &row, PaycheckRow::Column column
 }
 
 CompanyFile::PaycheckValues CompanyFile::periodOf(const QDateTime &end, const QString &payFrequency,
-                                                 PaycheckValues values)
+                                                  PaycheckValues values)
 {
     const QString date = PayrollQueries::dateText(end);
     values.emplace_back(PaycheckRow::DateEndPeriod, date);

@@ -26,8 +26,10 @@ TEST(ExactTest, ADoubleIsItsShortestDecimal)
 
 // A float would count as its binary value widened (0.1f as 0.100000001490116...),
 // so the engine takes none.
-template <typename Number>
-constexpr bool takes = requires(Number n) { Exact::of(n); };
+template <typename Number> constexpr bool takes = requires(Number n)
+{
+    Exact::of(n);
+};
 static_assert(takes<double> && !takes<float>);
 
 // Cents come out as the double whose shortest decimal is those cents, at any size.

@@ -45,9 +45,10 @@ protected:
 
     void addJournal(const QString &ssn, const char *type, double hours, const QDateTime &date) const
     {
-        company.db().execute(QStringLiteral("INSERT INTO AccrualTimeJournal (Id, SSN, Type, Hours, Date) "
-                                            "VALUES ((SELECT IFNULL(MAX(Id), 0) + 1 FROM AccrualTimeJournal), ?, ?, ?, ?)"),
-                             {ssn, type, hours, PayrollQueries::dateText(date)});
+        company.db().execute(
+            QStringLiteral("INSERT INTO AccrualTimeJournal (Id, SSN, Type, Hours, Date) "
+                           "VALUES ((SELECT IFNULL(MAX(Id), 0) + 1 FROM AccrualTimeJournal), ?, ?, ?, ?)"),
+            {ssn, type, hours, PayrollQueries::dateText(date)});
     }
 
     void setDeduction(int id, const char *assignments) const
@@ -79,8 +80,8 @@ struct LoadCase {
 
 TEST_F(PayrollCalcsTest, LoadingReadsNumbersOnlyWhenTheWholeCellIsOne)
 {
-    const LoadCase cases[] = {{"2", 2.0}, {"2.0", 2.0}, {" 2", 0.0}, {"2 allowances", 0.0},
-                              {"1,500.00", 0.0}, {"", 0.0}, {"-1.5e1", -15.0}};
+    const LoadCase cases[] = {{"2", 2.0},        {"2.0", 2.0}, {" 2", 0.0},      {"2 allowances", 0.0},
+                              {"1,500.00", 0.0}, {"", 0.0},    {"-1.5e1", -15.0}};
     for (const LoadCase &c : cases) {
         PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F107, c.text}, {S100, c.text}});
@@ -93,7 +94,7 @@ TEST_F(PayrollCalcsTest, LoadingReadsNumbersOnlyWhenTheWholeCellIsOne)
 TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
 {
     const std::pair<const char *, bool> flags[] = {{"Yes", true}, {"TRUE", true}, {"1", true}, {"-1", true},
-                                                   {"0", false}, {"no", false}, {"", false}, {"1.0", false}};
+                                                   {"0", false},  {"no", false},  {"", false}, {"1.0", false}};
     for (const auto &[text, expected] : flags) {
         PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F114, text}, {F125, text}});
@@ -101,8 +102,8 @@ TEST_F(PayrollCalcsTest, LoadingReadsFlagsAndTheFilingStatusLetter)
         EXPECT_EQ(calcs.mblnCollectFedIncomeTax, expected) << text;
         EXPECT_EQ(calcs.mblnSalary, expected) << text;
     }
-    const std::pair<const char *, const char *> statuses[] = {
-        {"Single", "S"}, {"Married", "M"}, {"single", "H"}, {"Head of Household", "H"}, {"", "H"}};
+    const std::pair<const char *, const char *> statuses[]
+        = {{"Single", "S"}, {"Married", "M"}, {"single", "H"}, {"Head of Household", "H"}, {"", "H"}};
     for (const auto &[text, letter] : statuses) {
         PayrollCalcs calcs(nullptr, nullptr);
         calcs.row = paycheckRow({{F106, text}});
@@ -217,9 +218,9 @@ TEST_F(PayrollCalcsTest, DeductionAmountsFollowTheCompanySettings)
 
     EXPECT_EQ(calcs->deductionAmount(1, midDecember, 1234.56), 61.73);
     EXPECT_EQ(calcs->deductionAmount(2, midDecember, 1234.56), 50.0);
-    EXPECT_EQ(calcs->deductionAmount(3, midDecember, 1234.56), 0.0);   // disabled: withholds nothing
-    EXPECT_EQ(calcs->deductionAmount(4, midDecember, 1234.56), 75.0);  // no limit
-    EXPECT_EQ(calcs->deductionAmount(5, midDecember, 1234.56), 12.0);  // no row: an amount, no limit
+    EXPECT_EQ(calcs->deductionAmount(3, midDecember, 1234.56), 0.0);  // disabled: withholds nothing
+    EXPECT_EQ(calcs->deductionAmount(4, midDecember, 1234.56), 75.0); // no limit
+    EXPECT_EQ(calcs->deductionAmount(5, midDecember, 1234.56), 12.0); // no row: an amount, no limit
     EXPECT_EQ(calcs->deductionAmount(0, midDecember, 1234.56), 0.0);
 
     save(ssn, at(2023, 11, 30), {{S1242, 50.0}});
@@ -229,10 +230,10 @@ TEST_F(PayrollCalcsTest, DeductionAmountsFollowTheCompanySettings)
 TEST_F(PayrollCalcsTest, TaxableWagesLeaveOutOnlyEnabledPreTaxDeductions)
 {
     company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, Taxable = 1, FICATaxable = 1, ExField2 = ''"));
-    setDeduction(1, "Taxable = 0");                   // before federal and (as Taxable) state tax
-    setDeduction(2, "FICATaxable = 0");               // before FICA only
-    setDeduction(3, "Taxable = 1, ExField2 = '2'");   // before state tax only
-    setDeduction(4, "Taxable = 0, ExField2 = '1'");   // before federal tax, not state
+    setDeduction(1, "Taxable = 0");                 // before federal and (as Taxable) state tax
+    setDeduction(2, "FICATaxable = 0");             // before FICA only
+    setDeduction(3, "Taxable = 1, ExField2 = '2'"); // before state tax only
+    setDeduction(4, "Taxable = 0, ExField2 = '1'"); // before federal tax, not state
     setDeduction(5, "Taxable = 0, FICATaxable = 0, ExField2 = '2', Enabled = 0"); // disabled
     const QString ssn = company.addEmployee(QStringLiteral("777-77-7777"));
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"));
@@ -258,7 +259,7 @@ TEST_F(PayrollCalcsTest, SocialSecurityStopsAtTheWageBase)
     EXPECT_EQ(calcs->socialSecurityTax(2023, 3000.0), 124.0);
     EXPECT_EQ(calcs->employerSocialSecurityTax(2023, 3000.0), 0.0);
     EXPECT_EQ(calcs->medicareTax(2023, 3000.0), 43.5);
-    EXPECT_EQ(calcs->socialSecurityTax(2022, 3000.0), 0.0);  // no rate row for 2022
+    EXPECT_EQ(calcs->socialSecurityTax(2022, 3000.0), 0.0); // no rate row for 2022
 
     calcs->mblnCollectSocialSecurityTax = false;
     calcs->mblnCollectMedicareTax = false;
@@ -305,8 +306,7 @@ TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
         {"daily single 2020 (365 days)", "Daily", "Single", false, 0, false, 0, 0, 0, 300.0, 44.81},
         {"exempt 2019 with extra", "Weekly", "Single", true, 99, false, 0, 25, 0, 1925.0, 25.0},
         {"exempt 2020 with extra", "Weekly", "Single", false, 99, false, 0, 25, 0, 1925.0, 25.0},
-        {"2 million a year, worked out exactly", "Biweekly", "Married", true, 2, false, 0, 0, 0,
-         76923.0, 25432.89},
+        {"2 million a year, worked out exactly", "Biweekly", "Married", true, 2, false, 0, 0, 0, 76923.0, 25432.89},
         {"adjusted wage below 0", "Weekly", "Single", true, 5, false, 0, 3, 0, 100.0, 3.0},
         {"negative wages", "Weekly", "Single", false, 0, false, 0, 0, 0, -500.0, 0.0},
         {"unknown frequency: the extra alone", "Manual", "Single", false, 0, false, 0, 7, 0, 1925.0, 7.0},
@@ -319,11 +319,14 @@ TEST_F(PayrollCalcsTest, FederalIncomeTaxMatchesThePublishedExamples)
          49.58},
     };
     for (const FederalCase &c : cases) {
-        const QString ssn = company.addEmployee(
-            QString::fromLatin1(c.label),
-            {{T103::F106, c.status}, {T103::pre2019w4, c.before2020 ? 1 : 0}, {T103::F107, c.allowances},
-             {T103::Step2c, c.twoJobs ? 1 : 0}, {T103::Step3, c.dependents}, {T103::F121, c.extra},
-             {T103::Step4b, c.deductions}});
+        const QString ssn = company.addEmployee(QString::fromLatin1(c.label),
+                                                {{T103::F106, c.status},
+                                                 {T103::pre2019w4, c.before2020 ? 1 : 0},
+                                                 {T103::F107, c.allowances},
+                                                 {T103::Step2c, c.twoJobs ? 1 : 0},
+                                                 {T103::Step3, c.dependents},
+                                                 {T103::F121, c.extra},
+                                                 {T103::Step4b, c.deductions}});
         const auto calcs = load(ssn, midDecember, QLatin1String(c.frequency));
         EXPECT_EQ(calcs->federalIncomeTax(2023, c.wages), c.expected) << c.label;
     }
@@ -360,9 +363,15 @@ TEST_F(PayrollCalcsTest, StateFilingStatusIsHandedOverAsItsKey)
         "('J', 52, 2023, 0, 0, 0, 6), ('Civil Union', 52, 2023, 0, 0, 0, 7)",
     };
     const std::pair<const char *, double> statuses[] = {
-        {"Zero Exemptions", 10.0}, {"Single", 20.0}, {"Head of Household", 30.0}, {"Married", 40.0},
-        {"Married (Dual Incomes)", 50.0}, {"Married (Filing Seperates)", 40.0},
-        {"Married (Filing Joint)", 60.0}, {"Civil Union", 70.0}, {"single", 0.0},
+        {"Zero Exemptions", 10.0},
+        {"Single", 20.0},
+        {"Head of Household", 30.0},
+        {"Married", 40.0},
+        {"Married (Dual Incomes)", 50.0},
+        {"Married (Filing Seperates)", 40.0},
+        {"Married (Filing Joint)", 60.0},
+        {"Civil Union", 70.0},
+        {"single", 0.0},
     };
     for (const auto &[status, expected] : statuses) {
         const QString ssn = company.addEmployee(QLatin1String(status), {{T103::WHState, "KS"}, {T103::F110, status}});
@@ -406,9 +415,9 @@ TEST_F(PayrollCalcsTest, UnemploymentTaxesStopAtTheirYearlyCeilings)
     const QString ssn = company.addEmployee(QStringLiteral("futa"));
     save(ssn, at(2023, 2, 28), {{S120, 6666.67}, {S114, 40.0}, {S115, 180.0}});
     const auto calcs = load(ssn, midDecember, QStringLiteral("Weekly"), {{S116, 2.7}, {S117, 7000}});
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, 0.006, 7000.0), 2.0);   // 0.6% of the 333.33 left
-    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, -0.5, 7000.0), 20.0);  // negative rate: 6%
-    EXPECT_EQ(calcs->stateUnemploymentTax(1000.0), 9.0);                    // 189.00 a year at most
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, 0.006, 7000.0), 2.0); // 0.6% of the 333.33 left
+    EXPECT_EQ(calcs->federalUnemploymentTax(1000.0, -0.5, 7000.0), 20.0); // negative rate: 6%
+    EXPECT_EQ(calcs->stateUnemploymentTax(1000.0), 9.0);                  // 189.00 a year at most
     const auto fresh = load(company.addEmployee(QStringLiteral("futa-first")), midDecember, QStringLiteral("Weekly"));
     EXPECT_EQ(fresh->federalUnemploymentTax(1000.0, -0.5, 7000.0), 60.0);
 
@@ -456,9 +465,12 @@ TEST(PayPeriodTest, FractionAndHoursByFrequency)
         const char *frequency;
         double fraction, hours;
     };
-    const Case cases[] = {{"Daily", 0.002739726, 8.0},       {"Weekly", 0.01923077, 40.0},
-                          {"Biweekly", 0.03846154, 80.0},    {"Semimonthly", 0.04166667, 86.6667},
-                          {"Monthly", 0.08333333, 173.3334}, {"Manual", 0.0, 0.0},
+    const Case cases[] = {{"Daily", 0.002739726, 8.0},
+                          {"Weekly", 0.01923077, 40.0},
+                          {"Biweekly", 0.03846154, 80.0},
+                          {"Semimonthly", 0.04166667, 86.6667},
+                          {"Monthly", 0.08333333, 173.3334},
+                          {"Manual", 0.0, 0.0},
                           {"weekly", 0.0, 0.0}};
     for (const Case &c : cases) {
         PayrollCalcs calcs(nullptr, nullptr);
@@ -473,8 +485,8 @@ TEST(PayPeriodTest, FractionAndHoursByFrequency)
 TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
 {
     const QString hourly = company.addEmployee(
-        QStringLiteral("accrue"), {{T103::PTOAccRate, 0.05}, {T103::PTOCapHours, 40}, {T103::VacAccRate, 0.05},
-                                   {T103::VacCapHours, 40}});
+        QStringLiteral("accrue"),
+        {{T103::PTOAccRate, 0.05}, {T103::PTOCapHours, 40}, {T103::VacAccRate, 0.05}, {T103::VacCapHours, 40}});
     save(hourly, at(2023, 6, 30), {{PTOAcchours, 38.0}});
     addJournal(hourly, "1", -30.0, at(2023, 7, 1));
     const auto calcs = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S100, 80}, {S103, 8}});
@@ -486,8 +498,8 @@ TEST_F(PayrollCalcsTest, AccrualsStopAtTheCapOfHoursAccruedThisYear)
     const auto sickOnly = load(hourly, midDecember, QStringLiteral("Biweekly"), {{S103, 8}, {S102, 8}});
     EXPECT_EQ(sickOnly->vacationHoursAccruedThisCheck(), 0.0);
 
-    const QString salaried = company.addEmployee(
-        QStringLiteral("salaried"), {{T103::F125, 1}, {T103::PTOAccRate, 0.1}, {T103::PTOCapHours, 1000}});
+    const QString salaried = company.addEmployee(QStringLiteral("salaried"),
+                                                 {{T103::F125, 1}, {T103::PTOAccRate, 0.1}, {T103::PTOCapHours, 1000}});
     EXPECT_EQ(load(salaried, midDecember, QStringLiteral("Monthly"))->ptoHoursAccruedThisCheck(), 17.33);
 }
 

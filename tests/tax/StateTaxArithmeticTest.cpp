@@ -34,8 +34,7 @@ void PrintTo(const Fica &f, std::ostream *out)
 }
 
 class MassachusettsFica : public testing::TestWithParam<Fica>
-{
-};
+{ };
 
 TEST_P(MassachusettsFica, DeductsUpToTwoThousandAYear)
 {
@@ -44,11 +43,12 @@ TEST_P(MassachusettsFica, DeductsUpToTwoThousandAYear)
         << f.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MassachusettsFica, testing::Values(
-    Fica{"small paycheck: all of it", 12.40_exact, 2.90_exact, 0, 0, 0.5_exact, 7.65_exact},
-    Fica{"large paycheck: a week's share of the 2,000", 124, 29, 0, 0, 0.5_exact, 2000_exact / 52},
-    Fica{"the year reaches 2,000: what is left", 20, 10, 1500, 490, 0.5_exact, 5},
-    Fica{"the year is past 2,000: nothing", 20, 10, 1700, 400, 0.5_exact, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MassachusettsFica,
+    testing::Values(Fica{"small paycheck: all of it", 12.40_exact, 2.90_exact, 0, 0, 0.5_exact, 7.65_exact},
+                    Fica{"large paycheck: a week's share of the 2,000", 124, 29, 0, 0, 0.5_exact, 2000_exact / 52},
+                    Fica{"the year reaches 2,000: what is left", 20, 10, 1500, 490, 0.5_exact, 5},
+                    Fica{"the year is past 2,000: nothing", 20, 10, 1700, 400, 0.5_exact, 0}),
     RowName());
 
 // Massachusetts withholds nothing on yearly wages of 8,000 or less, whatever

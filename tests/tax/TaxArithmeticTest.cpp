@@ -105,7 +105,7 @@ TEST(TaxArithmeticTest, StatusKeysAndStandardAmounts)
 // once multiplied back, to the cent.
 TEST(TaxArithmeticTest, TableFiguresPerPeriodGiveThePublishedAnnualFigures)
 {
-    EXPECT_TRUE(annualFigure(Exact::ofText(u"1598.2876712328768"), 365) == 583375);  // 583,375 / 365
+    EXPECT_TRUE(annualFigure(Exact::ofText(u"1598.2876712328768"), 365) == 583375); // 583,375 / 365
     EXPECT_TRUE(annualFigure(Exact::ofText(u"1675.6410256410256"), 52) == 87133.33_exact);
     EXPECT_TRUE(annualFigure(Exact::ofText(u"179.16666666666666"), 24) == 4300);
     EXPECT_TRUE(w4AdjustedAnnualWage(2441, 24, 0, 8600, 5) == 49979);

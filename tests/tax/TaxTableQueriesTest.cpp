@@ -106,8 +106,8 @@ TEST(TaxTableQueriesTest, ShippedTablesHoldThe2023FederalFigures)
     EXPECT_EQ(TaxArithmetic::annualFigure(allowanceValue(db.get(), QStringLiteral("Daily"), 2023), 365), Exact(4300));
 
     // The top bracket of each key starts at its published annual figure at every frequency.
-    const std::pair<const char *, int> topBrackets[] = {{"S", 583375},  {"M", 708550},  {"H", 590300},
-                                                        {"WS", 295988}, {"WM", 360725}, {"WH", 299450}};
+    const std::pair<const char *, int> topBrackets[]
+        = {{"S", 583375}, {"M", 708550}, {"H", 590300}, {"WS", 295988}, {"WM", 360725}, {"WH", 299450}};
     const char *frequencies[] = {"Daily", "Weekly", "Biweekly", "Semimonthly", "Monthly"};
     for (const auto &[key, lowerBound] : topBrackets) {
         for (const char *frequency : frequencies) {

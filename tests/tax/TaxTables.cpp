@@ -3,7 +3,8 @@
 #include "platform/Bundle.h"
 #include "store/SQLiteDatabase.h"
 
-TaxTables::TaxTables(std::initializer_list<const char *> statements) : m_previous(Bundle::resourcesDir())
+TaxTables::TaxTables(std::initializer_list<const char *> statements)
+    : m_previous(Bundle::resourcesDir())
 {
     const auto db = SQLiteDatabase::open(m_dir.filePath(QStringLiteral("tdb.png")));
     for (const char *statement : statements)

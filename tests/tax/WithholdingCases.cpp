@@ -48,7 +48,10 @@ QString defaultCasesPath()
 class CaseLine
 {
 public:
-    CaseLine(const QHash<QString, int> &columns, QStringList fields) : m_columns(columns), m_fields(std::move(fields)) {}
+    CaseLine(const QHash<QString, int> &columns, QStringList fields)
+        : m_columns(columns)
+        , m_fields(std::move(fields))
+    { }
     QString text(const char *name) const
     {
         const int at = m_columns.value(QLatin1String(name), -1);
@@ -149,7 +152,8 @@ struct Tally {
             return;
         }
         ++failed;
-        print(QStringLiteral("%1 %2: expected %3, computed %4").arg(c.text("case"), QLatin1String(what), expected, got));
+        print(
+            QStringLiteral("%1 %2: expected %3, computed %4").arg(c.text("case"), QLatin1String(what), expected, got));
     }
 };
 

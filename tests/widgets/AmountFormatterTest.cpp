@@ -10,15 +10,10 @@ TEST(AmountFormatterTest, GroupsByThreeWithTwoDecimalsHalvesToEven)
         float amount;
         const char *expected;
     } cases[] = {
-        {1234.5f, "1,234.50"},
-        {0.0f, "0.00"},
-        {-3.456f, "-3.46"},
-        {1000000.0f, "1,000,000.00"},
-        {0.125f, "0.12"},
-        {0.375f, "0.38"},
-        {999.995f, "999.99"},        // the float lies just below the half
-        {-1234567.0f, "-1,234,567.00"},
-        {100.0f, "100.00"},
+        {1234.5f, "1,234.50"},          {0.0f, "0.00"},     {-3.456f, "-3.46"},
+        {1000000.0f, "1,000,000.00"},   {0.125f, "0.12"},   {0.375f, "0.38"},
+        {999.995f, "999.99"}, // the float lies just below the half
+        {-1234567.0f, "-1,234,567.00"}, {100.0f, "100.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(formatAmount(c.amount), QString::fromLatin1(c.expected)) << c.expected;

@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +32,8 @@ QString spokenName(QWidget *control)
 // Lays the field out in the window as a window would.
 struct CaptionCase {
     const char *name;
-    std::function<QWidget *(QWidget &window)> layOut;  // returns the field
-    const char *spoken;                                // what a screen reader calls the field
+    std::function<QWidget *(QWidget &window)> layOut; // returns the field
+    const char *spoken;                               // what a screen reader calls the field
 };
 
 void PrintTo(const CaptionCase &row, std::ostream *out)
@@ -42,8 +42,7 @@ void PrintTo(const CaptionCase &row, std::ostream *out)
 }
 
 class FieldCaption : public ::testing::TestWithParam<CaptionCase>
-{
-};
+{ };
 
 TEST_P(FieldCaption, TheCaptionBesideAFieldNamesIt)
 {
@@ -55,85 +54,85 @@ TEST_P(FieldCaption, TheCaptionBesideAFieldNamesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, FieldCaption,
-    ::testing::Values(
-        CaptionCase{"GridRow",
-                    [](QWidget &window) {
-                        auto *grid = new QGridLayout(&window);
-                        auto *field = new QLineEdit(&window);
-                        grid->addWidget(new QLabel(QStringLiteral("Company Name"), &window), 0, 0);
-                        grid->addWidget(field, 0, 1);
-                        return field;
-                    },
-                    "Company Name"},
-        CaptionCase{"GridRowWithAUnitBetween",
-                    [](QWidget &window) {
-                        auto *grid = new QGridLayout(&window);
-                        auto *field = new QLineEdit(&window);
-                        grid->addWidget(new QLabel(QStringLiteral("Wage Limit"), &window), 0, 0);
-                        grid->addWidget(new QLabel(QStringLiteral("$"), &window), 0, 1);
-                        grid->addWidget(field, 0, 2);
-                        return field;
-                    },
-                    "Wage Limit"},
-        CaptionCase{"GridRowSecondField",
-                    [](QWidget &window) {
-                        auto *grid = new QGridLayout(&window);
-                        auto *field = new QLineEdit(&window);
-                        grid->addWidget(new QLabel(QStringLiteral("Regular"), &window), 0, 0);
-                        grid->addWidget(new QLineEdit(&window), 0, 1);
-                        grid->addWidget(field, 0, 2);
-                        return field;
-                    },
-                    ""},
-        CaptionCase{"RowOfControls",
-                    [](QWidget &window) {
-                        auto *row = new QHBoxLayout(&window);
-                        auto *list = new QComboBox(&window);
-                        list->addItems({QStringLiteral("No Selection"), QStringLiteral("First Name")});
-                        row->addWidget(new QLabel(QStringLiteral("Column 1"), &window));
-                        row->addWidget(list);
-                        return list;
-                    },
-                    "Column 1"},
-        CaptionCase{"CaptionAboveATextBox",
-                    [](QWidget &window) {
-                        auto *column = new QVBoxLayout(&window);
-                        auto *memo = new QPlainTextEdit(&window);
-                        column->addWidget(new QLabel(QStringLiteral("Memo"), &window));
-                        column->addWidget(memo);
-                        return memo;
-                    },
-                    "Memo"},
-        CaptionCase{"FormRow",
-                    [](QWidget &window) {
-                        auto *form = new QFormLayout(&window);
-                        auto *field = new QLineEdit(&window);
-                        form->addRow(new QLabel(QStringLiteral("Trade Name"), &window), field);
-                        return field;
-                    },
-                    "Trade Name"},
-        CaptionCase{"InAGroupBesideItsCaption",
-                    [](QWidget &window) {
-                        auto *layout = new QVBoxLayout(&window);
-                        auto *payment = new QGroupBox(QStringLiteral("Payment"), &window);
-                        auto *grid = new QGridLayout(payment);
-                        auto *field = new QLineEdit(payment);
-                        grid->addWidget(new QLabel(QStringLiteral("Overtime rate"), payment), 0, 0);
-                        grid->addWidget(field, 0, 1);
-                        layout->addWidget(payment);
-                        return field;
-                    },
-                    "Overtime rate"},
-        CaptionCase{"ItsOwnNameStays",
-                    [](QWidget &window) {
-                        auto *grid = new QGridLayout(&window);
-                        auto *field = new QLineEdit(&window);
-                        field->setAccessibleName(QStringLiteral("1a State abbreviation, first letter"));
-                        grid->addWidget(new QLabel(QStringLiteral("1a State abbreviation"), &window), 0, 0);
-                        grid->addWidget(field, 0, 1);
-                        return field;
-                    },
-                    "1a State abbreviation, first letter"}),
+    ::testing::Values(CaptionCase{"GridRow",
+                                  [](QWidget &window) {
+                                      auto *grid = new QGridLayout(&window);
+                                      auto *field = new QLineEdit(&window);
+                                      grid->addWidget(new QLabel(QStringLiteral("Company Name"), &window), 0, 0);
+                                      grid->addWidget(field, 0, 1);
+                                      return field;
+                                  },
+                                  "Company Name"},
+                      CaptionCase{"GridRowWithAUnitBetween",
+                                  [](QWidget &window) {
+                                      auto *grid = new QGridLayout(&window);
+                                      auto *field = new QLineEdit(&window);
+                                      grid->addWidget(new QLabel(QStringLiteral("Wage Limit"), &window), 0, 0);
+                                      grid->addWidget(new QLabel(QStringLiteral("$"), &window), 0, 1);
+                                      grid->addWidget(field, 0, 2);
+                                      return field;
+                                  },
+                                  "Wage Limit"},
+                      CaptionCase{"GridRowSecondField",
+                                  [](QWidget &window) {
+                                      auto *grid = new QGridLayout(&window);
+                                      auto *field = new QLineEdit(&window);
+                                      grid->addWidget(new QLabel(QStringLiteral("Regular"), &window), 0, 0);
+                                      grid->addWidget(new QLineEdit(&window), 0, 1);
+                                      grid->addWidget(field, 0, 2);
+                                      return field;
+                                  },
+                                  ""},
+                      CaptionCase{"RowOfControls",
+                                  [](QWidget &window) {
+                                      auto *row = new QHBoxLayout(&window);
+                                      auto *list = new QComboBox(&window);
+                                      list->addItems({QStringLiteral("No Selection"), QStringLiteral("First Name")});
+                                      row->addWidget(new QLabel(QStringLiteral("Column 1"), &window));
+                                      row->addWidget(list);
+                                      return list;
+                                  },
+                                  "Column 1"},
+                      CaptionCase{"CaptionAboveATextBox",
+                                  [](QWidget &window) {
+                                      auto *column = new QVBoxLayout(&window);
+                                      auto *memo = new QPlainTextEdit(&window);
+                                      column->addWidget(new QLabel(QStringLiteral("Memo"), &window));
+                                      column->addWidget(memo);
+                                      return memo;
+                                  },
+                                  "Memo"},
+                      CaptionCase{"FormRow",
+                                  [](QWidget &window) {
+                                      auto *form = new QFormLayout(&window);
+                                      auto *field = new QLineEdit(&window);
+                                      form->addRow(new QLabel(QStringLiteral("Trade Name"), &window), field);
+                                      return field;
+                                  },
+                                  "Trade Name"},
+                      CaptionCase{"InAGroupBesideItsCaption",
+                                  [](QWidget &window) {
+                                      auto *layout = new QVBoxLayout(&window);
+                                      auto *payment = new QGroupBox(QStringLiteral("Payment"), &window);
+                                      auto *grid = new QGridLayout(payment);
+                                      auto *field = new QLineEdit(payment);
+                                      grid->addWidget(new QLabel(QStringLiteral("Overtime rate"), payment), 0, 0);
+                                      grid->addWidget(field, 0, 1);
+                                      layout->addWidget(payment);
+                                      return field;
+                                  },
+                                  "Overtime rate"},
+                      CaptionCase{"ItsOwnNameStays",
+                                  [](QWidget &window) {
+                                      auto *grid = new QGridLayout(&window);
+                                      auto *field = new QLineEdit(&window);
+                                      field->setAccessibleName(QStringLiteral("1a State abbreviation, first letter"));
+                                      grid->addWidget(new QLabel(QStringLiteral("1a State abbreviation"), &window), 0,
+                                                      0);
+                                      grid->addWidget(field, 0, 1);
+                                      return field;
+                                  },
+                                  "1a State abbreviation, first letter"}),
     RowName());
 
 TEST(ControlRulesTest, AFieldsNameFollowsItsCaptionWhenTheCaptionChanges)

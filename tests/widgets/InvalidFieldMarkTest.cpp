@@ -29,10 +29,7 @@ protected:
             markInvalidField(control, true);
     }
 
-    static bool painted(const QWidget *control)
-    {
-        return control->styleSheet().contains(invalidFieldColor().name());
-    }
+    static bool painted(const QWidget *control) { return control->styleSheet().contains(invalidFieldColor().name()); }
 
     QWidget window;
     QLineEdit *field = new QLineEdit(&window);
@@ -40,12 +37,12 @@ protected:
     QDoubleSpinBox *stepper = new QDoubleSpinBox(&window);
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(InvalidFieldMarkTest, TheNextKeystrokeTakesTheMarkOffThatFieldOnly)
 {
     ASSERT_TRUE(painted(field));
-    field->setText(QStringLiteral("-5"));  // the program's own change is no edit of the user's
+    field->setText(QStringLiteral("-5")); // the program's own change is no edit of the user's
     EXPECT_TRUE(isMarkedInvalid(field));
     QTest::keyClick(field, Qt::Key_Backspace);
     EXPECT_FALSE(isMarkedInvalid(field));

@@ -54,7 +54,8 @@ protected:
                     {count});
     }
 
-    std::unique_ptr<SQLiteReader> reader(const QString &sql = QStringLiteral("SELECT id, name FROM t ORDER BY id")) const
+    std::unique_ptr<SQLiteReader> reader(const QString &sql
+                                         = QStringLiteral("SELECT id, name FROM t ORDER BY id")) const
     {
         return std::make_unique<SQLiteReader>(db, sql);
     }
@@ -97,8 +98,8 @@ TEST_F(ListTableTest, TicksStayWithTheirRowsThroughScrollingAndSortingInTickingO
     // Another order leaves a tick to its row however it moves.
     table.list().sortBy(1, false);
     for (int position = 0; position < table.list().rowCount(); ++position)
-        EXPECT_EQ(table.list().isTicked(position), table.list().serialNumberAt(position) == 40
-                                                        || table.list().serialNumberAt(position) == 3)
+        EXPECT_EQ(table.list().isTicked(position),
+                  table.list().serialNumberAt(position) == 40 || table.list().serialNumberAt(position) == 3)
             << position;
 }
 

@@ -40,7 +40,7 @@ TEST(OnlyDoubleFormatterTest, AcceptsEmptyOrAWholeNumberOnly)
         {QStringLiteral(" 5"), false},
         {QStringLiteral("5 "), false},
         {QStringLiteral("5\t"), false},
-        {QStringLiteral("\u0665"), false},   // an Arabic-Indic five
+        {QStringLiteral("\u0665"), false}, // an Arabic-Indic five
         {QStringLiteral("5\u00a0"), false},
         {QString(QChar(u'5')) + QChar(u'\0'), false},
     };
@@ -55,11 +55,11 @@ TEST(OnlyDoubleFormatterTest, ARefusedKeystrokeLeavesTheFieldAsItWas)
     field.setValidator(&formatter);
 
     QTest::keyClicks(&field, QStringLiteral("-5"));
-    EXPECT_EQ(field.text(), QStringLiteral("5"));   // the lone minus was refused
+    EXPECT_EQ(field.text(), QStringLiteral("5")); // the lone minus was refused
 
     field.setCursorPosition(0);
     QTest::keyClick(&field, Qt::Key_Minus);
-    EXPECT_EQ(field.text(), QStringLiteral("-5"));  // in front of a digit it reads as a number
+    EXPECT_EQ(field.text(), QStringLiteral("-5")); // in front of a digit it reads as a number
 
     QTest::keyClicks(&field, QStringLiteral("x"));
     EXPECT_EQ(field.text(), QStringLiteral("-5"));
@@ -83,23 +83,15 @@ TEST(OnlyDoubleFormatterTest, CommittedTextFollowsTheDigitSettings)
         const char *text;
         const char *expected;
     } cases[] = {
-        {&amounts, "12.5", "12.5"},
-        {&amounts, "2000.0", "2000"},
-        {&amounts, ".5", "0.5"},
-        {&amounts, "007", "7"},
-        {&amounts, "12.", "12"},
-        {&amounts, "1.23456", "1.2346"},
-        {&amounts, "0.00004", "0"},
-        {&amounts, "-0.00001", "0"},
-        {&amounts, "1e3", "1000"},
-        {&amounts, "", ""},
-        {&amounts, "0x1A", "0x1A"},      // no plain decimal: left as typed
-        {&amounts, "inf", "inf"},
-        {&ssn, "12345", "000012345"},
-        {&ssn, "123456789", "123456789"},
-        {&ssn, "1234567890", "234567890"},
-        {&checkNumber, "1001.6", "1002"},
-        {&checkNumber, "2.5", "2"},      // an exact half goes to even
+        {&amounts, "12.5", "12.5"},       {&amounts, "2000.0", "2000"},
+        {&amounts, ".5", "0.5"},          {&amounts, "007", "7"},
+        {&amounts, "12.", "12"},          {&amounts, "1.23456", "1.2346"},
+        {&amounts, "0.00004", "0"},       {&amounts, "-0.00001", "0"},
+        {&amounts, "1e3", "1000"},        {&amounts, "", ""},
+        {&amounts, "0x1A", "0x1A"}, // no plain decimal: left as typed
+        {&amounts, "inf", "inf"},         {&ssn, "12345", "000012345"},
+        {&ssn, "123456789", "123456789"}, {&ssn, "1234567890", "234567890"},
+        {&checkNumber, "1001.6", "1002"}, {&checkNumber, "2.5", "2"}, // an exact half goes to even
         {&checkNumber, "0", "0"},
     };
     for (const auto &c : cases)
@@ -127,16 +119,12 @@ TEST(OnlyDoubleFormatterTest, APasteMustGiveAPlainDecimalNumber)
         const char *after;
         bool accepted;
     } cases[] = {
-        {"40", "1e9", false},   // pasted over the whole text
-        {"", "nan", false},
-        {"", "inf", false},
-        {"", "0x1A", false},
-        {"4", "41e9", false},   // pasted after the 4
-        {"", "-5", true},       // a number, refused later as out of range
-        {"", "12.50", true},
-        {"40", "", true},       // the text cut
-        {"15", "1e5", true},    // one letter typed between two digits
-        {"1", "1e", false},     // one letter typed that ends in an exponent
+        {"40", "1e9", false}, // pasted over the whole text
+        {"", "nan", false},   {"", "inf", false}, {"", "0x1A", false}, {"4", "41e9", false}, // pasted after the 4
+        {"", "-5", true},                       // a number, refused later as out of range
+        {"", "12.50", true},  {"40", "", true}, // the text cut
+        {"15", "1e5", true},                    // one letter typed between two digits
+        {"1", "1e", false},                     // one letter typed that ends in an exponent
     };
     for (const auto &c : cases) {
         EXPECT_EQ(OnlyDoubleFormatter::isEditValid(QString::fromLatin1(c.before), QString::fromLatin1(c.after)),

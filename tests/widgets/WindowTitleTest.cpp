@@ -18,7 +18,8 @@ TEST(WindowTitleTest, AccountNameIsTheFileNameWithoutItsLastFourCharacters)
     };
     for (const auto &[file, account] : cases) {
         EXPECT_EQ(WindowTitle::forCompany(QString::fromUtf8(file)),
-                  "Brindleway | Selected Account: " + QString::fromUtf8(account)) << file;
+                  "Brindleway | Selected Account: " + QString::fromUtf8(account))
+            << file;
     }
 }
 

@@ -21,8 +21,7 @@ int dots(double inches)
 }
 
 // A text of the picture, drawn in its box with the flags of QPainter::drawText.
-struct Caption
-{
+struct Caption {
     QFont font;
     QRect box;
     int flags;
@@ -50,7 +49,7 @@ void drawRulers(QPainter &painter)
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

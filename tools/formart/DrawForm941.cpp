@@ -26,8 +26,8 @@ constexpr qreal frameLeft = 27.35;
 constexpr qreal frameWidth = 544.25;
 
 struct Resolution {
-    int margin;      // pixels cut off each edge
-    QSize cut;       // the part the program draws
+    int margin; // pixels cut off each edge
+    QSize cut;  // the part the program draws
     qreal scale() const { return cut.height() / artHeight; }
     qreal artLeft() const { return frameLeft + (frameWidth - cut.width() / scale()) / 2; }
     QSize image() const { return cut + QSize(2 * margin, 2 * margin); }
@@ -37,9 +37,9 @@ constexpr Resolution scheduleResolution{75, QSize(1125, 1519)};
 
 constexpr qreal left = 36;
 constexpr qreal right = 564;
-constexpr qreal edge = 567.9;    // the art's right edge less its border
-constexpr qreal caption = 6.5;   // captions of boxes
-constexpr qreal lineText = 7.5;  // the form's line texts
+constexpr qreal edge = 567.9;   // the art's right edge less its border
+constexpr qreal caption = 6.5;  // captions of boxes
+constexpr qreal lineText = 7.5; // the form's line texts
 constexpr qreal centsWidth = 23.76;
 
 // The value labels of the program are 12.24 high with their text's baseline
@@ -83,8 +83,7 @@ struct ColumnLine {
     const char *second;
 };
 
-template <size_t Count>
-void columnLines(FormArtCanvas &page, const ColumnLine (&lines)[Count])
+template <size_t Count> void columnLines(FormArtCanvas &page, const ColumnLine (&lines)[Count])
 {
     for (const ColumnLine &line : lines) {
         const QString number = QString::fromUtf8(line.number);
@@ -164,8 +163,9 @@ void footer(FormArtCanvas &page, const QString &middle)
 
 void drawReturnPage1(FormArtCanvas &page)
 {
-    titleBlock(page, {QStringLiteral("Form 941 for 2023:"), 14, QStringLiteral("(Rev. March 2023)"),
-                      QStringLiteral("Employer's QUARTERLY Federal Tax Return"), 11, QStringLiteral("950122")},
+    titleBlock(page,
+               {QStringLiteral("Form 941 for 2023:"), 14, QStringLiteral("(Rev. March 2023)"),
+                QStringLiteral("Employer's QUARTERLY Federal Tax Return"), 11, QStringLiteral("950122")},
                700);
 
     // Who the employer is.
@@ -179,7 +179,11 @@ void drawReturnPage1(FormArtCanvas &page)
     page.entryBox(113.58, 637.45, 284);
     page.text(left + 4, 618, QStringLiteral("Address"), caption);
     page.entryBox(74.70, 614.41, 323);
-    page.text(76, 605.5, QStringLiteral("Number          Street                                                          Suite or room number"), 5.5);
+    page.text(
+        76, 605.5,
+        QStringLiteral(
+            "Number          Street                                                          Suite or room number"),
+        5.5);
     page.entryBox(76.86, 587.77, 190);
     page.entryBox(272.70, 587.77, 38);
     page.entryBox(314.46, 587.77, 83);
@@ -196,22 +200,32 @@ void drawReturnPage1(FormArtCanvas &page)
     // Which quarter.
     quarterBox(page, QRectF(408, 600, 156, 96), QStringLiteral("Report for this Quarter of 2023"), 417.42,
                {659.77, 645.37, 628.81, 612.25});
-    page.paragraph(412, 606, 150, QStringLiteral("Go to www.irs.gov/Form941 for instructions and the latest information."), 5.5);
-    page.text(left, 544, QStringLiteral("Read the separate instructions before you complete Form 941. Type or print within the boxes."), 7, true);
+    page.paragraph(412, 606, 150,
+                   QStringLiteral("Go to www.irs.gov/Form941 for instructions and the latest information."), 5.5);
+    page.text(
+        left, 544,
+        QStringLiteral("Read the separate instructions before you complete Form 941. Type or print within the boxes."),
+        7, true);
 
-    page.partHeading(500, QStringLiteral("Part 1:"), QStringLiteral("Answer these questions for this quarter."), left, right);
+    page.partHeading(500, QStringLiteral("Part 1:"), QStringLiteral("Answer these questions for this quarter."), left,
+                     right);
     formLine(page, 484.81, QStringLiteral("1"),
              QStringLiteral("Number of employees who received wages, tips, or other compensation for the pay period"),
-             QStringLiteral("including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)"));
+             QStringLiteral(
+                 "including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)"));
     page.box(432.86, 484.81 - below, 132, boxHeight);
     page.textRight(429.86, 487.31, QStringLiteral("1"), 8, true);
-    formLine(page, 460.33, QStringLiteral("2"), QStringLiteral("Wages, tips, and other compensation . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
+    formLine(page, 460.33, QStringLiteral("2"),
+             QStringLiteral(
+                 "Wages, tips, and other compensation . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
     amount(page, 436.86, 543.42, 460.33, QStringLiteral("2"));
-    formLine(page, 437.29, QStringLiteral("3"),
-             QStringLiteral("Federal income tax withheld from wages, tips, and other compensation . . . . . . . . . . ."));
+    formLine(
+        page, 437.29, QStringLiteral("3"),
+        QStringLiteral("Federal income tax withheld from wages, tips, and other compensation . . . . . . . . . . ."));
     amount(page, 436.86, 543.42, 437.29, QStringLiteral("3"));
-    formLine(page, 412.81, QStringLiteral("4"),
-             QStringLiteral("If no wages, tips, and other compensation are subject to social security or Medicare tax"));
+    formLine(
+        page, 412.81, QStringLiteral("4"),
+        QStringLiteral("If no wages, tips, and other compensation are subject to social security or Medicare tax"));
     page.checkBox(439.02, 412.81);
     page.text(453, 414.8, QStringLiteral("Check and go to line 6."), 6.5);
 
@@ -243,43 +257,57 @@ void drawReturnPage1(FormArtCanvas &page)
                                   "before April 1, 2021."),
                    5.5);
 
-    formLine(page, 261.61, QStringLiteral("5e"),
-             QStringLiteral("Total social security and Medicare taxes. Add Column 2 from lines 5a, 5a(i), 5a(ii), 5b, 5c, and 5d"));
+    formLine(
+        page, 261.61, QStringLiteral("5e"),
+        QStringLiteral(
+            "Total social security and Medicare taxes. Add Column 2 from lines 5a, 5a(i), 5a(ii), 5b, 5c, and 5d"));
     amount(page, 436.86, 541.98, 261.61, QStringLiteral("5e"));
-    formLine(page, 240.01, QStringLiteral("5f"),
-             QStringLiteral("Section 3121(q) Notice and Demand\u2014Tax due on unreported tips (see instructions) . ."));
+    formLine(
+        page, 240.01, QStringLiteral("5f"),
+        QStringLiteral("Section 3121(q) Notice and Demand\u2014Tax due on unreported tips (see instructions) . ."));
     amount(page, 436.86, 541.98, 240.01, QStringLiteral("5f"));
-    formLine(page, 214.81, QStringLiteral("6"), QStringLiteral("Total taxes before adjustments. Add lines 3, 5e, and 5f . . . . . . . . . . . . . . ."));
+    formLine(page, 214.81, QStringLiteral("6"),
+             QStringLiteral("Total taxes before adjustments. Add lines 3, 5e, and 5f . . . . . . . . . . . . . . ."));
     amount(page, 436.86, 541.98, 214.81, QStringLiteral("6"));
-    formLine(page, 191.77, QStringLiteral("7"), QStringLiteral("Current quarter's adjustment for fractions of cents . . . . . . . . . . . . . . . ."));
+    formLine(page, 191.77, QStringLiteral("7"),
+             QStringLiteral("Current quarter's adjustment for fractions of cents . . . . . . . . . . . . . . . ."));
     amount(page, 436.86, 541.98, 191.77, QStringLiteral("7"));
-    formLine(page, 167.29, QStringLiteral("8"), QStringLiteral("Current quarter's adjustment for sick pay . . . . . . . . . . . . . . . . . . . . ."));
+    formLine(page, 167.29, QStringLiteral("8"),
+             QStringLiteral("Current quarter's adjustment for sick pay . . . . . . . . . . . . . . . . . . . . ."));
     amount(page, 446.94, 541.98, 167.29, QStringLiteral("8"));
-    formLine(page, 143.53, QStringLiteral("9"),
-             QStringLiteral("Current quarter's adjustments for tips and group-term life insurance . . . . . . . . . ."));
+    formLine(
+        page, 143.53, QStringLiteral("9"),
+        QStringLiteral("Current quarter's adjustments for tips and group-term life insurance . . . . . . . . . ."));
     amount(page, 446.94, 541.98, 143.53, QStringLiteral("9"));
-    formLine(page, 119.77, QStringLiteral("10"), QStringLiteral("Total taxes after adjustments. Combine lines 6 through 9 . . . . . . . . . . . . . ."));
+    formLine(page, 119.77, QStringLiteral("10"),
+             QStringLiteral("Total taxes after adjustments. Combine lines 6 through 9 . . . . . . . . . . . . . ."));
     amount(page, 446.94, 542.70, 119.77, QStringLiteral("10"));
     formLine(page, 96.01, QStringLiteral("11a"),
-             QStringLiteral("Qualified small business payroll tax credit for increasing research activities. Attach Form 8974"));
+             QStringLiteral(
+                 "Qualified small business payroll tax credit for increasing research activities. Attach Form 8974"));
     amount(page, 446.94, 542.70, 96.01, QStringLiteral("11a"));
-    formLine(page, 65.05, QStringLiteral("11b"),
-             QStringLiteral("Nonrefundable portion of credit for qualified sick and family leave wages for leave taken"),
-             QStringLiteral("before April 1, 2021 . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
+    formLine(
+        page, 65.05, QStringLiteral("11b"),
+        QStringLiteral("Nonrefundable portion of credit for qualified sick and family leave wages for leave taken"),
+        QStringLiteral("before April 1, 2021 . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
     amount(page, 446.94, 542.70, 65.05, QStringLiteral("11b"));
-    formLine(page, 38.41, QStringLiteral("11c"), QStringLiteral("Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
+    formLine(page, 38.41, QStringLiteral("11c"),
+             QStringLiteral("Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."));
     amount(page, 446.94, 542.70, 38.41, QStringLiteral("11c"));
     page.line(left, 24, right, 24, 1.0);
     page.text(left, 15, QStringLiteral("You MUST complete all three pages of Form 941 and SIGN it."), 6.5, true);
-    page.text(226, 15, QStringLiteral("For Privacy Act and Paperwork Reduction Act Notice, see the back of the Payment Voucher."), 5.5);
+    page.text(
+        226, 15,
+        QStringLiteral("For Privacy Act and Paperwork Reduction Act Notice, see the back of the Payment Voucher."),
+        5.5);
     page.textRight(right, 8, QStringLiteral("Form 941 (Rev. 3-2023)"), 7.5, true);
 }
 
 void drawReturnPage2(FormArtCanvas &page)
 {
     continuationHeading(page, QStringLiteral("950222"));
-    page.partHeading(680, QStringLiteral("Part 1:"), QStringLiteral("Answer these questions for this quarter. (continued)"),
-                     left, right);
+    page.partHeading(680, QStringLiteral("Part 1:"),
+                     QStringLiteral("Answer these questions for this quarter. (continued)"), left, right);
     const ColumnLine lines[] = {
         {659.77, "11d", "Nonrefundable portion of credit for qualified sick and family leave wages for leave taken",
          "after March 31, 2021, and before October 1, 2021 . . . . . . . . . . . . . . . . ."},
@@ -299,7 +327,8 @@ void drawReturnPage2(FormArtCanvas &page)
         {363.85, "13g", "Total deposits and refundable credits. Add lines 13a, 13c, and 13e . . . . . . . . .", ""},
         {338.65, "13h", "Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", ""},
         {316.69, "13i", "Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", ""},
-        {294.73, "14", "Balance due. If line 12 is more than line 13g, enter the difference and see instructions .", ""},
+        {294.73, "14", "Balance due. If line 12 is more than line 13g, enter the difference and see instructions .",
+         ""},
     };
     columnLines(page, lines);
     formLine(page, 270.25, QStringLiteral("15"), QStringLiteral("Overpayment. If line 13g is more than line 12,"),
@@ -312,9 +341,11 @@ void drawReturnPage2(FormArtCanvas &page)
     page.text(525, 272.25, QStringLiteral("Send a refund."), 6);
 
     page.partHeading(248, QStringLiteral("Part 2:"),
-                     QStringLiteral("Tell us about your deposit schedule and tax liability for this quarter."), left, right);
-    page.text(left, 236, QStringLiteral("If you're unsure about whether you're a monthly schedule depositor or a semiweekly "
-                                        "schedule depositor, see section 11 of Pub. 15."),
+                     QStringLiteral("Tell us about your deposit schedule and tax liability for this quarter."), left,
+                     right);
+    page.text(left, 236,
+              QStringLiteral("If you're unsure about whether you're a monthly schedule depositor or a semiweekly "
+                             "schedule depositor, see section 11 of Pub. 15."),
               6.5);
     page.text(left + 2, 222, QStringLiteral("16"), 8, true);
     page.text(left + 18, 222, QStringLiteral("Check one:"), 6.5, true);
@@ -354,10 +385,13 @@ void drawReturnPage2(FormArtCanvas &page)
 void drawReturnPage3(FormArtCanvas &page)
 {
     continuationHeading(page, QStringLiteral("950922"));
-    page.partHeading(682, QStringLiteral("Part 3:"),
-                     QStringLiteral("Tell us about your business. If a question does NOT apply to your business, leave it blank."),
-                     left, right);
-    formLine(page, 665.53, QStringLiteral("17"), QStringLiteral("If your business has closed or you stopped paying wages . . . . . . . . . . . . . . . . . . . . ."));
+    page.partHeading(
+        682, QStringLiteral("Part 3:"),
+        QStringLiteral("Tell us about your business. If a question does NOT apply to your business, leave it blank."),
+        left, right);
+    formLine(page, 665.53, QStringLiteral("17"),
+             QStringLiteral(
+                 "If your business has closed or you stopped paying wages . . . . . . . . . . . . . . . . . . . . ."));
     page.checkBox(475.74, 665.53);
     page.text(490, 667.53, QStringLiteral("Check here, and"), 6.5);
     page.text(left + 18, 648.59, QStringLiteral("enter the final date you paid wages"), lineText);
@@ -366,30 +400,43 @@ void drawReturnPage3(FormArtCanvas &page)
     page.line(221.24, 646.09 - below, 221.24, 646.09 - below + boxHeight, 0.5);
     page.line(240.20, 646.09 - below, 240.20, 646.09 - below + boxHeight, 0.5);
     page.text(274, 648.59, QStringLiteral("; also attach a statement to your return. See instructions."), lineText);
-    formLine(page, 623.77, QStringLiteral("18"),
-             QStringLiteral("If you're a seasonal employer and you don't have to file a return for every quarter of the year . ."));
+    formLine(
+        page, 623.77, QStringLiteral("18"),
+        QStringLiteral(
+            "If you're a seasonal employer and you don't have to file a return for every quarter of the year . ."));
     page.checkBox(475.74, 623.77);
     page.text(490, 625.77, QStringLiteral("Check here."), 6.5);
 
     const ColumnLine lines[] = {
-        {606.49, "19", "Qualified health plan expenses allocable to qualified sick leave wages for leave taken before April 1, 2021", ""},
-        {586.33, "20", "Qualified health plan expenses allocable to qualified family leave wages for leave taken before April 1, 2021", ""},
+        {606.49, "19",
+         "Qualified health plan expenses allocable to qualified sick leave wages for leave taken before April 1, 2021",
+         ""},
+        {586.33, "20",
+         "Qualified health plan expenses allocable to qualified family leave wages for leave taken before April 1, "
+         "2021",
+         ""},
         {567.97, "21", "Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", ""},
         {549.61, "22", "Reserved for future use . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", ""},
-        {531.61, "23", "Qualified sick leave wages for leave taken after March 31, 2021, and before October 1, 2021", ""},
-        {513.61, "24", "Qualified health plan expenses allocable to qualified sick leave wages reported on line 23", ""},
+        {531.61, "23", "Qualified sick leave wages for leave taken after March 31, 2021, and before October 1, 2021",
+         ""},
+        {513.61, "24", "Qualified health plan expenses allocable to qualified sick leave wages reported on line 23",
+         ""},
         {489.85, "25", "Amounts under certain collectively bargained agreements allocable to qualified",
          "sick leave wages reported on line 23 . . . . . . . . . . . . . . . . . . . . . . ."},
-        {465.37, "26", "Qualified family leave wages for leave taken after March 31, 2021, and before October 1, 2021", ""},
-        {446.65, "27", "Qualified health plan expenses allocable to qualified family leave wages reported on line 26", ""},
+        {465.37, "26", "Qualified family leave wages for leave taken after March 31, 2021, and before October 1, 2021",
+         ""},
+        {446.65, "27", "Qualified health plan expenses allocable to qualified family leave wages reported on line 26",
+         ""},
         {422.89, "28", "Amounts under certain collectively bargained agreements allocable to qualified",
          "family leave wages reported on line 26 . . . . . . . . . . . . . . . . . . . . . . ."},
     };
     columnLines(page, lines);
 
-    page.partHeading(400, QStringLiteral("Part 4:"), QStringLiteral("May we speak with your third-party designee?"), left, right);
-    page.text(left, 391, QStringLiteral("Do you want to allow an employee, a paid tax preparer, or another person to discuss "
-                                        "this return with the IRS? See the instructions for details."),
+    page.partHeading(400, QStringLiteral("Part 4:"), QStringLiteral("May we speak with your third-party designee?"),
+                     left, right);
+    page.text(left, 391,
+              QStringLiteral("Do you want to allow an employee, a paid tax preparer, or another person to discuss "
+                             "this return with the IRS? See the instructions for details."),
               6.5);
     page.checkBox(54, 368);
     page.text(68, 370, QStringLiteral("Yes."), 7, true);
@@ -397,13 +444,16 @@ void drawReturnPage3(FormArtCanvas &page)
     page.text(403, 383, QStringLiteral("Phone number"), 5.5);
     page.entryBox(183, 368, 208);
     page.entryBox(403, 368, 162);
-    page.text(90, 350, QStringLiteral("Select a 5-digit personal identification number (PIN) to use when talking to the IRS."), 6.5);
+    page.text(90, 350,
+              QStringLiteral("Select a 5-digit personal identification number (PIN) to use when talking to the IRS."),
+              6.5);
     page.entryBox(403, 348, 80);
     page.checkBox(54, 330);
     page.text(68, 332, QStringLiteral("No."), 7, true);
 
     page.partHeading(314, QStringLiteral("Part 5:"),
-                     QStringLiteral("Sign here. You MUST complete all three pages of Form 941 and SIGN it."), left, right);
+                     QStringLiteral("Sign here. You MUST complete all three pages of Form 941 and SIGN it."), left,
+                     right);
     page.paragraph(left, 306, right - left,
                    QStringLiteral("Under penalties of perjury, I declare that I have examined this return, including "
                                   "accompanying schedules and statements, and to the best of my knowledge and belief, "
@@ -430,9 +480,9 @@ void drawReturnPage3(FormArtCanvas &page)
     page.checkBox(470, 184);
     page.text(484, 186, QStringLiteral("Check if you're self-employed"), 6);
     const std::tuple<qreal, const char *, const char *> rows[] = {{159.37, "Preparer's name", "PTIN"},
-                                                                 {135.25, "Preparer's signature", "Date"},
-                                                                 {111.13, "Firm's name (or yours", "EIN"},
-                                                                 {87.37, "Address", "Phone"}};
+                                                                  {135.25, "Preparer's signature", "Date"},
+                                                                  {111.13, "Firm's name (or yours", "EIN"},
+                                                                  {87.37, "Address", "Phone"}};
     for (const auto &[y, name, field] : rows) {
         page.text(left, y + 2.5, QString::fromUtf8(name), 6.5);
         page.entryBox(122.94, y, 236);
@@ -452,9 +502,10 @@ void drawReturnPage3(FormArtCanvas &page)
 
 void drawScheduleB(FormArtCanvas &page)
 {
-    titleBlock(page, {QStringLiteral("Schedule B (Form 941):"), 12, QStringLiteral("(Rev. January 2017)"),
-                      QStringLiteral("Report of Tax Liability for Semiweekly Schedule Depositors"), 10,
-                      QStringLiteral("960311")},
+    titleBlock(page,
+               {QStringLiteral("Schedule B (Form 941):"), 12, QStringLiteral("(Rev. January 2017)"),
+                QStringLiteral("Report of Tax Liability for Semiweekly Schedule Depositors"), 10,
+                QStringLiteral("960311")},
                698);
 
     page.text(left, 677, QStringLiteral("Employer identification"), caption, true);
@@ -504,8 +555,9 @@ void drawScheduleB(FormArtCanvas &page)
         amount(page, 445.50, 540.54, totalY[month]);
     }
     page.line(left - 3, 32, right, 32, 0.8);
-    page.text(left, 20, QStringLiteral("Fill in your total liability for the quarter (Month 1 + Month 2 + Month 3) = Total tax "
-                                       "liability for the quarter"),
+    page.text(left, 20,
+              QStringLiteral("Fill in your total liability for the quarter (Month 1 + Month 2 + Month 3) = Total tax "
+                             "liability for the quarter"),
               6);
     page.text(left, 11, QStringLiteral("Total must equal line 12 on Form 941 or line 10 on Form 941-SS."), 6, true);
     amount(page, 445.50, 540.54, 12.49);
@@ -523,32 +575,35 @@ void drawVoucher(FormArtCanvas &page)
                                   "improve our service to you."),
                    7.5);
     page.text(left, 630, QStringLiteral("Making Payments With Form 941"), 9, true);
-    page.paragraph(left, 624, 250,
-                   QStringLiteral("To avoid a penalty, make your payment with Form 941 only if: your total taxes after "
-                                  "adjustments and nonrefundable credits (Form 941, line 12) for either the current "
-                                  "quarter or the preceding quarter are less than $2,500, you didn't incur a $100,000 "
-                                  "next-day deposit obligation during the current quarter, and you're paying in full "
-                                  "with a timely filed return; or you're a monthly schedule depositor making a payment "
-                                  "in accordance with the Accuracy of Deposits Rule.\n\n"
-                                  "Otherwise, you must make deposits by electronic funds transfer. See section 11 of "
-                                  "Pub. 15 for deposit instructions. Don't use Form 941-V to make federal tax deposits."),
-                   7.5);
+    page.paragraph(
+        left, 624, 250,
+        QStringLiteral("To avoid a penalty, make your payment with Form 941 only if: your total taxes after "
+                       "adjustments and nonrefundable credits (Form 941, line 12) for either the current "
+                       "quarter or the preceding quarter are less than $2,500, you didn't incur a $100,000 "
+                       "next-day deposit obligation during the current quarter, and you're paying in full "
+                       "with a timely filed return; or you're a monthly schedule depositor making a payment "
+                       "in accordance with the Accuracy of Deposits Rule.\n\n"
+                       "Otherwise, you must make deposits by electronic funds transfer. See section 11 of "
+                       "Pub. 15 for deposit instructions. Don't use Form 941-V to make federal tax deposits."),
+        7.5);
     page.text(310, 680, QStringLiteral("Specific Instructions"), 9, true);
-    page.paragraph(310, 674, 254,
-                   QStringLiteral("Box 1\u2014Employer identification number (EIN). If you don't have an EIN, you "
-                                  "may apply for one online. Enter your EIN in the boxes.\n\n"
-                                  "Box 2\u2014Amount paid. Enter the amount paid with Form 941.\n\n"
-                                  "Box 3\u2014Tax period. Darken the circle identifying the quarter for which the "
-                                  "payment is made. Darken only one circle.\n\n"
-                                  "Box 4\u2014Name and address. Enter your name and address as shown on Form 941.\n\n"
-                                  "Enclose your check or money order made payable to \u201cUnited States Treasury.\u201d "
-                                  "Be sure to enter your EIN, \u201cForm 941,\u201d and the tax period on your check or "
-                                  "money order. Don't send cash. Don't staple Form 941-V or your payment to Form 941 "
-                                  "(or to each other)."),
-                   7.5);
+    page.paragraph(
+        310, 674, 254,
+        QStringLiteral("Box 1\u2014Employer identification number (EIN). If you don't have an EIN, you "
+                       "may apply for one online. Enter your EIN in the boxes.\n\n"
+                       "Box 2\u2014Amount paid. Enter the amount paid with Form 941.\n\n"
+                       "Box 3\u2014Tax period. Darken the circle identifying the quarter for which the "
+                       "payment is made. Darken only one circle.\n\n"
+                       "Box 4\u2014Name and address. Enter your name and address as shown on Form 941.\n\n"
+                       "Enclose your check or money order made payable to \u201cUnited States Treasury.\u201d "
+                       "Be sure to enter your EIN, \u201cForm 941,\u201d and the tax period on your check or "
+                       "money order. Don't send cash. Don't staple Form 941-V or your payment to Form 941 "
+                       "(or to each other)."),
+        7.5);
 
     page.dottedLine(left, 214, right, 214);
-    page.textCentred(300, 218, QStringLiteral("\u2702  Detach Here and Mail With Your Payment and Form 941.  \u2702"), 7, true);
+    page.textCentred(300, 218, QStringLiteral("\u2702  Detach Here and Mail With Your Payment and Form 941.  \u2702"),
+                     7, true);
     page.line(left, 200, right, 200, 1.0);
     page.text(left, 182, QStringLiteral("941-V"), 14, true);
     page.text(left, 172, QStringLiteral("Department of the Treasury"), 5.5);
@@ -569,7 +624,8 @@ void drawVoucher(FormArtCanvas &page)
 
     page.text(216, 156, QStringLiteral("2"), 8, true);
     page.text(226, 156, QStringLiteral("Enter the amount of your payment."), 8, true);
-    page.text(226, 147, QStringLiteral("Make your check or money order payable to \u201cUnited States Treasury.\u201d"), 5.5);
+    page.text(226, 147, QStringLiteral("Make your check or money order payable to \u201cUnited States Treasury.\u201d"),
+              5.5);
     page.box(440.06, 141.37 - below, edge - 440.06, boxHeight);
     page.line(535.66, 141.37 - below, 535.66, 141.37 - below + boxHeight, 0.5);
     page.dot(535.66, 141.87, 0.8);
@@ -580,9 +636,9 @@ void drawVoucher(FormArtCanvas &page)
     page.text(left + 2, 126, QStringLiteral("3"), 8, true);
     page.text(left + 10, 126, QStringLiteral("Tax Period"), 7, true);
     const std::tuple<qreal, qreal, const char *> quarters[] = {{43.02, 106.09, "1st Quarter"},
-                                                              {43.02, 74.41, "2nd Quarter"},
-                                                              {129.06, 104.65, "3rd Quarter"},
-                                                              {129.06, 74.41, "4th Quarter"}};
+                                                               {43.02, 74.41, "2nd Quarter"},
+                                                               {129.06, 104.65, "3rd Quarter"},
+                                                               {129.06, 74.41, "4th Quarter"}};
     for (const auto &[x, y, words] : quarters) {
         page.ring(x + 7.56, y + 7.56, 8);
         page.text(x + 19, y + 5, QString::fromUtf8(words), 6.5);
@@ -593,8 +649,9 @@ void drawVoucher(FormArtCanvas &page)
     page.line(230, 116, right, 116, 0.5);
     page.text(226, 109, QStringLiteral("Enter your address."), 5.5);
     page.line(230, 94.5, right, 94.5, 0.5);
-    page.text(226, 85, QStringLiteral("Enter your city, state, and ZIP code; or your city, foreign country name, foreign "
-                                      "province/county, and foreign postal code."),
+    page.text(226, 85,
+              QStringLiteral("Enter your city, state, and ZIP code; or your city, foreign country name, foreign "
+                             "province/county, and foreign postal code."),
               5.5);
     page.line(230, 70, right, 70, 0.5);
 }
@@ -611,10 +668,8 @@ int main(int argc, char *argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const std::tuple<const char *, Resolution, std::function<void(FormArtCanvas &)>> pages[] = {
-        {"941.png", pageResolution, drawReturnPage1},
-        {"9412.png", pageResolution, drawReturnPage2},
-        {"94122.png", pageResolution, drawReturnPage3},
-        {"941B.png", scheduleResolution, drawScheduleB},
+        {"941.png", pageResolution, drawReturnPage1},   {"9412.png", pageResolution, drawReturnPage2},
+        {"94122.png", pageResolution, drawReturnPage3}, {"941B.png", scheduleResolution, drawScheduleB},
         {"941V.png", pageResolution, drawVoucher},
     };
     for (const auto &[name, resolution, draw] : pages) {

@@ -20,7 +20,9 @@ constexpr qreal pixelsPerMillimetre = 3271.0 / 193.0;
 class W2Art
 {
 public:
-    W2Art() : m_canvas(pictureSize, 0, -45 / pixelsPerMillimetre, 24 / pixelsPerMillimetre, pixelsPerMillimetre) {}
+    W2Art()
+        : m_canvas(pictureSize, 0, -45 / pixelsPerMillimetre, 24 / pixelsPerMillimetre, pixelsPerMillimetre)
+    { }
 
     // A box from (x1, y1) to (x2, y2) with its caption at the top left.
     void box(qreal x1, qreal y1, qreal x2, qreal y2, const QString &caption = {}, qreal lineWidth = 0.2)
@@ -88,10 +90,13 @@ void draw(W2Art &art)
     art.box(150, 87.2, 192.5, 90.2);
 
     // Boxes 15 to 20, two lines.
-    const std::pair<qreal, const char *> columns[] = {
-        {0.5, "15  State"}, {14.4, "Employer's state ID number"}, {56.8, "16  State wages, tips, etc."},
-        {87.3, "17  State income tax"}, {115.3, "18  Local wages, tips, etc."}, {146.3, "19  Local income tax"},
-        {174.3, "20  Locality name"}};
+    const std::pair<qreal, const char *> columns[] = {{0.5, "15  State"},
+                                                      {14.4, "Employer's state ID number"},
+                                                      {56.8, "16  State wages, tips, etc."},
+                                                      {87.3, "17  State income tax"},
+                                                      {115.3, "18  Local wages, tips, etc."},
+                                                      {146.3, "19  Local income tax"},
+                                                      {174.3, "20  Locality name"}};
     for (size_t c = 0; c < std::size(columns); ++c) {
         const qreal right = c + 1 < std::size(columns) ? columns[c + 1].first : 192.5;
         art.box(columns[c].first, 90.2, right, 99.9, QString::fromUtf8(columns[c].second));

@@ -20,7 +20,9 @@ constexpr qreal pageInset = 18 / 2.8346457;
 class W3Art
 {
 public:
-    W3Art() : m_canvas(pictureSize, 0, pageInset, -pageInset, pixelsPerMillimetre) {}
+    W3Art()
+        : m_canvas(pictureSize, 0, pageInset, -pageInset, pixelsPerMillimetre)
+    { }
 
     void box(qreal x1, qreal y1, qreal x2, qreal y2, const QString &caption = {})
     {
@@ -53,13 +55,15 @@ void draw(W3Art &art)
         art.checkBox(x, 27.7);
         art.text(x - 1, 26.8, QString::fromUtf8(caption), 2.0);
     }
-    const std::pair<qreal, const char *> lower[] = {{40.8, "CT-1"}, {53.8, "Hshld. emp."}, {66.8, "Medicare govt. emp."}};
+    const std::pair<qreal, const char *> lower[]
+        = {{40.8, "CT-1"}, {53.8, "Hshld. emp."}, {66.8, "Medicare govt. emp."}};
     for (const auto &[x, caption] : lower) {
         art.checkBox(x, 35.7);
         art.text(x - 1, 34.8, QString::fromUtf8(caption), 2.0);
     }
     art.text(104, 24.6, QStringLiteral("Kind of Employer (Check one)"), 2.1);
-    const std::tuple<qreal, qreal, const char *> employers[] = {{127.2, 27.7, "None apply"}, {147.5, 27.7, "501c non-govt."},
+    const std::tuple<qreal, qreal, const char *> employers[] = {{127.2, 27.7, "None apply"},
+                                                                {147.5, 27.7, "501c non-govt."},
                                                                 {127.2, 35.7, "State/local non-501c"},
                                                                 {147.5, 35.7, "State/local 501c"},
                                                                 {166.7, 35.7, "Federal govt."}};
@@ -93,9 +97,10 @@ void draw(W3Art &art)
         art.box(96, rows[row], 150, rows[row + 1], QString::fromUtf8(pairs[row][0]));
         art.box(150, rows[row], 205, rows[row + 1], QString::fromUtf8(pairs[row][1]));
     }
-    const std::pair<qreal, const char *> stateBoxes[] = {
-        {12, "16  State wages, tips, etc."}, {55, "17  State income tax"}, {96, "18  Local wages, tips, etc."},
-        {150, "19  Local income tax"}};
+    const std::pair<qreal, const char *> stateBoxes[] = {{12, "16  State wages, tips, etc."},
+                                                         {55, "17  State income tax"},
+                                                         {96, "18  Local wages, tips, etc."},
+                                                         {150, "19  Local income tax"}};
     for (size_t c = 0; c < std::size(stateBoxes); ++c) {
         const qreal right = c + 1 < std::size(stateBoxes) ? stateBoxes[c + 1].first : 205;
         art.box(stateBoxes[c].first, 108.2, right, 116.1, QString::fromUtf8(stateBoxes[c].second));
@@ -111,8 +116,9 @@ void draw(W3Art &art)
     art.text(128, 143, QStringLiteral("2023"), 6.5, true);
     art.text(150, 141, QStringLiteral("Department of the Treasury"), 2.2);
     art.text(150, 144, QStringLiteral("Internal Revenue Service"), 2.2);
-    art.text(12, 150, QStringLiteral("Send this entire page with the entire Copy A page of Form(s) W-2 to the Social "
-                                     "Security Administration (SSA)."),
+    art.text(12, 150,
+             QStringLiteral("Send this entire page with the entire Copy A page of Form(s) W-2 to the Social "
+                            "Security Administration (SSA)."),
              2.3);
 }
 

@@ -69,7 +69,8 @@ void FormArtCanvas::box(qreal x, qreal y, qreal width, qreal height, qreal lineW
 
 void FormArtCanvas::fill(qreal x, qreal y, qreal width, qreal height, int grey)
 {
-    m_painter.fillRect(QRectF(toPixels(x, y + height), QSizeF(length(width), length(height))), QColor(grey, grey, grey));
+    m_painter.fillRect(QRectF(toPixels(x, y + height), QSizeF(length(width), length(height))),
+                       QColor(grey, grey, grey));
 }
 
 void FormArtCanvas::line(qreal x1, qreal y1, qreal x2, qreal y2, qreal lineWidth)
@@ -103,7 +104,7 @@ void FormArtCanvas::ring(qreal x, qreal y, qreal radius, qreal lineWidth)
 
 void FormArtCanvas::amountBox(qreal xd, qreal xc, qreal y)
 {
-    constexpr qreal centsWidth = 23.76;  // the cents box of the value labels
+    constexpr qreal centsWidth = 23.76; // the cents box of the value labels
     const qreal bottom = y - 2;
     const qreal height = 16;
     box(xd - 8, bottom, xc + centsWidth + 2 - (xd - 8), height);

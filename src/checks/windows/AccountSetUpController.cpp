@@ -52,7 +52,7 @@ QFont micrFont(qreal size)
     return PrintFonts::font(QLatin1String(PrintFonts::micrFamilyUpper), size);
 }
 
-}  // namespace
+} // namespace
 
 AccountSetUpController::AccountSetUpController(QWidget *parent)
     : QWidget(parent)
@@ -73,8 +73,7 @@ QLineEdit *AccountSetUpController::addField(const char *outlet, const QString &c
     return field;
 }
 
-AccountSetUpController::Distance AccountSetUpController::addDistance(const char *fieldOutlet,
-                                                                     const char *stepperOutlet,
+AccountSetUpController::Distance AccountSetUpController::addDistance(const char *fieldOutlet, const char *stepperOutlet,
                                                                      const QString &caption)
 {
     Distance distance{addField(fieldOutlet, caption), new QDoubleSpinBox(this)};
@@ -172,10 +171,11 @@ void AccountSetUpController::buildForm()
     offsetDown = addDistance("offsetDownField", "offsetDownStepper", QStringLiteral("Downward offset"));
     checkMargin = addDistance("checkMarginField", "checkMarginStepper", QStringLiteral("Check margin"));
     int row = 0;
-    for (const auto &[distance, caption] :
-         {std::pair{&offsetLeft, "Left offset (inches)"}, {&offsetRight, "Right offset (inches)"},
-          {&offsetTop, "Upward offset (inches)"}, {&offsetDown, "Downward offset (inches)"},
-          {&checkMargin, "Check margin (inches)"}}) {
+    for (const auto &[distance, caption] : {std::pair{&offsetLeft, "Left offset (inches)"},
+                                            {&offsetRight, "Right offset (inches)"},
+                                            {&offsetTop, "Upward offset (inches)"},
+                                            {&offsetDown, "Downward offset (inches)"},
+                                            {&checkMargin, "Check margin (inches)"}}) {
         printing->addWidget(new QLabel(QLatin1String(caption), this), row, 0);
         printing->addWidget(distance->field, row, 1);
         printing->addWidget(distance->stepper, row, 2);
@@ -184,8 +184,8 @@ void AccountSetUpController::buildForm()
     checkPositionPopUp = new QComboBox(this);
     checkPositionPopUp->setObjectName(QStringLiteral("checkPositionPopUp"));
     checkPositionPopUp->setAccessibleName(QStringLiteral("Check position"));
-    checkPositionPopUp->addItems({QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"),
-                                  QStringLiteral("3-per-page")});
+    checkPositionPopUp->addItems(
+        {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom"), QStringLiteral("3-per-page")});
     connect(checkPositionPopUp, &QComboBox::activated, m_edits, &UnsavedEdits::markEdited);
     printing->addWidget(new QLabel(QStringLiteral("Check position"), this), row, 0);
     printing->addWidget(checkPositionPopUp, row++, 1);
@@ -227,10 +227,10 @@ void AccountSetUpController::buildForm()
         OutletControls::nameForRow(*choose, caption);
         company->addWidget(choose, at, 3);
         company->addWidget(clear, at, 4);
-        QPushButton *information =
-            OutletControls::symbolButton(this, QLatin1String(informationOutlet), QStringLiteral("?"),
-                                         QStringLiteral("About the %1 image").arg(caption.toLower()),
-                                         &AccountSetUpController::imageInformationClicked);
+        QPushButton *information
+            = OutletControls::symbolButton(this, QLatin1String(informationOutlet), QStringLiteral("?"),
+                                           QStringLiteral("About the %1 image").arg(caption.toLower()),
+                                           &AccountSetUpController::imageInformationClicked);
         company->addWidget(information, at, 5);
         // Tab reads the row from its field to its last button, then the next row.
         QWidget::setTabOrder(field, choose);
@@ -243,9 +243,9 @@ void AccountSetUpController::buildForm()
              OutletControls::symbolButton(this, QStringLiteral("deleteLogoButton"), QStringLiteral("\u2715"),
                                           QStringLiteral("Clear the logo"), &AccountSetUpController::deleteLogoPath),
              "logoInforationButton");
-    QPushButton *chooseSignature =
-        OutletControls::button(this, QStringLiteral("signatureButton"), QStringLiteral("Choose..."),
-                               &AccountSetUpController::signaturePathButtonClicked);
+    QPushButton *chooseSignature
+        = OutletControls::button(this, QStringLiteral("signatureButton"), QStringLiteral("Choose..."),
+                                 &AccountSetUpController::signaturePathButtonClicked);
     imageRow(1, QStringLiteral("Signature"), signatureField, chooseSignature,
              OutletControls::symbolButton(this, QStringLiteral("deleteSignatureButton"), QStringLiteral("\u2715"),
                                           QStringLiteral("Clear the signature"),
@@ -309,8 +309,10 @@ void AccountSetUpController::showValues(const CheckSetupValues &values)
     bankAccountField->setText(values.accountNumber);
     currentCheckNumberField->setText(values.currentCheckNumber);
     m_loadedCheckNumber = values.currentCheckNumber;
-    for (const auto &[distance, text] : {std::pair{&offsetLeft, values.offsetLeft}, {&offsetRight, values.offsetRight},
-                                         {&offsetTop, values.offsetUp}, {&offsetDown, values.offsetDown},
+    for (const auto &[distance, text] : {std::pair{&offsetLeft, values.offsetLeft},
+                                         {&offsetRight, values.offsetRight},
+                                         {&offsetTop, values.offsetUp},
+                                         {&offsetDown, values.offsetDown},
                                          {&checkMargin, values.checkMargin}}) {
         distance->field->setText(text);
         const QSignalBlocker quiet(distance->stepper);
@@ -352,8 +354,8 @@ CheckSetupValues AccountSetUpController::enteredValues() const
     values.company3 = companyAddressLine2Field->text();
     values.company4 = companyAddressLine3Field->text();
     values.blankStock = blackCheckCheckBox->isChecked();
-    values.checkPosition = checkPositionPopUp->currentIndex() < 0 ? QStringLiteral("Top")
-                                                                  : checkPositionPopUp->currentText();
+    values.checkPosition
+        = checkPositionPopUp->currentIndex() < 0 ? QStringLiteral("Top") : checkPositionPopUp->currentText();
     values.maskSSN = ckMaskSSN->isChecked();
     values.checkRoute = checkRouteField->text();
     values.checkMargin = checkMargin.field->text();

@@ -77,7 +77,7 @@ private:
     Distance offsetDown;
     Distance checkMargin;
     QComboBox *checkPositionPopUp = nullptr;
-    QLabel *previewLabel = nullptr;  // the MICR line as it will print
+    QLabel *previewLabel = nullptr; // the MICR line as it will print
     QLineEdit *checkRouteField = nullptr;
     QLineEdit *signatureField = nullptr;
     QLineEdit *logoImagePathField = nullptr;
@@ -87,8 +87,8 @@ private:
     QLineEdit *companyAddressLine3Field = nullptr;
     QCheckBox *ckMaskSSN = nullptr;
     QPushButton *updateButton = nullptr;
-    UnsavedEdits *m_edits = nullptr;  // entries changed since the last load or save
-    QString m_loadedCheckNumber;  // as the page last read it
+    UnsavedEdits *m_edits = nullptr; // entries changed since the last load or save
+    QString m_loadedCheckNumber;     // as the page last read it
     bool logoPathChanged = false;
     bool signaturePathChanged = false;
 };

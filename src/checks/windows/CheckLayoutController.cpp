@@ -34,9 +34,19 @@
 
 namespace {
 
-enum LayoutCell : int { ItemText = 2, FontName = 3, FontSize = 4, FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9,
-                        PosXEnd = 10, PosYEnd = 11, Visible = 12 };
-constexpr double stepInches = 0.0625;  // one stepper click moves an item by a sixteenth of an inch
+enum LayoutCell : int {
+    ItemText = 2,
+    FontName = 3,
+    FontSize = 4,
+    FontStyle = 5,
+    LineSize = 7,
+    PosX = 8,
+    PosY = 9,
+    PosXEnd = 10,
+    PosYEnd = 11,
+    Visible = 12
+};
+constexpr double stepInches = 0.0625; // one stepper click moves an item by a sixteenth of an inch
 
 LayoutEdge edgeOf(int column)
 {
@@ -52,7 +62,7 @@ LayoutEdge edgeOf(int column)
     }
 }
 
-}  // namespace
+} // namespace
 
 CheckLayoutController::CheckLayoutController(QWidget *parent)
     : QDialog(parent)
@@ -72,7 +82,7 @@ CheckLayoutController::CheckLayoutController(QWidget *parent)
     }
     buildForm();
     itemPickerChanged();
-    alreadySaved = true;  // nothing changed yet
+    alreadySaved = true; // nothing changed yet
 }
 
 void CheckLayoutController::buildForm()
@@ -116,14 +126,14 @@ void CheckLayoutController::buildForm()
         row->addWidget(stepper);
         panel->addRow(caption, row);
     };
-    positionControls(QStringLiteral("xPosition"), QStringLiteral("Left (inches)"), PosX, CheckMeasures::widthInches, xPositionField,
-                     xPositionStepper);
-    positionControls(QStringLiteral("yPosition"), QStringLiteral("Top (inches)"), PosY, CheckMeasures::heightInches, yPositionField,
-                     yPositionStepper);
-    positionControls(QStringLiteral("xEndPosition"), QStringLiteral("Right (inches)"), PosXEnd, CheckMeasures::widthInches,
-                     xEndPositionField, xEndPositionStepper);
-    positionControls(QStringLiteral("yEndPosition"), QStringLiteral("Bottom (inches)"), PosYEnd, CheckMeasures::heightInches,
-                     yEndPositionField, yEndPositionStepper);
+    positionControls(QStringLiteral("xPosition"), QStringLiteral("Left (inches)"), PosX, CheckMeasures::widthInches,
+                     xPositionField, xPositionStepper);
+    positionControls(QStringLiteral("yPosition"), QStringLiteral("Top (inches)"), PosY, CheckMeasures::heightInches,
+                     yPositionField, yPositionStepper);
+    positionControls(QStringLiteral("xEndPosition"), QStringLiteral("Right (inches)"), PosXEnd,
+                     CheckMeasures::widthInches, xEndPositionField, xEndPositionStepper);
+    positionControls(QStringLiteral("yEndPosition"), QStringLiteral("Bottom (inches)"), PosYEnd,
+                     CheckMeasures::heightInches, yEndPositionField, yEndPositionStepper);
 
     itemText = new QLineEdit(this);
     itemText->setObjectName(QStringLiteral("itemText"));
@@ -198,7 +208,8 @@ void CheckLayoutController::buildForm()
 
 void CheckLayoutController::redrawCheck()
 {
-    PageScene scene = makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, CompanyConnections::folder()});
+    PageScene scene
+        = makeCheckPreview(defaultCheck, CheckPrintData{T200, companyInfoTable, CompanyConnections::folder()});
     highlightPicked(scene);
     boxView->setScene(std::move(scene));
 }
@@ -234,7 +245,7 @@ QSizeF CheckLayoutController::pickedSize() const
 
 void CheckLayoutController::itemPickerChanged()
 {
-    redrawCheck();  // moves the highlight
+    redrawCheck(); // moves the highlight
     showItemPanel();
 }
 
@@ -242,9 +253,10 @@ void CheckLayoutController::showItemPanel()
 {
     m_showing = true;
     const int row = pickedRow();
-    for (const auto &[field, stepper, column] :
-         {std::tuple{xPositionField, xPositionStepper, PosX}, {yPositionField, yPositionStepper, PosY},
-          {xEndPositionField, xEndPositionStepper, PosXEnd}, {yEndPositionField, yEndPositionStepper, PosYEnd}}) {
+    for (const auto &[field, stepper, column] : {std::tuple{xPositionField, xPositionStepper, PosX},
+                                                 {yPositionField, yPositionStepper, PosY},
+                                                 {xEndPositionField, xEndPositionStepper, PosXEnd},
+                                                 {yEndPositionField, yEndPositionStepper, PosYEnd}}) {
         field->setText(T200.cell(row, column).text());
         stepper->setValue(T200.cell(row, column).text().toDouble());
     }
@@ -284,7 +296,7 @@ void CheckLayoutController::positionTyped(QLineEdit *field, int column)
     if (!number || m_showing)
         return;
     setCell(column, keptOnCheck(edgeOf(column), value, pickedSize()));
-    showItemPanel();  // the field shows the kept value, and the stepper beside it follows
+    showItemPanel(); // the field shows the kept value, and the stepper beside it follows
 }
 
 void CheckLayoutController::positionStepped(QLineEdit *field, double inches, int column)
@@ -328,15 +340,17 @@ bool CheckLayoutController::eventFilter(QObject *watched, QEvent *event)
 void CheckLayoutController::saveClicked()
 {
     try {
-        CheckLayoutStore::save(*CompanyConnections::current(), T200, companyInfoTable.cell(0, T100::NoDisplayMicr).text());
+        CheckLayoutStore::save(*CompanyConnections::current(), T200,
+                               companyInfoTable.cell(0, T100::NoDisplayMicr).text());
     } catch (const SQLiteError &error) {
         Console::print(error.message());
         showAlert(QStringLiteral("The layout could not be saved"),
                   error.message() + QStringLiteral(" The saved layout is unchanged; your changes are still here."));
         return;
     }
-    showAlert(QStringLiteral("Changes Saved"), QStringLiteral("All modifications to the layout have been saved. You "
-                                                              "can now safely close out of the window."));
+    showAlert(QStringLiteral("Changes Saved"),
+              QStringLiteral("All modifications to the layout have been saved. You "
+                             "can now safely close out of the window."));
     alreadySaved = true;
 }
 

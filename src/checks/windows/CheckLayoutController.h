@@ -59,8 +59,8 @@ private:
     DataTable companyInfoTable;
     Check defaultCheck;
     bool alreadySaved = false;
-    bool m_showing = false;                // the panel is being filled: no change to record
-    std::optional<QPointF> m_dragStart;    // where a drag of the picked item began, in points
+    bool m_showing = false;             // the panel is being filled: no change to record
+    std::optional<QPointF> m_dragStart; // where a drag of the picked item began, in points
     PageView *boxView = nullptr;
     QComboBox *itemPicker = nullptr;
     QLineEdit *xPositionField = nullptr;

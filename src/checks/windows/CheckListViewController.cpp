@@ -4,9 +4,9 @@
 #include "checks/CheckPages.h"
 #include "checks/CheckPreview.h"
 #include "checks/CheckTables.h"
-#include "checks/windows/DisplayCheck.h"
 #include "checks/Functions.h"
 #include "checks/PaycheckList.h"
+#include "checks/windows/DisplayCheck.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
@@ -86,15 +86,14 @@ void CheckListViewController::buildForm()
                                            &CheckListViewController::RefreshPayCheck);
     printButton = OutletControls::button(this, QStringLiteral("printButton"), QStringLiteral("Print"),
                                          &CheckListViewController::printPayCheck);
-    printNoStubButton = OutletControls::button(this, QStringLiteral("printNoStubButton"),
-                                               QStringLiteral("Print Stubs Only"),
-                                               &CheckListViewController::printStubOnly);
-    helpButton = OutletControls::symbolButton(this, QStringLiteral("helpButton"), QStringLiteral("?"),
-                                              QStringLiteral("Paycheck list help"),
-                                              &CheckListViewController::helpClicked);
-    layout->addLayout(OutletControls::buttonRow(
-        {newButton, editButton, deleteButton, selectAllButton, refreshButton},
-        {printNoStubButton, printButton, helpButton}));
+    printNoStubButton
+        = OutletControls::button(this, QStringLiteral("printNoStubButton"), QStringLiteral("Print Stubs Only"),
+                                 &CheckListViewController::printStubOnly);
+    helpButton
+        = OutletControls::symbolButton(this, QStringLiteral("helpButton"), QStringLiteral("?"),
+                                       QStringLiteral("Paycheck list help"), &CheckListViewController::helpClicked);
+    layout->addLayout(OutletControls::buttonRow({newButton, editButton, deleteButton, selectAllButton, refreshButton},
+                                                {printNoStubButton, printButton, helpButton}));
 }
 
 void CheckListViewController::showEvent(QShowEvent *event)
@@ -134,7 +133,8 @@ CheckSelection CheckListViewController::selection() const
 
 void CheckListViewController::updateCheck()
 {
-    if (std::optional<PageScene> scene = makeCompanyCheckPreview(m_paychecks->previewed(m_parts->previewedSerialNumber())))
+    if (std::optional<PageScene> scene
+        = makeCompanyCheckPreview(m_paychecks->previewed(m_parts->previewedSerialNumber())))
         m_parts->preview()->setScene(std::move(*scene));
 }
 
@@ -145,8 +145,7 @@ void CheckListViewController::updateSelectionLabel()
 
 void CheckListViewController::AddPayCheck()
 {
-    NotificationCenter::defaultCenter().post(Notifications::selectionChanged,
-                                             QStringLiteral("New Check"));
+    NotificationCenter::defaultCenter().post(Notifications::selectionChanged, QStringLiteral("New Check"));
 }
 
 void CheckListViewController::openDetail(qint64 paycheckId)

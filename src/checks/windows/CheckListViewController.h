@@ -56,12 +56,12 @@ private:
     static void openDetail(qint64 paycheckId);
 
     std::shared_ptr<CheckListRows> m_paychecks;
-    CheckListParts *m_parts = nullptr;  // the list, the selection line and the preview
+    CheckListParts *m_parts = nullptr; // the list, the selection line and the preview
     ListTable *checkListView = nullptr;
-    QLabel *lbLoadProblem = nullptr;    // why the list could not be read
-    QDateEdit *checksAfter = nullptr;   // paychecks paid on this day or later
+    QLabel *lbLoadProblem = nullptr;  // why the list could not be read
+    QDateEdit *checksAfter = nullptr; // paychecks paid on this day or later
     QPushButton *newButton = nullptr;
-    QPushButton *editButton = nullptr;  // View
+    QPushButton *editButton = nullptr; // View
     QPushButton *deleteButton = nullptr;
     QPushButton *selectAllButton = nullptr;
     QPushButton *refreshButton = nullptr;

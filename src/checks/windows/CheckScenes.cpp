@@ -8,14 +8,13 @@
 
 namespace {
 
-template <typename Scene>
-void registerScene(const QString &storyboard, const char *identifier)
+template <typename Scene> void registerScene(const QString &storyboard, const char *identifier)
 {
     Storyboard::registerScene(storyboard, QLatin1String(identifier),
                               [](QWidget *parent) -> QWidget * { return new Scene(parent); });
 }
 
-}  // namespace
+} // namespace
 
 void registerCheckScenes()
 {

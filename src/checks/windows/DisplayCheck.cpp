@@ -44,7 +44,7 @@ QDateEdit *dateField(QWidget *parent, const char *outlet, const QString &caption
     return field;
 }
 
-}  // namespace
+} // namespace
 
 DisplayCheck::DisplayCheck(QWidget *parent)
     : QDialog(parent)
@@ -121,8 +121,8 @@ void DisplayCheck::buildForm()
                                               &DisplayCheck::Memo_Save));
     layout->addLayout(memoRow);
 
-    QPushButton *close = OutletControls::button(this, QStringLiteral("btnClose"), QStringLiteral("Close"),
-                                                &QDialog::accept);
+    QPushButton *close
+        = OutletControls::button(this, QStringLiteral("btnClose"), QStringLiteral("Close"), &QDialog::accept);
     layout->addLayout(OutletControls::buttonRow({}, {close}));
     // Return in a field presses no button: each save is asked for by its own button.
     for (QPushButton *button : findChildren<QPushButton *>())
@@ -337,7 +337,7 @@ void DisplayCheck::showRowsInUse()
 void DisplayCheck::showTotals()
 {
     const PaycheckDetail::Totals totals = PaycheckDetail::totals(*mdtReadDB);
-    const std::array<QString, 7> texts{totals.income, totals.taxable, totals.ficaTaxable, totals.employeeTax,
+    const std::array<QString, 7> texts{totals.income,      totals.taxable,    totals.ficaTaxable, totals.employeeTax,
                                        totals.employerTax, totals.deductions, totals.netPay};
     for (std::size_t i = 0; i < m_totals.size(); ++i)
         m_totals[i].second->setText(texts[i]);

@@ -29,7 +29,7 @@ public:
     explicit DisplayCheck(QWidget *parent = nullptr);
     ~DisplayCheck() override;
 
-    qint64 minitCheckID = 0;  // the paycheck's Id in T105
+    qint64 minitCheckID = 0; // the paycheck's Id in T105
 
 public Q_SLOTS:
     void Memo_Save();
@@ -48,8 +48,8 @@ private:
     // One line of earnings or deductions: shown when the paycheck used it.
     struct Line {
         QLabel *caption = nullptr;
-        std::vector<QWidget *> widgets;                      // the caption and the fields, shown or hidden together
-        std::vector<std::pair<QLineEdit *, QString>> named;  // each field and its column's heading
+        std::vector<QWidget *> widgets;                     // the caption and the fields, shown or hidden together
+        std::vector<std::pair<QLineEdit *, QString>> named; // each field and its column's heading
     };
 
     void buildForm();
@@ -68,11 +68,11 @@ private:
     // shown. Posts "updatePayCheckList" after a save.
     bool runSave(const QString &what, const std::function<bool(const SQLiteDatabase &)> &save);
 
-    std::shared_ptr<const SQLiteDatabase> db;           // the company current when the paycheck was first shown
+    std::shared_ptr<const SQLiteDatabase> db; // the company current when the paycheck was first shown
     std::optional<DataTable::Row> mdtReadDB;
-    std::vector<std::pair<QLineEdit *, int>> m_fields;  // each field and its paycheck column
-    std::vector<Line> m_lines;                          // salary, regular, overtime, sick, vacation, items, deductions
-    QWidget *deductionsBox = nullptr;                   // hidden when the paycheck took no deduction
+    std::vector<std::pair<QLineEdit *, int>> m_fields; // each field and its paycheck column
+    std::vector<Line> m_lines;                         // salary, regular, overtime, sick, vacation, items, deductions
+    QWidget *deductionsBox = nullptr;                  // hidden when the paycheck took no deduction
     QLabel *lbEmployeeName = nullptr;
     QLabel *lbLoadProblem = nullptr;
     QLineEdit *txtCheckNo = nullptr;

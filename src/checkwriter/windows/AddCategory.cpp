@@ -1,7 +1,7 @@
 #include "checkwriter/windows/AddCategory.h"
 
-#include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckCategories.h"
+#include "checkwriter/windows/CategoryWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "widgets/Alerts.h"

@@ -73,8 +73,9 @@ void CategoryEditor::editButtonClicked()
                   QStringLiteral("Click on a category before clicking the Rename button"));
         return;
     }
-    runModalWindowAs<EditCategory>(QStringLiteral("Main"), QStringLiteral("EditCategoryWindow"),
-                                   [&category](EditCategory &window) { window.setCategory(category->id, category->name); });
+    runModalWindowAs<EditCategory>(
+        QStringLiteral("Main"), QStringLiteral("EditCategoryWindow"),
+        [&category](EditCategory &window) { window.setCategory(category->id, category->name); });
 }
 
 void CategoryEditor::deleteCategory()
@@ -85,9 +86,10 @@ void CategoryEditor::deleteCategory()
                   QStringLiteral("Click on a category before clicking the delete button"));
         return;
     }
-    if (!confirmAlert(QStringLiteral("Are you sure you want to delete category ") + category->name + QStringLiteral("?"),
-                      QStringLiteral("Clicking \"Confirm\" will set all current checks with this category to \"no category\""),
-                      QStringLiteral("Cancel"), QStringLiteral("Confirm")))
+    if (!confirmAlert(
+            QStringLiteral("Are you sure you want to delete category ") + category->name + QStringLiteral("?"),
+            QStringLiteral("Clicking \"Confirm\" will set all current checks with this category to \"no category\""),
+            QStringLiteral("Cancel"), QStringLiteral("Confirm")))
         return;
     Console::print(QString::number(category->id) + QLatin1Char(' ') + category->name);
     if (CategoryWindow::runChange([&category](const SQLiteDatabase &db) { CheckCategories::remove(db, category->id); }))

@@ -24,7 +24,7 @@ public:
     void deleteCategory();
 
     QListWidget *categoryTable = nullptr;
-    std::vector<CheckCategories::Category> categoryDataTable;   // the rows shown
+    std::vector<CheckCategories::Category> categoryDataTable; // the rows shown
 
     // Every way of closing ends here: Close, Escape and the title bar's close.
     void done(int result) override;

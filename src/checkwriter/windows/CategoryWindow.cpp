@@ -27,8 +27,9 @@ QLineEdit *buildNameForm(QDialog *window, const char *fieldOutlet, const char *s
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(field);
     layout->addLayout(OutletControls::buttonRow(
-        {}, {OutletControls::button(window, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), &QDialog::reject),
-             OutletControls::button(window, QLatin1String(saveOutlet), saveCaption, save)}));
+        {},
+        {OutletControls::button(window, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), &QDialog::reject),
+         OutletControls::button(window, QLatin1String(saveOutlet), saveCaption, save)}));
     keepReturnInFields(window);
     return field;
 }

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename Scene>
-void registerScene(const char *storyboard, const char *identifier)
+template <typename Scene> void registerScene(const char *storyboard, const char *identifier)
 {
     Storyboard::registerScene(QLatin1String(storyboard), QLatin1String(identifier),
                               [](QWidget *parent) -> QWidget * { return new Scene(parent); });

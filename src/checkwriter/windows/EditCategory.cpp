@@ -1,7 +1,7 @@
 #include "checkwriter/windows/EditCategory.h"
 
-#include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckCategories.h"
+#include "checkwriter/windows/CategoryWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "widgets/Alerts.h"
@@ -32,7 +32,8 @@ void EditCategory::saveButtonClicked()
                   QStringLiteral("If you want to delete this category, press the delete button"));
         return;
     }
-    if (!CategoryWindow::runChange([this, &name](const SQLiteDatabase &db) { CheckCategories::rename(db, categoryId, name); }))
+    if (!CategoryWindow::runChange(
+            [this, &name](const SQLiteDatabase &db) { CheckCategories::rename(db, categoryId, name); }))
         return;
     NotificationCenter::defaultCenter().post(Notifications::loadCategoryTable);
     accept();

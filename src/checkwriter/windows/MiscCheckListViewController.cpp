@@ -99,13 +99,16 @@ void MiscCheckListViewController::buildForm()
     layout->addLayout(notes);
     layout->addLayout(OutletControls::buttonRow(
         {button(this, QStringLiteral("newButton"), QStringLiteral("New"), &MiscCheckListViewController::addCheck),
-         button(this, QStringLiteral("editButton"), QStringLiteral("Edit"), &MiscCheckListViewController::editButtonClicked),
+         button(this, QStringLiteral("editButton"), QStringLiteral("Edit"),
+                &MiscCheckListViewController::editButtonClicked),
          button(this, QStringLiteral("duplicateButton"), QStringLiteral("Duplicate"),
                 &MiscCheckListViewController::duplicateButtonClicked),
-         button(this, QStringLiteral("deleteButton"), QStringLiteral("Delete"), &MiscCheckListViewController::deleteCheck),
+         button(this, QStringLiteral("deleteButton"), QStringLiteral("Delete"),
+                &MiscCheckListViewController::deleteCheck),
          button(this, QStringLiteral("selectAllButton"), QStringLiteral("Select All"),
                 &MiscCheckListViewController::selectAllButtonClicked)},
-        {button(this, QStringLiteral("helpButton"), QStringLiteral("Help"), &MiscCheckListViewController::helpButtonClicked),
+        {button(this, QStringLiteral("helpButton"), QStringLiteral("Help"),
+                &MiscCheckListViewController::helpButtonClicked),
          button(this, QStringLiteral("printNoStubButton"), QStringLiteral("Print Without Voucher"),
                 &MiscCheckListViewController::printNoStubButtonClicked),
          button(this, QStringLiteral("printButton"), QStringLiteral("Print"),
@@ -206,8 +209,8 @@ void MiscCheckListViewController::addCheck()
 
 void MiscCheckListViewController::editButtonClicked()
 {
-    if (const std::optional<Check> check =
-            singleTicked(QStringLiteral("edit"), QStringLiteral("Please select a single check to edit")))
+    if (const std::optional<Check> check
+        = singleTicked(QStringLiteral("edit"), QStringLiteral("Please select a single check to edit")))
         openEditor("EditCall", check->serialNumber);
 }
 
@@ -236,8 +239,8 @@ void MiscCheckListViewController::deleteCheck()
 
 void MiscCheckListViewController::helpButtonClicked()
 {
-    WebPages::openWebPage(
-        WebPages::address(QStringLiteral("/payroll-software/Brindleway_misc_check.asp"), QStringLiteral("s=BrindlewaMac")));
+    WebPages::openWebPage(WebPages::address(QStringLiteral("/payroll-software/Brindleway_misc_check.asp"),
+                                            QStringLiteral("s=BrindlewaMac")));
 }
 
 void MiscCheckListViewController::printButtonClicked()

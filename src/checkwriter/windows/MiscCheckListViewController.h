@@ -72,5 +72,5 @@ private:
     void printChecks(bool withStub);
 
     std::shared_ptr<CheckListRows> m_checks;
-    CheckListParts *m_parts = nullptr;  // the list, the selection line and the preview
+    CheckListParts *m_parts = nullptr; // the list, the selection line and the preview
 };

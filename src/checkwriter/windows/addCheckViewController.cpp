@@ -2,9 +2,9 @@
 
 #include "checks/CheckAmount.h"
 #include "checks/CheckSetup.h"
-#include "checkwriter/windows/CategoryWindow.h"
 #include "checkwriter/CheckAmountEntry.h"
 #include "checkwriter/WrittenChecks.h"
+#include "checkwriter/windows/CategoryWindow.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
@@ -140,7 +140,8 @@ void addCheckViewController::buildForm()
     form->addRow(QStringLiteral("Memo:"), Memo);
     auto *categoryRow = new QHBoxLayout;
     categoryRow->addWidget(Category, 1);
-    categoryRow->addWidget(button(this, QStringLiteral("Edit"), QStringLiteral("Edit"), &addCheckViewController::EditClicked));
+    categoryRow->addWidget(
+        button(this, QStringLiteral("Edit"), QStringLiteral("Edit"), &addCheckViewController::EditClicked));
     form->addRow(QStringLiteral("Category:"), categoryRow);
     form->addRow(QStringLiteral("Note 1:"), Note1);
     form->addRow(QStringLiteral("Note 2:"), Note2);
@@ -265,8 +266,8 @@ qint64 addCheckViewController::chosenCategory() const
 void addCheckViewController::payeeChosen()
 {
     try {
-        const std::optional<Check> earlier =
-            WrittenChecks::firstCheckToPayee(*CompanyConnections::current(), PayOrderInput->currentText());
+        const std::optional<Check> earlier
+            = WrittenChecks::firstCheckToPayee(*CompanyConnections::current(), PayOrderInput->currentText());
         if (!earlier)
             return;
         PayeeName->setText(earlier->payeeName);

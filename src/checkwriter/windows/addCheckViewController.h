@@ -83,6 +83,6 @@ private:
     // Says why the window cannot work and closes it without asking.
     void closeUnopened(const QString &message, const QString &information);
 
-    std::vector<CheckCategories::Category> categories;   // item i + 1 of the pop-up
-    bool m_closeWithoutAsking = false;   // saved, or unable to work
+    std::vector<CheckCategories::Category> categories; // item i + 1 of the pop-up
+    bool m_closeWithoutAsking = false;                 // saved, or unable to work
 };

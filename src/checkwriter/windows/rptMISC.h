@@ -16,5 +16,5 @@ protected:
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    PaymentsReport selectedChecks;   // the checks of the last build
+    PaymentsReport selectedChecks; // the checks of the last build
 };

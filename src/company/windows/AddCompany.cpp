@@ -1,8 +1,8 @@
 #include "company/windows/AddCompany.h"
 
+#include "company/NewCompany.h"
 #include "company/windows/CompanyPage1.h"
 #include "company/windows/CompanyPage2.h"
-#include "company/NewCompany.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
 #include "platform/Console.h"
@@ -122,12 +122,14 @@ bool AddCompany::createCompany()
         SetupAlerts::refuse(*p1, *problem);
         return false;
     }
-    const CompanyFileResult created = NewCompany::create(prefs, {p1->company(), p1->dateBasis(), p2->fields->details()});
+    const CompanyFileResult created
+        = NewCompany::create(prefs, {p1->company(), p1->dateBasis(), p2->fields->details()});
     if (!created.ok) {
-        showAlert(QStringLiteral("Failed!"), created.error
-                                                 + QStringLiteral("\n\nThe company was not created. The current "
-                                                                  "company stays selected, and the wizard keeps what "
-                                                                  "you entered."));
+        showAlert(QStringLiteral("Failed!"),
+                  created.error
+                      + QStringLiteral("\n\nThe company was not created. The current "
+                                       "company stays selected, and the wizard keeps what "
+                                       "you entered."));
         return false;
     }
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The company setting is saved!"));

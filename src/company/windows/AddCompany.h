@@ -21,14 +21,14 @@ class AddCompany : public QDialog
 public:
     explicit AddCompany(QWidget *parent = nullptr);
 
-    int currentIndex = 0;                // the page shown, 0 to maxIndex
-    static constexpr int maxIndex = 2;   // the last page
+    int currentIndex = 0;              // the page shown, 0 to maxIndex
+    static constexpr int maxIndex = 2; // the last page
 
 public Q_SLOTS:
     void forward();
     void backward();
     void save_Clicked();
-    void close_Clicked();  // closes, asking first (closeEvent)
+    void close_Clicked();   // closes, asking first (closeEvent)
     void reject() override; // Escape: the same as Close
 
 public:
@@ -43,13 +43,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QStackedWidget *customView = nullptr;  // holds the three pages, one shown
+    QStackedWidget *customView = nullptr; // holds the three pages, one shown
     QPushButton *backBtn = nullptr;
     QPushButton *forwardBtn = nullptr;
     QPushButton *btnSave = nullptr;
-    CompanyPage1 *p1 = nullptr;        // the company's identity
-    CompanyPage2 *p2 = nullptr;        // its tax settings
-    QWidget *p3 = nullptr;             // the closing page
-    Preferences prefs;                 // the settings as read when the wizard was made
-    bool m_saved = false;              // Save made the company: closing asks nothing
+    CompanyPage1 *p1 = nullptr; // the company's identity
+    CompanyPage2 *p2 = nullptr; // its tax settings
+    QWidget *p3 = nullptr;      // the closing page
+    Preferences prefs;          // the settings as read when the wizard was made
+    bool m_saved = false;       // Save made the company: closing asks nothing
 };

@@ -32,10 +32,10 @@ CheckReportDateViewController::CheckReportDateViewController(QWidget *parent)
     formsNote->setObjectName(QStringLiteral("lbFormsNote"));
     formsNote->setWordWrap(true);
     layout->addWidget(formsNote);
-    QPushButton *closeButton =
-        SetupControls::button(this, "btnClose", tr("Close"), &CheckReportDateViewController::close_clicked);
-    QPushButton *save =
-        SetupControls::button(this, "btnSave", tr("Save"), &CheckReportDateViewController::save_clicked);
+    QPushButton *closeButton
+        = SetupControls::button(this, "btnClose", tr("Close"), &CheckReportDateViewController::close_clicked);
+    QPushButton *save
+        = SetupControls::button(this, "btnSave", tr("Save"), &CheckReportDateViewController::save_clicked);
     layout->addLayout(OutletControls::buttonRow({}, {closeButton, save}));
 }
 
@@ -68,7 +68,8 @@ void CheckReportDateViewController::save_clicked()
         DateBasis::save(*CompanyConnections::current(), strPeriod);
     } catch (const SQLiteError &error) {
         // The window stays open with the choice made, so it can be saved again.
-        SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error, QStringLiteral("Create Database Error: "));
+        SetupAlerts::showSaveFailure(QStringLiteral("The report period"), error,
+                                     QStringLiteral("Create Database Error: "));
         return;
     }
     NotificationCenter::defaultCenter().post(Notifications::companySetupRefresh);

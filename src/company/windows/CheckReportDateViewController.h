@@ -24,8 +24,8 @@ protected:
 private:
     void viewDidLoad();
 
-    QRadioButton *rdPayEndingDate = nullptr;  // the pay-period ending date
-    QRadioButton *rdPayCheckDate = nullptr;   // the pay (check) date
-    QString strPeriod;                        // the value to store
-    bool m_loaded = false;                    // viewDidLoad ran
+    QRadioButton *rdPayEndingDate = nullptr; // the pay-period ending date
+    QRadioButton *rdPayCheckDate = nullptr;  // the pay (check) date
+    QString strPeriod;                       // the value to store
+    bool m_loaded = false;                   // viewDidLoad ran
 };

@@ -26,10 +26,18 @@ CompanyFields::CompanyFields(QWidget *owner, QGridLayout *grid)
     cboPayFreq = list("cboPayFreq");
 
     const std::pair<const char *, QWidget *> rows[] = {
-        {"Company Name", txtCompany}, {"Trade Name", txtTradeName}, {"Address 1", txtAddress1},
-        {"Address 2", txtAddress2},   {"City", txtCity},            {"State", cboState},
-        {"Zip Code", txtZip},         {"Contact Name", txtName},    {"Telephone", txtTelephone},
-        {"Fax", txtFax},              {"E-mail", txtEmail},         {"Web Site", txtWWW},
+        {"Company Name", txtCompany},
+        {"Trade Name", txtTradeName},
+        {"Address 1", txtAddress1},
+        {"Address 2", txtAddress2},
+        {"City", txtCity},
+        {"State", cboState},
+        {"Zip Code", txtZip},
+        {"Contact Name", txtName},
+        {"Telephone", txtTelephone},
+        {"Fax", txtFax},
+        {"E-mail", txtEmail},
+        {"Web Site", txtWWW},
         {"Pay Frequency", cboPayFreq},
     };
     const int first = grid->rowCount();
@@ -61,11 +69,16 @@ void CompanyFields::fillStates(const std::optional<QString> &selectedCode)
 
 std::vector<std::pair<QLineEdit *, QString CompanyDetails::*>> CompanyFields::textFields() const
 {
-    return {{txtCompany, &CompanyDetails::companyName}, {txtTradeName, &CompanyDetails::tradeName},
-            {txtAddress1, &CompanyDetails::address1},   {txtAddress2, &CompanyDetails::address2},
-            {txtCity, &CompanyDetails::city},           {txtZip, &CompanyDetails::zipCode},
-            {txtName, &CompanyDetails::contactName},    {txtTelephone, &CompanyDetails::telephone},
-            {txtFax, &CompanyDetails::fax},             {txtEmail, &CompanyDetails::email},
+    return {{txtCompany, &CompanyDetails::companyName},
+            {txtTradeName, &CompanyDetails::tradeName},
+            {txtAddress1, &CompanyDetails::address1},
+            {txtAddress2, &CompanyDetails::address2},
+            {txtCity, &CompanyDetails::city},
+            {txtZip, &CompanyDetails::zipCode},
+            {txtName, &CompanyDetails::contactName},
+            {txtTelephone, &CompanyDetails::telephone},
+            {txtFax, &CompanyDetails::fax},
+            {txtEmail, &CompanyDetails::email},
             {txtWWW, &CompanyDetails::webSite}};
 }
 
@@ -74,8 +87,8 @@ CompanyDetails CompanyFields::details() const
     CompanyDetails details;
     for (const auto &[field, member] : textFields())
         details.*member = field->text();
-    const std::optional<StateList::State> state =
-        cboState->currentIndex() < 0 ? std::nullopt : m_states.byName(cboState->currentText());
+    const std::optional<StateList::State> state
+        = cboState->currentIndex() < 0 ? std::nullopt : m_states.byName(cboState->currentText());
     details.stateCode = state ? state->code : QString();
     details.payFrequency = cboPayFreq->currentIndex() < 0 ? QString() : cboPayFreq->currentText();
     return details;

@@ -42,15 +42,15 @@ public:
     QLineEdit *txtAddress2 = nullptr;
     QLineEdit *txtCity = nullptr;
     QLineEdit *txtZip = nullptr;
-    QLineEdit *txtName = nullptr;       // contact name
+    QLineEdit *txtName = nullptr; // contact name
     QLineEdit *txtTelephone = nullptr;
     QLineEdit *txtFax = nullptr;
     QLineEdit *txtEmail = nullptr;
-    QLineEdit *txtWWW = nullptr;        // web site
+    QLineEdit *txtWWW = nullptr; // web site
 
 private:
     // Each text field and the member of the details it shows.
     std::vector<std::pair<QLineEdit *, QString CompanyDetails::*>> textFields() const;
 
-    StateList m_states;  // the states the list was filled with
+    StateList m_states; // the states the list was filled with
 };

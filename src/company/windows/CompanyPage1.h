@@ -1,8 +1,8 @@
 // CompanyPage1: the new-company wizard's first page: the company's identity, pay frequency and date basis.
 #pragma once
 
-#include "company/windows/CompanyFields.h"
 #include "company/NewCompany.h"
+#include "company/windows/CompanyFields.h"
 
 #include <QWidget>
 
@@ -23,10 +23,10 @@ public:
     void updateState();
 
     CompanyDetails company() const;
-    QString dateBasis() const;       // by the pay date when btnPayDate is on
-    QString stateName() const;       // the chosen state's name
+    QString dateBasis() const; // by the pay date when btnPayDate is on
+    QString stateName() const; // the chosen state's name
 
-    std::unique_ptr<CompanyFields> fields;        // cboState, cboPayFreq and the text fields
-    QRadioButton *btnPayEndDate = nullptr;        // periods by the pay-period end date
-    QRadioButton *btnPayDate = nullptr;           // periods by the pay date
+    std::unique_ptr<CompanyFields> fields; // cboState, cboPayFreq and the text fields
+    QRadioButton *btnPayEndDate = nullptr; // periods by the pay-period end date
+    QRadioButton *btnPayDate = nullptr;    // periods by the pay date
 };

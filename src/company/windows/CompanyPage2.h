@@ -21,7 +21,7 @@ public:
     // own limit is typed into txtUmploymentWageLimit.
     void viewWillAppear();
 
-    QString state;                             // the state chosen on the first page, by name
-    std::unique_ptr<TaxFields> fields;         // the seven fields and their help buttons
+    QString state;                              // the state chosen on the first page, by name
+    std::unique_ptr<TaxFields> fields;          // the seven fields and their help buttons
     QLabel *lbStateUnemploymentLimit = nullptr; // the state's own SUTA wage limit
 };

@@ -1,7 +1,7 @@
 #include "company/windows/CompanySetupViewController.h"
 
-#include "company/windows/CompanyFields.h"
 #include "company/DateBasis.h"
+#include "company/windows/CompanyFields.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
 #include "platform/Notifications.h"
@@ -43,8 +43,7 @@ CompanySetupViewController::CompanySetupViewController(QWidget *parent)
     preparer->addStretch();
     contentLayout()->addLayout(preparer);
 
-    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"),
-                                       &CompanySetupViewController::update_Clicked);
+    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"), &CompanySetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({}, {btnUpdate}));
 
     observe(Notifications::companySetupRefresh, [this] { updateLabel(); });

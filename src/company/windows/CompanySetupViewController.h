@@ -31,9 +31,9 @@ public:
     void updateStateWithState(const QString &code);
 
 private:
-    std::unique_ptr<CompanyFields> m_fields;  // cboState, cboPayFreq and the text fields
-    QLabel *lbReportPeriod = nullptr;         // the date-basis sentence
-    MyTextField *lbChange = nullptr;          // "Change": opens the date-basis window
-    MyTextField *lbPreparer = nullptr;        // "Paid Preparer": opens the paid-preparer window
-    QPushButton *btnUpdate = nullptr;         // save
+    std::unique_ptr<CompanyFields> m_fields; // cboState, cboPayFreq and the text fields
+    QLabel *lbReportPeriod = nullptr;        // the date-basis sentence
+    MyTextField *lbChange = nullptr;         // "Change": opens the date-basis window
+    MyTextField *lbPreparer = nullptr;       // "Paid Preparer": opens the paid-preparer window
+    QPushButton *btnUpdate = nullptr;        // save
 };

@@ -30,7 +30,8 @@ void DeductionDetail::buildForm()
     layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
     auto *form = new QFormLayout;
     auto field = [this](const char *outlet) { return SetupControls::field(this, outlet); };
-    auto box = [this](const char *outlet, const QString &title) { return SetupControls::checkBox(this, outlet, title); };
+    auto box
+        = [this](const char *outlet, const QString &title) { return SetupControls::checkBox(this, outlet, title); };
     txtDesc = field("txtDesc");
     txtUplimit = field("txtUplimit");
     auto *limits = new OnlyDoubleFormatter(this);
@@ -48,8 +49,8 @@ void DeductionDetail::buildForm()
 
     form->addRow(tr("Description"), txtDesc);
     form->addRow(tr("Yearly Limit"), txtUplimit);
-    for (QCheckBox *option : {ckDeductionPerc, ckExcludeFromIncome, ckExcludeFromStateIncome, ckExcludeFromSSA, ckBox10,
-                              ckBox12})
+    for (QCheckBox *option :
+         {ckDeductionPerc, ckExcludeFromIncome, ckExcludeFromStateIncome, ckExcludeFromSSA, ckBox10, ckBox12})
         form->addRow(option);
     form->addRow(tr("W-2 Box 12 Code"), txtW2Code);
     form->addRow(ckBox14);
@@ -107,10 +108,9 @@ DeductionDetails DeductionDetail::entries() const
 void DeductionDetail::save_Clicked()
 {
     const DeductionDetails details = entries();
-    if (!SetupAlerts::checkAndSave(*this, DeductionSettings::problem(details), QStringLiteral("The deduction detail"),
-                                   [this, &details](const SQLiteDatabase &db) {
-                                       DeductionSettings::saveDetails(db, rid, details);
-                                   }))
+    if (!SetupAlerts::checkAndSave(
+            *this, DeductionSettings::problem(details), QStringLiteral("The deduction detail"),
+            [this, &details](const SQLiteDatabase &db) { DeductionSettings::saveDetails(db, rid, details); }))
         return;
     NotificationCenter::defaultCenter().post(Notifications::deductionSetupRefresh);
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The deduciton detail is saved!"));

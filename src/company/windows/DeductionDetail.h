@@ -17,7 +17,7 @@ class DeductionDetail : public QDialog
 public:
     explicit DeductionDetail(QWidget *parent = nullptr);
 
-    int rid = 0;  // the ID of the deduction being edited
+    int rid = 0; // the ID of the deduction being edited
 
 public Q_SLOTS:
     void save_Clicked();
@@ -32,13 +32,13 @@ private:
     DeductionDetails entries() const;
 
     QLineEdit *txtDesc = nullptr;
-    QLineEdit *txtUplimit = nullptr;              // the yearly limit
-    QCheckBox *ckDeductionPerc = nullptr;         // a percentage of gross pay
-    QCheckBox *ckExcludeFromIncome = nullptr;     // before federal income tax
-    QCheckBox *ckExcludeFromSSA = nullptr;        // before social security and Medicare
+    QLineEdit *txtUplimit = nullptr;          // the yearly limit
+    QCheckBox *ckDeductionPerc = nullptr;     // a percentage of gross pay
+    QCheckBox *ckExcludeFromIncome = nullptr; // before federal income tax
+    QCheckBox *ckExcludeFromSSA = nullptr;    // before social security and Medicare
     QCheckBox *ckBox10 = nullptr;
     QCheckBox *ckBox12 = nullptr;
-    QLineEdit *txtW2Code = nullptr;               // the box 12 code
+    QLineEdit *txtW2Code = nullptr; // the box 12 code
     QCheckBox *ckBox14 = nullptr;
     QCheckBox *ckExcludeFromStateIncome = nullptr; // before state income tax
 };

@@ -1,7 +1,7 @@
 #include "company/windows/DeductionSetup.h"
 
-#include "company/windows/DeductionDetail.h"
 #include "company/DeductionSettings.h"
+#include "company/windows/DeductionDetail.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
 #include "company/windows/SwitchBoxes.h"
@@ -74,8 +74,8 @@ void DeductionSetup::buildForm()
     contentLayout()->addLayout(grid);
 
     QPushButton *help = SetupControls::button(this, "btnHelp", tr("Help"), &DeductionSetup::help_clicked);
-    QPushButton *guide = SetupControls::button(this, "hButton", tr("Deductions Guide"),
-                                                &DeductionSetup::hButton_Clicked);
+    QPushButton *guide
+        = SetupControls::button(this, "hButton", tr("Deductions Guide"), &DeductionSetup::hButton_Clicked);
     QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &DeductionSetup::save_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({help, guide}, {save}));
 }
@@ -109,7 +109,8 @@ void DeductionSetup::ckBox_Clicked(int tag)
     if (deduction->isChecked())
         return;
     try {
-        const std::optional<QString> employee = DeductionSettings::employeeUsing(*CompanyConnections::current(), index + 1);
+        const std::optional<QString> employee
+            = DeductionSettings::employeeUsing(*CompanyConnections::current(), index + 1);
         if (!employee)
             return;
         const SetupProblem warning = DeductionSettings::inUseWarning(*employee);
@@ -135,8 +136,9 @@ void DeductionSetup::change_Clicked(int tag)
 void DeductionSetup::save_Clicked()
 {
     const auto enabled = SwitchBoxes::states(m_deductions);
-    if (!SetupAlerts::checkAndSave(*this, std::nullopt, QStringLiteral("The deduction setting"),
-                                   [&enabled](const SQLiteDatabase &db) { DeductionSettings::saveEnabled(db, enabled); }))
+    if (!SetupAlerts::checkAndSave(
+            *this, std::nullopt, QStringLiteral("The deduction setting"),
+            [&enabled](const SQLiteDatabase &db) { DeductionSettings::saveEnabled(db, enabled); }))
         return;
     showAlert(QStringLiteral("Saved!"), QStringLiteral("The deduciton detail is saved!"));
 }

@@ -36,17 +36,17 @@ private:
     // Each row's button says the row it belongs to, as its caption now reads.
     void nameChangeButtons();
 
-    QCheckBox *ckFedIncomeTax = nullptr;   // the four standard taxes, shown only
+    QCheckBox *ckFedIncomeTax = nullptr; // the four standard taxes, shown only
     QCheckBox *ckStateTax = nullptr;
     QCheckBox *ckMed = nullptr;
     QCheckBox *ckSS = nullptr;
-    QCheckBox *ckHealthIns = nullptr;      // the deductions with ID 1 to 7
+    QCheckBox *ckHealthIns = nullptr; // the deductions with ID 1 to 7
     QCheckBox *ck401K = nullptr;
     QCheckBox *ckOther1 = nullptr;
     QCheckBox *ckOther2 = nullptr;
     QCheckBox *ckOther3 = nullptr;
     QCheckBox *ckOther4 = nullptr;
     QCheckBox *ckOther5 = nullptr;
-    std::array<QCheckBox *, 7> m_deductions{};  // the seven above, in ID order
-    std::array<QPushButton *, 7> m_changes{};   // each one's "Change" button
+    std::array<QCheckBox *, 7> m_deductions{}; // the seven above, in ID order
+    std::array<QPushButton *, 7> m_changes{};  // each one's "Change" button
 };

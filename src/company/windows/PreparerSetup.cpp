@@ -17,8 +17,8 @@ PreparerSetup::PreparerSetup(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
     auto *form = new QFormLayout;
-    const char *captions[] = {"Preparer's Name", "Firm's Name", "Address", "City", "State",
-                              "PTIN", "Firm's EIN", "Phone", "Zip Code"};
+    const char *captions[]
+        = {"Preparer's Name", "Firm's Name", "Address", "City", "State", "PTIN", "Firm's EIN", "Phone", "Zip Code"};
     const PreparerSettings::Values values = PreparerSettings::load(pref);
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = SetupControls::field(this, PreparerSettings::settings()[i].outlet);
@@ -27,8 +27,7 @@ PreparerSetup::PreparerSetup(QWidget *parent)
     }
     layout->addLayout(form);
 
-    QPushButton *closeButton =
-        SetupControls::button(this, "btnClose", tr("Close"), &PreparerSetup::close_clicked);
+    QPushButton *closeButton = SetupControls::button(this, "btnClose", tr("Close"), &PreparerSetup::close_clicked);
     QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &PreparerSetup::save_clicked);
     layout->addLayout(OutletControls::buttonRow({}, {closeButton, save}));
 }

@@ -21,6 +21,6 @@ public Q_SLOTS:
     void close_clicked();
 
 private:
-    std::array<QLineEdit *, 9> m_fields{};  // txtPName, txtFName ... txtZipCode, in the order of the settings
-    Preferences pref;                       // the settings as read when the window was made
+    std::array<QLineEdit *, 9> m_fields{}; // txtPName, txtFName ... txtZipCode, in the order of the settings
+    Preferences pref;                      // the settings as read when the window was made
 };

@@ -34,5 +34,5 @@ protected:
 
 private:
     QWidget *m_content = nullptr;
-    QLabel *lbLoadProblem = nullptr;  // why the company could not be read
+    QLabel *lbLoadProblem = nullptr; // why the company could not be read
 };

@@ -22,8 +22,7 @@ void show(const std::array<QCheckBox *, N> &boxes, const std::vector<SetupFile::
 }
 
 // The boxes' states, in the order of the boxes.
-template <size_t N>
-std::array<bool, N> states(const std::array<QCheckBox *, N> &boxes)
+template <size_t N> std::array<bool, N> states(const std::array<QCheckBox *, N> &boxes)
 {
     std::array<bool, N> ticked{};
     for (size_t i = 0; i < N; ++i)

@@ -37,12 +37,14 @@ const std::array<HelpTopic, 5> &helpTopics()
              + lineBreak + lineBreak + QStringLiteral("Following document may be helpful.") + lineBreak
              + w2w3Instructions},
         {"btnFutaHelp", QStringLiteral("FUTA rate help"),
-         QStringLiteral("6% is the default FUTA (Federal Unemployment Tax Act) rate. In some states, companies can take "
-                        "up to 5.4% credit. If you have questions about your FUTA rate, please contact your local IRS "
-                        "office.")},
+         QStringLiteral(
+             "6% is the default FUTA (Federal Unemployment Tax Act) rate. In some states, companies can take "
+             "up to 5.4% credit. If you have questions about your FUTA rate, please contact your local IRS "
+             "office.")},
         {"btnStateIdHelp", QStringLiteral("State ID help"),
-         QStringLiteral("State ID: The employer's state ID numbers are assigned by the individual states. You can check "
-                        "your local office for more information.")},
+         QStringLiteral(
+             "State ID: The employer's state ID numbers are assigned by the individual states. You can check "
+             "your local office for more information.")},
         {"btnSutaHelp", QStringLiteral("State Unemployment Tax Rate Help"),
          QStringLiteral("Some company may be able to take credits to pay at lower rate. If you have questions about "
                         "your SUTA, please contact your local IRS office.")},
@@ -73,7 +75,7 @@ TaxFields::TaxFields(QWidget *owner, QGridLayout *grid)
     struct Row {
         const char *caption;
         QLineEdit *field;
-        int help;  // the help topic, -1 for none
+        int help; // the help topic, -1 for none
     };
     const Row rows[] = {
         {"Federal EIN", txtEIN, -1},

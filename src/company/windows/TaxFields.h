@@ -33,5 +33,5 @@ public:
     QLineEdit *txtEIN = nullptr;
 
 private:
-    OnlyDoubleFormatter *m_numbers = nullptr;  // owned by the window
+    OnlyDoubleFormatter *m_numbers = nullptr; // owned by the window
 };

@@ -20,10 +20,9 @@ TaxSetupViewController::TaxSetupViewController(QWidget *parent)
     auto *grid = new QGridLayout;
     m_fields = std::make_unique<TaxFields>(content(), grid);
     contentLayout()->addLayout(grid);
-    hButton = SetupControls::button(this, "hButton", tr("FUTA and SUTA Help"),
-                                     &TaxSetupViewController::hButton_Clicked);
-    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"),
-                                       &TaxSetupViewController::update_Clicked);
+    hButton
+        = SetupControls::button(this, "hButton", tr("FUTA and SUTA Help"), &TaxSetupViewController::hButton_Clicked);
+    btnUpdate = SetupControls::button(this, "btnUpdate", tr("Save"), &TaxSetupViewController::update_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({hButton}, {btnUpdate}));
 
     observe(Notifications::refresh, [this] { LoadContent(); });
@@ -62,6 +61,6 @@ void TaxSetupViewController::saveTaxSetup()
 
 void TaxSetupViewController::hButton_Clicked()
 {
-    openWebPageAndPrint(
-        WebPages::address(QStringLiteral("/payroll-software/payroll-futa-suta.asp"), QStringLiteral("s=BrindlewayMac")));
+    openWebPageAndPrint(WebPages::address(QStringLiteral("/payroll-software/payroll-futa-suta.asp"),
+                                          QStringLiteral("s=BrindlewayMac")));
 }

@@ -27,7 +27,7 @@ public:
     void saveTaxSetup();
 
 private:
-    std::unique_ptr<TaxFields> m_fields;  // the seven fields and their help buttons
-    QPushButton *btnUpdate = nullptr;     // save
-    QPushButton *hButton = nullptr;       // the FUTA and SUTA help page
+    std::unique_ptr<TaxFields> m_fields; // the seven fields and their help buttons
+    QPushButton *btnUpdate = nullptr;    // save
+    QPushButton *hButton = nullptr;      // the FUTA and SUTA help page
 };

@@ -1,8 +1,8 @@
 #include "company/windows/WageDescription.h"
 
+#include "company/WageKinds.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
-#include "company/WageKinds.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"

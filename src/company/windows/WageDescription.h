@@ -14,7 +14,7 @@ class WageDescription : public QDialog
 public:
     explicit WageDescription(QWidget *parent = nullptr);
 
-    int rid = 0;  // the ID of the kind whose name is edited
+    int rid = 0; // the ID of the kind whose name is edited
 
 public Q_SLOTS:
     void save_Clicked();
@@ -25,5 +25,5 @@ protected:
 private:
     void viewWillAppear();
 
-    QLineEdit *txtDesc = nullptr;  // the kind's name
+    QLineEdit *txtDesc = nullptr; // the kind's name
 };

@@ -1,10 +1,10 @@
 #include "company/windows/WageSetup.h"
 
+#include "company/WageKinds.h"
 #include "company/windows/SetupAlerts.h"
 #include "company/windows/SetupControls.h"
 #include "company/windows/SwitchBoxes.h"
 #include "company/windows/WageDescription.h"
-#include "company/WageKinds.h"
 #include "platform/Console.h"
 #include "platform/Notifications.h"
 #include "platform/Storyboard.h"
@@ -78,12 +78,9 @@ void WageSetup::buildForm()
     grid->setColumnStretch(2, 1); // the buttons keep their size
     contentLayout()->addLayout(grid);
 
-    QPushButton *help = SetupControls::button(this, "btnHelp", tr("Regular Pay Help"),
-                                               &WageSetup::help_Clicked);
-    QPushButton *help2 = SetupControls::button(this, "btnHelp2", tr("Non-Regular Pay Help"),
-                                                &WageSetup::help2_Clicked);
-    QPushButton *guide = SetupControls::button(this, "hButton", tr("Wage Setup Guide"),
-                                                &WageSetup::hButton_Clicked);
+    QPushButton *help = SetupControls::button(this, "btnHelp", tr("Regular Pay Help"), &WageSetup::help_Clicked);
+    QPushButton *help2 = SetupControls::button(this, "btnHelp2", tr("Non-Regular Pay Help"), &WageSetup::help2_Clicked);
+    QPushButton *guide = SetupControls::button(this, "hButton", tr("Wage Setup Guide"), &WageSetup::hButton_Clicked);
     QPushButton *save = SetupControls::button(this, "btnSave", tr("Save"), &WageSetup::save_Clicked);
     contentLayout()->addLayout(OutletControls::buttonRow({help, help2, guide}, {save}));
 }

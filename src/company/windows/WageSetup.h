@@ -35,16 +35,16 @@ private:
     // Each row's button says the row it belongs to, as its caption now reads.
     void nameChangeButtons();
 
-    QCheckBox *checkBox1 = nullptr;      // salary: shown only
-    QCheckBox *ckRegular1 = nullptr;     // regular pay, always in use
-    QCheckBox *ckRegular2 = nullptr;     // overtime
-    QCheckBox *ckRegular3 = nullptr;     // sick pay
-    QCheckBox *ckRegular4 = nullptr;     // vacation pay
+    QCheckBox *checkBox1 = nullptr;  // salary: shown only
+    QCheckBox *ckRegular1 = nullptr; // regular pay, always in use
+    QCheckBox *ckRegular2 = nullptr; // overtime
+    QCheckBox *ckRegular3 = nullptr; // sick pay
+    QCheckBox *ckRegular4 = nullptr; // vacation pay
     QCheckBox *ckBonus = nullptr;
     QCheckBox *ckCommission = nullptr;
     QCheckBox *ckTips = nullptr;
     QCheckBox *ckOther = nullptr;
     QCheckBox *ckOther2 = nullptr;
-    std::array<QCheckBox *, 9> m_kinds{};  // ckRegular1 to ckOther2, in ID order
-    std::array<QPushButton *, 7> m_names{};  // the "Change Name" buttons, by tag
+    std::array<QCheckBox *, 9> m_kinds{};   // ckRegular1 to ckOther2, in ID order
+    std::array<QPushButton *, 7> m_names{}; // the "Change Name" buttons, by tag
 };

@@ -1,15 +1,15 @@
 #include "employees/windows/AddEmployee.h"
 
-#include "employees/windows/CompanyFileWork.h"
 #include "employees/EmployeeDirectory.h"
+#include "employees/StateDirectory.h"
+#include "employees/WithholdingSetup.h"
+#include "employees/windows/CompanyFileWork.h"
 #include "employees/windows/EmployeePage1.h"
 #include "employees/windows/EmployeePage2.h"
 #include "employees/windows/EmployeePage3.h"
 #include "employees/windows/EmployeePage4.h"
 #include "employees/windows/EmployeePage6.h"
 #include "employees/windows/FormControls.h"
-#include "employees/StateDirectory.h"
-#include "employees/WithholdingSetup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "widgets/Alerts.h"
@@ -87,8 +87,8 @@ void AddEmployee::buildForm()
     backBtn = OutletControls::button(this, QStringLiteral("backBtn"), tr("Back"), &AddEmployee::backward);
     forwardBtn = OutletControls::button(this, QStringLiteral("forwardBtn"), tr("Next"), &AddEmployee::forward);
     btnSave = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &AddEmployee::save_Clicked);
-    QPushButton *closeButton =
-        OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &AddEmployee::close_clicked);
+    QPushButton *closeButton
+        = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &AddEmployee::close_clicked);
     layout->addLayout(OutletControls::buttonRow({closeButton}, {backBtn, forwardBtn, btnSave}));
     keepReturnInFields(*this);
 }

@@ -73,8 +73,8 @@ void AddPTO::buildForm()
     layout->addLayout(grid);
 
     btnSave = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &AddPTO::save_Click);
-    QPushButton *cancel =
-        OutletControls::button(this, QStringLiteral("btnCancel"), tr("Cancel"), &AddPTO::cancel_Click);
+    QPushButton *cancel
+        = OutletControls::button(this, QStringLiteral("btnCancel"), tr("Cancel"), &AddPTO::cancel_Click);
     layout->addLayout(OutletControls::buttonRow({}, {cancel, btnSave}));
     // The help button is read on the row of the choice it explains.
     OutletControls::tabInLayoutOrder(*layout);

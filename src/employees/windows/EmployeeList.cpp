@@ -1,9 +1,9 @@
 #include "employees/windows/EmployeeList.h"
 
-#include "employees/windows/AddEmployee.h"
-#include "employees/windows/CompanyFileWork.h"
 #include "employees/EmployeeDirectory.h"
 #include "employees/EmployeeRows.h"
+#include "employees/windows/AddEmployee.h"
+#include "employees/windows/CompanyFileWork.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
@@ -65,8 +65,8 @@ void EmployeeList::buildForm()
     layout->addWidget(employeeListView);
 
     btnEdit = OutletControls::link(this, QStringLiteral("btnEdit"), tr("Edit Record"), &EmployeeList::edit_Clicked);
-    btnDelete =
-        OutletControls::link(this, QStringLiteral("btnDelete"), tr("Delete Record"), &EmployeeList::delete_Clicked);
+    btnDelete
+        = OutletControls::link(this, QStringLiteral("btnDelete"), tr("Delete Record"), &EmployeeList::delete_Clicked);
     btnPTO = OutletControls::link(this, QStringLiteral("btnPTO"), tr("Manage Paid Time Off"),
                                   &EmployeeList::managePTO_Clicked);
     btnYTD = OutletControls::link(this, QStringLiteral("btnYTD"), tr("Input/View History YTD"),
@@ -77,8 +77,8 @@ void EmployeeList::buildForm()
     links->addStretch(1);
     layout->addLayout(links);
 
-    btnRefresh =
-        OutletControls::button(this, QStringLiteral("btnRefresh"), tr("Refresh"), &EmployeeList::refresh_Clicked);
+    btnRefresh
+        = OutletControls::button(this, QStringLiteral("btnRefresh"), tr("Refresh"), &EmployeeList::refresh_Clicked);
     btnHelp = OutletControls::button(this, QStringLiteral("btnHelp"), tr("Help"), &EmployeeList::help_Clicked);
     layout->addLayout(OutletControls::buttonRow({btnRefresh}, {btnHelp}));
 }

@@ -56,12 +56,12 @@ private:
     static void openWizard(qint64 eid);
 
     std::shared_ptr<EmployeeRows> m_employees;
-    std::optional<Chosen> m_chosenBefore;     // the employee chosen when the list was last read
-    ListTable *employeeListView = nullptr;    // the employees, seven columns
-    LinkLabel *btnEdit = nullptr;             // names the chosen employee
-    LinkLabel *btnDelete = nullptr;           // names the chosen employee
-    LinkLabel *btnPTO = nullptr;              // the paid-time-off journal
-    LinkLabel *btnYTD = nullptr;              // names the chosen employee
+    std::optional<Chosen> m_chosenBefore;  // the employee chosen when the list was last read
+    ListTable *employeeListView = nullptr; // the employees, seven columns
+    LinkLabel *btnEdit = nullptr;          // names the chosen employee
+    LinkLabel *btnDelete = nullptr;        // names the chosen employee
+    LinkLabel *btnPTO = nullptr;           // the paid-time-off journal
+    LinkLabel *btnYTD = nullptr;           // names the chosen employee
     QPushButton *btnRefresh = nullptr;
     QPushButton *btnHelp = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "employees/windows/EmployeePage1.h"
 
+#include "employees/StateDirectory.h"
 #include "employees/windows/FormControls.h"
 #include "employees/windows/SSNFormatter.h"
-#include "employees/StateDirectory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "widgets/Alerts.h"

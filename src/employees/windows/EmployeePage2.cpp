@@ -1,7 +1,7 @@
 #include "employees/windows/EmployeePage2.h"
 
-#include "employees/windows/FormControls.h"
 #include "employees/PayPageSetup.h"
+#include "employees/windows/FormControls.h"
 #include "platform/Console.h"
 #include "store/CompanyConnections.h"
 #include "store/SQLiteError.h"

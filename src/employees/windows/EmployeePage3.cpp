@@ -1,7 +1,7 @@
 #include "employees/windows/EmployeePage3.h"
 
-#include "employees/windows/FormControls.h"
 #include "employees/WithholdingSetup.h"
+#include "employees/windows/FormControls.h"
 #include "widgets/Alerts.h"
 #include "widgets/ChoiceButtons.h"
 #include "widgets/NumberField.h"
@@ -111,8 +111,8 @@ void EmployeePage3::buildForm()
     txtNumofAllowancesState3 = named<QLineEdit>("txtNumofAllowancesState3", stateBox);
     lblStateTaxPctFedTax = named<QLabel>("lblStateTaxPctFedTax", tr("Percent of Federal Tax"), stateBox);
     txtStateTaxPctFedTax = named<QLineEdit>("txtStateTaxPctFedTax", stateBox);
-    lblStateIncomeTaxAdditional =
-        named<QLabel>("lblStateIncomeTaxAdditional", tr("Additional Withholding ($ per check)"), stateBox);
+    lblStateIncomeTaxAdditional
+        = named<QLabel>("lblStateIncomeTaxAdditional", tr("Additional Withholding ($ per check)"), stateBox);
     txtStateIncomeTaxAdditional = named<QLineEdit>("txtStateIncomeTaxAdditional", stateBox);
     txtStateIncomeTaxAdditional->setAccessibleName(tr("State additional withholding ($ per check)"));
     lblEmpCounty = named<QLabel>("lblEmpCounty", tr("County"), stateBox);

@@ -65,5 +65,5 @@ private:
     void buildForm();
     void attachFormatters();
 
-    QGroupBox *stateBox = nullptr;  // "State Withholding": shown when the state asks for an entry
+    QGroupBox *stateBox = nullptr; // "State Withholding": shown when the state asks for an entry
 };

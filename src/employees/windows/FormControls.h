@@ -14,8 +14,7 @@
 class QGridLayout;
 
 // A new control named `outlet`, so tests and accessibility tools find it by that name.
-template <typename Control, typename... Arguments>
-Control *named(const char *outlet, Arguments &&...arguments)
+template <typename Control, typename... Arguments> Control *named(const char *outlet, Arguments &&...arguments)
 {
     auto *control = new Control(std::forward<Arguments>(arguments)...);
     control->setObjectName(QLatin1String(outlet));
@@ -27,8 +26,8 @@ Control *named(const char *outlet, Arguments &&...arguments)
 template <typename Window, typename Action>
 QPushButton *helpButton(Window *window, const char *outlet, const QString &accessibleName, Action action)
 {
-    QPushButton *button =
-        OutletControls::symbolButton(window, QLatin1String(outlet), QStringLiteral("?"), accessibleName, action);
+    QPushButton *button
+        = OutletControls::symbolButton(window, QLatin1String(outlet), QStringLiteral("?"), accessibleName, action);
     button->setFixedWidth(button->sizeHint().height() + 8);
     return button;
 }

@@ -1,7 +1,7 @@
 #include "employees/windows/ImportCSVController.h"
 
-#include "employees/windows/FormControls.h"
 #include "employees/StateDirectory.h"
+#include "employees/windows/FormControls.h"
 #include "platform/Console.h"
 #include "platform/FileChooser.h"
 #include "platform/NotificationCenter.h"
@@ -77,8 +77,8 @@ void ImportCSVController::buildForm()
     directoryTextField = named<QLineEdit>("directoryTextField", fileBox);
     findFileButton = OutletControls::button(this, QStringLiteral("findFileButton"), tr("Choose..."),
                                             &ImportCSVController::findFileClicked);
-    firstLineHeaderCheckbox =
-        named<QCheckBox>("firstLineHeaderCheckbox", tr("The first line holds the titles"), fileBox);
+    firstLineHeaderCheckbox
+        = named<QCheckBox>("firstLineHeaderCheckbox", tr("The first line holds the titles"), fileBox);
     delimiterCombobox = named<QComboBox>("delimiterCombobox", fileBox);
     textQualifierCombobox = named<QComboBox>("textQualifierCombobox", fileBox);
     for (QComboBox *box : {delimiterCombobox, textQualifierCombobox})
@@ -114,13 +114,13 @@ void ImportCSVController::buildForm()
 
     testParseButton = OutletControls::button(this, QStringLiteral("testParseButton"), tr("Test Parse"),
                                              &ImportCSVController::testParseClicked);
-    importButton =
-        OutletControls::button(this, QStringLiteral("importButton"), tr("Import"), &ImportCSVController::importClicked);
+    importButton = OutletControls::button(this, QStringLiteral("importButton"), tr("Import"),
+                                          &ImportCSVController::importClicked);
     QPushButton *saveMapping = OutletControls::button(this, QStringLiteral("btnSaveMapping"), tr("Save Mapping"),
                                                       &ImportCSVController::saveMappingClicked);
     closeButton = OutletControls::button(this, QStringLiteral("closeButton"), tr("Close"), &QDialog::reject);
-    helpButton =
-        OutletControls::button(this, QStringLiteral("helpButton"), tr("Help"), &ImportCSVController::helpClicked);
+    helpButton
+        = OutletControls::button(this, QStringLiteral("helpButton"), tr("Help"), &ImportCSVController::helpClicked);
     layout->addLayout(
         OutletControls::buttonRow({helpButton, saveMapping}, {closeButton, testParseButton, importButton}));
     OutletControls::tabInLayoutOrder(*layout);
@@ -288,7 +288,8 @@ bool ImportCSVController::withProgress(const QString &label, int startLine,
     const qsizetype rows = qsizetype(EmployeeImport::rowsFrom(data, startLine).size());
     if (rows <= rowsWithoutProgress)
         return work({});
-    const std::unique_ptr<QProgressDialog> dialog = openProgress(this, QStringLiteral("importProgress"), label, int(rows));
+    const std::unique_ptr<QProgressDialog> dialog
+        = openProgress(this, QStringLiteral("importProgress"), label, int(rows));
     return work([&dialog](qsizetype done, qsizetype total) {
         dialog->setMaximum(int(total));
         dialog->setValue(int(done));
@@ -301,18 +302,18 @@ void ImportCSVController::testParseClicked()
     const EmployeeImport::Mapping mapping = currentMapping();
     const int startLine = startLineStepper->value();
     bool cancelled = false;
-    const std::optional<EmployeeImport::Message> problem =
-        withFiles(QStringLiteral("CSV Error"), [&](const StateDirectory &states) {
-            std::optional<EmployeeImport::Message> found;
-            cancelled = withProgress(tr("Testing the rows of the file..."), startLine,
-                                     [&](const EmployeeImport::Progress &progress) {
-                                         const EmployeeImport::Checked checked =
-                                             EmployeeImport::check(data, mapping, startLine, *db, states, progress);
-                                         found = checked.problem;
-                                         return checked.cancelled;
-                                     });
-            return found;
-        });
+    const std::optional<EmployeeImport::Message> problem
+        = withFiles(QStringLiteral("CSV Error"), [&](const StateDirectory &states) {
+              std::optional<EmployeeImport::Message> found;
+              cancelled = withProgress(tr("Testing the rows of the file..."), startLine,
+                                       [&](const EmployeeImport::Progress &progress) {
+                                           const EmployeeImport::Checked checked
+                                               = EmployeeImport::check(data, mapping, startLine, *db, states, progress);
+                                           found = checked.problem;
+                                           return checked.cancelled;
+                                       });
+              return found;
+          });
     // Any failed or cancelled test leaves Import off, whatever passed before (issue 16).
     if (cancelled) {
         setUIState(2);
@@ -334,18 +335,18 @@ void ImportCSVController::importClicked()
     if (m_state != 3 || !m_tested)
         return;
     bool cancelled = false;
-    const std::optional<EmployeeImport::Message> refusal =
-        withFiles(QStringLiteral("Import Failed"), [&](const StateDirectory &states) {
-            std::optional<EmployeeImport::Message> found;
-            cancelled = withProgress(tr("Importing the employees..."), m_tested->second,
-                                     [&](const EmployeeImport::Progress &progress) {
-                                         const EmployeeImport::Outcome outcome = EmployeeImport::importRows(
-                                             data, m_tested->first, m_tested->second, *db, states, progress);
-                                         found = outcome.refusal;
-                                         return outcome.cancelled;
-                                     });
-            return found;
-        });
+    const std::optional<EmployeeImport::Message> refusal
+        = withFiles(QStringLiteral("Import Failed"), [&](const StateDirectory &states) {
+              std::optional<EmployeeImport::Message> found;
+              cancelled = withProgress(
+                  tr("Importing the employees..."), m_tested->second, [&](const EmployeeImport::Progress &progress) {
+                      const EmployeeImport::Outcome outcome
+                          = EmployeeImport::importRows(data, m_tested->first, m_tested->second, *db, states, progress);
+                      found = outcome.refusal;
+                      return outcome.cancelled;
+                  });
+              return found;
+          });
     // Cancelled, nothing was stored: the tested mapping may be imported again.
     if (cancelled)
         return;

@@ -86,10 +86,10 @@ void ManagePTO::buildForm()
     }
     layout->addLayout(figures);
 
-    QPushButton *add =
-        OutletControls::button(this, QStringLiteral("btnAdd"), tr("Add Entry"), &ManagePTO::addEntry_Clicked);
-    QPushButton *remove =
-        OutletControls::button(this, QStringLiteral("btnDelete"), tr("Delete"), &ManagePTO::delete_Clicked);
+    QPushButton *add
+        = OutletControls::button(this, QStringLiteral("btnAdd"), tr("Add Entry"), &ManagePTO::addEntry_Clicked);
+    QPushButton *remove
+        = OutletControls::button(this, QStringLiteral("btnDelete"), tr("Delete"), &ManagePTO::delete_Clicked);
     QPushButton *close = OutletControls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::reject);
     layout->addLayout(OutletControls::buttonRow({add, remove}, {close}));
     keepReturnInFields(*this);
@@ -156,7 +156,7 @@ void ManagePTO::yearChange()
 
 void ManagePTO::updateList()
 {
-    fillYears();  // an entry added may be of a year not offered yet
+    fillYears(); // an entry added may be of a year not offered yet
     reloadTable();
 }
 

@@ -17,7 +17,7 @@ bool isDigits(const QString &text)
 
 SSNFormatter::SSNFormatter(QObject *parent)
     : QValidator(parent)
-{}
+{ }
 
 QValidator::State SSNFormatter::validate(QString &input, int &) const
 {

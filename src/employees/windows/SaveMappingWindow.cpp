@@ -21,8 +21,8 @@ SaveMappingWindow::SaveMappingWindow(QWidget *parent)
     addRows(grid, 0, {{caption(tr("Mapping Name"), this), txtMapName}});
     layout->addLayout(grid);
     QPushButton *cancel = OutletControls::button(this, QStringLiteral("btnCancel"), tr("Cancel"), &QDialog::reject);
-    QPushButton *save =
-        OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &SaveMappingWindow::save_Clicked);
+    QPushButton *save
+        = OutletControls::button(this, QStringLiteral("btnSave"), tr("Save"), &SaveMappingWindow::save_Clicked);
     layout->addLayout(OutletControls::buttonRow({}, {cancel, save}));
     keepReturnInFields(*this);
 }

@@ -28,10 +28,11 @@ Form940Exemptions Form940Exemptions::read(const SQLiteDatabase &db)
     for (int row = 0; row < rows.rowCount(); ++row) {
         const auto text = [&rows, row](T102::Column column) { return rows.cell(row, column).text(); };
         const qint64 id = rows.cell(row, T102::ID).toInteger();
-        if (id < 1 || id > T102::DeductionCount || parseBool(text(T102::FICATaxable)) || !parseBool(text(T102::Enabled)))
+        if (id < 1 || id > T102::DeductionCount || parseBool(text(T102::FICATaxable))
+            || !parseBool(text(T102::Enabled)))
             continue;
-        exemptions.m_kinds[size_t(id - 1)] =
-            kindOf(text(T102::Description), parseBool(text(T102::W2Box10)), text(T102::W2Code));
+        exemptions.m_kinds[size_t(id - 1)]
+            = kindOf(text(T102::Description), parseBool(text(T102::W2Box10)), text(T102::W2Code));
     }
     return exemptions;
 }

@@ -57,22 +57,27 @@ std::vector<Form940Paycheck> Form940Figures::yearPaychecks(const SQLiteDatabase 
     // The cells of a row, in the statement's order; the deduction columns come
     // from the fixed column list, after the first six.
     enum PaycheckCell { EidCell, DateCell, GrossPayCell, IdCell, PaysFutaCell, StateCell, FirstDeductionCell };
-    const DataTable rows = db.query(
-        QStringLiteral("SELECT Eid, DateSubmitted, S118, Id, F115, WHState, %1 FROM T105 "
-                       "WHERE DateSubmitted >= ? AND DateSubmitted < ? ORDER BY DateSubmitted, Id")
-            .arg(deductions.join(QStringLiteral(", "))),
-        {midnightOf(QDate(year, 1, 1)), midnightOf(QDate(year + 1, 1, 1))});
+    const DataTable rows
+        = db.query(QStringLiteral("SELECT Eid, DateSubmitted, S118, Id, F115, WHState, %1 FROM T105 "
+                                  "WHERE DateSubmitted >= ? AND DateSubmitted < ? ORDER BY DateSubmitted, Id")
+                       .arg(deductions.join(QStringLiteral(", "))),
+                   {midnightOf(QDate(year, 1, 1)), midnightOf(QDate(year + 1, 1, 1))});
     std::vector<Form940Paycheck> paychecks;
     paychecks.reserve(size_t(rows.rowCount()));
     for (const DataTable::Row &row : rows.array) {
         const QDate date = DatePattern::parseStored(row[DateCell].text()).date();
         if (!date.isValid() || date.year() != year)
             continue;
-        Form940Paycheck paycheck{row[EidCell].text(), row[IdCell].text(), date, FormCents::fromCell(row[GrossPayCell]),
-                                 parseBool(row[PaysFutaCell].text()), row[StateCell].text()};
+        Form940Paycheck paycheck{row[EidCell].text(),
+                                 row[IdCell].text(),
+                                 date,
+                                 FormCents::fromCell(row[GrossPayCell]),
+                                 parseBool(row[PaysFutaCell].text()),
+                                 row[StateCell].text()};
         for (int n = 1; n <= T102::DeductionCount; ++n) {
             if (const std::optional<Form940Exemptions::Kind> kind = exemptions.exemption(n))
-                paycheck.exemptDeductions[size_t(*kind)] += FormCents::fromCell(row[size_t(FirstDeductionCell + n - 1)]);
+                paycheck.exemptDeductions[size_t(*kind)]
+                    += FormCents::fromCell(row[size_t(FirstDeductionCell + n - 1)]);
         }
         paychecks.push_back(paycheck);
     }

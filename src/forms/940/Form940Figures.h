@@ -15,12 +15,12 @@ class SQLiteDatabase;
 
 // One saved paycheck of the year, as the return counts it.
 struct Form940Paycheck {
-    QString employeeId;   // T105 Eid: the employee key
-    QString id;           // T105 Id: each paycheck counts once
-    QDate date;           // DateSubmitted: the day the wages were paid
+    QString employeeId;         // T105 Eid: the employee key
+    QString id;                 // T105 Id: each paycheck counts once
+    QDate date;                 // DateSubmitted: the day the wages were paid
     FormCents::Cents gross = 0; // S118
-    bool payFuta = false; // F115: false makes the whole paycheck FUTA-exempt
-    QString state;        // WHState: the state the wages were paid in
+    bool payFuta = false;       // F115: false makes the whole paycheck FUTA-exempt
+    QString state;              // WHState: the state the wages were paid in
     // The deductions free of FUTA (Form940Exemptions), added by their kind.
     std::array<FormCents::Cents, Form940Exemptions::KindCount> exemptDeductions{};
 };
@@ -36,9 +36,9 @@ public:
     using Cents = FormCents::Cents;
 
     // The 2023 figures (Form 940 instructions, 2023); rates in ten-thousandths.
-    static constexpr Cents wageBase = 700000;        // 7,000 per employee and year
-    static constexpr int futaRate = 60;              // 0.6%: line 8 and the quarterly liabilities
-    static constexpr int creditRate = 540;           // 5.4%: line 9, the line 10 proposal
+    static constexpr Cents wageBase = 700000;         // 7,000 per employee and year
+    static constexpr int futaRate = 60;               // 0.6%: line 8 and the quarterly liabilities
+    static constexpr int creditRate = 540;            // 5.4%: line 9, the line 10 proposal
     static constexpr Cents partFiveThreshold = 50000; // Part 5 only when line 12 is above 500
 
     // 2023 credit reduction of a state's FUTA wages (Schedule A, 2023), in
@@ -51,13 +51,13 @@ public:
     // whose date cannot be read is left out.
     static std::vector<Form940Paycheck> yearPaychecks(const SQLiteDatabase &db, int year);
 
-    QHash<QString, QString> lines;   // by outlet name (Form940Lines)
-    bool line9Box = false;           // all taxable FUTA wages excluded from state unemployment tax
-    bool line10Box = false;          // some excluded, or state tax paid late
+    QHash<QString, QString> lines; // by outlet name (Form940Lines)
+    bool line9Box = false;         // all taxable FUTA wages excluded from state unemployment tax
+    bool line10Box = false;        // some excluded, or state tax paid late
     // Set by calculateForm:
-    bool line1bBox = false;          // the paychecks were paid in more than one state
-    bool line4aBox = false;          // line 4 holds fringe benefits
-    bool line4dBox = false;          // line 4 holds dependent care
+    bool line1bBox = false; // the paychecks were paid in more than one state
+    bool line4aBox = false; // line 4 holds fringe benefits
+    bool line4dBox = false; // line 4 holds dependent care
 
     // Full recalculation: line 1a from the state of the paychecks (none and 1b
     // ticked for several; the company's state when no paycheck has one), lines
@@ -88,8 +88,8 @@ private:
     // no state credit to reduce.
     Cents proposedLine11() const { return line9Box ? 0 : m_creditReduction; }
 
-    std::array<Cents, 4> m_incomes{};     // gross pay of each quarter
-    std::array<Cents, 4> m_exemptions{};  // FUTA-exempt pay of each quarter (line 4)
-    std::array<Cents, 4> m_over7000{};    // pay above each employee's base, by quarter
-    Cents m_creditReduction = 0;          // the proposal of line 11, a fourth-quarter liability
+    std::array<Cents, 4> m_incomes{};    // gross pay of each quarter
+    std::array<Cents, 4> m_exemptions{}; // FUTA-exempt pay of each quarter (line 4)
+    std::array<Cents, 4> m_over7000{};   // pay above each employee's base, by quarter
+    Cents m_creditReduction = 0;         // the proposal of line 11, a fourth-quarter liability
 };

@@ -13,10 +13,11 @@ struct PrintInfo;
 
 // What the printing takes from the window, as it shows it.
 struct Form940PrintData {
-    QHash<QString, QString> lines;  // the line and letter fields' texts by outlet name
-    QSet<QString> marks;            // the outlet names of the check boxes that are on
-    QString companyName, ein, tradeName, address1, address2, city, state, zipCode;  // T101
-    QHash<QString, QString> preparer;  // the settings "PName", "FName", "Address", "City", "State", "PTIN", "EIN", "Phone", "Zip"
+    QHash<QString, QString> lines; // the line and letter fields' texts by outlet name
+    QSet<QString> marks;           // the outlet names of the check boxes that are on
+    QString companyName, ein, tradeName, address1, address2, city, state, zipCode; // T101
+    QHash<QString, QString>
+        preparer; // the settings "PName", "FName", "Address", "City", "State", "PTIN", "EIN", "Phone", "Zip"
 };
 
 namespace Form940Pages {

@@ -92,10 +92,10 @@ AdjustmentLine Form941AdjustmentRows::lineOf(const QString &code)
 std::vector<AdjustmentRow> Form941AdjustmentRows::quarterRows(const Form941Period &period) const
 {
     const std::array<int, 3> months = period.months();
-    const DataTable table = m_db.query(
-        QStringLiteral("SELECT Id, F4001, F4002, F4003, F4004, F4005, F4006 FROM T118 "
-                       "WHERE F4004 = ? AND F4005 IN (?, ?, ?) ORDER BY Id"),
-        {period.yearText(), monthText(months[0]), monthText(months[1]), monthText(months[2])});
+    const DataTable table
+        = m_db.query(QStringLiteral("SELECT Id, F4001, F4002, F4003, F4004, F4005, F4006 FROM T118 "
+                                    "WHERE F4004 = ? AND F4005 IN (?, ?, ?) ORDER BY Id"),
+                     {period.yearText(), monthText(months[0]), monthText(months[1]), monthText(months[2])});
     std::vector<AdjustmentRow> rows;
     for (const DataTable::Row &cells : table.array) {
         rows.push_back({cells.at(0).toInteger(), cells.at(1).text(), cells.at(2).text(), cells.at(3).text(),
@@ -187,10 +187,10 @@ void Form941AdjustmentRows::storeFractionsOfCents(const Form941Period &period, F
         const qint64 id = found.cell(0, 0).toInteger();
         m_db.execute(QStringLiteral("UPDATE T118 SET F4006 = ? WHERE Id = ?"), {amountText, id});
         // The quarter has one such row: a second would count the fractions twice.
-        m_db.execute(QStringLiteral("DELETE FROM T118 WHERE F4002 = ? AND F4004 = ? AND F4005 IN (?, ?, ?) "
-                                    "AND Id <> ?"),
-                     {automaticCode, period.yearText(), monthText(months[0]), monthText(months[1]),
-                      monthText(months[2]), id});
+        m_db.execute(
+            QStringLiteral("DELETE FROM T118 WHERE F4002 = ? AND F4004 = ? AND F4005 IN (?, ?, ?) "
+                           "AND Id <> ?"),
+            {automaticCode, period.yearText(), monthText(months[0]), monthText(months[1]), monthText(months[2]), id});
     } else {
         m_db.execute(QStringLiteral("INSERT INTO T118 (F4001, F4002, F4003, F4004, F4005, F4006) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),

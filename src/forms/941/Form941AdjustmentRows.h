@@ -1,9 +1,9 @@
 // Form941AdjustmentRows: the quarter's adjustments of lines 7 to 9 (table T118): reading, classing, adding, deleting.
 #pragma once
 
-#include "forms/FormCents.h"
 #include "forms/941/Form941Notice.h"
 #include "forms/941/Form941Period.h"
+#include "forms/FormCents.h"
 #include "store/DataTable.h"
 
 #include <QDate>
@@ -47,7 +47,9 @@ struct AdjustmentTotals {
 class Form941AdjustmentRows
 {
 public:
-    explicit Form941AdjustmentRows(const SQLiteDatabase &db) : m_db(db) {}
+    explicit Form941AdjustmentRows(const SQLiteDatabase &db)
+        : m_db(db)
+    { }
 
     // The titles of the kinds a user adds, in the order of the type list:
     // "7 Current quarter fractions of cents", "8 Currnt quarter sick pay",

@@ -15,12 +15,12 @@ using FormCents::Cents;
 using FormCents::times;
 
 // Rates in ten-thousandths, as the 2023 form and its instructions give them.
-constexpr int socialSecurityRate = 1240;        // both shares, lines 5a and 5b
-constexpr int leaveWagesRate = 620;             // lines 5a(i) and 5a(ii)
+constexpr int socialSecurityRate = 1240; // both shares, lines 5a and 5b
+constexpr int leaveWagesRate = 620;      // lines 5a(i) and 5a(ii)
 constexpr int employeeSocialSecurityRate = 620;
-constexpr int medicareRate = 290;               // both shares, line 5c
+constexpr int medicareRate = 290; // both shares, line 5c
 constexpr int employeeMedicareRate = 145;
-constexpr int additionalMedicareRate = 90;      // line 5d, the employee's alone
+constexpr int additionalMedicareRate = 90; // line 5d, the employee's alone
 constexpr Cents lessThan2500 = 250000;
 
 // Withholding each paycheck's social security, Medicare and Additional Medicare
@@ -36,9 +36,9 @@ Cents roundingLimit(int paychecks)
 // explains it.
 void fractionsOfCents(Form941Figures &f, const Form941Paychecks::QuarterSums &sums)
 {
-    const Cents formShare = times(f.socialSecurityWages, employeeSocialSecurityRate) + f.sickLeaveTax
-                          + f.familyLeaveTax + times(f.tips, employeeSocialSecurityRate)
-                          + times(f.medicareWages, employeeMedicareRate) + f.additionalMedicareTax;
+    const Cents formShare = times(f.socialSecurityWages, employeeSocialSecurityRate) + f.sickLeaveTax + f.familyLeaveTax
+        + times(f.tips, employeeSocialSecurityRate) + times(f.medicareWages, employeeMedicareRate)
+        + f.additionalMedicareTax;
     const Cents difference = sums.socialSecurityTax + sums.medicareTax - formShare;
     if (std::llabs(difference) <= roundingLimit(sums.paychecks))
         f.computedFractionsOfCents = difference;
@@ -60,8 +60,8 @@ void socialSecurityAndMedicare(Form941Figures &f, const Form941Paychecks::Quarte
     f.medicareWages = sums.medicareWages;
     f.medicareTax = times(f.medicareWages, medicareRate);
     f.additionalMedicareTax = times(f.additionalMedicareWages, additionalMedicareRate);
-    f.line5e = f.socialSecurityTax + f.sickLeaveTax + f.familyLeaveTax + f.tipsTax + f.medicareTax
-             + f.additionalMedicareTax;
+    f.line5e
+        = f.socialSecurityTax + f.sickLeaveTax + f.familyLeaveTax + f.tipsTax + f.medicareTax + f.additionalMedicareTax;
 }
 
 void savedEntries(Form941Figures &f)

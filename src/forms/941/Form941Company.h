@@ -8,8 +8,8 @@
 class SQLiteDatabase;
 
 struct Form941Company {
-    QString name;       // CompanyName
-    QString ein;        // EIN as stored
+    QString name; // CompanyName
+    QString ein;  // EIN as stored
     QString tradeName;
     QString address1;
     QString address2;

@@ -1,11 +1,11 @@
 // Form941Figures: every line of one quarter's return as computed from the paychecks, the saved lines and the adjustments.
 #pragma once
 
-#include "forms/FormCents.h"
 #include "forms/941/Form941Notice.h"
 #include "forms/941/Form941Period.h"
 #include "forms/941/Form941SavedLines.h"
 #include "forms/941/ThisDayResult.h"
+#include "forms/FormCents.h"
 
 #include <QDate>
 
@@ -25,18 +25,18 @@ struct Form941Figures {
     Cents wages = 0;                         // line 2
     Cents incomeTax = 0;                     // line 3
     bool noSocialSecurityOrMedicare = false; // line 4
-    Cents socialSecurityWages = 0, socialSecurityTax = 0;   // line 5a
-    Cents sickLeaveWages = 0, sickLeaveTax = 0;             // line 5a(i)
-    Cents familyLeaveWages = 0, familyLeaveTax = 0;         // line 5a(ii)
-    Cents tips = 0, tipsTax = 0;                            // line 5b
-    Cents medicareWages = 0, medicareTax = 0;               // line 5c
+    Cents socialSecurityWages = 0, socialSecurityTax = 0;         // line 5a
+    Cents sickLeaveWages = 0, sickLeaveTax = 0;                   // line 5a(i)
+    Cents familyLeaveWages = 0, familyLeaveTax = 0;               // line 5a(ii)
+    Cents tips = 0, tipsTax = 0;                                  // line 5b
+    Cents medicareWages = 0, medicareTax = 0;                     // line 5c
     Cents additionalMedicareWages = 0, additionalMedicareTax = 0; // line 5d
     Cents line5e = 0;
     Cents line5f = 0;
     Cents line6 = 0;
-    Cents fractionsOfCents = 0;  // line 7
-    Cents sickPay = 0;           // line 8
-    Cents tipsAndLife = 0;       // line 9
+    Cents fractionsOfCents = 0; // line 7
+    Cents sickPay = 0;          // line 8
+    Cents tipsAndLife = 0;      // line 9
     Cents line10 = 0;
     Cents credit11a = 0, credit11b = 0, credit11d = 0, line11g = 0;
     Cents line12 = 0;
@@ -54,9 +54,9 @@ struct Form941Figures {
     // which the month's liability reached 100,000; the employer has been a
     // semiweekly depositor since, for the rest of the calendar year.
     std::optional<QDate> earlierNextDayDepositDay;
-    std::array<Cents, 3> months{};    // line 16, months 1 to 3
-    Cents monthsTotal = 0;            // line 16, the quarter (equals line 12)
-    DaySlots days{};                  // Schedule B
+    std::array<Cents, 3> months{}; // line 16, months 1 to 3
+    Cents monthsTotal = 0;         // line 16, the quarter (equals line 12)
+    DaySlots days{};               // Schedule B
 
     // The fractions of cents computed from the paychecks (the automatic row's amount).
     Cents computedFractionsOfCents = 0;

@@ -15,7 +15,7 @@ namespace {
 using FormPrint::labelFont;
 
 constexpr qreal boxHeight = FormPrint::amountHeight;
-constexpr qreal lineDollarsX = 446.94;  // the right-hand column of most lines
+constexpr qreal lineDollarsX = 446.94; // the right-hand column of most lines
 constexpr qreal lineCentsX = 542.70;
 
 PageLabel &identified(PageLabel &label, const QString &identifier)
@@ -102,8 +102,9 @@ void fillPage1(PageGroup &page, const Form941Return &form, const QString &ein)
     text(page, QStringLiteral("State"), form.company.state, 272.70, 587.77);
     text(page, QStringLiteral("ZIP code"), form.company.zipCode, 314.46, 587.77);
 
-    identified(FormPrint::makeRightAlignedLabel(page, form.employees, labelFont(), QRectF(436.86, 484.81, 124.56, boxHeight)),
-               QStringLiteral("Line 1"));
+    identified(
+        FormPrint::makeRightAlignedLabel(page, form.employees, labelFont(), QRectF(436.86, 484.81, 124.56, boxHeight)),
+        QStringLiteral("Line 1"));
     amount(page, QStringLiteral("Line 2"), form.wages, 436.86, 543.42, 460.33, Zero::Shown);
     amount(page, QStringLiteral("Line 3"), form.incomeTax, 436.86, 543.42, 437.29);
     mark(page, QStringLiteral("Line 4"), form.noSocialSecurityOrMedicare, 439.02, 412.81);
@@ -127,23 +128,25 @@ void fillPage1(PageGroup &page, const Form941Return &form, const QString &ein)
     amount(page, QStringLiteral("Line 8"), form.line8, 446.94, 541.98, 167.29);
     amount(page, QStringLiteral("Line 9"), form.line9, 446.94, 541.98, 143.53);
     // Line 11c is reserved on the 2023 form.
-    column(page, form, {{"Line 10", &Form941Return::line10, 119.77},
-                        {"Line 11a", &Form941Return::line11a, 96.01},
-                        {"Line 11b", &Form941Return::line11b, 65.05}});
+    column(page, form,
+           {{"Line 10", &Form941Return::line10, 119.77},
+            {"Line 11a", &Form941Return::line11a, 96.01},
+            {"Line 11b", &Form941Return::line11b, 65.05}});
 }
 
 void fillPage2(PageGroup &page, const Form941Return &form, const QString &ein)
 {
     continuationHeading(page, form, ein);
     // Lines 11e, 11f, 13b, 13d, 13f, 13h and 13i are reserved on the 2023 form.
-    column(page, form, {{"Line 11d", &Form941Return::line11d, 659.77},
-                        {"Line 11g", &Form941Return::line11g, 581.29},
-                        {"Line 12", &Form941Return::line12, 557.53, Zero::Shown},
-                        {"Line 13a", &Form941Return::line13a, 525.85},
-                        {"Line 13c", &Form941Return::line13c, 471.85},
-                        {"Line 13e", &Form941Return::line13e, 418.57},
-                        {"Line 13g", &Form941Return::line13g, 363.85},
-                        {"Line 14", &Form941Return::line14, 294.73}});
+    column(page, form,
+           {{"Line 11d", &Form941Return::line11d, 659.77},
+            {"Line 11g", &Form941Return::line11g, 581.29},
+            {"Line 12", &Form941Return::line12, 557.53, Zero::Shown},
+            {"Line 13a", &Form941Return::line13a, 525.85},
+            {"Line 13c", &Form941Return::line13c, 471.85},
+            {"Line 13e", &Form941Return::line13e, 418.57},
+            {"Line 13g", &Form941Return::line13g, 363.85},
+            {"Line 14", &Form941Return::line14, 294.73}});
     amount(page, QStringLiteral("Line 15"), form.line15, 273.42, 356.94, 270.25);
     // The overpayment's use: exactly one box, and only with an overpayment.
     const bool overpaid = FormCents::fromText(form.line15) > 0;
@@ -152,7 +155,8 @@ void fillPage2(PageGroup &page, const Form941Return &form, const QString &ein)
 
     mark(page, QStringLiteral("Less than 2500"), form.depositSchedule == DepositSchedule::LessThan2500, 102.06, 211.93);
     mark(page, QStringLiteral("Monthly depositor"), form.depositSchedule == DepositSchedule::Monthly, 102.06, 163.69);
-    mark(page, QStringLiteral("Semiweekly depositor"), form.depositSchedule == DepositSchedule::Semiweekly, 102.06, 49.93);
+    mark(page, QStringLiteral("Semiweekly depositor"), form.depositSchedule == DepositSchedule::Semiweekly, 102.06,
+         49.93);
     if (form.depositSchedule != DepositSchedule::Monthly)
         return;
     const std::array<qreal, 3> monthY{133.45, 111.13, 90.25};
@@ -170,14 +174,15 @@ void fillPage3(PageGroup &page, const Form941Return &form, const QString &ein)
         text(page, QStringLiteral("Final date %1").arg(part + 1), form.finalWagesDate[part], dateX[part], 646.09);
     mark(page, QStringLiteral("Line 18"), form.seasonalEmployer, 475.74, 623.77);
     // Lines 21 and 22 are reserved on the 2023 form.
-    column(page, form, {{"Line 19", &Form941Return::line19, 606.49},
-                        {"Line 20", &Form941Return::line20, 586.33},
-                        {"Line 23", &Form941Return::line23, 531.61},
-                        {"Line 24", &Form941Return::line24, 513.61},
-                        {"Line 25", &Form941Return::line25, 489.85},
-                        {"Line 26", &Form941Return::line26, 465.37},
-                        {"Line 27", &Form941Return::line27, 446.65},
-                        {"Line 28", &Form941Return::line28, 422.89}});
+    column(page, form,
+           {{"Line 19", &Form941Return::line19, 606.49},
+            {"Line 20", &Form941Return::line20, 586.33},
+            {"Line 23", &Form941Return::line23, 531.61},
+            {"Line 24", &Form941Return::line24, 513.61},
+            {"Line 25", &Form941Return::line25, 489.85},
+            {"Line 26", &Form941Return::line26, 465.37},
+            {"Line 27", &Form941Return::line27, 446.65},
+            {"Line 28", &Form941Return::line28, 422.89}});
 
     // Part 4: the designee, when the employer allows one.
     const Form941Designee &designee = form.designee;
@@ -195,12 +200,12 @@ void fillPage3(PageGroup &page, const Form941Return &form, const QString &ein)
     text(page, QStringLiteral("Signer phone"), form.signer.phone, 333, 214);
 
     const Form941Preparer &preparer = form.preparer;
-    const std::tuple<const char *, QString, qreal, qreal> paid[] = {
-        {"Preparer name", preparer.name, 122.94, 159.37},   {"Firm name", preparer.firm, 122.94, 111.13},
-        {"Firm address", preparer.address, 122.94, 87.37},  {"Firm city", preparer.city, 122.94, 65.77},
-        {"Firm state", preparer.state, 338.94, 65.77},      {"PTIN", preparer.ptin, 446.94, 159.37},
-        {"Firm EIN", preparer.ein, 446.94, 111.13},         {"Firm phone", preparer.phone, 446.94, 87.37},
-        {"Firm ZIP code", preparer.zip, 446.94, 65.77}};
+    const std::tuple<const char *, QString, qreal, qreal> paid[]
+        = {{"Preparer name", preparer.name, 122.94, 159.37},  {"Firm name", preparer.firm, 122.94, 111.13},
+           {"Firm address", preparer.address, 122.94, 87.37}, {"Firm city", preparer.city, 122.94, 65.77},
+           {"Firm state", preparer.state, 338.94, 65.77},     {"PTIN", preparer.ptin, 446.94, 159.37},
+           {"Firm EIN", preparer.ein, 446.94, 111.13},        {"Firm phone", preparer.phone, 446.94, 87.37},
+           {"Firm ZIP code", preparer.zip, 446.94, 65.77}};
     for (const auto &[what, value, x, y] : paid)
         text(page, QLatin1String(what), value, x, y);
 }
@@ -244,18 +249,20 @@ void fillScheduleB(PageGroup &page, const Form941Return &form, const QString &ei
 
 void fillVoucher(PageGroup &page, const Form941Return &form, const QString &ein)
 {
-    identified(FormPrint::makeRightAlignedLabel(page, ein.left(2), labelFont(), QRectF(41.58, 139.93, 30.24, boxHeight)),
-               QStringLiteral("EIN prefix"));
-    identified(FormPrint::makeRightAlignedLabel(page, ein.mid(2), labelFont(), QRectF(101.34, 139.93, 102.24, boxHeight)),
-               QStringLiteral("EIN number"));
+    identified(
+        FormPrint::makeRightAlignedLabel(page, ein.left(2), labelFont(), QRectF(41.58, 139.93, 30.24, boxHeight)),
+        QStringLiteral("EIN prefix"));
+    identified(
+        FormPrint::makeRightAlignedLabel(page, ein.mid(2), labelFont(), QRectF(101.34, 139.93, 102.24, boxHeight)),
+        QStringLiteral("EIN number"));
     amount(page, QStringLiteral("Payment"), form.line14, 444.06, 537.66, 141.37);
     text(page, QStringLiteral("Name"), form.company.name, 233.10, 117.61);
     const Form941Company &company = form.company;
     identified(FormPrint::makeLeftAlignedLabel(page, joined({company.address1, company.address2}), labelFont(),
                                                QRectF(233.10, 96.01, 324, boxHeight)),
                QStringLiteral("Address"));
-    identified(FormPrint::makeLeftAlignedLabel(page, joined({company.city, company.state, company.zipCode}), labelFont(),
-                                               QRectF(233.10, 71.53, 324, boxHeight)),
+    identified(FormPrint::makeLeftAlignedLabel(page, joined({company.city, company.state, company.zipCode}),
+                                               labelFont(), QRectF(233.10, 71.53, 324, boxHeight)),
                QStringLiteral("City, state and ZIP code"));
 
     const std::array<QPointF, 4> dot{QPointF(43.02, 106.09), QPointF(43.02, 74.41), QPointF(129.06, 104.65),

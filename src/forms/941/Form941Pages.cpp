@@ -10,8 +10,8 @@ namespace {
 using Fill = void (*)(PageGroup &, const Form941Return &, const QString &);
 
 struct PageArt {
-    const char *name;   // in the resources' "forms" folder
-    QRectF crop;        // the part of the image the page shows, pixels
+    const char *name; // in the resources' "forms" folder
+    QRectF crop;      // the part of the image the page shows, pixels
     Fill fill;
 };
 

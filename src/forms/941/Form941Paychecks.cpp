@@ -28,10 +28,9 @@ QuarterSums quarterSums(const SQLiteDatabase &db, const Form941Period &period)
                        "total(EmployerSocialSecurity), total(EmployerMedicare), count(*) "
                        "FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ?"),
         quarterBounds(period));
-    const DataTable tips = db.query(
-        QStringLiteral("SELECT total(S121), total(S1263) FROM T105 "
-                       "WHERE DateSubmitted >= ? AND DateSubmitted < ? AND S121 > 0"),
-        quarterBounds(period));
+    const DataTable tips = db.query(QStringLiteral("SELECT total(S121), total(S1263) FROM T105 "
+                                                   "WHERE DateSubmitted >= ? AND DateSubmitted < ? AND S121 > 0"),
+                                    quarterBounds(period));
     QuarterSums result;
     result.wages = cents(sums, 0);
     result.socialSecurityWages = cents(sums, 1);
@@ -60,11 +59,11 @@ int employeesPaidFor(const SQLiteDatabase &db, const QDate &day)
 Cents additionalMedicareWages(const SQLiteDatabase &db, const Form941Period &period)
 {
     // Per employee: the Medicare wages of the year before the quarter, and within it.
-    const DataTable wages = db.query(
-        QStringLiteral("SELECT SSN, total(CASE WHEN DateSubmitted < ? THEN S120 ELSE 0 END), "
-                       "total(CASE WHEN DateSubmitted >= ? THEN S120 ELSE 0 END) "
-                       "FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ? GROUP BY SSN"),
-        {period.startBound(), period.startBound(), period.yearStartBound(), period.endBound()});
+    const DataTable wages
+        = db.query(QStringLiteral("SELECT SSN, total(CASE WHEN DateSubmitted < ? THEN S120 ELSE 0 END), "
+                                  "total(CASE WHEN DateSubmitted >= ? THEN S120 ELSE 0 END) "
+                                  "FROM T105 WHERE DateSubmitted >= ? AND DateSubmitted < ? GROUP BY SSN"),
+                   {period.startBound(), period.startBound(), period.yearStartBound(), period.endBound()});
     Cents excess = 0;
     for (const DataTable::Row &row : wages.array) {
         const Cents before = FormCents::fromCell(row.at(1));

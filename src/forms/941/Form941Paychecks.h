@@ -1,8 +1,8 @@
 // Form941Paychecks: the sums of a quarter's saved paychecks that the return is made from.
 #pragma once
 
-#include "forms/FormCents.h"
 #include "forms/941/Form941Period.h"
+#include "forms/FormCents.h"
 
 #include <QDate>
 #include <QString>
@@ -21,18 +21,18 @@ namespace Form941Paychecks {
 using FormCents::Cents;
 
 struct QuarterSums {
-    Cents wages = 0;              // S119, federal taxable wages (line 2)
+    Cents wages = 0;               // S119, federal taxable wages (line 2)
     Cents socialSecurityWages = 0; // S121
-    Cents medicareWages = 0;      // S120 (line 5c)
-    Cents incomeTax = 0;          // S111 (line 3)
-    Cents socialSecurityTax = 0;  // S109, the employees' share withheld
-    Cents medicareTax = 0;        // S110, the employees' share withheld (Additional Medicare included)
+    Cents medicareWages = 0;       // S120 (line 5c)
+    Cents incomeTax = 0;           // S111 (line 3)
+    Cents socialSecurityTax = 0;   // S109, the employees' share withheld
+    Cents medicareTax = 0;         // S110, the employees' share withheld (Additional Medicare included)
     Cents employerSocialSecurity = 0;
     Cents employerMedicare = 0;
     // Over the paychecks that have social security wages:
-    Cents wagesWithTips = 0;      // S121
-    Cents tips = 0;               // S1263, pay item 3, which counts as tips (line 5b)
-    int paychecks = 0;            // rows of the quarter
+    Cents wagesWithTips = 0; // S121
+    Cents tips = 0;          // S1263, pay item 3, which counts as tips (line 5b)
+    int paychecks = 0;       // rows of the quarter
 };
 
 QuarterSums quarterSums(const SQLiteDatabase &db, const Form941Period &period);

@@ -19,9 +19,9 @@ Form941Period Form941Period::ending(int year, int lastMonth)
 }
 
 Form941Period::Form941Period(int year, int quarter)
-    : m_year(year), m_quarter(quarter)
-{
-}
+    : m_year(year)
+    , m_quarter(quarter)
+{ }
 
 std::array<int, 3> Form941Period::months() const
 {

@@ -18,14 +18,14 @@ struct Form941Return {
     Form941Company company;
 
     // Part 1
-    QString employees;                        // line 1, as shown (the user may type over it)
-    QString wages, incomeTax;                 // lines 2 and 3
-    bool noSocialSecurityOrMedicare = false;  // line 4
-    QString socialSecurityWages, socialSecurityTax;       // 5a
-    QString sickLeaveWages, sickLeaveTax;                 // 5a(i)
-    QString familyLeaveWages, familyLeaveTax;             // 5a(ii)
-    QString tips, tipsTax;                                // 5b
-    QString medicareWages, medicareTax;                   // 5c
+    QString employees;                                      // line 1, as shown (the user may type over it)
+    QString wages, incomeTax;                               // lines 2 and 3
+    bool noSocialSecurityOrMedicare = false;                // line 4
+    QString socialSecurityWages, socialSecurityTax;         // 5a
+    QString sickLeaveWages, sickLeaveTax;                   // 5a(i)
+    QString familyLeaveWages, familyLeaveTax;               // 5a(ii)
+    QString tips, tipsTax;                                  // 5b
+    QString medicareWages, medicareTax;                     // 5c
     QString additionalMedicareWages, additionalMedicareTax; // 5d
     QString line5e, line5f, line6, line7, line8, line9, line10;
     QString line11a, line11b, line11d, line11g, line12;
@@ -39,9 +39,9 @@ struct Form941Return {
     QString monthsTotal;
 
     // Part 3
-    bool businessClosed = false;                // line 17
-    std::array<QString, 3> finalWagesDate;      // line 17's date, three parts as typed
-    bool seasonalEmployer = false;              // line 18
+    bool businessClosed = false;           // line 17
+    std::array<QString, 3> finalWagesDate; // line 17's date, three parts as typed
+    bool seasonalEmployer = false;         // line 18
     QString line19, line20, line23, line24, line25, line26, line27, line28;
 
     // Parts 4 and 5

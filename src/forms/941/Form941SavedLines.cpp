@@ -36,15 +36,16 @@ void Form941SavedLines::ensureRow(const Form941Period &period, const QString &co
 std::optional<Form941Notice> Form941SavedLines::saveWindowLines(const Form941Period &period,
                                                                 const WindowLines &lines) const
 {
-    return update(period, {{T117::F9100, lines.totalAdjustments},
-                           {T117::F9101, lines.totalDeposits},
-                           {T117::F9102, lines.applyToNextReturn ? 1 : 0},
-                           {T117::F9103, lines.sendRefund ? 1 : 0},
-                           {T117::F9105, lines.credits},
-                           {T117::ERText3, lines.line5f},
-                           {T117::i5f, lines.line5f},
-                           {T117::i5a1, lines.sickLeaveWages},
-                           {T117::i5a2, lines.familyLeaveWages}});
+    return update(period,
+                  {{T117::F9100, lines.totalAdjustments},
+                   {T117::F9101, lines.totalDeposits},
+                   {T117::F9102, lines.applyToNextReturn ? 1 : 0},
+                   {T117::F9103, lines.sendRefund ? 1 : 0},
+                   {T117::F9105, lines.credits},
+                   {T117::ERText3, lines.line5f},
+                   {T117::i5f, lines.line5f},
+                   {T117::i5a1, lines.sickLeaveWages},
+                   {T117::i5a2, lines.familyLeaveWages}});
 }
 
 std::optional<Form941Notice> Form941SavedLines::update(const Form941Period &period,

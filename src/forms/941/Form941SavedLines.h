@@ -1,9 +1,9 @@
 // Form941SavedLines: the lines of a quarter's return that the user enters, kept in T117 (one row per year and quarter).
 #pragma once
 
-#include "forms/FormCents.h"
 #include "forms/941/Form941Notice.h"
 #include "forms/941/Form941Period.h"
+#include "forms/FormCents.h"
 #include "store/CompanyColumns.h"
 #include "store/DataTable.h"
 #include "store/SqlValue.h"
@@ -21,7 +21,9 @@ class SavedLinesRow
 {
 public:
     SavedLinesRow() = default;
-    explicit SavedLinesRow(DataTable::Row cells) : m_cells(std::move(cells)) {}
+    explicit SavedLinesRow(DataTable::Row cells)
+        : m_cells(std::move(cells))
+    { }
 
     Cell cell(T117::Column column) const;
     QString text(T117::Column column) const { return cell(column).text(); }
@@ -36,7 +38,9 @@ private:
 class Form941SavedLines
 {
 public:
-    explicit Form941SavedLines(const SQLiteDatabase &db) : m_db(db) {}
+    explicit Form941SavedLines(const SQLiteDatabase &db)
+        : m_db(db)
+    { }
 
     // The first row of the quarter; none when there is none. Throws SQLiteError.
     std::optional<SavedLinesRow> row(const Form941Period &period) const;
@@ -48,14 +52,14 @@ public:
 
     // What the return's window stores of its own lines, as it shows them.
     struct WindowLines {
-        QString totalAdjustments;   // lines 7 to 9 together (F9100)
-        QString totalDeposits;      // line 13g (F9101)
+        QString totalAdjustments;       // lines 7 to 9 together (F9100)
+        QString totalDeposits;          // line 13g (F9101)
         bool applyToNextReturn = false; // F9102
-        bool sendRefund = false;    // F9103
-        QString credits;            // line 11g (F9105)
-        QString line5f;             // ERText3 and i5f
-        QString sickLeaveWages;     // line 5a(i), column 1 (i5a1)
-        QString familyLeaveWages;   // line 5a(ii), column 1 (i5a2)
+        bool sendRefund = false;        // F9103
+        QString credits;                // line 11g (F9105)
+        QString line5f;                 // ERText3 and i5f
+        QString sickLeaveWages;         // line 5a(i), column 1 (i5a1)
+        QString familyLeaveWages;       // line 5a(ii), column 1 (i5a2)
     };
 
     std::optional<Form941Notice> saveWindowLines(const Form941Period &period, const WindowLines &lines) const;

@@ -1,8 +1,8 @@
 // ThisDayResult: one day of Schedule B, the record of a semiweekly depositor's tax liability.
 #pragma once
 
-#include "forms/FormCents.h"
 #include "forms/941/Form941Period.h"
+#include "forms/FormCents.h"
 
 #include <array>
 

@@ -44,7 +44,8 @@ void PrintSelectionW2::save(const SQLiteDatabase &db) const
     SQLiteTransaction transaction(db);
     ensureRow(db);
     db.execute(QStringLiteral("UPDATE T116 SET F101 = ?, F102 = ?, F103 = ?, F104 = ?, F105 = ?, F106 = ?, F107 = ? "
-                              "WHERE ID = (SELECT ID") + rowSelection + QLatin1Char(')'),
+                              "WHERE ID = (SELECT ID")
+                   + rowSelection + QLatin1Char(')'),
                {PaperType, CopyType, printDest, HTOffDir, VTOffDir, HTValue, VTValue});
     transaction.commit();
 }

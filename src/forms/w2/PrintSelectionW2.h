@@ -6,13 +6,13 @@
 class SQLiteDatabase;
 
 struct PrintSelectionW2 {
-    QString printDest = QStringLiteral("Current Employee");  // F103, carried unchanged
-    QString PaperType = QStringLiteral("Blank");             // F101: "Blank" or "Preprinted"
+    QString printDest = QStringLiteral("Current Employee");       // F103, carried unchanged
+    QString PaperType = QStringLiteral("Blank");                  // F101: "Blank" or "Preprinted"
     QString CopyType = QStringLiteral("Copy B-Employee Federal"); // F102
-    QString HTOffDir = QStringLiteral("Left");               // F104: "Left" or "Right"
-    QString HTValue = QStringLiteral("0.0");                 // F106: inches, as typed
-    QString VTOffDir = QStringLiteral("Up");                 // F105: "Up" or "Down"
-    QString VTValue = QStringLiteral("0.0");                 // F107: inches, as typed
+    QString HTOffDir = QStringLiteral("Left");                    // F104: "Left" or "Right"
+    QString HTValue = QStringLiteral("0.0");                      // F106: inches, as typed
+    QString VTOffDir = QStringLiteral("Up");                      // F105: "Up" or "Down"
+    QString VTValue = QStringLiteral("0.0");                      // F107: inches, as typed
 
     // The stored settings, read by the row's key and columns; the defaults above
     // when T116 has no row. Throws SQLiteError.
@@ -25,9 +25,9 @@ struct PrintSelectionW2 {
 
 // The W-3 window's print offsets (T116 F109 to F112), in the same row.
 struct W3PrintSelection {
-    QString HTOffDir;                     // F109: "Left" or "Right"
+    QString HTOffDir;                      // F109: "Left" or "Right"
     QString HTValue = QStringLiteral("0"); // F111
-    QString VTOffDir;                     // F110: "Up" or "Down"
+    QString VTOffDir;                      // F110: "Up" or "Down"
     QString VTValue = QStringLiteral("0"); // F112
 
     static W3PrintSelection load(const SQLiteDatabase &db);

@@ -18,52 +18,56 @@ using FormCents::Cents;
 
 // Columns of the year sums (sumsStatement).
 enum SumsColumn {
-    FederalWages,         // S119
-    FederalIncomeTax,     // S111
-    SocialSecurityWages,  // S121
-    SocialSecurityTax,    // S109
-    MedicareWages,        // S120
-    MedicareTax,          // S110
-    LocalIncomeTax,       // S113
-    Tips,                 // S1263: pay item 3 holds tips
-    FirstDeduction,       // S1241 to S1247
+    FederalWages,        // S119
+    FederalIncomeTax,    // S111
+    SocialSecurityWages, // S121
+    SocialSecurityTax,   // S109
+    MedicareWages,       // S120
+    MedicareTax,         // S110
+    LocalIncomeTax,      // S113
+    Tips,                // S1263: pay item 3 holds tips
+    FirstDeduction,      // S1241 to S1247
     Paychecks = FirstDeduction + 7,
 };
 
-const QString sumsStatement = QStringLiteral(
-    "SELECT total(S119), total(S111), total(S121), total(S109), total(S120), total(S110), total(S113), "
-    "total(S1263), total(S1241), total(S1242), total(S1243), total(S1244), total(S1245), total(s1246), "
-    "total(s1247), count(*) FROM T105 WHERE SSN = ? AND %1").arg(QLatin1String(W2Figures::paidInYear));
+const QString sumsStatement
+    = QStringLiteral(
+          "SELECT total(S119), total(S111), total(S121), total(S109), total(S120), total(S110), total(S113), "
+          "total(S1263), total(S1241), total(S1242), total(S1243), total(S1244), total(S1245), total(s1246), "
+          "total(s1247), count(*) FROM T105 WHERE SSN = ? AND %1")
+          .arg(QLatin1String(W2Figures::paidInYear));
 
 // The states of the year's paychecks with their federal wages, state tax and
 // deductions 1 to 7; the first bound value is the company's state, for
 // paychecks that name none.
 enum StatesColumn { PaidState, StateFederalWages, StateIncomeTax, StateFirstDeduction };
-const QString statesStatement = QStringLiteral(
-    "SELECT coalesce(nullif(WHState, ''), ?) AS PaidState, total(S119), total(S112), total(S1241), total(S1242), "
-    "total(S1243), total(S1244), total(S1245), total(s1246), total(s1247) FROM T105 "
-    "WHERE SSN = ? AND %1 GROUP BY PaidState ORDER BY PaidState").arg(QLatin1String(W2Figures::paidInYear));
+const QString statesStatement
+    = QStringLiteral(
+          "SELECT coalesce(nullif(WHState, ''), ?) AS PaidState, total(S119), total(S112), total(S1241), total(S1242), "
+          "total(S1243), total(S1244), total(S1245), total(s1246), total(s1247) FROM T105 "
+          "WHERE SSN = ? AND %1 GROUP BY PaidState ORDER BY PaidState")
+          .arg(QLatin1String(W2Figures::paidInYear));
 
 // Deduction setup columns (T102).
 enum DeductionColumn { Description, Enabled, Box10, Box12, Code, Box14 };
 
 constexpr int deductionCount = 7;
-const std::array<std::pair<const char *, const char *>, 4> box12Lines = {
-    {{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
-const std::array<std::pair<const char *, const char *>, 3> box14Lines = {
-    {{"Other141Txt", "Other141"}, {"Other142Txt", "Other142"}, {"Other143Txt", "Other143"}}};
+const std::array<std::pair<const char *, const char *>, 4> box12Lines
+    = {{{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
+const std::array<std::pair<const char *, const char *>, 3> box14Lines
+    = {{{"Other141Txt", "Other141"}, {"Other142Txt", "Other142"}, {"Other143Txt", "Other143"}}};
 
 // Boxes 15 to 17 of the form's two state lines: state, employer's state ID, wages, tax.
 struct StateLineOutlets {
     const char *state, *stateId, *wages, *incomeTax;
 };
-constexpr StateLineOutlets stateLineOutlets[] = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"},
-                                                 {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
+constexpr StateLineOutlets stateLineOutlets[]
+    = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"}, {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
 
 // Boxes a to f: what a further form repeats of the first.
-constexpr const char *identityOutlets[] = {
-    "SocialSecurity", "EmployerID", "CompanyName", "EmployerAddress1", "EmployerAddress2", "EmployerCityStateZip",
-    "ControlNumber", "FirstName", "LastName", "EmployeeAddress1", "EmployeeAddress2", "EmployeeCityStateZip"};
+constexpr const char *identityOutlets[]
+    = {"SocialSecurity", "EmployerID", "CompanyName", "EmployerAddress1", "EmployerAddress2", "EmployerCityStateZip",
+       "ControlNumber",  "FirstName",  "LastName",    "EmployeeAddress1", "EmployeeAddress2", "EmployeeCityStateZip"};
 
 QString cut(const QString &text, int count)
 {
@@ -87,7 +91,9 @@ SqlParams employeeYear(const QString &ssn, int year)
 class Filler
 {
 public:
-    explicit Filler(W2Boxes &boxes) : m_boxes(boxes) {}
+    explicit Filler(W2Boxes &boxes)
+        : m_boxes(boxes)
+    { }
     void text(const char *outlet, const QString &value) { m_boxes.fields.insert(QLatin1String(outlet), value); }
     void amount(const char *outlet, Cents value) { text(outlet, FormCents::text(value)); }
 
@@ -155,28 +161,27 @@ std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const W2Employee &
 
 SqlParams W2Figures::yearBounds(int year)
 {
-    const auto januaryFirst = [](int of) {
-        return QDate(of, 1, 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
-    };
+    const auto januaryFirst
+        = [](int of) { return QDate(of, 1, 1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00"); };
     return {januaryFirst(year), januaryFirst(year + 1)};
 }
 
 bool W2Figures::isDeferredCompensationCode(const QString &code)
 {
-    static const QStringList codes{QStringLiteral("D"),  QStringLiteral("E"),  QStringLiteral("F"),
-                                   QStringLiteral("G"),  QStringLiteral("H"),  QStringLiteral("S"),
-                                   QStringLiteral("Y"),  QStringLiteral("AA"), QStringLiteral("BB"),
-                                   QStringLiteral("EE")};
+    static const QStringList codes{QStringLiteral("D"),  QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"),
+                                   QStringLiteral("H"),  QStringLiteral("S"), QStringLiteral("Y"), QStringLiteral("AA"),
+                                   QStringLiteral("BB"), QStringLiteral("EE")};
     return codes.contains(code.trimmed().toUpper());
 }
 
 std::vector<W2Employee> W2Figures::employees(const SQLiteDatabase &db)
 {
     using namespace T103;
-    const ColumnSelection<Column> selected(columnNames, {SSN, FName, LName, MInit, EID, City, State, ZipCode, Address1,
-                                                         Address2, IsW2StatutoryEmployee, IsW2RetirementPlan});
-    const DataTable rows =
-        db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T103 ORDER BY FName"));
+    const ColumnSelection<Column> selected(columnNames,
+                                           {SSN, FName, LName, MInit, EID, City, State, ZipCode, Address1, Address2,
+                                            IsW2StatutoryEmployee, IsW2RetirementPlan});
+    const DataTable rows
+        = db.query(QStringLiteral("SELECT ") + selected.list() + QStringLiteral(" FROM T103 ORDER BY FName"));
     std::vector<W2Employee> list;
     for (const DataTable::Row &row : rows.array) {
         const auto text = [&](Column column) { return selected.text(row, column); };
@@ -216,8 +221,8 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     fill.text("nb_LW2", QString());
     fill.text("nb_LIT2", QString());
 
-    const std::vector<W2StateLine> states =
-        stateLines(db, employee, year, companyText(T101::State), companyText(T101::StateID));
+    const std::vector<W2StateLine> states
+        = stateLines(db, employee, year, companyText(T101::State), companyText(T101::StateID));
     fill.stateLines(states, 0);
     if (states.size() > 2)
         boxes.furtherStates.assign(states.begin() + 2, states.end());

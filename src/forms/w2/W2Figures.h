@@ -14,16 +14,16 @@ class SQLiteDatabase;
 // One employee as the W-2 lists and fills it (T103).
 struct W2Employee {
     QString ssn, firstName, lastName, middleInitial, eid, city, state, zipCode, address1, address2;
-    bool statutoryEmployee = false;  // IsW2StatutoryEmployee
-    bool retirementPlan = false;     // IsW2RetirementPlan
+    bool statutoryEmployee = false; // IsW2StatutoryEmployee
+    bool retirementPlan = false;    // IsW2RetirementPlan
 };
 
 // Boxes 15 to 17 for one state of the employee's paychecks.
 struct W2StateLine {
-    QString state;                   // the paychecks' withholding state (WHState)
-    QString stateId;                 // the company's StateID on the company's own state, else empty
-    FormCents::Cents wages = 0;      // box 16: the state wages paid in that state
-    FormCents::Cents incomeTax = 0;  // box 17: that state's income tax withheld
+    QString state;                  // the paychecks' withholding state (WHState)
+    QString stateId;                // the company's StateID on the company's own state, else empty
+    FormCents::Cents wages = 0;     // box 16: the state wages paid in that state
+    FormCents::Cents incomeTax = 0; // box 17: that state's income tax withheld
 };
 
 // The W-2's boxes as the window shows them: texts by outlet name ("%.2f"
@@ -33,7 +33,7 @@ struct W2Boxes {
     bool statutoryEmployee = false;
     bool retirementPlan = false;
     bool thirdPartySickPay = false;
-    int paychecks = 0;   // the employee's paychecks in the year: none, no form to print
+    int paychecks = 0; // the employee's paychecks in the year: none, no form to print
     // The states beyond the form's two state lines: they go on further forms (forms()).
     std::vector<W2StateLine> furtherStates;
 

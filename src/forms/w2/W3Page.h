@@ -27,13 +27,13 @@ std::vector<QPointF> printPositions(const W3PrintSelection &offsets);
 // One value of the W-3 as the print and the window's preview both show it.
 struct Value {
     enum class Kind {
-        Text,       // printed at its position
-        Amount,     // "%.2f", printed only above 0; the preview shows every amount
-        Mark,       // in the mark font, at its position
-        CheckMark,  // in the mark font, in the middle of the check box whose first corner is the position
+        Text,      // printed at its position
+        Amount,    // "%.2f", printed only above 0; the preview shows every amount
+        Mark,      // in the mark font, at its position
+        CheckMark, // in the mark font, in the middle of the check box whose first corner is the position
     };
-    const char *outlet;  // the preview label
-    int position;        // into printPositions
+    const char *outlet; // the preview label
+    int position;       // into printPositions
     QString text;
     Kind kind = Kind::Text;
 };

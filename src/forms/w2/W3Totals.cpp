@@ -53,17 +53,17 @@ FormDataStruct W3Totals::loadFormData(const SQLiteDatabase &db, int year)
     FormDataStruct form;
     if (const std::optional<CompanyRow> company = CompanyRow::find(db)) {
         const auto text = [&company](T101::Column column) { return company->text(column); };
-        form.EmployerInfo = {text(T101::EIN), text(T101::CompanyName), text(T101::Address1), text(T101::Address2),
-                             text(T101::City), text(T101::State), text(T101::ZipCode), text(T101::StateID),
-                             text(T101::ContactNameFirst), text(T101::Email), text(T101::PhoneNumber),
-                             text(T101::FaxNumber)};
+        form.EmployerInfo = {text(T101::EIN),      text(T101::CompanyName), text(T101::Address1),
+                             text(T101::Address2), text(T101::City),        text(T101::State),
+                             text(T101::ZipCode),  text(T101::StateID),     text(T101::ContactNameFirst),
+                             text(T101::Email),    text(T101::PhoneNumber), text(T101::FaxNumber)};
         form.CompanyW3Info.strControlNumber = text(T101::FedW3ControlNumber);
         form.CompanyW3Info.strEstablishmentNumber = text(T101::FedW3EstablishNumber);
     }
 
-    const DataTable paid = db.query(QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE %1 ORDER BY SSN")
-                                        .arg(QLatin1String(W2Figures::paidInYear)),
-                                    W2Figures::yearBounds(year));
+    const DataTable paid = db.query(
+        QStringLiteral("SELECT DISTINCT SSN FROM T105 WHERE %1 ORDER BY SSN").arg(QLatin1String(W2Figures::paidInYear)),
+        W2Figures::yearBounds(year));
     QHash<QString, W2Employee> employees;
     for (const W2Employee &employee : W2Figures::employees(db))
         employees.insert(employee.ssn, employee);

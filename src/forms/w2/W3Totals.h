@@ -10,9 +10,9 @@ class SQLiteDatabase;
 
 // The employer block and contact (T101).
 struct EmployerInfoStruct {
-    QString strEmployerIdentificationNumber, strEmployerName, strEmployerAddress1, strEmployerAddress2,
-        strEmployerCity, strEmployerState, strEmployerZip, strEmployerStateId, strContactPerson, strEmailAddress,
-        strTelephoneNumber, strFaxNumber;
+    QString strEmployerIdentificationNumber, strEmployerName, strEmployerAddress1, strEmployerAddress2, strEmployerCity,
+        strEmployerState, strEmployerZip, strEmployerStateId, strContactPerson, strEmailAddress, strTelephoneNumber,
+        strFaxNumber;
 };
 
 // Boxes a, b, d, h, 13 and 14: the kind of payer is always 941.
@@ -25,8 +25,8 @@ struct CompanyW3InfoStruct {
 // Box c and the totals, in whole cents: each the sum of the same box of every W-2.
 struct CalculatedInfoStruct {
     using Cents = FormCents::Cents;
-    qint64 nTotalW2Forms = 0;   // every form, further forms of an employee's states too
-    QStringList states;         // box 15: the states of the W-2s' state lines, by code
+    qint64 nTotalW2Forms = 0; // every form, further forms of an employee's states too
+    QStringList states;       // box 15: the states of the W-2s' state lines, by code
     Cents dTotalWages = 0, dTotalFederalIncomeTax = 0, dTotalSocialSecurityWages = 0, dTotalSocialSecurityTax = 0,
           dTotalMedicareWages = 0, dTotalMedicareTax = 0, dTotalSocialSecurityTips = 0, dTotalAllocatedTips = 0,
           dTotalAdvanceEICPayments = 0, dTotalDepedentCareBenefits = 0, dTotalNonqualifiedPlans = 0,

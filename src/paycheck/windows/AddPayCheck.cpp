@@ -1,15 +1,15 @@
 #include "paycheck/windows/AddPayCheck.h"
 
-#include "paycheck/windows/EntryRefusal.h"
-#include "paycheck/windows/EntryWindow.h"
 #include "paycheck/PayPeriodDates.h"
 #include "paycheck/PaycheckCalculation.h"
 #include "paycheck/PaycheckDisplay.h"
 #include "paycheck/PaycheckFields.h"
 #include "paycheck/PaycheckForm.h"
 #include "paycheck/PaycheckQueries.h"
-#include "paycheck/windows/PaycheckSaveDialogs.h"
 #include "paycheck/StagingTables.h"
+#include "paycheck/windows/EntryRefusal.h"
+#include "paycheck/windows/EntryWindow.h"
+#include "paycheck/windows/PaycheckSaveDialogs.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
@@ -134,7 +134,7 @@ QToolButton *AddPayCheck::makeCalendarButton(const char *name, int calendar, con
 }
 
 QGroupBox *AddPayCheck::makeLinesBox(const QString &title, const std::array<const char *, 5> &heads, int firstLine,
-                                      int endLine, const HelpButton &help)
+                                     int endLine, const HelpButton &help)
 {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
@@ -172,7 +172,13 @@ void AddPayCheck::buildForm()
     head->addWidget(makeHelpButton({"H1", tr("Check number help"), &AddPayCheck::H1}), 0, 6);
 
     // Each picker with its calendar button beside it, made in that order so that Tab follows them.
-    struct Picker { QString caption; const char *outlet; const char *button; QString calendar; QDateTimeEdit **picker; };
+    struct Picker {
+        QString caption;
+        const char *outlet;
+        const char *button;
+        QString calendar;
+        QDateTimeEdit **picker;
+    };
     const std::array<Picker, 3> pickers{
         {{tr("Pay Date"), "dtpPayrollDate", "calendarButton1", tr("Pay date calendar"), &dtpPayrollDate},
          {tr("Period Start"), "dtpStartDate", "calendarButton2", tr("Period start calendar"), &dtpStartDate},
@@ -207,7 +213,11 @@ void AddPayCheck::buildForm()
     // Taxes of the employee and of the employer, totals, accruals.
     auto *figuresBox = new QGroupBox(tr("Taxes and Totals"), this);
     auto *figures = new QGridLayout(figuresBox);
-    struct Line { QString caption; const char *period; const char *yearToDate; };
+    struct Line {
+        QString caption;
+        const char *period;
+        const char *yearToDate;
+    };
     const Line employeeLines[] = {
         {tr("Federal Income Tax"), "txtIncomeTax", "txtIncomeTaxYTD"},
         {tr("Social Security"), "txtSSTax", "txtSSTaxYTD"},
@@ -249,8 +259,8 @@ void AddPayCheck::buildForm()
 
     // Deferred social security: the link to the report, the repayment and the total.
     auto *deferral = new QHBoxLayout;
-    lbDeferredSSTax = m_outlets.add(new LinkLabel(tr("Deferred Social Security Tax"), this),
-                                    QStringLiteral("lbDeferredSSTax"));
+    lbDeferredSSTax
+        = m_outlets.add(new LinkLabel(tr("Deferred Social Security Tax"), this), QStringLiteral("lbDeferredSSTax"));
     connect(lbDeferredSSTax, &LinkLabel::clicked, this, &AddPayCheck::editInstruction_Clicked);
     deferral->addWidget(lbDeferredSSTax);
     deferral->addWidget(caption(tr("Payback"), this));
@@ -270,18 +280,17 @@ void AddPayCheck::buildForm()
     layout->addLayout(bottom);
 
     QPushButton *help = EntryWindow::button(this, QStringLiteral("H8"), tr("Help"), &AddPayCheck::H8);
-    QPushButton *calculate =
-        EntryWindow::button(this, QStringLiteral("btnCalc"), tr("Calculate"), &AddPayCheck::Calc_Button);
+    QPushButton *calculate
+        = EntryWindow::button(this, QStringLiteral("btnCalc"), tr("Calculate"), &AddPayCheck::Calc_Button);
     btnSave = EntryWindow::button(this, QStringLiteral("btnSave"), tr("Save"), &AddPayCheck::saveData);
     btnSave->setStyleSheet(QStringLiteral("background-color: green; color: white;"));
-    QPushButton *closeButton =
-        EntryWindow::button(this, QStringLiteral("btnClose"), tr("Close"), &AddPayCheck::close_clicked);
+    QPushButton *closeButton
+        = EntryWindow::button(this, QStringLiteral("btnClose"), tr("Close"), &AddPayCheck::close_clicked);
     layout->addLayout(OutletControls::buttonRow({help}, {calculate, btnSave, closeButton}));
 
     // The popup calendars live outside the layout, above the controls, while open.
     const std::array<void (AddPayCheck::*)(), 3> popupActions{
-        &AddPayCheck::popupCalendarChanged1, &AddPayCheck::popupCalendarChanged2,
-        &AddPayCheck::popupCalendarChanged3};
+        &AddPayCheck::popupCalendarChanged1, &AddPayCheck::popupCalendarChanged2, &AddPayCheck::popupCalendarChanged3};
     for (int i = 0; i < 3; ++i) {
         auto *popup = new QCalendarWidget(this);
         popup->setObjectName(QStringLiteral("popupCalendar%1").arg(i + 1));
@@ -368,8 +377,8 @@ void AddPayCheck::applyNumberFormats()
 
 void AddPayCheck::setPayPeriodDates()
 {
-    const PayPeriodPreset preset =
-        PayPeriodDates::preset(tT101, dtpEndDate->dateTime(), dtpPayrollDate->dateTime(), Clock::now());
+    const PayPeriodPreset preset
+        = PayPeriodDates::preset(tT101, dtpEndDate->dateTime(), dtpPayrollDate->dateTime(), Clock::now());
     dtpEndDate->setDateTime(preset.endDate);
     dtpStartDate->setDateTime(preset.startDate);
     dtpPayrollDate->setDateTime(preset.payrollDate);

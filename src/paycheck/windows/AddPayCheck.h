@@ -1,8 +1,8 @@
 // AddPayCheck: the paycheck window, in which the paychecks of one pay period are entered and saved.
 #pragma once
 
-#include "paycheck/windows/PaycheckOutlets.h"
 #include "paycheck/YearToDateCaches.h"
+#include "paycheck/windows/PaycheckOutlets.h"
 #include "store/CompanyRow.h"
 #include "store/DataTable.h"
 
@@ -89,8 +89,8 @@ private:
     void addLine(QGridLayout *grid, int row, int line);
     // The optional lines from firstLine up to endLine under their column heads,
     // with the help button beside the heads.
-    QGroupBox *makeLinesBox(const QString &title, const std::array<const char *, 5> &heads, int firstLine,
-                            int endLine, const HelpButton &help);
+    QGroupBox *makeLinesBox(const QString &title, const std::array<const char *, 5> &heads, int firstLine, int endLine,
+                            const HelpButton &help);
     QPushButton *makeHelpButton(const HelpButton &help);
     QToolButton *makeCalendarButton(const char *name, int calendar, const QString &accessibleName);
     void applyNumberFormats();
@@ -123,20 +123,20 @@ private:
     void openDeferredSSReport();
 
     PaycheckOutlets m_outlets{PaycheckOutlets::FieldView::FromStart}; // every outlet by name
-    QPushButton *btnSave = nullptr;              // saveData
-    QComboBox *cboEmployees = nullptr;           // its index is the row of mdtReadDB
-    QLineEdit *txtCheckNo = nullptr;             // enabled only in manual-tax mode
-    QDateTimeEdit *dtpStartDate = nullptr;       // pay-period start
-    QDateTimeEdit *dtpPayrollDate = nullptr;     // check date
-    QDateTimeEdit *dtpEndDate = nullptr;         // pay-period end
-    QLineEdit *txtMemo = nullptr;                // memo of the paycheck
-    QCheckBox *ckManualInput = nullptr;          // taxes as typed
-    LinkLabel *lbDeferredSSTax = nullptr;        // opens the deferred social security report
-    QLineEdit *txtSSPayback = nullptr;           // deferred social security repaid on this check
-    std::array<QToolButton *, 3> calendarButtons{};   // calendarButton1 to 3
-    std::array<QCalendarWidget *, 3> popupCalendars{}; // popupCalendar1 to 3, shown on demand
-    std::array<bool, 3> calendarDisplayed{};          // calendarDisplayed1 to 3
-    UnsavedEdits *m_edits = nullptr;             // entries typed since the last save
+    QPushButton *btnSave = nullptr;                                   // saveData
+    QComboBox *cboEmployees = nullptr;                                // its index is the row of mdtReadDB
+    QLineEdit *txtCheckNo = nullptr;                                  // enabled only in manual-tax mode
+    QDateTimeEdit *dtpStartDate = nullptr;                            // pay-period start
+    QDateTimeEdit *dtpPayrollDate = nullptr;                          // check date
+    QDateTimeEdit *dtpEndDate = nullptr;                              // pay-period end
+    QLineEdit *txtMemo = nullptr;                                     // memo of the paycheck
+    QCheckBox *ckManualInput = nullptr;                               // taxes as typed
+    LinkLabel *lbDeferredSSTax = nullptr;                             // opens the deferred social security report
+    QLineEdit *txtSSPayback = nullptr;                                // deferred social security repaid on this check
+    std::array<QToolButton *, 3> calendarButtons{};                   // calendarButton1 to 3
+    std::array<QCalendarWidget *, 3> popupCalendars{};                // popupCalendar1 to 3, shown on demand
+    std::array<bool, 3> calendarDisplayed{};                          // calendarDisplayed1 to 3
+    UnsavedEdits *m_edits = nullptr;                                  // entries typed since the last save
 
     std::optional<YearToDateCaches> m_caches;    // summary1 ... summaryDefer of the employee shown
     std::optional<DataTable> mdtReadDB;          // the working rows as read at load

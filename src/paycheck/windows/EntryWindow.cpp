@@ -1,8 +1,8 @@
 #include "paycheck/windows/EntryWindow.h"
 
 #include "platform/Console.h"
-#include "store/CompanyFileFault.h"
 #include "store/CompanyConnections.h"
+#include "store/CompanyFileFault.h"
 #include "store/SQLiteError.h"
 #include "widgets/Alerts.h"
 
@@ -15,7 +15,7 @@ void EntryWindow::closeForUnusableCompanyFile(QWidget *window, const SQLiteError
     const QString advice = CompanyFileFault::advice(error, CompanyConnections::path());
     const QString failure = QStringLiteral("%1 cannot be prepared: %2.").arg(what, error.message());
     closeWithAlert(window, QStringLiteral("Company File Error"),
-                     advice.isEmpty() ? failure : failure + QLatin1Char(' ') + advice);
+                   advice.isEmpty() ? failure : failure + QLatin1Char(' ') + advice);
 }
 
 void EntryWindow::reportUnreadCompanyFile(const SQLiteError &error)
@@ -30,5 +30,5 @@ void EntryWindow::reportUnreadCompanyFile(const SQLiteError &error)
 void EntryWindow::closeForNoActiveEmployee(QWidget *window)
 {
     closeWithAlert(window, QStringLiteral("No Active Employee"),
-                     QStringLiteral("There is no active employee. Please add employee!"));
+                   QStringLiteral("There is no active employee. Please add employee!"));
 }

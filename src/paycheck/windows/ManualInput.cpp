@@ -1,11 +1,11 @@
 #include "paycheck/windows/ManualInput.h"
 
-#include "paycheck/windows/EntryRefusal.h"
-#include "paycheck/windows/EntryWindow.h"
 #include "paycheck/ManualYearToDate.h"
 #include "paycheck/PaycheckDisplay.h"
 #include "paycheck/PaycheckFields.h"
 #include "paycheck/StagingTables.h"
+#include "paycheck/windows/EntryRefusal.h"
+#include "paycheck/windows/EntryWindow.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
@@ -83,7 +83,7 @@ EntryCheck::Holds holdsOf(const QString &outlet)
     static const QStringList onePaycheck{QStringLiteral("txtPayHourly"), QStringLiteral("txtOTMultiplier"),
                                          QStringLiteral("txtPayHourlySick"), QStringLiteral("txtPayHourlyVacation")};
     const bool setting = onePaycheck.contains(outlet)
-                         || (outlet.startsWith(QLatin1String("txtUD")) && outlet.endsWith(QLatin1String("Input")));
+        || (outlet.startsWith(QLatin1String("txtUD")) && outlet.endsWith(QLatin1String("Input")));
     return setting ? EntryCheck::Holds::OnePaycheck : EntryCheck::Holds::Year;
 }
 
@@ -246,7 +246,7 @@ void ManualInput::loadManualRow()
     mdtReadDB = m_record->load();
     if (mdtReadDB->rowCount() == 0) {
         closeWithAlert(this, QStringLiteral("No Record"),
-                                      QStringLiteral("There is no year-to-date record of this employee to show."));
+                       QStringLiteral("There is no year-to-date record of this employee to show."));
         return;
     }
     const DataTable::Row &row = mdtReadDB->array.front();
@@ -281,7 +281,7 @@ void ManualInput::fillForm()
             m_outlets.setText(outletName(field.outlet), row[field.column].text());
     }
     const std::array<const char *, 5> payItemNames{"lbUDPay1Desc", "lbUDPay2Desc", "lbUDPay3Desc", "lbUDPay4Desc",
-                                                    "lbUDPay5Desc"};
+                                                   "lbUDPay5Desc"};
     for (size_t i = 0; i < payItemNames.size(); ++i)
         m_outlets.setText(outletName(payItemNames[i]), row[PaycheckRow::PayItemCaptions[i]].text());
 }
@@ -316,7 +316,8 @@ void ManualInput::save()
     std::vector<EntryCheck::Field> checked;
     for (const ManualYearToDate::Field &field : ManualYearToDate::savedColumns) {
         const QString outlet = outletName(field.outlet);
-        if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome") && outlet != QLatin1String("txtNetIncome"))
+        if (!isDate(field.outlet) && outlet != QLatin1String("txtGrossIncome")
+            && outlet != QLatin1String("txtNetIncome"))
             checked.push_back({outlet, captionOf(outlet), holdsOf(outlet)});
     }
     if (refuseInvalidEntry(m_outlets.all(), texts, checked))

@@ -56,14 +56,14 @@ private:
     QHash<QString, QString> formTexts() const;
 
     PaycheckOutlets m_outlets{PaycheckOutlets::FieldView::CursorAtEnd}; // every outlet by name
-    QLabel *lbEmployeeName = nullptr;           // the employee's name
-    QLineEdit *txtSSN = nullptr;                // the SSN handed over
-    QDateTimeEdit *dtpStartDate = nullptr;      // first day of the period covered
-    QDateTimeEdit *dtpEndDate = nullptr;        // last day of the period
-    QDateTimeEdit *dtpPayrollDate = nullptr;    // pay date
-    QLineEdit *txtGrossIncome = nullptr;        // gross pay, set by Total
-    QLineEdit *txtNetIncome = nullptr;          // net pay, set by Total
-    QPushButton *btnSave = nullptr;             // save
+    QLabel *lbEmployeeName = nullptr;                                   // the employee's name
+    QLineEdit *txtSSN = nullptr;                                        // the SSN handed over
+    QDateTimeEdit *dtpStartDate = nullptr;                              // first day of the period covered
+    QDateTimeEdit *dtpEndDate = nullptr;                                // last day of the period
+    QDateTimeEdit *dtpPayrollDate = nullptr;                            // pay date
+    QLineEdit *txtGrossIncome = nullptr;                                // gross pay, set by Total
+    QLineEdit *txtNetIncome = nullptr;                                  // net pay, set by Total
+    QPushButton *btnSave = nullptr;                                     // save
 
     bool m_appeared = false;                    // viewWillAppear ran
     UnsavedEdits *m_edits = nullptr;            // entries typed since the last save

@@ -25,10 +25,10 @@ QDateTimeEdit *PaycheckOutlets::addDatePicker(QWidget *parent, const QString &ou
 
 QString PaycheckOutlets::lineFieldName(int line, int position)
 {
-    const auto &heads =
-        line < PaycheckFields::FirstDeductionLine ? PaycheckFields::earningsHeads : PaycheckFields::deductionHeads;
+    const auto &heads
+        = line < PaycheckFields::FirstDeductionLine ? PaycheckFields::earningsHeads : PaycheckFields::deductionHeads;
     return QLatin1String(PaycheckFields::lineNames[size_t(line)]) + QLatin1Char(' ')
-           + QLatin1String(heads[size_t(position)]);
+        + QLatin1String(heads[size_t(position)]);
 }
 
 void PaycheckOutlets::setText(const QString &outlet, const QString &text) const
@@ -78,8 +78,8 @@ void PaycheckOutlets::showRowLayout(const RowLayout &layout) const
     // Each control is hidden or shown once: hiding the field that has the focus
     // and showing it again would send the focus to another control.
     for (int line = 0; line < int(PaycheckFields::optionalRows.size()); ++line) {
-        const bool shown = std::find(layout.shownLines.cbegin(), layout.shownLines.cend(), line)
-                           != layout.shownLines.cend();
+        const bool shown
+            = std::find(layout.shownLines.cbegin(), layout.shownLines.cend(), line) != layout.shownLines.cend();
         for (const char *outlet : PaycheckFields::optionalRows[size_t(line)])
             setVisible(PaycheckFields::outletName(outlet), shown);
     }

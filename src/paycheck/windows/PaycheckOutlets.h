@@ -19,11 +19,12 @@ public:
     // user goes on typing (the manual window's entries).
     enum class FieldView { FromStart, CursorAtEnd };
 
-    explicit PaycheckOutlets(FieldView view) : m_view(view) {}
+    explicit PaycheckOutlets(FieldView view)
+        : m_view(view)
+    { }
 
     // Names the widget `outlet`, holds it under that name and hands it back.
-    template <typename Widget>
-    Widget *add(Widget *widget, const QString &outlet)
+    template <typename Widget> Widget *add(Widget *widget, const QString &outlet)
     {
         widget->setObjectName(outlet);
         m_outlets.insert(outlet, widget);

@@ -15,8 +15,7 @@ bool tell(const std::optional<PaycheckSaver::Notice> &notice)
 bool agreed(const std::optional<PaycheckSaver::Question> &question)
 {
     return !question
-           || confirmAlert(question->message, question->information, QStringLiteral("Cancel"),
-                           question->confirmButton);
+        || confirmAlert(question->message, question->information, QStringLiteral("Cancel"), question->confirmButton);
 }
 
 } // namespace

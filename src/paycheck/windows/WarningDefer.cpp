@@ -16,10 +16,10 @@ WarningDefer::WarningDefer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    rdoNoDefer =
-        ChoiceButtons::radio(this, QStringLiteral("rdoNoDefer"), tr("Do not defer the employees' social security tax"));
-    rdoApplyDefer =
-        ChoiceButtons::radio(this, QStringLiteral("rdoApplyDefer"), tr("Apply the social security tax deferral"));
+    rdoNoDefer = ChoiceButtons::radio(this, QStringLiteral("rdoNoDefer"),
+                                      tr("Do not defer the employees' social security tax"));
+    rdoApplyDefer
+        = ChoiceButtons::radio(this, QStringLiteral("rdoApplyDefer"), tr("Apply the social security tax deferral"));
     ChoiceButtons::oneChoice(this, {rdoNoDefer, rdoApplyDefer});
     layout->addWidget(rdoNoDefer);
     layout->addWidget(rdoApplyDefer);

@@ -16,8 +16,8 @@ class WarningDefer : public QDialog
 public:
     explicit WarningDefer(QWidget *parent = nullptr);
 
-    static inline bool applyDefer = false;   // the deferral was chosen
-    static inline bool noAskDefer = false;   // the user asked not to be asked again
+    static inline bool applyDefer = false; // the deferral was chosen
+    static inline bool noAskDefer = false; // the user asked not to be asked again
 
 public Q_SLOTS:
     void cancelClicked();
@@ -26,8 +26,8 @@ public Q_SLOTS:
 private:
     void storeDeferChoice();
 
-    LinkLabel *lbLink = nullptr;          // opens the help page
-    QRadioButton *rdoNoDefer = nullptr;   // do not defer the social security tax
-    QRadioButton *rdoApplyDefer = nullptr;// apply the deferral
-    QCheckBox *ckNoAsk = nullptr;         // do not ask again
+    LinkLabel *lbLink = nullptr;           // opens the help page
+    QRadioButton *rdoNoDefer = nullptr;    // do not defer the social security tax
+    QRadioButton *rdoApplyDefer = nullptr; // apply the deferral
+    QCheckBox *ckNoAsk = nullptr;          // do not ask again
 };

@@ -14,8 +14,7 @@
 
 namespace {
 
-template <typename Window>
-void registerWindow(const char *identifier)
+template <typename Window> void registerWindow(const char *identifier)
 {
     Storyboard::registerScene(QStringLiteral("Report"), QLatin1String(identifier),
                               [](QWidget *parent) { return new Window(parent); });

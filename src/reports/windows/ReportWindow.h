@@ -20,12 +20,11 @@ class ReportWindow : public ReportWindowFrame
 
 public:
     // What the window has of the frame.
-    struct Features
-    {
-        bool yearList = true;          // the year list
-        bool quarterAndMonth = true;   // the quarter and month boxes and lists
-        bool datePickers = true;       // the two date pickers and the generate button
-        bool resizable = false;        // keeps its resizable style when shown
+    struct Features {
+        bool yearList = true;        // the year list
+        bool quarterAndMonth = true; // the quarter and month boxes and lists
+        bool datePickers = true;     // the two date pickers and the generate button
+        bool resizable = false;      // keeps its resizable style when shown
     };
 
 protected:
@@ -49,7 +48,7 @@ protected:
     {
     public:
         QComboBox *box = nullptr;
-        std::vector<QString> ssns;   // of each item after "All"
+        std::vector<QString> ssns; // of each item after "All"
         bool withAll = false;
 
         // The chosen employee's SSN; nothing while "All" (the first item,

@@ -16,5 +16,5 @@ protected:
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    DeferredSocialSecurity ReportSumary;   // the deferrals of the last build
+    DeferredSocialSecurity ReportSumary; // the deferrals of the last build
 };

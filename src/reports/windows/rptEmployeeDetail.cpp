@@ -30,5 +30,6 @@ void rptEmployeeDetail::readReport(const SQLiteDatabase &db)
 std::vector<PageScene> rptEmployeeDetail::layoutReport(const SheetLayout &layout) const
 {
     return employeeDetailPage(heading(), {employees.box->currentText(), employees.chosenSsn().value_or(everyone)},
-                              ReportSumary, layout).takeSheets();
+                              ReportSumary, layout)
+        .takeSheets();
 }

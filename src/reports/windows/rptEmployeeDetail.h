@@ -13,13 +13,13 @@ class rptEmployeeDetail : public ReportWindow
 public:
     explicit rptEmployeeDetail(QWidget *parent = nullptr);
 
-    QComboBox *cboCheck = nullptr;   // part of the layout; the report neither fills nor reads it
+    QComboBox *cboCheck = nullptr; // part of the layout; the report neither fills nor reads it
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployeeList employees;          // cboEmployee and the SSN of each item after "All"
-    EmployeeDetail ReportSumary;    // the figures of the last build
+    EmployeeList employees;      // cboEmployee and the SSN of each item after "All"
+    EmployeeDetail ReportSumary; // the figures of the last build
 };

@@ -20,8 +20,8 @@ void rptEmployeePaidOff::readReport(const SQLiteDatabase &db)
     if (!ssn)
         return;
     const PaidTimeOff::Kind kind = cboType->currentText() == QLatin1String("Paid Time Off")
-                                       ? PaidTimeOff::Kind::PaidTimeOff
-                                       : PaidTimeOff::Kind::Vacation;
+        ? PaidTimeOff::Kind::PaidTimeOff
+        : PaidTimeOff::Kind::Vacation;
     ReportSumary = PaidTimeOff::read(db, *ssn, selectedYear().toInt(), kind);
 }
 

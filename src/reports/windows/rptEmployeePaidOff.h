@@ -13,7 +13,7 @@ class rptEmployeePaidOff : public ReportWindow
 public:
     explicit rptEmployeePaidOff(QWidget *parent = nullptr);
 
-    QComboBox *cboType = nullptr;       // "Paid Time Off" or "Paid Vacation", read at the next build
+    QComboBox *cboType = nullptr; // "Paid Time Off" or "Paid Vacation", read at the next build
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
@@ -21,5 +21,5 @@ protected:
 
 private:
     EmployeeList employees;   // cboEmployee and the SSN of each item
-    PaidTimeOff ReportSumary;       // the movements of the last build
+    PaidTimeOff ReportSumary; // the movements of the last build
 };

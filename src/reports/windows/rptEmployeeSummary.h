@@ -16,5 +16,5 @@ protected:
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployeeSummary ReportSumary;   // the sums of the last build
+    EmployeeSummary ReportSumary; // the sums of the last build
 };

@@ -16,5 +16,5 @@ protected:
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployeeWorkHours ReportSumary;   // the lines of the last build
+    EmployeeWorkHours ReportSumary; // the lines of the last build
 };

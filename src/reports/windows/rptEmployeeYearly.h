@@ -13,12 +13,11 @@ class rptEmployeeYearly : public ReportWindow
 public:
     explicit rptEmployeeYearly(QWidget *parent = nullptr);
 
-
 protected:
     void readReport(const SQLiteDatabase &db) override;
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployeeList employees;   // cboEmployee and the SSN of each item
-    EmployeeTotals ReportSumary;    // the year's totals of the last build
+    EmployeeList employees;      // cboEmployee and the SSN of each item
+    EmployeeTotals ReportSumary; // the year's totals of the last build
 };

@@ -21,8 +21,8 @@ rptEmployerCustomized::rptEmployerCustomized(QWidget *parent)
 void rptEmployerCustomized::readReport(const SQLiteDatabase &db)
 {
     // "All" is the first item, whatever a state is called.
-    const std::optional<QString> state =
-        cboState->currentIndex() > 0 ? std::optional<QString>(cboState->currentText()) : std::nullopt;
+    const std::optional<QString> state
+        = cboState->currentIndex() > 0 ? std::optional<QString>(cboState->currentText()) : std::nullopt;
     ReportSumary = EmployerTotals::ofPeriod(db, period(), state);
     dtDedu = ReportSetup::read(db);
 }

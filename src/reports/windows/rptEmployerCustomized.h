@@ -12,13 +12,13 @@ class rptEmployerCustomized : public ReportWindow
 public:
     explicit rptEmployerCustomized(QWidget *parent = nullptr);
 
-    QComboBox *cboState = nullptr;   // "All", then the employees' withholding states
+    QComboBox *cboState = nullptr; // "All", then the employees' withholding states
 
 protected:
     void readReport(const SQLiteDatabase &db) override;
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployerTotals ReportSumary;   // the totals of the last build
-    ReportSetup dtDedu;            // the deductions' captions and switches
+    EmployerTotals ReportSumary; // the totals of the last build
+    ReportSetup dtDedu;          // the deductions' captions and switches
 };

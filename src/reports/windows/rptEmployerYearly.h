@@ -16,5 +16,5 @@ protected:
     std::vector<PageScene> layoutReport(const SheetLayout &layout) const override;
 
 private:
-    EmployerTotals ReportSumary;   // the year's totals of the last build
+    EmployerTotals ReportSumary; // the year's totals of the last build
 };

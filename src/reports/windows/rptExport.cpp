@@ -58,7 +58,8 @@ rptExport::rptExport(QWidget *parent)
     try {
         db = CompanyConnections::current();
     } catch (const SQLiteError &) {
-        showAlert(exportTitle, QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
+        showAlert(exportTitle,
+                  QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
         return;
     }
     try {
@@ -75,8 +76,7 @@ void rptExport::chooseExportFile()
 {
     FilePanelOptions options;
     options.title = tr("Export payroll data");
-    options.proposedName =
-        PayrollExport::proposedFileName(CompanyConnections::fileName(), Clock::today());
+    options.proposedName = PayrollExport::proposedFileName(CompanyConnections::fileName(), Clock::today());
     options.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.fileTypes = {QStringLiteral("csv")};
     const QString path = FileChooser::current().chooseFileToSave(options);
@@ -89,17 +89,17 @@ void rptExport::chooseExportFile()
 bool rptExport::writeExportFile(const QString &path)
 {
     if (!db) {
-        showAlert(exportTitle, QStringLiteral("The company file %1 could not be opened. No file was written.")
-                                   .arg(CompanyConnections::path()));
+        showAlert(exportTitle,
+                  QStringLiteral("The company file %1 could not be opened. No file was written.")
+                      .arg(CompanyConnections::path()));
         return false;
     }
     // "All" is the first item, whatever SSN an employee has.
     const int item = cboEmployee->currentIndex();
-    const std::optional<QString> ssn =
-        item > 0 && item <= int(SSNList.size()) ? std::optional<QString>(SSNList[item - 1]) : std::nullopt;
+    const std::optional<QString> ssn
+        = item > 0 && item <= int(SSNList.size()) ? std::optional<QString>(SSNList[item - 1]) : std::nullopt;
     try {
-        const PayrollExport result =
-            PayrollExport::build(*db, {datePickerFrom->date(), datePickerTo->date()}, ssn);
+        const PayrollExport result = PayrollExport::build(*db, {datePickerFrom->date(), datePickerTo->date()}, ssn);
         if (result.paycheckCount == 0) {
             showAlert(exportTitle, QStringLiteral("There is no data for the period selected."));
             return false;
@@ -113,9 +113,10 @@ bool rptExport::writeExportFile(const QString &path)
         return true;
     } catch (const SQLiteError &error) {
         Console::print(error.describe());
-        showAlert(exportTitle, QStringLiteral("The paychecks could not be read from the company file: %1. No file "
-                                              "was written.")
-                                   .arg(error.message()));
+        showAlert(exportTitle,
+                  QStringLiteral("The paychecks could not be read from the company file: %1. No file "
+                                 "was written.")
+                      .arg(error.message()));
         return false;
     }
 }

@@ -24,7 +24,7 @@ public:
     // it; true when the file was written.
     bool writeExportFile(const QString &path);
 
-    QComboBox *cboEmployee = nullptr;    // "All", then the employees with saved paychecks
+    QComboBox *cboEmployee = nullptr; // "All", then the employees with saved paychecks
     QDateEdit *datePickerFrom = nullptr;
     QDateEdit *datePickerTo = nullptr;
 
@@ -34,6 +34,6 @@ protected:
 private:
     void HelpClicked();
 
-    std::shared_ptr<const SQLiteDatabase> db;   // the company current when the window opened
-    std::vector<QString> SSNList;               // the SSN of each item after "All"
+    std::shared_ptr<const SQLiteDatabase> db; // the company current when the window opened
+    std::vector<QString> SSNList;             // the SSN of each item after "All"
 };

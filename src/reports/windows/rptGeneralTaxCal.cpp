@@ -46,8 +46,8 @@ void rptGeneralTaxCal::readReport(const SQLiteDatabase &db)
 
 std::vector<PageScene> rptGeneralTaxCal::layoutReport(const SheetLayout &layout) const
 {
-    return taxCalculatorPage(heading(), {rptName->text(), rptRate->text(), rtpUplimit->text()}, ReportSumary,
-                             layout).takeSheets();
+    return taxCalculatorPage(heading(), {rptName->text(), rptRate->text(), rtpUplimit->text()}, ReportSumary, layout)
+        .takeSheets();
 }
 
 // The opener sets its rate, limit and title before the window appears: the

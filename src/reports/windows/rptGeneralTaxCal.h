@@ -1,8 +1,8 @@
 // rptGeneralTaxCal: the tax calculator window: a rate applied to each employee's taxable income of a period, up to a yearly wage limit.
 #pragma once
 
-#include "reports/windows/ReportWindow.h"
 #include "reports/TaxCalculator.h"
+#include "reports/windows/ReportWindow.h"
 
 class QLineEdit;
 
@@ -17,9 +17,9 @@ class rptGeneralTaxCal : public ReportWindow
 public:
     explicit rptGeneralTaxCal(QWidget *parent = nullptr);
 
-    QLineEdit *rptName = nullptr;     // the calculator's name, the page's title
-    QLineEdit *rptRate = nullptr;     // the rate in percent
-    QLineEdit *rtpUplimit = nullptr;  // the yearly wage limit; 0 or less: none
+    QLineEdit *rptName = nullptr;    // the calculator's name, the page's title
+    QLineEdit *rptRate = nullptr;    // the rate in percent
+    QLineEdit *rtpUplimit = nullptr; // the yearly wage limit; 0 or less: none
 
     double mRate = 0;
     double mupLimite = 0;
@@ -33,6 +33,6 @@ protected:
 private:
     QLineEdit *entryField(const QString &outlet, const QString &caption);
 
-    TaxCalculator ReportSumary;   // the lines of the last build
-    bool m_shown = false;         // the opener's values are in the fields
+    TaxCalculator ReportSumary; // the lines of the last build
+    bool m_shown = false;       // the opener's values are in the fields
 };

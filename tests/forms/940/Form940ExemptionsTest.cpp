@@ -23,8 +23,7 @@ void PrintTo(const KindCase &c, std::ostream *out)
 }
 
 class Form940ExemptionKind : public ::testing::TestWithParam<KindCase>
-{
-};
+{ };
 
 // What the deduction table tells of a line 4 payment: 4a for a cafeteria or
 // health plan, 4d for dependent care, nothing it cannot tell.

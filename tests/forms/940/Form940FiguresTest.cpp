@@ -17,8 +17,11 @@ namespace L = Form940Lines;
 Form940Paycheck paid(const char *employee, int month, double gross, bool payFuta = true, const char *state = "TX")
 {
     static int serial = 0;
-    return {QString::fromLatin1(employee), QString::number(++serial), QDate(2023, month, 15),
-            FormCents::Cents(gross * 100), payFuta,
+    return {QString::fromLatin1(employee),
+            QString::number(++serial),
+            QDate(2023, month, 15),
+            FormCents::Cents(gross * 100),
+            payFuta,
             QString::fromLatin1(state)};
 }
 
@@ -32,8 +35,8 @@ std::vector<Form940Paycheck> staff(const char *prefix, int count, int month, dou
 {
     std::vector<Form940Paycheck> paychecks;
     for (int i = 0; i < count; ++i)
-        paychecks.push_back(paid(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i).toLatin1().constData(),
-                                 month, gross));
+        paychecks.push_back(
+            paid(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i).toLatin1().constData(), month, gross));
     return paychecks;
 }
 
@@ -42,13 +45,13 @@ std::vector<Form940Paycheck> staff(const char *prefix, int count, int month, dou
 TEST(Form940FiguresTest, ExemptPayNeverUsesUpTheWageBase)
 {
     Form940Figures figures;
-    figures.calculateForm({paid("1", 2, 5000), paid("1", 5, 4000), paid("1", 8, 3000), paid("2", 1, 2000, false),
-                           paid("2", 4, 1000)},
-                          QStringLiteral("TX"));
+    figures.calculateForm(
+        {paid("1", 2, 5000), paid("1", 5, 4000), paid("1", 8, 3000), paid("2", 1, 2000, false), paid("2", 4, 1000)},
+        QStringLiteral("TX"));
     const std::pair<const char *, const char *> expected[] = {
-        {L::line3, "15000.00"}, {L::line4, "2000.00"}, {L::line5, "5000.00"}, {L::line6, "7000.00"},
-        {L::line7, "8000.00"},  {L::line8, "48.00"},   {L::line9, "0.00"},    {L::line10, "0.00"},
-        {L::line11, "0.00"},    {L::line12, "48.00"},  {L::line14, "48.00"},  {L::line15, ""},
+        {L::line3, "15000.00"}, {L::line4, "2000.00"}, {L::line5, "5000.00"},  {L::line6, "7000.00"},
+        {L::line7, "8000.00"},  {L::line8, "48.00"},   {L::line9, "0.00"},     {L::line10, "0.00"},
+        {L::line11, "0.00"},    {L::line12, "48.00"},  {L::line14, "48.00"},   {L::line15, ""},
         {L::line16a, ""},       {L::line17, ""},       {L::stateLetter1, "T"}, {L::stateLetter2, "X"},
     };
     for (const auto &[name, text] : expected)
@@ -103,9 +106,9 @@ TEST(Form940FiguresTest, TwentyEmployeesAtTheBaseWithTheStateCredit)
     figures.line9Box = true;
     figures.calculateForm(staff("e", 20, 1, 10000), QStringLiteral("TX"));
     const std::pair<const char *, const char *> expected[] = {
-        {L::line5, "60000.00"},  {L::line7, "140000.00"}, {L::line8, "840.00"},  {L::line9, "7560.00"},
-        {L::line10, "0.00"},     {L::line12, "8400.00"},  {L::line16a, "8400.00"}, {L::line16b, "0.00"},
-        {L::line16c, "0.00"},    {L::line16d, "0.00"},    {L::line17, "8400.00"},
+        {L::line5, "60000.00"}, {L::line7, "140000.00"}, {L::line8, "840.00"},    {L::line9, "7560.00"},
+        {L::line10, "0.00"},    {L::line12, "8400.00"},  {L::line16a, "8400.00"}, {L::line16b, "0.00"},
+        {L::line16c, "0.00"},   {L::line16d, "0.00"},    {L::line17, "8400.00"},
     };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(line(figures, name), QLatin1String(text)) << name;
@@ -131,11 +134,11 @@ TEST(Form940FiguresTest, DepositsGiveABalanceDueOrAnOverpayment)
 TEST(Form940FiguresTest, PartThreeBoxes)
 {
     Form940Figures figures;
-    figures.calculateForm({paid("1", 2, 8000)}, QStringLiteral("TX"));   // line 7: 7,000
+    figures.calculateForm({paid("1", 2, 8000)}, QStringLiteral("TX")); // line 7: 7,000
     figures.line10Box = true;
     figures.applyPart3Boxes();
     EXPECT_EQ(line(figures, L::line9), "0.00");
-    EXPECT_EQ(line(figures, L::line10), "378.00");   // the proposal: 7,000 × 5.4%
+    EXPECT_EQ(line(figures, L::line10), "378.00"); // the proposal: 7,000 × 5.4%
     EXPECT_EQ(line(figures, L::line12), "420.00");
 
     // Correcting line 4 replaces line 10; ticking again proposes it again.
@@ -180,7 +183,7 @@ TEST(Form940FiguresTest, CreditReductionStateProposesLineElevenInTheFourthQuarte
     EXPECT_EQ(line(figures, L::line8), "450.00");
     EXPECT_EQ(line(figures, L::line12), "900.00");
     EXPECT_EQ(line(figures, L::line16a), "420.00");
-    EXPECT_EQ(line(figures, L::line16d), "480.00");   // 5,000 × 0.6% + 450
+    EXPECT_EQ(line(figures, L::line16d), "480.00"); // 5,000 × 0.6% + 450
     EXPECT_EQ(line(figures, L::line17), "900.00");
 }
 
@@ -194,14 +197,16 @@ TEST(Form940FiguresTest, YearPaychecksCountEveryHourAndTheFutaFlag)
         const char *flag;
         double gross;
     } stored[] = {
-        {"2023-03-15 14:30:00", "True", 1000}, {"2023-06-30 23:59:59", "1", 2000}, {"2023-07-01 08:00:00", "yes", 3000},
-        {"2023-12-31 15:00:00", "-1", 4000},   {"2023-04-01 09:00:00", "False", 500}, {"2023-04-02 09:00:00", "", 600},
+        {"2023-03-15 14:30:00", "True", 1000}, {"2023-06-30 23:59:59", "1", 2000},
+        {"2023-07-01 08:00:00", "yes", 3000},  {"2023-12-31 15:00:00", "-1", 4000},
+        {"2023-04-01 09:00:00", "False", 500}, {"2023-04-02 09:00:00", "", 600},
         {"2022-12-31 23:00:00", "1", 9999},    {"2024-01-01 00:00:00", "1", 9999},
     };
     for (const auto &s : stored)
-        company.db().execute(QStringLiteral("INSERT INTO T105 (EID, SSN, DateEndPeriod, DateSubmitted, S118, F115, "
-                                            "WHState) VALUES (7, '111-11-1111', ?, ?, ?, ?, 'TX')"),
-                             {QString::fromLatin1(s.date), QString::fromLatin1(s.date), s.gross, QString::fromLatin1(s.flag)});
+        company.db().execute(
+            QStringLiteral("INSERT INTO T105 (EID, SSN, DateEndPeriod, DateSubmitted, S118, F115, "
+                           "WHState) VALUES (7, '111-11-1111', ?, ?, ?, ?, 'TX')"),
+            {QString::fromLatin1(s.date), QString::fromLatin1(s.date), s.gross, QString::fromLatin1(s.flag)});
     const std::vector<Form940Paycheck> paychecks = Form940Figures::yearPaychecks(company.db(), 2023);
     ASSERT_EQ(paychecks.size(), 6u);
     FormCents::Cents futa = 0;
@@ -252,7 +257,7 @@ protected:
 // A deduction of the company (T102) and the paycheck that takes it.
 struct ExemptionCase {
     const char *name;
-    int deduction;          // T102 ID, and the paycheck's deduction column
+    int deduction; // T102 ID, and the paycheck's deduction column
     const char *description;
     int ficaTaxable;
     int enabled;
@@ -270,8 +275,7 @@ void PrintTo(const ExemptionCase &c, std::ostream *out)
 }
 
 class Form940Exemption : public Form940YearTest, public ::testing::WithParamInterface<ExemptionCase>
-{
-};
+{ };
 
 // Free of social security and Medicare is free of FUTA: line 4 holds the
 // deduction, and the 7,000 base applies to what is left.
@@ -283,7 +287,8 @@ TEST_P(Form940Exemption, LineFourHoldsWhatSocialSecurityAndMedicareLeaveOut)
                          {QString::fromLatin1(c.description), c.ficaTaxable, c.enabled, c.w2Box10,
                           QString::fromLatin1(c.w2Code), c.deduction});
     pay(1, "2023-05-12 15:00:00", c.gross);
-    const QString column = CompanyColumns::name(PaycheckRow::columnNames[size_t(PaycheckRow::DeductionAmounts[size_t(c.deduction - 1)])]);
+    const QString column = CompanyColumns::name(
+        PaycheckRow::columnNames[size_t(PaycheckRow::DeductionAmounts[size_t(c.deduction - 1)])]);
     company.db().execute(QStringLiteral("UPDATE T105 SET %1 = ?").arg(column), {c.amount});
 
     const Form940Figures f = figures();
@@ -298,26 +303,25 @@ TEST_P(Form940Exemption, LineFourHoldsWhatSocialSecurityAndMedicareLeaveOut)
 
 INSTANTIATE_TEST_SUITE_P(
     Deductions, Form940Exemption,
-    ::testing::Values(
-        ExemptionCase{"SectionOneTwentyFiveHealthPlan", 1, "Health Insurance", 0, 1, 0, "", 6800, 425, "425.00",
-                      "0.00", "6375.00", "38.25", true, false},
-        ExemptionCase{"CafeteriaPlanAboveTheBase", 3, "Section 125 plan", 0, 1, 0, "", 8000, 1500, "1500.00", "0.00",
-                      "6500.00", "39.00", true, false},
-        ExemptionCase{"HsaByItsCode", 4, "Savings", 0, 1, 0, "W", 6800, 425, "425.00", "0.00", "6375.00", "38.25",
-                      true, false},
-        ExemptionCase{"DependentCareByBoxTen", 5, "Dependent Care", 0, 1, 1, "", 9000, 2500, "2500.00", "0.00",
-                      "6500.00", "39.00", false, true},
-        ExemptionCase{"AnExemptionTheTableCannotName", 6, "Other 1", 0, 1, 0, "", 6800, 425, "425.00", "0.00",
-                      "6375.00", "38.25", false, false},
-        ExemptionCase{"FourOhOneKStaysInTheFutaWages", 2, "401K", 1, 1, 0, "D", 9000, 900, "0.00", "2000.00",
-                      "7000.00", "42.00", false, false},
-        ExemptionCase{"ADisabledDeductionCountsNothing", 1, "Health Insurance", 0, 0, 0, "", 6800, 425, "0.00",
-                      "0.00", "6800.00", "40.80", false, false}),
+    ::testing::Values(ExemptionCase{"SectionOneTwentyFiveHealthPlan", 1, "Health Insurance", 0, 1, 0, "", 6800, 425,
+                                    "425.00", "0.00", "6375.00", "38.25", true, false},
+                      ExemptionCase{"CafeteriaPlanAboveTheBase", 3, "Section 125 plan", 0, 1, 0, "", 8000, 1500,
+                                    "1500.00", "0.00", "6500.00", "39.00", true, false},
+                      ExemptionCase{"HsaByItsCode", 4, "Savings", 0, 1, 0, "W", 6800, 425, "425.00", "0.00", "6375.00",
+                                    "38.25", true, false},
+                      ExemptionCase{"DependentCareByBoxTen", 5, "Dependent Care", 0, 1, 1, "", 9000, 2500, "2500.00",
+                                    "0.00", "6500.00", "39.00", false, true},
+                      ExemptionCase{"AnExemptionTheTableCannotName", 6, "Other 1", 0, 1, 0, "", 6800, 425, "425.00",
+                                    "0.00", "6375.00", "38.25", false, false},
+                      ExemptionCase{"FourOhOneKStaysInTheFutaWages", 2, "401K", 1, 1, 0, "D", 9000, 900, "0.00",
+                                    "2000.00", "7000.00", "42.00", false, false},
+                      ExemptionCase{"ADisabledDeductionCountsNothing", 1, "Health Insurance", 0, 0, 0, "", 6800, 425,
+                                    "0.00", "0.00", "6800.00", "40.80", false, false}),
     RowName());
 
 struct StatesCase {
     const char *name;
-    std::vector<const char *> states;  // one paycheck paid in each
+    std::vector<const char *> states; // one paycheck paid in each
     const char *letter1, *letter2;
     bool box1b;
 };
@@ -328,8 +332,7 @@ void PrintTo(const StatesCase &c, std::ostream *out)
 }
 
 class Form940States : public ::testing::TestWithParam<StatesCase>
-{
-};
+{ };
 
 // Line 1a takes the one state of the year's paychecks; several tick 1b instead.
 TEST_P(Form940States, LineOneATakesTheOneStateOfThePaychecks)
@@ -345,12 +348,11 @@ TEST_P(Form940States, LineOneATakesTheOneStateOfThePaychecks)
     EXPECT_EQ(figures.line1bBox, c.box1b);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Employers, Form940States,
-    ::testing::Values(StatesCase{"OneStateOtherThanTheCompanys", {"NY", "NY"}, "N", "Y", false},
-                      StatesCase{"CaliforniaNewYorkAndTexas", {"CA", "NY", "TX"}, "", "", true},
-                      StatesCase{"NoStateOnThePaychecksTakesTheCompanys", {""}, "C", "A", false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Employers, Form940States,
+                         ::testing::Values(StatesCase{"OneStateOtherThanTheCompanys", {"NY", "NY"}, "N", "Y", false},
+                                           StatesCase{"CaliforniaNewYorkAndTexas", {"CA", "NY", "TX"}, "", "", true},
+                                           StatesCase{"NoStateOnThePaychecksTakesTheCompanys", {""}, "C", "A", false}),
+                         RowName());
 
 struct Line9Case {
     const char *name;
@@ -364,8 +366,7 @@ void PrintTo(const Line9Case &c, std::ostream *out)
 }
 
 class Form940LineNine : public ::testing::TestWithParam<Line9Case>
-{
-};
+{ };
 
 // With every FUTA wage excluded from state unemployment tax there is no state
 // credit to reduce: line 12 is 6.0% of line 7, whether the box is ticked
@@ -393,11 +394,10 @@ TEST_P(Form940LineNine, LeavesNoCreditReduction)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, Form940LineNine,
-    ::testing::Values(Line9Case{"LineNineTicked", true, "3780.00", "0.00", "4200.00", "4200.00"},
-                      Line9Case{"LineNineClear", false, "0.00", "420.00", "840.00", "840.00"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Boxes, Form940LineNine,
+                         ::testing::Values(Line9Case{"LineNineTicked", true, "3780.00", "0.00", "4200.00", "4200.00"},
+                                           Line9Case{"LineNineClear", false, "0.00", "420.00", "840.00", "840.00"}),
+                         RowName());
 
 // The IRS counts wages when paid: a paycheck for a period that ended in 2022
 // and paid in 2023 is on the 2023 return, one for December paid in January is

@@ -1,10 +1,10 @@
 #include "CompanyFile.h"
 
-#include "forms/940/windows/Form940.h"
 #include "forms/940/Form940Lines.h"
+#include "forms/940/windows/Form940.h"
 #include "forms/940/windows/Form940Scenes.h"
-#include "shell/Forms.h"
 #include "platform/UserDefaults.h"
+#include "shell/Forms.h"
 #include "support/DrivenWindows.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
@@ -61,7 +61,7 @@ TEST_F(Form940Test, OpensOnTheYearsPaychecksWhateverTheHour)
     EXPECT_EQ(shownText(*window, L::line3), "9000.00");
     EXPECT_EQ(shownText(*window, L::line5), "2000.00");
     EXPECT_EQ(shownText(*window, L::line8), "42.00");
-    EXPECT_EQ(shownText(*window, L::line11), "42.00");   // California's 0.6% credit reduction of 7,000
+    EXPECT_EQ(shownText(*window, L::line11), "42.00"); // California's 0.6% credit reduction of 7,000
     EXPECT_EQ(shownText(*window, L::stateLetter1), "C");
     EXPECT_TRUE(window->findChild<QCheckBox *>(QStringLiteral("checkBox_part1_2"))->isChecked());
     EXPECT_TRUE(alerts.alerts().empty());
@@ -87,12 +87,12 @@ TEST_F(Form940Test, AMultiStateEmployerWithACafeteriaPlanTicksOneBAndFourA)
     EXPECT_EQ(shownText(*window, L::line4), "1275.00");
     EXPECT_EQ(shownText(*window, L::line7), "19125.00");
     EXPECT_EQ(shownText(*window, L::line8), "114.75");
-    EXPECT_EQ(shownText(*window, L::line11), "76.50");   // 0.6% of California's and New York's 12,750
+    EXPECT_EQ(shownText(*window, L::line11), "76.50"); // 0.6% of California's and New York's 12,750
 
     // Line 9 ticked: no state credit to reduce.
     clickOutlet<QCheckBox>(*window, QStringLiteral("checkBox_Part3_AllTaxableFUTAExcludedFromStateUnemploymentTax"));
     EXPECT_EQ(shownText(*window, L::line11), "0.00");
-    EXPECT_EQ(shownText(*window, L::line12), "1147.50");  // 6.0% of line 7
+    EXPECT_EQ(shownText(*window, L::line12), "1147.50"); // 6.0% of line 7
 }
 
 TEST_F(Form940Test, RaisingLineSixteenAWarnsAndPrintsNothing)
@@ -152,14 +152,14 @@ TEST_F(Form940Test, PrintsTheFourPagesWithTheirValues)
     for (const char *digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
         EXPECT_TRUE(page1.contains(QLatin1String(digit)));
     EXPECT_TRUE(page1.contains("Acme Tools"));
-    EXPECT_TRUE(page1.contains("90000"));        // line 3
-    EXPECT_TRUE(page1.contains("420"));          // line 8 and line 11: 70,000 × 0.6%
-    EXPECT_TRUE(page1.contains("12"));           // line 13 as typed, "12.5": 12 and 50
+    EXPECT_TRUE(page1.contains("90000")); // line 3
+    EXPECT_TRUE(page1.contains("420"));   // line 8 and line 11: 70,000 × 0.6%
+    EXPECT_TRUE(page1.contains("12"));    // line 13 as typed, "12.5": 12 and 50
     EXPECT_TRUE(page1.contains("50"));
     EXPECT_TRUE(page1.contains("X"));
     const QString page2 = pdfPageText(pdf.path(), 2);
     EXPECT_TRUE(page2.contains("3456789"));
-    EXPECT_TRUE(page2.contains("840"));          // line 17 = line 12
+    EXPECT_TRUE(page2.contains("840")); // line 17 = line 12
     const QString page3 = pdfPageText(pdf.path(), 3);
     EXPECT_TRUE(page3.contains("3456789"));
     EXPECT_TRUE(page3.contains("1 Main St Suite 2"));
@@ -199,7 +199,7 @@ TEST_F(Form940Test, FromTheFormsPageALineIsChangedAndTheReturnPrinted)
     clickOutlet<QPushButton>(page, QStringLiteral("f940forms"));
     EXPECT_EQ(windows.identifiers(), QStringList{"Id_Windows_Form940"});
     EXPECT_EQ(yearShown, "2023");
-    EXPECT_EQ(balanceDue, "62.00");   // 36.00 of FUTA tax and 36.00 of credit reduction, less 10.00
+    EXPECT_EQ(balanceDue, "62.00"); // 36.00 of FUTA tax and 36.00 of credit reduction, less 10.00
     EXPECT_EQ(pdfPageCount(pdf.path()), 4);
     EXPECT_TRUE(pdfPageText(pdf.path(), 1).contains("62"));
 }

@@ -79,7 +79,8 @@ struct TotalsCase {
     FormCents::Cents fractions, sick, tips;
 };
 
-class AdjustmentTotalsRule : public Form941AdjustmentRowsTest, public ::testing::WithParamInterface<TotalsCase> {};
+class AdjustmentTotalsRule : public Form941AdjustmentRowsTest, public ::testing::WithParamInterface<TotalsCase>
+{ };
 
 TEST_P(AdjustmentTotalsRule, EachCodeCountsOnItsLineWhenStoredAndDatedInTheQuarter)
 {

@@ -50,8 +50,8 @@ TEST_F(Form941AdjustmentsTest, ListsTheQuartersRowsWithTheTotalsOfEachLine)
     store("4/3/2023", "7a", "4", "0.02");
     store("5/10/2023", "7b_SickPay", "5", "15.25");
     store("6/1/2023", "7c_Tips", "6", "12.50");
-    store("7/2/2023", "7b", "6", "99.00");   // listed, dated outside: no total
-    store("8/2/2023", "7b", "8", "99.00");   // another quarter: not listed
+    store("7/2/2023", "7b", "6", "99.00"); // listed, dated outside: no total
+    store("8/2/2023", "7b", "8", "99.00"); // another quarter: not listed
     windows.drive("Id_Windows_941Adjustments", [](QDialog &window) {
         ASSERT_EQ(list(window)->rowCount(), 4);
         EXPECT_EQ(list(window)->item(1, 0)->text(), "entered");

@@ -31,7 +31,8 @@ protected:
     void addAdjustment(const QString &date, const QString &code, const QString &description, const QString &month,
                        const QString &amount) const
     {
-        run(QStringLiteral("INSERT INTO T118 (F4001, F4002, F4003, F4004, F4005, F4006) VALUES (?, ?, ?, '2023', ?, ?)"),
+        run(QStringLiteral(
+                "INSERT INTO T118 (F4001, F4002, F4003, F4004, F4005, F4006) VALUES (?, ?, ?, '2023', ?, ?)"),
             {date, code, description, month, amount});
     }
 };
@@ -44,12 +45,12 @@ TEST_F(Form941CalculationTest, ThreeBiweeklyEmployeesGiveTheLinesWorkedOutByHand
     // 21 paychecks: wages 7 × (2000 + 1500 + 1234.57) = 33141.99.
     EXPECT_EQ(f.employees, 3);
     EXPECT_EQ(text(f.wages), "33141.99");
-    EXPECT_EQ(text(f.incomeTax), "2791.32");        // 7 × (180 + 120 + 98.76)
+    EXPECT_EQ(text(f.incomeTax), "2791.32"); // 7 × (180 + 120 + 98.76)
     EXPECT_FALSE(f.noSocialSecurityOrMedicare);
     EXPECT_EQ(text(f.socialSecurityWages), "33141.99");
     EXPECT_EQ(text(f.socialSecurityTax), "4109.61"); // 33141.99 × 0.124 = 4109.60676
     EXPECT_EQ(text(f.medicareWages), "33141.99");
-    EXPECT_EQ(text(f.medicareTax), "961.12");        // × 0.029 = 961.11771
+    EXPECT_EQ(text(f.medicareTax), "961.12"); // × 0.029 = 961.11771
     EXPECT_EQ(text(f.line5e), "5070.73");
     EXPECT_EQ(text(f.line6), "7862.05");
     // Withheld 2054.78 + 480.55; the employees' share of the form 2054.80 + 480.56.
@@ -189,7 +190,7 @@ TEST_F(Form941CalculationTest, CreditsComeOffTheFirstDaysAndNoMonthGoesBelowZero
     run("UPDATE T117 SET i11a = 3000");
     const Form941Figures f = calculate(q2);
     EXPECT_EQ(text(f.line12), "4862.02");
-    EXPECT_EQ(text(f.months[0]), "0.00");   // 2246.28 used up
+    EXPECT_EQ(text(f.months[0]), "0.00");    // 2246.28 used up
     EXPECT_EQ(text(f.months[1]), "1492.56"); // 2246.28 - 753.72
     EXPECT_EQ(text(f.months[2]), "3369.46");
     EXPECT_EQ(f.monthsTotal, f.line12);
@@ -228,8 +229,7 @@ void PrintTo(const QuarterCase &c, std::ostream *out)
 }
 
 class Form941DepositSchedule : public Form941CalculationTest, public ::testing::WithParamInterface<QuarterCase>
-{
-};
+{ };
 
 // Pub. 15, section 11: a day of 100,000 (May 19) makes the employer a
 // semiweekly depositor from the next day for the rest of the calendar year.
@@ -253,18 +253,16 @@ TEST_P(Form941DepositSchedule, AHundredThousandDayMakesTheRestOfTheYearSemiweekl
     EXPECT_GT(day.dValue, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quarters, Form941DepositSchedule,
-    ::testing::Values(
-        QuarterCase{"FirstQuarterBeforeItIsMonthly", 1, DepositSchedule::Monthly, std::nullopt, std::nullopt,
-                    QDate(2023, 2, 10)},
-        QuarterCase{"SecondQuarterHoldsTheDay", 2, DepositSchedule::Semiweekly, QDate(2023, 5, 19), std::nullopt,
-                    QDate(2023, 5, 19)},
-        QuarterCase{"ThirdQuarterStaysSemiweekly", 3, DepositSchedule::Semiweekly, std::nullopt, QDate(2023, 5, 19),
-                    QDate(2023, 8, 11)},
-        QuarterCase{"FourthQuarterStaysSemiweekly", 4, DepositSchedule::Semiweekly, std::nullopt, QDate(2023, 5, 19),
-                    QDate(2023, 11, 10)}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Quarters, Form941DepositSchedule,
+                         ::testing::Values(QuarterCase{"FirstQuarterBeforeItIsMonthly", 1, DepositSchedule::Monthly,
+                                                       std::nullopt, std::nullopt, QDate(2023, 2, 10)},
+                                           QuarterCase{"SecondQuarterHoldsTheDay", 2, DepositSchedule::Semiweekly,
+                                                       QDate(2023, 5, 19), std::nullopt, QDate(2023, 5, 19)},
+                                           QuarterCase{"ThirdQuarterStaysSemiweekly", 3, DepositSchedule::Semiweekly,
+                                                       std::nullopt, QDate(2023, 5, 19), QDate(2023, 8, 11)},
+                                           QuarterCase{"FourthQuarterStaysSemiweekly", 4, DepositSchedule::Semiweekly,
+                                                       std::nullopt, QDate(2023, 5, 19), QDate(2023, 11, 10)}),
+                         RowName());
 
 struct BasisCase {
     const char *name;
@@ -277,8 +275,7 @@ void PrintTo(const BasisCase &c, std::ostream *out)
 }
 
 class Form941PayDate : public Form941CalculationTest, public ::testing::WithParamInterface<BasisCase>
-{
-};
+{ };
 
 // The IRS counts wages in the quarter they are paid, and Schedule B takes the
 // day they were paid: a paycheck for a period ending March 31 paid on April 7
@@ -316,7 +313,7 @@ TEST_F(Form941CalculationTest, ABonusPaycheckIsSummedToTheCent)
     const Form941Figures f = calculate(q2);
     EXPECT_EQ(text(f.wages), "321666.66");
     EXPECT_EQ(text(f.medicareWages), "321666.66");
-    EXPECT_EQ(text(f.medicareTax), "9328.33");         // 321,666.66 x 0.029 = 9,328.333
+    EXPECT_EQ(text(f.medicareTax), "9328.33"); // 321,666.66 x 0.029 = 9,328.333
     EXPECT_EQ(text(f.additionalMedicareWages), "121666.66");
 }
 
@@ -381,7 +378,8 @@ TEST_F(Form941CalculationTest, TheEmployeesPaidForADayAreThoseThatComparingDaysC
                     const auto at = [&](int shift) {
                         return DatePattern::format(QDateTime(day.addDays(shift), time), QLatin1String(pattern));
                     };
-                    run(QStringLiteral("INSERT INTO T105 (SSN, DateStartPeriod, DateEndPeriod, S118) VALUES (?, ?, ?, 100)"),
+                    run(QStringLiteral(
+                            "INSERT INTO T105 (SSN, DateStartPeriod, DateEndPeriod, S118) VALUES (?, ?, ?, 100)"),
                         {QString::number(++employee), at(startShift), at(endShift)});
                 }
             }
@@ -389,12 +387,13 @@ TEST_F(Form941CalculationTest, TheEmployeesPaidForADayAreThoseThatComparingDaysC
     }
     for (int shift = -2; shift <= 2; ++shift) {
         const QString dayText = day.addDays(shift).toString(Qt::ISODate);
-        const int before = int(query(QStringLiteral("SELECT count(DISTINCT SSN) FROM T105 WHERE strftime('%Y-%m-%d', "
-                                                    "DateStartPeriod) <= ? AND strftime('%Y-%m-%d', DateEndPeriod) >= ? "
-                                                    "AND S118 > 0"),
-                                     {dayText, dayText})
-                                   .cell(0, 0)
-                                   .toInteger());
+        const int before
+            = int(query(QStringLiteral("SELECT count(DISTINCT SSN) FROM T105 WHERE strftime('%Y-%m-%d', "
+                                       "DateStartPeriod) <= ? AND strftime('%Y-%m-%d', DateEndPeriod) >= ? "
+                                       "AND S118 > 0"),
+                        {dayText, dayText})
+                      .cell(0, 0)
+                      .toInteger());
         EXPECT_EQ(Form941Paychecks::employeesPaidFor(*db, day.addDays(shift)), before) << dayText.toStdString();
     }
     EXPECT_EQ(Form941Paychecks::employeesPaidFor(*db, day), 2 * 4 * 4);

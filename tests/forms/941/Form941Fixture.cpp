@@ -28,9 +28,8 @@ QString orDefault(const QString &value, const QString &fallback)
 
 const std::array<QDate, 7> &secondQuarterPayDates()
 {
-    static const std::array<QDate, 7> days{QDate(2023, 4, 7),  QDate(2023, 4, 21), QDate(2023, 5, 5),
-                                           QDate(2023, 5, 19), QDate(2023, 6, 2),  QDate(2023, 6, 16),
-                                           QDate(2023, 6, 30)};
+    static const std::array<QDate, 7> days{QDate(2023, 4, 7), QDate(2023, 4, 21), QDate(2023, 5, 5), QDate(2023, 5, 19),
+                                           QDate(2023, 6, 2), QDate(2023, 6, 16), QDate(2023, 6, 30)};
     return days;
 }
 

@@ -20,10 +20,10 @@ struct PaycheckFigures {
     QDate periodStart;
     QDate periodEnd;
     QDate payDate;
-    QString gross;              // S118, and the federal, social security and Medicare wages unless given
-    QString incomeTax;          // S111
-    QString socialSecurity;     // S109 (the employer's share is the same unless given)
-    QString medicare;           // S110
+    QString gross;          // S118, and the federal, social security and Medicare wages unless given
+    QString incomeTax;      // S111
+    QString socialSecurity; // S109 (the employer's share is the same unless given)
+    QString medicare;       // S110
     QString employerSocialSecurity;
     QString employerMedicare;
     QString socialSecurityWages; // S121

@@ -1,7 +1,7 @@
 #include "Form941Fixture.h"
 
-#include "forms/941/windows/Form941LineEditor.h"
 #include "forms/941/Form941SavedLines.h"
+#include "forms/941/windows/Form941LineEditor.h"
 #include "forms/941/windows/Form941Scenes.h"
 #include "support/DrivenWindows.h"
 #include "support/TestEnvironment.h"
@@ -23,8 +23,7 @@ protected:
         Form941SavedLines(*db).ensureRow(q2, "TX");
     }
 
-    template <typename Editor>
-    void open(const char *scene, const QString &quarter = "2")
+    template <typename Editor> void open(const char *scene, const QString &quarter = "2")
     {
         runModalWindowAs<Editor>("Main", QLatin1String(scene), [&quarter](Editor &editor) {
             editor.strYear = "2023";

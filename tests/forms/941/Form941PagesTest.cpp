@@ -43,8 +43,8 @@ protected:
         Form941Return form = Form941Return::from(Form941Calculation::compute(*db, q2), *Form941Company::load(*db));
         form.designee = {"Pat Lee", "01234", "512-555-0100", true};
         form.signer = {"Dana Brindle", "Owner", "512-555-0199"};
-        form.preparer = {"Sam Ledger", "Ledger & Co", "9 Elm St", "Austin", "TX", "P01234567", "98-7654321",
-                         "512-555-0123", "78702"};
+        form.preparer = {"Sam Ledger", "Ledger & Co", "9 Elm St",     "Austin", "TX",
+                         "P01234567",  "98-7654321",  "512-555-0123", "78702"};
         return form;
     }
 
@@ -100,27 +100,27 @@ TEST_F(Form941PagesTest, ThePrintedReturnPutsEachAmountInItsBox)
     EXPECT_EQ(pdfPageSize(path), QSizeF(612, 792));
     const std::vector<PdfWord> all = words();
     const Placed placed[] = {
-        {1, "33141", "99", 436.86, 543.42, 460.33},   // line 2
-        {1, "33141", "99", 192.78, 272.70, 384.01},   // line 5a, column 1
-        {1, "4109", "61", 331.74, 410.94, 384.01},    // line 5a, column 2
-        {1, "5070", "73", 436.86, 541.98, 261.61},    // line 5e
-        {1, "7862", "05", 436.86, 541.98, 214.81},    // line 6
-        {1, "-0", "03", 436.86, 541.98, 191.77},      // line 7
-        {1, "7862", "02", 446.94, 542.70, 119.77},    // line 10
-        {2, "7862", "02", 446.94, 542.70, 557.53},    // line 12
-        {2, "5000", "00", 446.94, 542.70, 363.85},    // line 13g
-        {2, "2862", "02", 446.94, 542.70, 294.73},    // line 14
-        {2, "2246", "28", 226.62, 325.26, 133.45},    // month 1
-        {2, "2246", "28", 226.62, 325.26, 111.13},    // month 2
-        {2, "3369", "46", 226.62, 325.26, 90.25},     // month 3
-        {2, "7862", "02", 226.62, 325.26, 67.93},     // the quarter
+        {1, "33141", "99", 436.86, 543.42, 460.33}, // line 2
+        {1, "33141", "99", 192.78, 272.70, 384.01}, // line 5a, column 1
+        {1, "4109", "61", 331.74, 410.94, 384.01},  // line 5a, column 2
+        {1, "5070", "73", 436.86, 541.98, 261.61},  // line 5e
+        {1, "7862", "05", 436.86, 541.98, 214.81},  // line 6
+        {1, "-0", "03", 436.86, 541.98, 191.77},    // line 7
+        {1, "7862", "02", 446.94, 542.70, 119.77},  // line 10
+        {2, "7862", "02", 446.94, 542.70, 557.53},  // line 12
+        {2, "5000", "00", 446.94, 542.70, 363.85},  // line 13g
+        {2, "2862", "02", 446.94, 542.70, 294.73},  // line 14
+        {2, "2246", "28", 226.62, 325.26, 133.45},  // month 1
+        {2, "2246", "28", 226.62, 325.26, 111.13},  // month 2
+        {2, "3369", "46", 226.62, 325.26, 90.25},   // month 3
+        {2, "7862", "02", 226.62, 325.26, 67.93},   // the quarter
     };
     for (const Placed &p : placed) {
         EXPECT_TRUE(inside(all, p.page, QLatin1String(p.dollars), dollarsFrame(p.dollarsX, p.centsX, p.y)))
             << p.dollars << " at " << p.y;
         EXPECT_TRUE(inside(all, p.page, QLatin1String(p.cents), centsFrame(p.centsX, p.y))) << p.cents << " at " << p.y;
     }
-    EXPECT_TRUE(inside(all, 1, "3", sheetRect(436.86, 484.81, 124.56, 12.24)));  // line 1
+    EXPECT_TRUE(inside(all, 1, "3", sheetRect(436.86, 484.81, 124.56, 12.24))); // line 1
     // Every font of the values is Liberation Sans, embedded.
     const QStringList fonts = pdfFonts(path).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
@@ -137,10 +137,10 @@ TEST_F(Form941PagesTest, ScheduleBHoldsTheDaysAndMonthsAndAddsUpToLineTwelve)
     form.depositSchedule = DepositSchedule::Semiweekly;
     print(form, Form941Document::ScheduleB, "form941-schedule-b.pdf");
     const std::vector<PdfWord> all = words();
-    EXPECT_TRUE(inside(all, 1, "1123", dollarsFrame(241.74, 309.42, 412.81)));  // April 21: column 3, row 5
-    EXPECT_TRUE(inside(all, 1, "18", centsFrame(414.54, 83.77)));               // June 30: column 4, row 6
-    EXPECT_TRUE(inside(all, 1, "3369", dollarsFrame(445.50, 540.54, 145.69)));  // month 3
-    EXPECT_TRUE(inside(all, 1, "7862", dollarsFrame(445.50, 540.54, 12.49)));   // the quarter: line 12
+    EXPECT_TRUE(inside(all, 1, "1123", dollarsFrame(241.74, 309.42, 412.81))); // April 21: column 3, row 5
+    EXPECT_TRUE(inside(all, 1, "18", centsFrame(414.54, 83.77)));              // June 30: column 4, row 6
+    EXPECT_TRUE(inside(all, 1, "3369", dollarsFrame(445.50, 540.54, 145.69))); // month 3
+    EXPECT_TRUE(inside(all, 1, "7862", dollarsFrame(445.50, 540.54, 12.49)));  // the quarter: line 12
     EXPECT_TRUE(inside(all, 1, "02", centsFrame(540.54, 12.49)));
     int amounts = 0;
     for (const PdfWord &word : all)
@@ -160,7 +160,8 @@ TEST_F(Form941PagesTest, TheVoucherHoldsTheEinTheBalanceTheAddressAndTheDot)
     EXPECT_TRUE(pdfText(path).contains("Brindle Bakery"));
     EXPECT_TRUE(pdfText(path).contains("12 Mill Lane Suite 4"));
     EXPECT_TRUE(pdfText(path).contains("Austin TX 78701"));
-    const std::vector<PageScene> sheets = Form941Pages::make(form, Form941Document::PaymentVoucher, PrintInfo::letter());
+    const std::vector<PageScene> sheets
+        = Form941Pages::make(form, Form941Document::PaymentVoucher, PrintInfo::letter());
     const auto *dot = sheets.front().find<PageImage>("Quarter dot");
     ASSERT_NE(dot, nullptr);
     EXPECT_FALSE(dot->image.isNull());
@@ -171,8 +172,8 @@ TEST_F(Form941PagesTest, TheScenesMatchTheirGoldenDumps)
 {
     const Form941Return form = secondQuarter();
     const std::pair<Form941Document, const char *> documents[] = {{Form941Document::Return, "return"},
-                                                                   {Form941Document::ScheduleB, "schedule-b"},
-                                                                   {Form941Document::PaymentVoucher, "voucher"}};
+                                                                  {Form941Document::ScheduleB, "schedule-b"},
+                                                                  {Form941Document::PaymentVoucher, "voucher"}};
     for (const auto &[document, name] : documents) {
         QString dump;
         for (const PageScene &sheet : Form941Pages::make(form, document, PrintInfo::letter()))
@@ -246,19 +247,46 @@ TEST_F(Form941PagesTest, EveryValueStandsClearOfTheArt)
 {
     Form941Return form = secondQuarter();
     form.employees = QStringLiteral("12345");
-    for (QString Form941Return::*line :
-         {&Form941Return::wages, &Form941Return::incomeTax, &Form941Return::socialSecurityWages,
-          &Form941Return::socialSecurityTax, &Form941Return::sickLeaveWages, &Form941Return::sickLeaveTax,
-          &Form941Return::familyLeaveWages, &Form941Return::familyLeaveTax, &Form941Return::tips,
-          &Form941Return::tipsTax, &Form941Return::medicareWages, &Form941Return::medicareTax,
-          &Form941Return::additionalMedicareWages, &Form941Return::additionalMedicareTax, &Form941Return::line5e,
-          &Form941Return::line5f, &Form941Return::line6, &Form941Return::line8, &Form941Return::line9,
-          &Form941Return::line10, &Form941Return::line11a, &Form941Return::line11b, &Form941Return::line11d,
-          &Form941Return::line11g, &Form941Return::line12, &Form941Return::line13a, &Form941Return::line13c,
-          &Form941Return::line13e, &Form941Return::line13g, &Form941Return::line14, &Form941Return::line15,
-          &Form941Return::monthsTotal, &Form941Return::line19, &Form941Return::line20, &Form941Return::line23,
-          &Form941Return::line24, &Form941Return::line25, &Form941Return::line26, &Form941Return::line27,
-          &Form941Return::line28})
+    for (QString Form941Return::*line : {&Form941Return::wages,
+                                         &Form941Return::incomeTax,
+                                         &Form941Return::socialSecurityWages,
+                                         &Form941Return::socialSecurityTax,
+                                         &Form941Return::sickLeaveWages,
+                                         &Form941Return::sickLeaveTax,
+                                         &Form941Return::familyLeaveWages,
+                                         &Form941Return::familyLeaveTax,
+                                         &Form941Return::tips,
+                                         &Form941Return::tipsTax,
+                                         &Form941Return::medicareWages,
+                                         &Form941Return::medicareTax,
+                                         &Form941Return::additionalMedicareWages,
+                                         &Form941Return::additionalMedicareTax,
+                                         &Form941Return::line5e,
+                                         &Form941Return::line5f,
+                                         &Form941Return::line6,
+                                         &Form941Return::line8,
+                                         &Form941Return::line9,
+                                         &Form941Return::line10,
+                                         &Form941Return::line11a,
+                                         &Form941Return::line11b,
+                                         &Form941Return::line11d,
+                                         &Form941Return::line11g,
+                                         &Form941Return::line12,
+                                         &Form941Return::line13a,
+                                         &Form941Return::line13c,
+                                         &Form941Return::line13e,
+                                         &Form941Return::line13g,
+                                         &Form941Return::line14,
+                                         &Form941Return::line15,
+                                         &Form941Return::monthsTotal,
+                                         &Form941Return::line19,
+                                         &Form941Return::line20,
+                                         &Form941Return::line23,
+                                         &Form941Return::line24,
+                                         &Form941Return::line25,
+                                         &Form941Return::line26,
+                                         &Form941Return::line27,
+                                         &Form941Return::line28})
         form.*line = QStringLiteral("8888888.88");
     form.line7 = QStringLiteral("-88.88");
     form.months.fill(QStringLiteral("8888888.88"));
@@ -287,7 +315,10 @@ TEST_F(Form941PagesTest, EveryValueStandsClearOfTheArt)
             for (size_t page = 0; page < sheets.size(); ++page) {
                 for (const QString &value : valuesTouchingArt(sheets[page]))
                     touching.append(QStringLiteral("quarter %1, document %2, page %3: %4")
-                                        .arg(quarter).arg(int(document)).arg(page + 1).arg(value));
+                                        .arg(quarter)
+                                        .arg(int(document))
+                                        .arg(page + 1)
+                                        .arg(value));
             }
         }
     }

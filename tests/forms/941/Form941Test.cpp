@@ -1,7 +1,7 @@
 #include "Form941Fixture.h"
 
-#include "forms/941/windows/Form941.h"
 #include "forms/941/Form941Calculation.h"
+#include "forms/941/windows/Form941.h"
 #include "forms/941/windows/Form941Print.h"
 #include "forms/941/windows/Form941Scenes.h"
 #include "platform/UserDefaults.h"
@@ -58,11 +58,14 @@ protected:
 
 TEST_F(Form941Test, EveryWindowIsMadeByItsSceneIdentifier)
 {
-    const std::pair<const char *, const char *> scenes[] = {
-        {"Main", "Id_Windows_941"},          {"Main", "Id_Windows_941Adjustments"},
-        {"Main", "Id_Windows_Add941Adjustment"}, {"Main", "Id_Windows_941_Credit"},
-        {"Main", "Id_Windows_941_Deposit"},  {"Main", "Id_Windows_Part3"},
-        {"Views", "Id_Windows_ThirdParty"},  {"Views", "Id_Windows_Sign"}};
+    const std::pair<const char *, const char *> scenes[] = {{"Main", "Id_Windows_941"},
+                                                            {"Main", "Id_Windows_941Adjustments"},
+                                                            {"Main", "Id_Windows_Add941Adjustment"},
+                                                            {"Main", "Id_Windows_941_Credit"},
+                                                            {"Main", "Id_Windows_941_Deposit"},
+                                                            {"Main", "Id_Windows_Part3"},
+                                                            {"Views", "Id_Windows_ThirdParty"},
+                                                            {"Views", "Id_Windows_Sign"}};
     for (const auto &[storyboard, identifier] : scenes) {
         const std::unique_ptr<QWidget> window(Storyboard::instantiate(storyboard, identifier));
         ASSERT_NE(qobject_cast<QDialog *>(window.get()), nullptr) << identifier;
@@ -112,8 +115,9 @@ TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
     Forms page;
     clickOutlet(page, "f941forms");
 
-    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_941", "Id_Windows_941Adjustments", "Id_Windows_Add941Adjustment",
-                                           "Id_Windows_941_Deposit"}));
+    EXPECT_EQ(windows.identifiers(),
+              (QStringList{"Id_Windows_941", "Id_Windows_941Adjustments", "Id_Windows_Add941Adjustment",
+                           "Id_Windows_941_Deposit"}));
     EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
 }
 
@@ -241,8 +245,8 @@ TEST_F(Form941Test, ClosingThePreparerDesigneeOrSignatureWindowRecomputesNothing
         EXPECT_EQ(shownText(window, "numericTextBox_Wages"), "33141.99");
     });
     Storyboard::unregisterScene("Main", "Id_Windows_Preparer");
-    EXPECT_EQ(windows.identifiers(), (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty",
-                                           "Id_Windows_Sign"}));
+    EXPECT_EQ(windows.identifiers(),
+              (QStringList{"Id_Windows_941", "Id_Windows_Preparer", "Id_Windows_ThirdParty", "Id_Windows_Sign"}));
 }
 
 // Prints from the window on the second quarter, choosing the radio button of the document.
@@ -264,10 +268,10 @@ protected:
 TEST_F(Form941PrintTest, ANewUserPrintsTheReturnScheduleBAndTheVoucherThroughThePrintPanel)
 {
     payThreeEmployees();
-    const std::tuple<const char *, const char *, int> documents[] = {
-        {"radioButton_Form941", "form941-from-window.pdf", 3},
-        {"radioButton_ScheduleB", "form941-schedule-b-from-window.pdf", 1},
-        {"radioButton_PaymentVoucher", "form941-voucher-from-window.pdf", 1}};
+    const std::tuple<const char *, const char *, int> documents[]
+        = {{"radioButton_Form941", "form941-from-window.pdf", 3},
+           {"radioButton_ScheduleB", "form941-schedule-b-from-window.pdf", 1},
+           {"radioButton_PaymentVoucher", "form941-voucher-from-window.pdf", 1}};
     for (const auto &[button, file, pages] : documents) {
         const int before = printCount();
         PrintToPdf pdf(testOutputPath(QLatin1String(file)));
@@ -332,7 +336,7 @@ TEST_F(Form941PrintTest, AnOverpaymentNeedsOneOfItsBoxesBeforeTheReturnPrints)
     });
     runModalWindow("Main", "Id_Windows_941");
     EXPECT_EQ(pdf.panelsShown(), 1);
-    EXPECT_TRUE(pdfText(pdf.path()).contains("1137"));  // 9000.00 - 7862.02
+    EXPECT_TRUE(pdfText(pdf.path()).contains("1137")); // 9000.00 - 7862.02
 }
 
 TEST(Form941PrintChoiceTest, TheChoiceIsTakenOverByAClickOrReturn)

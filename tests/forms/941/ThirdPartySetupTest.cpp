@@ -1,7 +1,7 @@
 
 #include "forms/941/Form941Designee.h"
-#include "forms/941/windows/Form941Scenes.h"
 #include "forms/941/Form941Signer.h"
+#include "forms/941/windows/Form941Scenes.h"
 #include "store/Preferences.h"
 #include "support/DrivenWindows.h"
 #include "support/FaultFixtures.h"

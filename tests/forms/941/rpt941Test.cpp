@@ -44,8 +44,8 @@ TEST_F(rpt941Test, TheSecondQuarterSumsTheFixturesPaychecks)
     const Form941ReportFigures q2Figures = quarter(2);
     EXPECT_EQ(q2Figures.employees, 3);
     EXPECT_DOUBLE_EQ(q2Figures.incomeTax, 2791.32);
-    EXPECT_DOUBLE_EQ(q2Figures.socialSecurity, 4109.56);  // 2 × 2054.78
-    EXPECT_DOUBLE_EQ(q2Figures.medicare, 961.10);         // 2 × 480.55
+    EXPECT_DOUBLE_EQ(q2Figures.socialSecurity, 4109.56); // 2 × 2054.78
+    EXPECT_DOUBLE_EQ(q2Figures.medicare, 961.10);        // 2 × 480.55
     EXPECT_DOUBLE_EQ(q2Figures.payment, 7861.98);
     EXPECT_EQ(quarter(3).employees, 0);
 }
@@ -75,7 +75,7 @@ TEST_F(rpt941Test, ANewUserPicksTheSecondQuarterAndPrintsTheReport)
     windows.drive("Id_Report_941", [](QDialog &window) {
         EXPECT_TRUE(window.findChild<QCheckBox *>("ckQuarter")->isChecked());
         EXPECT_FALSE(window.findChild<QComboBox *>("cboMonth")->isEnabled());
-        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-06-10 - 2023-07-10");  // the month up to today
+        EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-06-10 - 2023-07-10"); // the month up to today
         window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(1);
         EXPECT_EQ(window.findChild<QDateEdit *>("datePickerFrom")->date(), QDate(2023, 4, 1));
         EXPECT_EQ(labelText(pageOf(window), "daterange"), "2023-04-01 - 2023-06-30");

@@ -12,8 +12,8 @@ namespace {
 struct AddressCase {
     const char *name;
     const char *city, *state, *zip;
-    const char *w2Line;  // two blanks between state and ZIP
-    const char *w3Line;  // one blank
+    const char *w2Line; // two blanks between state and ZIP
+    const char *w3Line; // one blank
 };
 
 void PrintTo(const AddressCase &row, std::ostream *out)
@@ -22,8 +22,7 @@ void PrintTo(const AddressCase &row, std::ostream *out)
 }
 
 class AddressLineTest : public ::testing::TestWithParam<AddressCase>
-{
-};
+{ };
 
 } // namespace
 
@@ -36,15 +35,15 @@ TEST_P(AddressLineTest, JoinsOnlyTheFilledParts)
     EXPECT_EQ(AddressLine::cityStateZip(city, state, zip, QStringLiteral(" ")), QLatin1String(row.w3Line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddressLineTest,
-                         ::testing::Values(
-                             AddressCase{"all filled", "Austin", "TX", "78701", "Austin, TX  78701", "Austin, TX 78701"},
-                             AddressCase{"city empty", "", "TX", "78701", "TX  78701", "TX 78701"},
-                             AddressCase{"state empty", "Austin", "", "78701", "Austin, 78701", "Austin, 78701"},
-                             AddressCase{"zip empty", "Austin", "TX", "", "Austin, TX", "Austin, TX"},
-                             AddressCase{"city only", "Austin", "", "", "Austin", "Austin"},
-                             AddressCase{"all empty", "", "", "", "", ""}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddressLineTest,
+    ::testing::Values(AddressCase{"all filled", "Austin", "TX", "78701", "Austin, TX  78701", "Austin, TX 78701"},
+                      AddressCase{"city empty", "", "TX", "78701", "TX  78701", "TX 78701"},
+                      AddressCase{"state empty", "Austin", "", "78701", "Austin, 78701", "Austin, 78701"},
+                      AddressCase{"zip empty", "Austin", "TX", "", "Austin, TX", "Austin, TX"},
+                      AddressCase{"city only", "Austin", "", "", "Austin", "Austin"},
+                      AddressCase{"all empty", "", "", "", "", ""}),
+    RowName());
 
 // The W-3's box g line 3 and the window's preview of it, for a company without an address.
 TEST(W3AddressLineTest, CompanyWithoutAddressLeavesBoxGLineThreeEmpty)

@@ -118,7 +118,7 @@ TEST_F(FormW3Test, SeveralStatesOfTheW2sMarkBoxFifteen)
     FormW3 window;
     auto *several = window.findChild<QCheckBox *>("chkState");
     EXPECT_TRUE(several->isChecked());
-    EXPECT_EQ(shownText(window, "lb_c"), "4");   // Cy's Texas line is on a further form
+    EXPECT_EQ(shownText(window, "lb_c"), "4"); // Cy's Texas line is on a further form
     EXPECT_EQ(shownText(window, "lb_151"), "x");
     EXPECT_EQ(shownText(window, "lb_152"), "");
     PrintToPdf pdf(testOutputPath(QStringLiteral("w3-several-states.pdf")));
@@ -126,7 +126,7 @@ TEST_F(FormW3Test, SeveralStatesOfTheW2sMarkBoxFifteen)
     renderPdfPages(pdf.path());
     const QString text = pdfText(pdf.path());
     EXPECT_FALSE(text.contains("TX-998877"));
-    EXPECT_TRUE(text.contains("242600.00"));   // box 16: every state line
+    EXPECT_TRUE(text.contains("242600.00")); // box 16: every state line
 
     several->click();
     EXPECT_EQ(shownText(window, "lb_151"), "TX");

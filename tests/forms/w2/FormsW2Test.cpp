@@ -1,7 +1,7 @@
 #include "WageStatementFixture.h"
 
-#include "forms/w2/windows/FormsW2.h"
 #include "forms/w2/W2Pages.h"
+#include "forms/w2/windows/FormsW2.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
@@ -31,8 +31,7 @@ class FormsW2Test : public WageStatementFixture
 {
 protected:
     // Prints the shown employee's W-2 on the chosen paper and copy; the PDF's text.
-    static QString print(FormsW2 &window, const char *file, bool preprinted, const QString &copy = {},
-                         int sheets = 1)
+    static QString print(FormsW2 &window, const char *file, bool preprinted, const QString &copy = {}, int sheets = 1)
     {
         window.findChild<QRadioButton *>(preprinted ? "radioButton_Preformatted" : "radioButton_Blank")->click();
         if (!copy.isEmpty())
@@ -68,7 +67,8 @@ TEST_F(FormsW2Test, OpensOnTheFirstEmployeeAndTheDefaultPaper)
 
 TEST_F(FormsW2Test, AnEmployeeWithoutPaychecksHasNothingToPrint)
 {
-    company.db().execute(QStringLiteral("INSERT INTO T103 (SSN, FName, LName) VALUES ('333-33-3333', 'Aaron', 'Unpaid')"));
+    company.db().execute(
+        QStringLiteral("INSERT INTO T103 (SSN, FName, LName) VALUES ('333-33-3333', 'Aaron', 'Unpaid')"));
     FormsW2 window;
     EXPECT_EQ(window.findChild<QComboBox *>("cboEmployee")->currentText(), "Aaron Unpaid (333-33-3333)");
     EXPECT_FALSE(window.findChild<QPushButton *>("btnPrint")->isEnabled());
@@ -80,15 +80,13 @@ TEST_F(FormsW2Test, AnEmployeeWithoutPaychecksHasNothingToPrint)
 TEST_F(FormsW2Test, PrintsOnTheThreePapers)
 {
     FormsW2 window;
-    for (const auto &[outlet, entry] : {std::pair{"tb_CA", "DD"}, std::pair{"ntb_AA", "1234.56"},
-                                        std::pair{"tb_CB", "W"}, std::pair{"ntb_AB", "300"},
-                                        std::pair{"Other141Txt", "Union dues"}, std::pair{"Other141", "120"},
-                                        std::pair{"Other142Txt", "Uniforms and more"}, std::pair{"Other142", "75.5"},
-                                        std::pair{"State2", "CA"}, std::pair{"nb_SW2", "1000"},
-                                        std::pair{"nb_SIT2", "50"}, std::pair{"nb_LW1", "200000"},
-                                        std::pair{"nb_LIT1", "2100"}, std::pair{"nb_LN1", "AUSTIN"},
-                                        std::pair{"nb_LW2", "1000"}, std::pair{"nb_LIT2", "10"},
-                                        std::pair{"nb_LN2", "TRAVIS"}})
+    for (const auto &[outlet, entry] :
+         {std::pair{"tb_CA", "DD"}, std::pair{"ntb_AA", "1234.56"}, std::pair{"tb_CB", "W"}, std::pair{"ntb_AB", "300"},
+          std::pair{"Other141Txt", "Union dues"}, std::pair{"Other141", "120"},
+          std::pair{"Other142Txt", "Uniforms and more"}, std::pair{"Other142", "75.5"}, std::pair{"State2", "CA"},
+          std::pair{"nb_SW2", "1000"}, std::pair{"nb_SIT2", "50"}, std::pair{"nb_LW1", "200000"},
+          std::pair{"nb_LIT1", "2100"}, std::pair{"nb_LN1", "AUSTIN"}, std::pair{"nb_LW2", "1000"},
+          std::pair{"nb_LIT2", "10"}, std::pair{"nb_LN2", "TRAVIS"}})
         window.findChild<QLineEdit *>(QLatin1String(outlet))->setText(QLatin1String(entry));
     for (const char *mark : {"ck_SE", "ck_TPSP"})
         window.findChild<QCheckBox *>(QLatin1String(mark))->setChecked(true);
@@ -102,7 +100,7 @@ TEST_F(FormsW2Test, PrintsOnTheThreePapers)
 
     const QString fourUp = print(window, "w2-four-up.pdf", false, QStringLiteral("Copies in one page (4-up format)"));
     EXPECT_EQ(fourUp.count("Form W-2 Wage and Tax Statement"), 4);
-    EXPECT_EQ(fourUp.count("210000.00"), 12);   // boxes 1, 5 and 16 of each copy
+    EXPECT_EQ(fourUp.count("210000.00"), 12); // boxes 1, 5 and 16 of each copy
     EXPECT_TRUE(fourUp.contains("penalty/other sanction may be imposed"));
 
     const QString preprinted = print(window, "w2-preprinted.pdf", true);
@@ -115,10 +113,9 @@ TEST_F(FormsW2Test, PrintsOnTheThreePapers)
 TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
 {
     addEmployee();
-    for (const auto &[state, paid, wages, tax] :
-         {std::tuple{"CA", "2023-02-03 10:00:00", "5000", "250"},
-          std::tuple{"NY", "2023-06-02 10:00:00", "6250", "3647.02"},
-          std::tuple{"TX", "2023-10-06 10:00:00", "5000", "0"}})
+    for (const auto &[state, paid, wages, tax] : {std::tuple{"CA", "2023-02-03 10:00:00", "5000", "250"},
+                                                  std::tuple{"NY", "2023-06-02 10:00:00", "6250", "3647.02"},
+                                                  std::tuple{"TX", "2023-10-06 10:00:00", "5000", "0"}})
         payInState({QLatin1String(state), QLatin1String(paid), QLatin1String(wages), QLatin1String(tax)});
     FormsW2 window;
     window.show();
@@ -135,13 +132,13 @@ TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(spokenName(note), note->text());
 
-    for (const auto &[file, copy] : {std::pair{"w2-further-form.pdf", ""},
-                                     std::pair{"w2-further-form-four-up.pdf", W2Pages::fourUpCopyType}}) {
+    for (const auto &[file, copy] :
+         {std::pair{"w2-further-form.pdf", ""}, std::pair{"w2-further-form-four-up.pdf", W2Pages::fourUpCopyType}}) {
         const QString pages = print(window, file, false, QLatin1String(copy), 2);
         const QString further = pages.mid(pages.indexOf(QLatin1Char('\f')));
         EXPECT_TRUE(further.contains("TX-998877")) << file;
         EXPECT_TRUE(further.contains("333-33-3333")) << file;
-        EXPECT_FALSE(further.contains("16250.00")) << file;  // box 1 is on the first form only
+        EXPECT_FALSE(further.contains("16250.00")) << file; // box 1 is on the first form only
         EXPECT_FALSE(further.contains("3647.02")) << file;
     }
 

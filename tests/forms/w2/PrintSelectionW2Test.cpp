@@ -21,7 +21,7 @@ TEST(PrintSelectionW2Test, AFreshCompanyOpensOnTheDefaultsAndTheFirstSaveMakesTh
     chosen.HTOffDir = QStringLiteral("Right");
     chosen.HTValue = QStringLiteral("2.5");
     chosen.VTOffDir = QStringLiteral("Down");
-    chosen.VTValue = QStringLiteral("abc");   // stored as typed
+    chosen.VTValue = QStringLiteral("abc"); // stored as typed
     chosen.save(company.db());
     chosen.save(company.db());
     EXPECT_EQ(company.db().query(QStringLiteral("SELECT COUNT(*) FROM T116")).cell(0, 0).text(), "1");

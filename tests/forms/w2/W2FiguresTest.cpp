@@ -35,8 +35,8 @@ protected:
     static std::vector<QStringList> stateLines(const W2Boxes &statement)
     {
         std::vector<QStringList> forms;
-        static constexpr const char *outlets[2][4] = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"},
-                                                       {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
+        static constexpr const char *outlets[2][4]
+            = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"}, {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
         for (const W2Boxes &form : W2Figures::forms(statement)) {
             QStringList lines;
             for (const auto &line : outlets) {
@@ -71,23 +71,42 @@ protected:
 // 401(k) is enabled but Ann has none of it: box 12 takes no "D 0.00" line.
 TEST_F(W2FiguresTest, EveryCheckOfTheYearCountsWhateverItsHour)
 {
-    expectBoxes(w2("111-11-1111"), {{"ntb_WAGES", "210000.00"}, {"ntb_FITW", "36000.00"},
-                                    {"ntb_SoSW", "159200.00"},  {"ntb_SoSTW", "9932.40"},
-                                    {"ntb_MW", "210000.00"},     {"ntb_MTW", "3045.00"},
-                                    {"ntb_SST", "1000.00"},      {"tb_CA", ""}, {"ntb_AA", ""},
-                                    {"State1", "TX"},            {"tb_SID1", "TX-998877"},
-                                    {"nb_SW1", "210000.00"},     {"nb_LW1", ""},
-                                    {"ControlNumber", "20237"},  {"FirstName", "Ann  B"},
-                                    {"CompanyName", "Acme Tools"}, {"EmployerCityStateZip", "Austin, TX  78701"}});
+    expectBoxes(w2("111-11-1111"),
+                {{"ntb_WAGES", "210000.00"},
+                 {"ntb_FITW", "36000.00"},
+                 {"ntb_SoSW", "159200.00"},
+                 {"ntb_SoSTW", "9932.40"},
+                 {"ntb_MW", "210000.00"},
+                 {"ntb_MTW", "3045.00"},
+                 {"ntb_SST", "1000.00"},
+                 {"tb_CA", ""},
+                 {"ntb_AA", ""},
+                 {"State1", "TX"},
+                 {"tb_SID1", "TX-998877"},
+                 {"nb_SW1", "210000.00"},
+                 {"nb_LW1", ""},
+                 {"ControlNumber", "20237"},
+                 {"FirstName", "Ann  B"},
+                 {"CompanyName", "Acme Tools"},
+                 {"EmployerCityStateZip", "Austin, TX  78701"}});
 }
 
 TEST_F(W2FiguresTest, TipsLeaveSocialSecurityWagesAndTheDeductionGoesToBoxTwelve)
 {
     const W2Boxes b = w2("222-22-2222");
-    expectBoxes(b, {{"ntb_WAGES", "29600.00"}, {"ntb_FITW", "2800.00"}, {"ntb_SoSW", "28000.00"},
-                    {"ntb_SoSTW", "1860.00"},  {"ntb_MW", "30000.00"},  {"ntb_MTW", "435.00"},
-                    {"ntb_SST", "2000.00"},    {"tb_CA", "D"},          {"ntb_AA", "400.00"},
-                    {"tb_CB", ""},             {"ntb_AB", ""},          {"ntb_DCB", "0.00"}});
+    expectBoxes(b,
+                {{"ntb_WAGES", "29600.00"},
+                 {"ntb_FITW", "2800.00"},
+                 {"ntb_SoSW", "28000.00"},
+                 {"ntb_SoSTW", "1860.00"},
+                 {"ntb_MW", "30000.00"},
+                 {"ntb_MTW", "435.00"},
+                 {"ntb_SST", "2000.00"},
+                 {"tb_CA", "D"},
+                 {"ntb_AA", "400.00"},
+                 {"tb_CB", ""},
+                 {"ntb_AB", ""},
+                 {"ntb_DCB", "0.00"}});
     EXPECT_FALSE(b.retirementPlan);
     EXPECT_TRUE(w2("111-11-1111").retirementPlan);
 }
@@ -140,8 +159,8 @@ TEST_F(W2FiguresTest, NoPaycheckInTheYearGivesNoForm)
 
 struct StateLinesCase {
     const char *name;
-    std::vector<std::tuple<const char *, const char *, const char *>> paychecks;  // state, wages, state tax
-    std::vector<QStringList> forms;  // each form's lines, "state/ID/wages/tax"
+    std::vector<std::tuple<const char *, const char *, const char *>> paychecks; // state, wages, state tax
+    std::vector<QStringList> forms; // each form's lines, "state/ID/wages/tax"
 };
 
 void PrintTo(const StateLinesCase &c, std::ostream *os)
@@ -149,7 +168,8 @@ void PrintTo(const StateLinesCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class StateLinesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateLinesCase> {};
+class StateLinesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateLinesCase>
+{ };
 
 // The company is in Texas (TX-998877): its ID goes on its own state's line only.
 TEST_P(StateLinesRule, EachStateHasItsLineAndTwoFitOnAForm)
@@ -161,32 +181,38 @@ TEST_P(StateLinesRule, EachStateHasItsLineAndTwoFitOnAForm)
 INSTANTIATE_TEST_SUITE_P(
     States, StateLinesRule,
     ::testing::Values(
-        StateLinesCase{"TheCompanysState",
-                       {{"TX", "5000", "0"}, {"TX", "5000", "0"}},
-                       {{"TX/TX-998877/10000.00/0.00"}}},
+        StateLinesCase{
+            "TheCompanysState", {{"TX", "5000", "0"}, {"TX", "5000", "0"}}, {{"TX/TX-998877/10000.00/0.00"}}},
         StateLinesCase{"AnotherStateHasNoStateId", {{"NY", "6250", "911.75"}}, {{"NY//6250.00/911.75"}}},
         StateLinesCase{"TwoStatesOnOneForm",
                        {{"NY", "6250", "911.75"}, {"CA", "5000", "250"}},
                        {{"CA//5000.00/250.00", "NY//6250.00/911.75"}}},
         // New York tax 3,647.02 stays New York's; Texas wages go on a further form.
         StateLinesCase{"AThirdStateGoesOnAFurtherForm",
-                       {{"CA", "5000", "250"}, {"CA", "5000", "250"}, {"CA", "5000", "250"}, {"CA", "5000", "250"},
-                        {"NY", "6250", "911.75"}, {"NY", "6250", "911.75"}, {"NY", "6250", "911.76"},
-                        {"NY", "6250", "911.76"}, {"TX", "5000", "0"}, {"TX", "5000", "0"}, {"TX", "5000", "0"},
+                       {{"CA", "5000", "250"},
+                        {"CA", "5000", "250"},
+                        {"CA", "5000", "250"},
+                        {"CA", "5000", "250"},
+                        {"NY", "6250", "911.75"},
+                        {"NY", "6250", "911.75"},
+                        {"NY", "6250", "911.76"},
+                        {"NY", "6250", "911.76"},
+                        {"TX", "5000", "0"},
+                        {"TX", "5000", "0"},
+                        {"TX", "5000", "0"},
                         {"TX", "5000", "0"}},
                        {{"CA//20000.00/1000.00", "NY//25000.00/3647.02"}, {"TX/TX-998877/20000.00/0.00"}}},
-        StateLinesCase{"FiveStatesOnThreeForms",
-                       {{"TX", "100", "0"}, {"OR", "200", "9"}, {"NY", "300", "8"}, {"CA", "400", "7"},
-                        {"AZ", "500", "6"}},
-                       {{"AZ//500.00/6.00", "CA//400.00/7.00"},
-                        {"NY//300.00/8.00", "OR//200.00/9.00"},
-                        {"TX/TX-998877/100.00/0.00"}}},
+        StateLinesCase{
+            "FiveStatesOnThreeForms",
+            {{"TX", "100", "0"}, {"OR", "200", "9"}, {"NY", "300", "8"}, {"CA", "400", "7"}, {"AZ", "500", "6"}},
+            {{"AZ//500.00/6.00", "CA//400.00/7.00"},
+             {"NY//300.00/8.00", "OR//200.00/9.00"},
+             {"TX/TX-998877/100.00/0.00"}}},
         StateLinesCase{"NoStateStoredCountsInTheCompanysState",
                        {{"", "5000", "100"}, {"TX", "5000", "100"}},
                        {{"TX/TX-998877/10000.00/200.00"}}},
-        StateLinesCase{"AStateWithoutWagesOrTaxTakesNoLine",
-                       {{"NY", "0", "0"}, {"CA", "5000", "250"}},
-                       {{"CA//5000.00/250.00"}}}),
+        StateLinesCase{
+            "AStateWithoutWagesOrTaxTakesNoLine", {{"NY", "0", "0"}, {"CA", "5000", "250"}}, {{"CA//5000.00/250.00"}}}),
     RowName());
 
 // --- Box 16: the state's wages ---------------------------------------------------
@@ -194,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct StateWagesCase {
     const char *name;
     bool enabled;
-    bool beforeFederalTax;   // Taxable 0
+    bool beforeFederalTax;      // Taxable 0
     const char *stateTreatment; // ExField2
     const char *box1;
     const char *box16;
@@ -205,7 +231,8 @@ void PrintTo(const StateWagesCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class StateWagesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateWagesCase> {};
+class StateWagesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateWagesCase>
+{ };
 
 // Cy Moss is paid 5,000 in California with 50 of deduction 3 on the check; the
 // stored federal wages are what the paycheck calculation made of it.
@@ -221,16 +248,15 @@ TEST_P(StateWagesRule, BoxSixteenHoldsTheWagesTheStateTaxes)
     EXPECT_EQ(b.field("ntb_WAGES"), QLatin1String(c.box1));
     EXPECT_EQ(b.field("nb_SW1"), QLatin1String(c.box16));
     EXPECT_EQ(FormCents::text(W3Totals::loadFormData(company.db(), 2023).CalculatedInfo.dTotalStateWages),
-              FormCents::text(FormCents::fromText(QLatin1String(c.box16)) + 23960000));  // and Ann's and Bob's
+              FormCents::text(FormCents::fromText(QLatin1String(c.box16)) + 23960000)); // and Ann's and Bob's
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Treatments, StateWagesRule,
-    ::testing::Values(
-        StateWagesCase{"TheStateFollowsTheFederalTreatment", true, true, "", "4950.00", "4950.00"},
-        StateWagesCase{"AnHsaTheStateTaxesGoesBackIn", true, true, "1", "4950.00", "5000.00"},
-        StateWagesCase{"ADeductionBeforeStateTaxOnlyComesOff", true, false, "2", "5000.00", "4950.00"},
-        StateWagesCase{"ADisabledDeductionChangesNothing", false, true, "1", "5000.00", "5000.00"}),
+    ::testing::Values(StateWagesCase{"TheStateFollowsTheFederalTreatment", true, true, "", "4950.00", "4950.00"},
+                      StateWagesCase{"AnHsaTheStateTaxesGoesBackIn", true, true, "1", "4950.00", "5000.00"},
+                      StateWagesCase{"ADeductionBeforeStateTaxOnlyComesOff", true, false, "2", "5000.00", "4950.00"},
+                      StateWagesCase{"ADisabledDeductionChangesNothing", false, true, "1", "5000.00", "5000.00"}),
     RowName());
 
 // General Instructions for Forms W-2 and W-3, "Multiple forms": the further
@@ -241,8 +267,8 @@ TEST_F(W2FiguresTest, AFurtherFormRepeatsBoxesAToFAndLeavesOneToFourteenBlank)
     company.db().execute(QStringLiteral("UPDATE T103 SET IsW2RetirementPlan = 1 WHERE SSN = ?"),
                          {QString::fromLatin1(multiStateSsn)});
     const W2Boxes statement = w2(multiStateSsn);
-    expectBoxes(statement, {{"ntb_WAGES", "16250.00"}, {"ntb_MW", "16250.00"}, {"nb_SIT1", "250.00"},
-                            {"nb_SIT2", "911.75"}});
+    expectBoxes(statement,
+                {{"ntb_WAGES", "16250.00"}, {"ntb_MW", "16250.00"}, {"nb_SIT1", "250.00"}, {"nb_SIT2", "911.75"}});
     const std::vector<W2Boxes> forms = W2Figures::forms(statement);
     ASSERT_EQ(forms.size(), 2u);
     EXPECT_TRUE(forms[0].furtherStates.empty());
@@ -250,8 +276,8 @@ TEST_F(W2FiguresTest, AFurtherFormRepeatsBoxesAToFAndLeavesOneToFourteenBlank)
     for (const char *same : {"SocialSecurity", "EmployerID", "CompanyName", "EmployerCityStateZip", "ControlNumber",
                              "FirstName", "LastName", "EmployeeAddress1", "EmployeeCityStateZip"})
         EXPECT_EQ(further.field(same), statement.field(same)) << same;
-    for (const char *blank : {"ntb_WAGES", "ntb_FITW", "ntb_SoSW", "ntb_MW", "ntb_SST", "ntb_DCB", "tb_CA",
-                              "ntb_AA", "Other141Txt", "nb_LW1", "nb_LIT1", "State2", "nb_SW2"})
+    for (const char *blank : {"ntb_WAGES", "ntb_FITW", "ntb_SoSW", "ntb_MW", "ntb_SST", "ntb_DCB", "tb_CA", "ntb_AA",
+                              "Other141Txt", "nb_LW1", "nb_LIT1", "State2", "nb_SW2"})
         EXPECT_EQ(further.field(blank), QString()) << blank;
     EXPECT_FALSE(further.retirementPlan);
     EXPECT_EQ(further.field("nb_SW1"), "5000.00");
@@ -269,8 +295,8 @@ TEST_F(W2FiguresTest, AFurtherFormRepeatsBoxesAToFAndLeavesOneToFourteenBlank)
 
 struct BoxTwelveCase {
     const char *name;
-    std::vector<std::tuple<int, const char *, const char *>> deductions;  // T102 ID, code, amount on each check
-    QStringList lines;                                                     // "code amount", 12a down
+    std::vector<std::tuple<int, const char *, const char *>> deductions; // T102 ID, code, amount on each check
+    QStringList lines;                                                   // "code amount", 12a down
 };
 
 void PrintTo(const BoxTwelveCase &c, std::ostream *os)
@@ -278,7 +304,8 @@ void PrintTo(const BoxTwelveCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class BoxTwelveRule : public W2FiguresTest, public ::testing::WithParamInterface<BoxTwelveCase> {};
+class BoxTwelveRule : public W2FiguresTest, public ::testing::WithParamInterface<BoxTwelveCase>
+{ };
 
 // Bob's four checks carry the deductions flagged for box 12.
 TEST_P(BoxTwelveRule, OnlyCodesWithAnAmountTakeALine)
@@ -315,10 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PayYearCase {
     const char *name;
-    const char *dateBasis;  // the company's date basis, for the reports
+    const char *dateBasis; // the company's date basis, for the reports
     const char *periodEnd;
     const char *paid;
-    int year;               // the W-2 year that counts it
+    int year; // the W-2 year that counts it
 };
 
 void PrintTo(const PayYearCase &c, std::ostream *os)
@@ -326,7 +353,8 @@ void PrintTo(const PayYearCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class PayYearRule : public W2FiguresTest, public ::testing::WithParamInterface<PayYearCase> {};
+class PayYearRule : public W2FiguresTest, public ::testing::WithParamInterface<PayYearCase>
+{ };
 
 TEST_P(PayYearRule, APaycheckCountsInTheYearItWasPaid)
 {
@@ -346,17 +374,18 @@ TEST_P(PayYearRule, APaycheckCountsInTheYearItWasPaid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PayDates, PayYearRule,
-    ::testing::Values(
-        PayYearCase{"PaidInJanuaryForDecember", "DateEndPeriod", "2023-12-29 00:00:00", "2024-01-05 00:00:00", 2024},
-        PayYearCase{"PaidInJanuaryOnThePayDateBasis", "DateSubmitted", "2023-12-29 00:00:00", "2024-01-05 00:00:00",
-                    2024},
-        PayYearCase{"PaidInDecemberAhead", "DateEndPeriod", "2024-01-06 00:00:00", "2023-12-29 00:00:00", 2023},
-        PayYearCase{"PaidInTheYearsLastSecond", "DateEndPeriod", "2023-12-31 00:00:00", "2023-12-31 23:59:59", 2023},
-        PayYearCase{"PaidAtMidnightStartingTheYear", "DateEndPeriod", "2023-12-31 00:00:00", "2024-01-01 00:00:00",
-                    2024}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(PayDates, PayYearRule,
+                         ::testing::Values(PayYearCase{"PaidInJanuaryForDecember", "DateEndPeriod",
+                                                       "2023-12-29 00:00:00", "2024-01-05 00:00:00", 2024},
+                                           PayYearCase{"PaidInJanuaryOnThePayDateBasis", "DateSubmitted",
+                                                       "2023-12-29 00:00:00", "2024-01-05 00:00:00", 2024},
+                                           PayYearCase{"PaidInDecemberAhead", "DateEndPeriod", "2024-01-06 00:00:00",
+                                                       "2023-12-29 00:00:00", 2023},
+                                           PayYearCase{"PaidInTheYearsLastSecond", "DateEndPeriod",
+                                                       "2023-12-31 00:00:00", "2023-12-31 23:59:59", 2023},
+                                           PayYearCase{"PaidAtMidnightStartingTheYear", "DateEndPeriod",
+                                                       "2023-12-31 00:00:00", "2024-01-01 00:00:00", 2024}),
+                         RowName());
 
 // --- Large amounts ------------------------------------------------------------------
 
@@ -371,8 +400,9 @@ TEST_F(W2FiguresTest, ABonusCheckAbove131072IsSummedToTheCent)
     // Social security wages only up to the 160,200 base: 160,200 - 11 x 10,833.33.
     payInState({QStringLiteral("TX"), QStringLiteral("2023-12-28 12:00:00"), QStringLiteral("310833.33"),
                 QStringLiteral("0"), QString(), QStringLiteral("41033.37")});
-    expectBoxes(w2(multiStateSsn), {{"ntb_WAGES", "429999.96"}, {"ntb_SoSW", "160200.00"},
-                                    {"ntb_MW", "429999.96"}, {"nb_SW1", "429999.96"}});
+    expectBoxes(
+        w2(multiStateSsn),
+        {{"ntb_WAGES", "429999.96"}, {"ntb_SoSW", "160200.00"}, {"ntb_MW", "429999.96"}, {"nb_SW1", "429999.96"}});
     const CalculatedInfoStruct totals = W3Totals::loadFormData(company.db(), 2023).CalculatedInfo;
     EXPECT_EQ(FormCents::text(totals.dTotalWages), "669599.96");
     EXPECT_EQ(FormCents::text(totals.dTotalSocialSecurityWages), "347400.00");

@@ -1,5 +1,5 @@
-#include "forms/w2/PrintSelectionW2.h"
 #include "forms/w2/W2Pages.h"
+#include "forms/w2/PrintSelectionW2.h"
 #include "print/PageLabel.h"
 #include "print/PrintInfo.h"
 #include "support/CoreTestEnvironment.h"
@@ -14,9 +14,16 @@ namespace {
 W2Boxes sampleBoxes()
 {
     W2Boxes boxes;
-    boxes.fields = {{"SocialSecurity", "111-11-1111"}, {"ntb_WAGES", "1234.5"}, {"ntb_FITW", "0"},
-                    {"ntb_SoSW", "-5"}, {"CompanyName", "Acme Tools"}, {"Other141Txt", "Uniforms and more"},
-                    {"Other141", "0"}, {"Other142Txt", "AB"}, {"Other143Txt", "CD"}, {"Other143", "-3"}};
+    boxes.fields = {{"SocialSecurity", "111-11-1111"},
+                    {"ntb_WAGES", "1234.5"},
+                    {"ntb_FITW", "0"},
+                    {"ntb_SoSW", "-5"},
+                    {"CompanyName", "Acme Tools"},
+                    {"Other141Txt", "Uniforms and more"},
+                    {"Other141", "0"},
+                    {"Other142Txt", "AB"},
+                    {"Other143Txt", "CD"},
+                    {"Other143", "-3"}};
     boxes.retirementPlan = true;
     return boxes;
 }
@@ -131,8 +138,8 @@ struct BoxFourteenCase {
     const char *copy;
     const char *label;
     const char *amount;
-    const char *line;              // as printed
-    float rightEdgeMillimetres;    // box 14's right edge, from the sheet's left
+    const char *line;           // as printed
+    float rightEdgeMillimetres; // box 14's right edge, from the sheet's left
 };
 
 void PrintTo(const BoxFourteenCase &c, std::ostream *os)
@@ -140,7 +147,8 @@ void PrintTo(const BoxFourteenCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class BoxFourteenRule : public ::testing::TestWithParam<BoxFourteenCase> {};
+class BoxFourteenRule : public ::testing::TestWithParam<BoxFourteenCase>
+{ };
 
 // A box 14 line keeps as much of its label as the box holds beside the amount.
 TEST_P(BoxFourteenRule, TheLineFillsItsBoxAndStaysInside)
@@ -157,17 +165,17 @@ TEST_P(BoxFourteenRule, TheLineFillsItsBoxAndStaysInside)
     EXPECT_LE(line->right(), W2Pages::pagePoint(c.rightEdgeMillimetres, 0).x());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Papers, BoxFourteenRule,
-    ::testing::Values(
-        BoxFourteenCase{"BlankPaperHoldsNineteen", "Blank", "Copy B-Employee Federal", "Uniforms and more", "120",
-                        "Uniforms and 120.00", 161.5f},
-        BoxFourteenCase{"PreprintedHoldsSixteen", "Preprinted", "", "Uniforms and more", "120", "Uniforms 120.00",
-                        161.5f},
-        BoxFourteenCase{"FourUpHoldsEighteen", "Blank", W2Pages::fourUpCopyType, "Uniforms and more", "120",
-                        "Uniforms an 120.00", 71.0f},
-        BoxFourteenCase{"AShortLabelStaysWhole", "Preprinted", "", "Union dues", "12.5", "Union dues 12.50", 161.5f}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Papers, BoxFourteenRule,
+                         ::testing::Values(BoxFourteenCase{"BlankPaperHoldsNineteen", "Blank",
+                                                           "Copy B-Employee Federal", "Uniforms and more", "120",
+                                                           "Uniforms and 120.00", 161.5f},
+                                           BoxFourteenCase{"PreprintedHoldsSixteen", "Preprinted", "",
+                                                           "Uniforms and more", "120", "Uniforms 120.00", 161.5f},
+                                           BoxFourteenCase{"FourUpHoldsEighteen", "Blank", W2Pages::fourUpCopyType,
+                                                           "Uniforms and more", "120", "Uniforms an 120.00", 71.0f},
+                                           BoxFourteenCase{"AShortLabelStaysWhole", "Preprinted", "", "Union dues",
+                                                           "12.5", "Union dues 12.50", 161.5f}),
+                         RowName());
 
 // One sheet for each form: the states beyond the first form's two print on further forms.
 TEST(W2PagesTest, FurtherStatesPrintOnFurtherSheets)

@@ -1,5 +1,5 @@
-#include "forms/w2/PrintSelectionW2.h"
 #include "forms/w2/W3Page.h"
+#include "forms/w2/PrintSelectionW2.h"
 #include "print/PageLabel.h"
 #include "print/PrintInfo.h"
 #include "support/CoreTestEnvironment.h"
@@ -37,9 +37,12 @@ TEST(W3PageTest, SplitPhoneNumberFindsTheTenDigitsHoweverWritten)
 {
     const struct {
         const char *text, *area, *rest;
-    } cases[] = {{"5551234567", "555", "123-4567"},   {"555-123-4567", "555", "123-4567"},
-                 {"(555) 123-4567", "555", "123-4567"}, {"555-12", "555", ""},
-                 {"5", "", ""},                       {"", "", ""}};
+    } cases[] = {{"5551234567", "555", "123-4567"},
+                 {"555-123-4567", "555", "123-4567"},
+                 {"(555) 123-4567", "555", "123-4567"},
+                 {"555-12", "555", ""},
+                 {"5", "", ""},
+                 {"", "", ""}};
     for (const auto &c : cases) {
         const auto [area, rest] = W3Page::splitPhoneNumber(QString::fromLatin1(c.text));
         EXPECT_EQ(area, QLatin1String(c.area)) << c.text;
@@ -52,10 +55,10 @@ TEST(W3PageTest, PositionsWithoutAndWithOffsets)
     const W3PrintSelection none;
     const std::vector<QPointF> at = W3Page::printPositions(none);
     ASSERT_EQ(at.size(), 90u);
-    expectAt(at[0], 109.559, 694.173);    // control number
-    expectAt(at[5], 30.189, 623.307);     // box c
-    expectAt(at[23], 264.047, 623.307);   // box 1
-    expectAt(at[24], 418.535, 621.323);   // box 2
+    expectAt(at[0], 109.559, 694.173);  // control number
+    expectAt(at[5], 30.189, 623.307);   // box c
+    expectAt(at[23], 264.047, 623.307); // box 1
+    expectAt(at[24], 418.535, 621.323); // box 2
     W3PrintSelection moved;
     moved.HTOffDir = QStringLiteral("Left");
     moved.HTValue = QStringLiteral("0.5");
@@ -95,9 +98,9 @@ TEST(W3PageTest, MarksInTheirBoxesAndAmountsAboveZero)
 
 struct StateBoxCase {
     const char *name;
-    QStringList states;  // of the W-2s
-    bool severalStates;  // the window's box
-    const char *state, *stateId, *mark;  // box 15 as printed and previewed
+    QStringList states;                 // of the W-2s
+    bool severalStates;                 // the window's box
+    const char *state, *stateId, *mark; // box 15 as printed and previewed
 };
 
 void PrintTo(const StateBoxCase &c, std::ostream *os)
@@ -105,7 +108,8 @@ void PrintTo(const StateBoxCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class StateBoxRule : public ::testing::TestWithParam<StateBoxCase> {};
+class StateBoxRule : public ::testing::TestWithParam<StateBoxCase>
+{ };
 
 // The company is in Texas (TX-998877).
 TEST_P(StateBoxRule, BoxFifteenNamesOneStateOrMarksSeveral)
@@ -132,10 +136,10 @@ TEST_P(StateBoxRule, BoxFifteenNamesOneStateOrMarksSeveral)
     EXPECT_EQ(labelsWith(sheet, QStringLiteral("TX-998877")).size(), *c.stateId ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, StateBoxRule,
-    ::testing::Values(StateBoxCase{"TheCompanysState", {"TX"}, false, "TX", "TX-998877", ""},
-                      StateBoxCase{"AnotherStateHasNoId", {"NY"}, false, "NY", "", ""},
-                      StateBoxCase{"SeveralStatesAreMarked", {"CA", "NY", "TX"}, true, "", "", "x"},
-                      StateBoxCase{"NoW2sNameTheCompanysState", {}, false, "TX", "TX-998877", ""}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(States, StateBoxRule,
+                         ::testing::Values(StateBoxCase{"TheCompanysState", {"TX"}, false, "TX", "TX-998877", ""},
+                                           StateBoxCase{"AnotherStateHasNoId", {"NY"}, false, "NY", "", ""},
+                                           StateBoxCase{
+                                               "SeveralStatesAreMarked", {"CA", "NY", "TX"}, true, "", "", "x"},
+                                           StateBoxCase{"NoW2sNameTheCompanysState", {}, false, "TX", "TX-998877", ""}),
+                         RowName());

@@ -20,7 +20,7 @@ void WageStatementFixture::SetUp()
     db.execute(QStringLiteral("UPDATE T101 SET CompanyName = 'Acme Tools', EIN = '12-3456789', Address1 = '1 Main St', "
                               "Address2 = '', City = 'Austin', State = 'TX', ZipCode = '78701', StateID = 'TX-998877', "
                               "ContactNameFirst = 'Pat Lee', PhoneNumber = '5551234567', FedW3ControlNumber = 'C-1'"));
-    db.execute(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID = 2"));   // 401(k), box 12 code D
+    db.execute(QStringLiteral("UPDATE T102 SET Enabled = 1 WHERE ID = 2")); // 401(k), box 12 code D
     db.execute(QStringLiteral("INSERT INTO T103 (SSN, FName, LName, MInit, EID, City, State, ZipCode, Address1, "
                               "IsW2StatutoryEmployee, IsW2RetirementPlan) VALUES "
                               "('111-11-1111', 'Ann', 'Able', 'B', 7, 'Austin', 'TX', '78702', '2 Oak St', 0, 1), "
@@ -30,8 +30,8 @@ void WageStatementFixture::SetUp()
         const QDate end = QDate(2023, month, 1).addMonths(1).addDays(-1);
         const double socialSecurity = std::min(17500.0, socialSecurityLeft);
         socialSecurityLeft -= socialSecurity;
-        pay(QStringLiteral("111-11-1111"), end.toString(Qt::ISODate) + QStringLiteral(" 15:00:00"), 17500, 17500,
-            3000, socialSecurity, month == 12 ? 1000 : 0);
+        pay(QStringLiteral("111-11-1111"), end.toString(Qt::ISODate) + QStringLiteral(" 15:00:00"), 17500, 17500, 3000,
+            socialSecurity, month == 12 ? 1000 : 0);
     }
     for (int month = 3; month <= 12; month += 3)
         pay(QStringLiteral("222-22-2222"), QDate(2023, month, 15).toString(Qt::ISODate) + QStringLiteral(" 09:00:00"),
@@ -64,8 +64,8 @@ void WageStatementFixture::addEmployee() const
 
 void WageStatementFixture::payInState(const StatePaycheck &paycheck) const
 {
-    const QString socialSecurity =
-        paycheck.socialSecurityWages.isEmpty() ? paycheck.wages : paycheck.socialSecurityWages;
+    const QString socialSecurity
+        = paycheck.socialSecurityWages.isEmpty() ? paycheck.wages : paycheck.socialSecurityWages;
     company.db().execute(
         QStringLiteral("INSERT INTO T105 (SSN, WHState, DateEndPeriod, DateSubmitted, S118, S119, S120, S121, S112, "
                        "S111, S109, S110, S113) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),

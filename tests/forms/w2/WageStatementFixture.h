@@ -31,11 +31,11 @@ protected:
     // amounts are bound as texts, as stored figures are read back.
     struct StatePaycheck {
         QString state;
-        QString paid;              // DateSubmitted
+        QString paid; // DateSubmitted
         QString wages;
         QString stateTax = QStringLiteral("0");
-        QString periodEnd = {};    // DateEndPeriod; the pay date when empty
-        QString socialSecurityWages = {};  // the wages when empty
+        QString periodEnd = {};           // DateEndPeriod; the pay date when empty
+        QString socialSecurityWages = {}; // the wages when empty
     };
     void payInState(const StatePaycheck &paycheck) const;
 

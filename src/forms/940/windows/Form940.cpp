@@ -239,7 +239,8 @@ void Form940::calculateForm()
     } catch (const SQLiteError &error) {
         // No figure from a failed read: the form stays empty.
         AllChecks.clear();
-        showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
+        showAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
     }
     m_figures.calculateForm(AllChecks, strStateAbbreviation);
     const std::pair<const char *, bool> computedBoxes[] = {
@@ -269,8 +270,7 @@ void Form940::showLines()
     }
 }
 
-template <typename Step>
-void Form940::recalculate(Step step)
+template <typename Step> void Form940::recalculate(Step step)
 {
     readWindow();
     (m_figures.*step)();
@@ -303,12 +303,12 @@ void Form940::Item16aChanged()
 }
 
 void Form940::payOrRefund()
-{
-}
+{ }
 
 void Form940::help_clicked()
 {
-    openWebPage(WebPages::address(QStringLiteral("/payroll-software/print-940-form.asp"), QStringLiteral("s=BrindlewayMAC")));
+    openWebPage(
+        WebPages::address(QStringLiteral("/payroll-software/print-940-form.asp"), QStringLiteral("s=BrindlewayMAC")));
 }
 
 // --- Printing ------------------------------------------------------------------
@@ -319,7 +319,8 @@ QString Form940::printRefusal() const
     const FormCents::Cents line17 = FormCents::fromText(m_fields.value(QLatin1String(L::line17))->text());
     const FormCents::Cents line12 = FormCents::fromText(m_fields.value(QLatin1String(L::line12))->text());
     if (line17 > 0 && line17 != line12)
-        return QStringLiteral("Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
+        return QStringLiteral(
+            "Total tax liability for the year (line 17) must equal Total FUTA tax after adjustments (line 12).");
     if (AllChecks.empty())
         return QStringLiteral("There is no paycheck in %1, so there is no return to print.").arg(strYear);
     if (FormPrint::einDigits(mdtCompany ? mdtCompany->text(T101::EIN) : QString()).isEmpty())

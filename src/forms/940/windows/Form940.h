@@ -39,8 +39,7 @@ public Q_SLOTS:
 
 private:
     // Each action copies the window into the figures, runs one step and shows the lines.
-    template <typename Step>
-    void recalculate(Step step);
+    template <typename Step> void recalculate(Step step);
     void readWindow();
     void showLines();
 
@@ -55,16 +54,16 @@ private:
     QString printRefusal() const;
     Form940PrintData printData() const;
 
-    QComboBox *cboYear = nullptr;                 // the tax year, "2023" only
-    QHash<QString, QLineEdit *> m_fields;         // every line and letter field by outlet name
-    QHash<QString, QCheckBox *> m_boxes;          // every check box by outlet name
-    OnlyDoubleFormatter *m_amounts = nullptr;     // the editable amount lines
+    QComboBox *cboYear = nullptr;             // the tax year, "2023" only
+    QHash<QString, QLineEdit *> m_fields;     // every line and letter field by outlet name
+    QHash<QString, QCheckBox *> m_boxes;      // every check box by outlet name
+    OnlyDoubleFormatter *m_amounts = nullptr; // the editable amount lines
 
-    Form940Figures m_figures;                     // the lines and the quarter figures
-    std::vector<Form940Paycheck> AllChecks;       // the year's paychecks
-    QString strYear;                              // the chosen year
-    QString strStateAbbreviation;                 // the company's State
-    std::optional<CompanyRow> mdtCompany;         // the company row, once read
-    Preferences prefs;                            // the paid preparer's settings, for the printing
-    std::shared_ptr<const SQLiteDatabase> db;     // the company that was current when it opened
+    Form940Figures m_figures;                 // the lines and the quarter figures
+    std::vector<Form940Paycheck> AllChecks;   // the year's paychecks
+    QString strYear;                          // the chosen year
+    QString strStateAbbreviation;             // the company's State
+    std::optional<CompanyRow> mdtCompany;     // the company row, once read
+    Preferences prefs;                        // the paid preparer's settings, for the printing
+    std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it opened
 };

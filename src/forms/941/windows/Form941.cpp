@@ -1,12 +1,12 @@
 #include "forms/941/windows/Form941.h"
 
-#include "forms/941/windows/Form941Adjustments.h"
 #include "forms/941/Form941Calculation.h"
+#include "forms/941/Form941Pages.h"
+#include "forms/941/Form941SavedLines.h"
+#include "forms/941/windows/Form941Adjustments.h"
 #include "forms/941/windows/Form941Controls.h"
 #include "forms/941/windows/Form941LineEditor.h"
-#include "forms/941/Form941Pages.h"
 #include "forms/941/windows/Form941Print.h"
-#include "forms/941/Form941SavedLines.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
 #include "print/PrintCount.h"
@@ -71,7 +71,7 @@ constexpr ShownLine shownLines[] = {
 };
 
 const std::array<const char *, 3> monthFields{"numericTextBox_TaxLiabilityMonth1", "numericTextBox_TaxLiabilityMonth2",
-                                               "numericTextBox_TaxLiabilityMonth3"};
+                                              "numericTextBox_TaxLiabilityMonth3"};
 
 // The values the user enters, shown on the toolkit's green.
 const QString enteredStyle = QStringLiteral("background-color: rgb(52, 199, 89);");
@@ -91,7 +91,8 @@ QString dayText(const QDate &day)
 
 Form941::Form941(QWidget *parent)
     : Form941Window(QStringLiteral("Id_Windows_941"), tr("Form 941: Employer's Quarterly Federal Tax Return"), parent)
-{    buildForm();
+{
+    buildForm();
     wireEntries();
 }
 
@@ -180,9 +181,9 @@ void Form941::buildForm()
     addLine(tr("2 Wages, tips, and other compensation"), "numericTextBox_Wages", nullptr);
     addLine(tr("3 Federal income tax withheld from wages, tips, and other compensation"),
             "numericTextBox_TotalIncomeTax", nullptr);
-    checkBox_NoWagesSubjectToSocialSecurityOrMedicare =
-        box("checkBox_NoWagesSubjectToSocialSecurityOrMedicare",
-            tr("4 No wages, tips, and other compensation are subject to social security or Medicare tax"));
+    checkBox_NoWagesSubjectToSocialSecurityOrMedicare
+        = box("checkBox_NoWagesSubjectToSocialSecurityOrMedicare",
+              tr("4 No wages, tips, and other compensation are subject to social security or Medicare tax"));
     boxRow({checkBox_NoWagesSubjectToSocialSecurityOrMedicare});
     checkBox_NoWagesSubjectToSocialSecurityOrMedicare->setEnabled(false);
     addLine(tr("5a Taxable social security wages (× 0.124)"), "numericTextBox_TaxableSocialSecurityWages",
@@ -195,7 +196,8 @@ void Form941::buildForm()
             "numericTextBox_MedicareTax");
     addLine(tr("5d Taxable wages & tips subject to Additional Medicare Tax withholding (× 0.009)"),
             "numericTextBox_AdditionalWages", "numericTextBox_AddionalTax");
-    addLine(tr("5e Total social security and Medicare taxes"), nullptr, "numericTextBox_TotalSocialSecurityAndMedicareTax");
+    addLine(tr("5e Total social security and Medicare taxes"), nullptr,
+            "numericTextBox_TotalSocialSecurityAndMedicareTax");
     addLine(tr("5f Section 3121(q) Notice and Demand: tax due on unreported tips"), nullptr, "numericTextBox_5f");
     addLine(tr("6 Total taxes before adjustments"), nullptr, "numericTextBox_TotalTaxesBeforeAdjustments");
     addLine(tr("7 to 9 Current quarter's adjustments (fractions of cents, sick pay, tips and group-term life "
@@ -221,8 +223,8 @@ void Form941::buildForm()
                                         tr("16 Line 12 is less than 2,500 and no 100,000 next-day deposit "
                                            "obligation arose this quarter"));
     boxRow({checkBox_Line10IsLessThan2500});
-    checkBox_YouWereMonthlyDepositor =
-        box("checkBox_YouWereMonthlyDepositor", tr("16 You were a monthly schedule depositor for the entire quarter"));
+    checkBox_YouWereMonthlyDepositor = box("checkBox_YouWereMonthlyDepositor",
+                                           tr("16 You were a monthly schedule depositor for the entire quarter"));
     boxRow({checkBox_YouWereMonthlyDepositor});
     for (size_t month = 0; month < monthFields.size(); ++month)
         addLine(tr("Tax liability: month %1").arg(month + 1), monthFields[month], nullptr);
@@ -251,15 +253,16 @@ void Form941::buildForm()
                                           &Form941::modifyPart3_Clicked));
     links->addWidget(OutletControls::link(this, QStringLiteral("btnThirdParty"), tr("Part 4: third-party designee"),
                                           &Form941::editThirdParty_Clicked));
-    links->addWidget(OutletControls::link(this, QStringLiteral("btnSign"), tr("Part 5: sign"),
-                                          &Form941::editSign_Clicked));
+    links->addWidget(
+        OutletControls::link(this, QStringLiteral("btnSign"), tr("Part 5: sign"), &Form941::editSign_Clicked));
     links->addWidget(OutletControls::link(this, QStringLiteral("btnPaidPreparer"), tr("Paid preparer"),
                                           &Form941::editPrepare_Clicked));
     links->addStretch();
     layout->addLayout(links);
 
     QPushButton *help = Form941Controls::button(this, QStringLiteral("btnHelp"), tr("Help"), &Form941::help_Clicked);
-    QPushButton *print = Form941Controls::button(this, QStringLiteral("btnPrint"), tr("Print"), &Form941::print_Clicked);
+    QPushButton *print
+        = Form941Controls::button(this, QStringLiteral("btnPrint"), tr("Print"), &Form941::print_Clicked);
     QPushButton *closeButton = Form941Controls::button(this, QStringLiteral("btnClose"), tr("Close"), &QDialog::reject);
     layout->addLayout(OutletControls::buttonRow({help}, {print, closeButton}));
 }
@@ -277,9 +280,9 @@ void Form941::wireEntries()
     connect(outlet("numericTextBox_NumberOfEmployees"), &QLineEdit::textEdited, this,
             [this] { m_employeesTyped = true; });
     // A typed line is stored and the return recomputed when its editing ends.
-    const std::pair<const char *, void (Form941::*)()> entries[] = {
-        {"num_5a1col1", &Form941::textChanged}, {"num_5a2col1", &Form941::textChanged},
-        {"numericTextBox_5f", &Form941::box5fChanged}};
+    const std::pair<const char *, void (Form941::*)()> entries[] = {{"num_5a1col1", &Form941::textChanged},
+                                                                    {"num_5a2col1", &Form941::textChanged},
+                                                                    {"numericTextBox_5f", &Form941::box5fChanged}};
     for (const auto &[name, action] : entries) {
         QLineEdit *field = outlet(name);
         connect(field, &QLineEdit::editingFinished, this, [this, field, action = action] {
@@ -473,9 +476,10 @@ void Form941::print_Clicked()
 void Form941::printForm941()
 {
     std::optional<int> chosen;
-    runModalWindowAs<Form941Print>(mainStoryboard, QStringLiteral("Id_Windows_941Print"), [&chosen](Form941Print &choice) {
-        connect(&choice, &QDialog::accepted, &choice, [&chosen, &choice] { chosen = choice.page; });
-    });
+    runModalWindowAs<Form941Print>(
+        mainStoryboard, QStringLiteral("Id_Windows_941Print"), [&chosen](Form941Print &choice) {
+            connect(&choice, &QDialog::accepted, &choice, [&chosen, &choice] { chosen = choice.page; });
+        });
     // Cancelled, or closed without a choice: nothing prints and nothing is counted.
     if (!chosen || *chosen < 0 || *chosen > 2)
         return;
@@ -486,9 +490,8 @@ void Form941::printForm941()
         Form941Controls::showNotice(*refusal);
         return;
     }
-    const bool printed = PrintRun::run(this, [&form, document](const PrintInfo &info) {
-        return Form941Pages::make(form, document, info);
-    });
+    const bool printed = PrintRun::run(
+        this, [&form, document](const PrintInfo &info) { return Form941Pages::make(form, document, info); });
     printRanWithSender(printed);
 }
 
@@ -497,8 +500,7 @@ void Form941::printRanWithSender(bool lastPagePrinted)
     PrintCount::countPrint(lastPagePrinted);
 }
 
-template <typename Editor>
-void Form941::runEditor(const char *scene)
+template <typename Editor> void Form941::runEditor(const char *scene)
 {
     runModalWindowAs<Editor>(mainStoryboard, QLatin1String(scene), [this](Editor &editor) {
         editor.strYear = strYear;

@@ -72,25 +72,24 @@ private:
     void depositChosen(QAbstractButton *box);
     void refundChosen(QCheckBox *box);
     QLineEdit *outlet(const char *name) const;
-    template <typename Editor>
-    void runEditor(const char *scene);
+    template <typename Editor> void runEditor(const char *scene);
 
-    QHash<QString, QLineEdit *> m_fields;       // every text field by outlet name
-    QGridLayout *m_lines = nullptr;             // the lines, one row each
-    QComboBox *cboYear = nullptr;               // the year; one item, the tax year
-    QComboBox *cboQuarter = nullptr;            // "1" to "4"
+    QHash<QString, QLineEdit *> m_fields;                                   // every text field by outlet name
+    QGridLayout *m_lines = nullptr;                                         // the lines, one row each
+    QComboBox *cboYear = nullptr;                                           // the year; one item, the tax year
+    QComboBox *cboQuarter = nullptr;                                        // "1" to "4"
     QCheckBox *checkBox_NoWagesSubjectToSocialSecurityOrMedicare = nullptr; // line 4
-    QCheckBox *checkBox_ApplyToNextReturn = nullptr; // line 15
-    QCheckBox *checkBox_SendRefund = nullptr;        // line 15
-    QCheckBox *checkBox_Line10IsLessThan2500 = nullptr;      // line 16
-    QCheckBox *checkBox_YouWereMonthlyDepositor = nullptr;   // line 16
-    QCheckBox *checkBox_YouWereSemiWeeklyDepositor = nullptr; // line 16
-    QButtonGroup *m_depositBoxes = nullptr;     // exactly one of the three
-    QLabel *lbDepositNote = nullptr;            // why the semiweekly box is set
-    QLabel *lbCheckNote = nullptr;              // what the user should check before filing
+    QCheckBox *checkBox_ApplyToNextReturn = nullptr;                        // line 15
+    QCheckBox *checkBox_SendRefund = nullptr;                               // line 15
+    QCheckBox *checkBox_Line10IsLessThan2500 = nullptr;                     // line 16
+    QCheckBox *checkBox_YouWereMonthlyDepositor = nullptr;                  // line 16
+    QCheckBox *checkBox_YouWereSemiWeeklyDepositor = nullptr;               // line 16
+    QButtonGroup *m_depositBoxes = nullptr;                                 // exactly one of the three
+    QLabel *lbDepositNote = nullptr;                                        // why the semiweekly box is set
+    QLabel *lbCheckNote = nullptr;                                          // what the user should check before filing
 
-    std::optional<Form941Company> mdtCompany;   // the company row (T101)
-    std::optional<Form941Figures> m_figures;    // the last calculation
+    std::optional<Form941Company> mdtCompany;       // the company row (T101)
+    std::optional<Form941Figures> m_figures;        // the last calculation
     std::optional<DepositSchedule> m_depositChoice; // the box the user chose for this quarter
-    bool m_employeesTyped = false;              // line 1 was typed over for this quarter
+    bool m_employeesTyped = false;                  // line 1 was typed over for this quarter
 };

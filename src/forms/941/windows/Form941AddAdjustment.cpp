@@ -25,7 +25,8 @@ Form941AddAdjustment::Form941AddAdjustment(QWidget *parent)
     dateTimePicker_AdjustmentDate->setObjectName(QStringLiteral("dateTimePicker_AdjustmentDate"));
     dateTimePicker_AdjustmentDate->setCalendarPopup(true);
     dateTimePicker_AdjustmentDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    numericTextBox_AdjustmentValue = Form941Controls::field(this, QStringLiteral("numericTextBox_AdjustmentValue"), true);
+    numericTextBox_AdjustmentValue
+        = Form941Controls::field(this, QStringLiteral("numericTextBox_AdjustmentValue"), true);
     attachFormatter(numericTextBox_AdjustmentValue, Form941Controls::amountFormatter(this));
     numericTextBox_AdjustmentValue->setText(QStringLiteral("0"));
     form->addRow(tr("Type"), flatCombox_AdjustmentType);
@@ -33,8 +34,9 @@ Form941AddAdjustment::Form941AddAdjustment(QWidget *parent)
     form->addRow(tr("Amount"), numericTextBox_AdjustmentValue);
     layout->addLayout(form);
 
-    layout->addLayout(Form941Controls::closingButtons<Form941AddAdjustment>(this, {"btnCancel", tr("Cancel"), &Form941AddAdjustment::cancel},
-                                                      {"btnAdd", tr("Add"), &Form941AddAdjustment::add}));
+    layout->addLayout(Form941Controls::closingButtons<Form941AddAdjustment>(
+        this, {"btnCancel", tr("Cancel"), &Form941AddAdjustment::cancel},
+        {"btnAdd", tr("Add"), &Form941AddAdjustment::add}));
 }
 
 Form941AddAdjustment::~Form941AddAdjustment() = default;
@@ -51,9 +53,9 @@ void Form941AddAdjustment::viewDidAppear()
 void Form941AddAdjustment::add()
 {
     const Form941Period quarter = Form941Period::ending(currentYear, ThirdMonth);
-    const std::optional<Form941Notice> refusal = Form941AdjustmentRows(*db).add(
-        quarter, flatCombox_AdjustmentType->currentIndex(), dateTimePicker_AdjustmentDate->date(),
-        numericTextBox_AdjustmentValue->text());
+    const std::optional<Form941Notice> refusal
+        = Form941AdjustmentRows(*db).add(quarter, flatCombox_AdjustmentType->currentIndex(),
+                                         dateTimePicker_AdjustmentDate->date(), numericTextBox_AdjustmentValue->text());
     if (refusal) {
         Form941Controls::showNotice(*refusal);
         return;

@@ -34,5 +34,4 @@ private:
     QComboBox *flatCombox_AdjustmentType = nullptr;
     QDateEdit *dateTimePicker_AdjustmentDate = nullptr;
     QLineEdit *numericTextBox_AdjustmentValue = nullptr;
-
 };

@@ -48,12 +48,13 @@ Form941Adjustments::Form941Adjustments(QWidget *parent)
     }
     layout->addLayout(totals);
 
-    QPushButton *addButton = Form941Controls::button(this, QStringLiteral("btnAdd"), tr("Add"), &Form941Adjustments::add);
-    btnDelete = Form941Controls::button(this, QStringLiteral("btnDelete"), tr("Delete"),
-                                        &Form941Adjustments::deleteSelected);
+    QPushButton *addButton
+        = Form941Controls::button(this, QStringLiteral("btnAdd"), tr("Add"), &Form941Adjustments::add);
+    btnDelete
+        = Form941Controls::button(this, QStringLiteral("btnDelete"), tr("Delete"), &Form941Adjustments::deleteSelected);
     btnDelete->setEnabled(false);
-    QPushButton *closeButton =
-        Form941Controls::button(this, QStringLiteral("btnClose"), tr("Close"), &Form941Adjustments::close_);
+    QPushButton *closeButton
+        = Form941Controls::button(this, QStringLiteral("btnClose"), tr("Close"), &Form941Adjustments::close_);
     layout->addLayout(OutletControls::buttonRow({addButton, btnDelete}, {closeButton}));
 }
 
@@ -80,8 +81,8 @@ void Form941Adjustments::loadAdjustments()
     adjustment->setRowCount(int(T941Adjustments.size()));
     for (int row = 0; row < int(T941Adjustments.size()); ++row) {
         const AdjustmentRow &stored = T941Adjustments[size_t(row)];
-        const QString cells[ColumnCount] = {stored.description, stored.date, FormCents::text(stored.amount),
-                                            QString::number(stored.id)};
+        const QString cells[ColumnCount]
+            = {stored.description, stored.date, FormCents::text(stored.amount), QString::number(stored.id)};
         for (int column = 0; column < ColumnCount; ++column)
             adjustment->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

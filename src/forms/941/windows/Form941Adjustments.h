@@ -44,5 +44,5 @@ private:
     QTableWidget *adjustment = nullptr;          // type, date, amount, key
     QPushButton *btnDelete = nullptr;            // deletes the selected row; off without one
 
-    std::vector<AdjustmentRow> T941Adjustments;  // the rows listed, in Id order
+    std::vector<AdjustmentRow> T941Adjustments; // the rows listed, in Id order
 };

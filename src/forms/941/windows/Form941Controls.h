@@ -32,8 +32,7 @@ QPushButton *button(Window *window, const QString &outlet, const QString &captio
 QLineEdit *textField(QWidget *parent, const QString &outlet);
 
 // One of a window's buttons: its outlet, caption and action.
-template <typename Window>
-struct ButtonSpec {
+template <typename Window> struct ButtonSpec {
     const char *outlet;
     QString caption;
     void (Window::*action)();

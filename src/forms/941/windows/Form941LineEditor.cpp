@@ -1,7 +1,7 @@
 #include "forms/941/windows/Form941LineEditor.h"
 
-#include "forms/941/windows/Form941Controls.h"
 #include "forms/941/Form941SavedLines.h"
+#include "forms/941/windows/Form941Controls.h"
 #include "store/SQLiteDatabase.h"
 #include "widgets/NumberField.h"
 
@@ -91,9 +91,10 @@ QString outletName(const Control &control)
 
 } // namespace
 
-Form941LineEditor::Form941LineEditor(const QString &identifier, const QString &title,
-                                     std::span<const Control> controls, QWidget *parent)
-    : Form941Window(identifier, title, parent), m_controls(controls.begin(), controls.end())
+Form941LineEditor::Form941LineEditor(const QString &identifier, const QString &title, std::span<const Control> controls,
+                                     QWidget *parent)
+    : Form941Window(identifier, title, parent)
+    , m_controls(controls.begin(), controls.end())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
@@ -123,8 +124,9 @@ Form941LineEditor::Form941LineEditor(const QString &identifier, const QString &t
         grid->addWidget(field, row++, 1);
     }
     layout->addLayout(grid);
-    layout->addLayout(Form941Controls::closingButtons<Form941LineEditor>(this, {"btnCancel", tr("Cancel"), &Form941LineEditor::cancelClicked},
-                                                      {"btnSave", tr("Save"), &Form941LineEditor::Save}));
+    layout->addLayout(Form941Controls::closingButtons<Form941LineEditor>(
+        this, {"btnCancel", tr("Cancel"), &Form941LineEditor::cancelClicked},
+        {"btnSave", tr("Save"), &Form941LineEditor::Save}));
 }
 
 Form941LineEditor::~Form941LineEditor() = default;
@@ -168,8 +170,8 @@ void Form941LineEditor::Save()
 {
     const std::optional<Form941Period> period = Form941Period::from(strYear, strQuarter);
     if (!db || !period) {
-        Form941Controls::showNotice({QStringLiteral("Not saved"),
-                                     QStringLiteral("This window has no quarter of a company to save to.")});
+        Form941Controls::showNotice(
+            {QStringLiteral("Not saved"), QStringLiteral("This window has no quarter of a company to save to.")});
         return;
     }
     std::vector<Form941SavedLines::Assignment> assignments;
@@ -193,8 +195,7 @@ void Form941LineEditor::cancelClicked()
 
 Form941Item11::Form941Item11(QWidget *parent)
     : Form941LineEditor(QStringLiteral("Id_Windows_941_Credit"), tr("Line 11: Nonrefundable Credits"), line11, parent)
-{
-}
+{ }
 
 Form941Item13::Form941Item13(QWidget *parent)
     : Form941LineEditor(QStringLiteral("Id_Windows_941_Deposit"), tr("Line 13: Deposits and Refundable Credits"),
@@ -207,5 +208,4 @@ Form941Item13::Form941Item13(QWidget *parent)
 
 Form941Part3::Form941Part3(QWidget *parent)
     : Form941LineEditor(QStringLiteral("Id_Windows_Part3"), tr("Part 3: Tell Us About Your Business"), part3, parent)
-{
-}
+{ }

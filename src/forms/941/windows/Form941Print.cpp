@@ -23,8 +23,8 @@ Form941Print::Form941Print(QWidget *parent)
     radioButton_ScheduleB = radio("radioButton_ScheduleB", tr("Schedule B (Form 941)"));
     radioButton_PaymentVoucher = radio("radioButton_PaymentVoucher", tr("Form 941-V, Payment Voucher"));
     radioButton_Form941->setChecked(true);
-    layout->addLayout(Form941Controls::closingButtons<Form941Print>(this, {"btnCancel", tr("Cancel"), &Form941Print::cancel},
-                                                                    {"btnReturn", tr("Print"), &Form941Print::Return}));
+    layout->addLayout(Form941Controls::closingButtons<Form941Print>(
+        this, {"btnCancel", tr("Cancel"), &Form941Print::cancel}, {"btnReturn", tr("Print"), &Form941Print::Return}));
 }
 
 void Form941Print::selectedPage()

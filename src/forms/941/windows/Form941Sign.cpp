@@ -1,7 +1,7 @@
 #include "forms/941/windows/Form941Sign.h"
 
-#include "forms/941/windows/Form941Controls.h"
 #include "forms/941/Form941Signer.h"
+#include "forms/941/windows/Form941Controls.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -22,8 +22,9 @@ Form941Sign::Form941Sign(QWidget *parent)
     form->addRow(tr("Your title"), txtTitle);
     form->addRow(tr("Best daytime phone"), txtPhone);
     layout->addLayout(form);
-    layout->addLayout(Form941Controls::closingButtons<Form941Sign>(this, {"btnClose", tr("Close"), &Form941Sign::close_clicked},
-                                                      {"btnSave", tr("Save"), &Form941Sign::save_clicked}));
+    layout->addLayout(
+        Form941Controls::closingButtons<Form941Sign>(this, {"btnClose", tr("Close"), &Form941Sign::close_clicked},
+                                                     {"btnSave", tr("Save"), &Form941Sign::save_clicked}));
 
     const Form941Signer signer = Form941Signer::load();
     txtName->setText(signer.name);

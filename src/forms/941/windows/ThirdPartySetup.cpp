@@ -1,7 +1,7 @@
 #include "forms/941/windows/ThirdPartySetup.h"
 
-#include "forms/941/windows/Form941Controls.h"
 #include "forms/941/Form941Designee.h"
+#include "forms/941/windows/Form941Controls.h"
 #include "widgets/Alerts.h"
 
 #include <QCheckBox>
@@ -27,8 +27,9 @@ ThirdPartySetup::ThirdPartySetup(QWidget *parent)
     form->addRow(tr("Personal identification number (PIN)"), txtEIN);
     form->addRow(tr("Phone number"), txtPhone);
     layout->addLayout(form);
-    layout->addLayout(Form941Controls::closingButtons<ThirdPartySetup>(this, {"btnClose", tr("Close"), &ThirdPartySetup::close_clicked},
-                                                      {"btnSave", tr("Save"), &ThirdPartySetup::save_clicked}));
+    layout->addLayout(Form941Controls::closingButtons<ThirdPartySetup>(
+        this, {"btnClose", tr("Close"), &ThirdPartySetup::close_clicked},
+        {"btnSave", tr("Save"), &ThirdPartySetup::save_clicked}));
 
     const Form941Designee designee = Form941Designee::load(pref);
     txtPName->setText(designee.name);

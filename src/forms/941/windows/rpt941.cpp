@@ -68,9 +68,9 @@ rpt941::rpt941(QWidget *parent)
     choices->addWidget(datePickerFrom, 1, 1);
     choices->addWidget(new QLabel(tr("To"), this), 1, 2);
     choices->addWidget(datePickerTo, 1, 3);
-    choices->addWidget(Form941Controls::button(this, QStringLiteral("generateReport"), tr("Generate Report"),
-                                               &rpt941::generateReport),
-                       1, 4, 1, 2);
+    choices->addWidget(
+        Form941Controls::button(this, QStringLiteral("generateReport"), tr("Generate Report"), &rpt941::generateReport),
+        1, 4, 1, 2);
     layout->addLayout(choices);
 
     scrollView = new QScrollArea(this);

@@ -50,7 +50,7 @@ private:
     QCheckBox *ckMonth = nullptr;
     QPushButton *printButton = nullptr;
     QScrollArea *scrollView = nullptr;
-    PageView *m_view = nullptr;                  // the report's page in the scroll view
+    PageView *m_view = nullptr; // the report's page in the scroll view
 
     std::optional<Form941ReportFigures> m_figures; // the last computation
 };

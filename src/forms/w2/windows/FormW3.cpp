@@ -106,7 +106,8 @@ QLabel *FormW3::previewLabel(const W3Page::Value &value)
     font.setPointSizeF(7);
     label->setFont(font);
     const QPointF point = W3Page::anchor(value, at);
-    const QPoint onPicture(int(point.x() * pictureScale), int((PageMeasures::formPageHeight - point.y()) * pictureScale));
+    const QPoint onPicture(int(point.x() * pictureScale),
+                           int((PageMeasures::formPageHeight - point.y()) * pictureScale));
     if (value.kind == W3Page::Value::Kind::CheckMark) {
         // A mark in the middle of its check box, as printed.
         label->setAlignment(Qt::AlignCenter);
@@ -186,7 +187,8 @@ bool FormW3::loadFormData()
         m_FormData = W3Totals::loadFormData(*db, cboYear->currentText().toInt());
         return true;
     } catch (const SQLiteError &error) {
-        showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
+        showAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
         m_FormData = {};
         return false;
     }
@@ -225,7 +227,8 @@ void FormW3::showPrintOptions()
 
 void FormW3::readPrintOptions()
 {
-    m_w3PrintOptions.HTOffDir = m_offsets.radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
+    m_w3PrintOptions.HTOffDir
+        = m_offsets.radioButton_Left->isChecked() ? QStringLiteral("Left") : QStringLiteral("Right");
     m_w3PrintOptions.VTOffDir = m_offsets.radioButton_Up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down");
     m_w3PrintOptions.HTValue = m_offsets.ntb_HOV->text();
     m_w3PrintOptions.VTValue = m_offsets.ntb_VOV->text();
@@ -259,5 +262,6 @@ void FormW3::printRanWithSender(bool lastPagePrinted)
 
 void FormW3::help_Form()
 {
-    openWebPage(WebPages::address(QStringLiteral("/payroll-software/print-w3-form.asp"), QStringLiteral("s=BrindlewayMAC")));
+    openWebPage(
+        WebPages::address(QStringLiteral("/payroll-software/print-w3-form.asp"), QStringLiteral("s=BrindlewayMAC")));
 }

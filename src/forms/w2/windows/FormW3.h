@@ -2,9 +2,9 @@
 #pragma once
 
 #include "forms/w2/PrintSelectionW2.h"
-#include "forms/w2/windows/PrintShiftControls.h"
 #include "forms/w2/W3Page.h"
 #include "forms/w2/W3Totals.h"
+#include "forms/w2/windows/PrintShiftControls.h"
 
 #include <QDialog>
 #include <QHash>
@@ -42,12 +42,12 @@ private:
     void readPrintOptions();
     QLabel *previewLabel(const W3Page::Value &value);
 
-    QLabel *img = nullptr;                    // the picture of the form
-    QCheckBox *chkState = nullptr;            // several states: box 15 gets an "x"; set from the W-2s
-    QComboBox *cboYear = nullptr;             // the tax year, "2023"
-    PrintShiftControls m_offsets{this};       // the print offsets
-    QPushButton *btnPrint = nullptr;          // off when no W-2 is to be sent
-    QHash<QString, QLabel *> m_labels;        // the preview labels by outlet name
+    QLabel *img = nullptr;              // the picture of the form
+    QCheckBox *chkState = nullptr;      // several states: box 15 gets an "x"; set from the W-2s
+    QComboBox *cboYear = nullptr;       // the tax year, "2023"
+    PrintShiftControls m_offsets{this}; // the print offsets
+    QPushButton *btnPrint = nullptr;    // off when no W-2 is to be sent
+    QHash<QString, QLabel *> m_labels;  // the preview labels by outlet name
 
     FormDataStruct m_FormData;                // the figures of the chosen year
     W3PrintSelection m_w3PrintOptions;        // the offsets of the company

@@ -74,17 +74,18 @@ constexpr BoxField boxFields[] = {
 };
 
 // Boxes 15 to 20 of the two state and local lines, under their headings, as the form puts them.
-constexpr const char *stateHeadings[] = {"15 State",       "Employer's state ID", "16 State wages",  "17 State income tax",
-                                         "18 Local wages", "19 Local income tax", "20 Locality name"};
+constexpr const char *stateHeadings[]
+    = {"15 State",       "Employer's state ID", "16 State wages",  "17 State income tax",
+       "18 Local wages", "19 Local income tax", "20 Locality name"};
 constexpr const char *stateLines[][std::size(stateHeadings)] = {
     {"State1", "tb_SID1", "nb_SW1", "nb_SIT1", "nb_LW1", "nb_LIT1", "nb_LN1"},
     {"State2", "tb_SID2", "nb_SW2", "nb_SIT2", "nb_LW2", "nb_LIT2", "nb_LN2"},
 };
 
 // Shown but filled by the program only (boxes b to f).
-constexpr const char *lockedFields[] = {"EmployerID",      "CompanyName",      "EmployerCityStateZip", "EmployerAddress1",
-                                        "EmployerAddress2", "ControlNumber",   "FirstName",            "LastName",
-                                        "EmployeeAddress1", "EmployeeAddress2", "EmployeeCityStateZip"};
+constexpr const char *lockedFields[]
+    = {"EmployerID", "CompanyName", "EmployerCityStateZip", "EmployerAddress1", "EmployerAddress2",    "ControlNumber",
+       "FirstName",  "LastName",    "EmployeeAddress1",     "EmployeeAddress2", "EmployeeCityStateZip"};
 
 const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStringLiteral("Copy C-Employee Records"),
                                QStringLiteral("Copy D-Employer"),         QStringLiteral("Copy 1-State"),
@@ -96,9 +97,9 @@ QString furtherFormsNote(const W2Boxes &boxes)
     QStringList states;
     for (const W2StateLine &line : boxes.furtherStates)
         states.append(line.state);
-    return states.isEmpty() ? QString()
-                            : QObject::tr("A further W-2 prints after this one for: %1")
-                                  .arg(states.join(QStringLiteral(", ")));
+    return states.isEmpty()
+        ? QString()
+        : QObject::tr("A further W-2 prints after this one for: %1").arg(states.join(QStringLiteral(", ")));
 }
 
 // Hidden while empty, so the note takes no room and a screen reader does not
@@ -156,8 +157,8 @@ void FormsW2::buildWindow()
     auto *paper = new QGroupBox(tr("Paper"), this);
     auto *paperGrid = new QGridLayout(paper);
     radioButton_Blank = ChoiceButtons::radio(this, QStringLiteral("radioButton_Blank"), tr("Blank paper"));
-    radioButton_Preformatted =
-        ChoiceButtons::radio(this, QStringLiteral("radioButton_Preformatted"), tr("Pre-printed W-2 forms"));
+    radioButton_Preformatted
+        = ChoiceButtons::radio(this, QStringLiteral("radioButton_Preformatted"), tr("Pre-printed W-2 forms"));
     ChoiceButtons::oneChoice(this, {radioButton_Blank, radioButton_Preformatted});
     for (QRadioButton *button : {radioButton_Blank, radioButton_Preformatted})
         connect(button, &QRadioButton::clicked, this, &FormsW2::pageChanged);
@@ -197,8 +198,8 @@ void FormsW2::buildWindow()
         stateGrid->addWidget(new QLabel(heading, this), 0, column);
         for (int line = 0; line < int(std::size(stateLines)); ++line) {
             // Named by its heading and its line ("16 State wages, line 2"), as the eye reads the grid.
-            QLineEdit *field = addField(QLatin1String(stateLines[line][column]),
-                                        tr("%1, line %2").arg(heading).arg(line + 1));
+            QLineEdit *field
+                = addField(QLatin1String(stateLines[line][column]), tr("%1, line %2").arg(heading).arg(line + 1));
             stateGrid->addWidget(field, line + 1, column);
         }
     }
@@ -237,7 +238,8 @@ void FormsW2::viewDidLoad()
         mdtReadDB = W2Figures::employees(*db);
         PrintOpsW2 = PrintSelectionW2::load(*db);
     } catch (const SQLiteError &error) {
-        showAlert(QStringLiteral("Failed!"), QStringLiteral("The employees could not be read: %1").arg(error.message()));
+        showAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The employees could not be read: %1").arg(error.message()));
         return;
     }
     cboEmployee->clear();
@@ -278,7 +280,8 @@ void FormsW2::fillW2Boxes()
         m_furtherStates = boxes.furtherStates;
         showNote(*lb_FurtherForms, furtherFormsNote(boxes));
     } catch (const SQLiteError &error) {
-        showAlert(QStringLiteral("Failed!"), QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
+        showAlert(QStringLiteral("Failed!"),
+                  QStringLiteral("The paychecks could not be read: %1").arg(error.message()));
     }
     // No paycheck in the year: there is no W-2 to print.
     btnPrint->setEnabled(m_paychecks > 0);
@@ -310,9 +313,9 @@ void FormsW2::enablePaperControls()
     if (!preprinted && !radioButton_Blank->isChecked())
         return;
     cb_BCT->setEnabled(!preprinted);
-    const std::initializer_list<QWidget *> shiftControls = {m_shift.ntb_HOV, m_shift.radioButton_Left,
-                                                            m_shift.radioButton_Right, m_shift.ntb_VOV,
-                                                            m_shift.radioButton_Up, m_shift.radioButton_Down};
+    const std::initializer_list<QWidget *> shiftControls
+        = {m_shift.ntb_HOV, m_shift.radioButton_Left, m_shift.radioButton_Right,
+           m_shift.ntb_VOV, m_shift.radioButton_Up,   m_shift.radioButton_Down};
     for (QWidget *control : shiftControls)
         control->setEnabled(preprinted);
 }
@@ -368,5 +371,6 @@ void FormsW2::printRanWithSender(bool lastPagePrinted)
 
 void FormsW2::help_Clicked()
 {
-    openWebPage(WebPages::address(QStringLiteral("/payroll-software/print-w2-form.asp"), QStringLiteral("s=BrindlewayMAC")));
+    openWebPage(
+        WebPages::address(QStringLiteral("/payroll-software/print-w2-form.asp"), QStringLiteral("s=BrindlewayMAC")));
 }

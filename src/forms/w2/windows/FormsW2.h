@@ -2,8 +2,8 @@
 #pragma once
 
 #include "forms/w2/PrintSelectionW2.h"
-#include "forms/w2/windows/PrintShiftControls.h"
 #include "forms/w2/W2Figures.h"
+#include "forms/w2/windows/PrintShiftControls.h"
 
 #include <QDialog>
 #include <QHash>
@@ -47,23 +47,23 @@ private:
     void readPrintControls();
     W2Boxes windowBoxes() const;
 
-    QComboBox *cboYear = nullptr;          // the tax year, "2023"
-    QComboBox *cboEmployee = nullptr;      // the employees, as SSNList
+    QComboBox *cboYear = nullptr;     // the tax year, "2023"
+    QComboBox *cboEmployee = nullptr; // the employees, as SSNList
     QRadioButton *radioButton_Blank = nullptr;
     QRadioButton *radioButton_Preformatted = nullptr;
-    QComboBox *cb_BCT = nullptr;           // the copy type
-    PrintShiftControls m_shift{this};      // the shift on pre-printed forms
-    QCheckBox *ck_SE = nullptr;            // box 13: statutory employee
-    QCheckBox *ck_RP = nullptr;            // retirement plan
-    QCheckBox *ck_TPSP = nullptr;          // third-party sick pay
-    QLabel *lb_FurtherForms = nullptr;     // the states that print on further forms
-    QPushButton *btnPrint = nullptr;       // off without an employee paid in the year
-    QHash<QString, QLineEdit *> m_fields;  // every box field by outlet name
+    QComboBox *cb_BCT = nullptr;          // the copy type
+    PrintShiftControls m_shift{this};     // the shift on pre-printed forms
+    QCheckBox *ck_SE = nullptr;           // box 13: statutory employee
+    QCheckBox *ck_RP = nullptr;           // retirement plan
+    QCheckBox *ck_TPSP = nullptr;         // third-party sick pay
+    QLabel *lb_FurtherForms = nullptr;    // the states that print on further forms
+    QPushButton *btnPrint = nullptr;      // off without an employee paid in the year
+    QHash<QString, QLineEdit *> m_fields; // every box field by outlet name
 
-    std::vector<W2Employee> mdtReadDB;     // the employees, by first name
-    QStringList SSNList;                   // their SSNs, in the list's order
-    PrintSelectionW2 PrintOpsW2;           // the print options of the company
-    int m_paychecks = 0;                   // the shown employee's paychecks in the year
+    std::vector<W2Employee> mdtReadDB;        // the employees, by first name
+    QStringList SSNList;                      // their SSNs, in the list's order
+    PrintSelectionW2 PrintOpsW2;              // the print options of the company
+    int m_paychecks = 0;                      // the shown employee's paychecks in the year
     std::vector<W2StateLine> m_furtherStates; // the shown employee's states beyond the two lines
     std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it opened
 };

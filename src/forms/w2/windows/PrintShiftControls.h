@@ -13,10 +13,10 @@ struct PrintShiftControls {
     // Puts them in two rows of the grid from (row, column): value, then its two directions.
     void addTo(QGridLayout &grid, int row, int column) const;
 
-    QLineEdit *ntb_HOV;             // horizontal value, inches
+    QLineEdit *ntb_HOV; // horizontal value, inches
     QRadioButton *radioButton_Left;
     QRadioButton *radioButton_Right;
-    QLineEdit *ntb_VOV;             // vertical value, inches
+    QLineEdit *ntb_VOV; // vertical value, inches
     QRadioButton *radioButton_Up;
     QRadioButton *radioButton_Down;
 };
