@@ -16,15 +16,6 @@ QDateTime orNow(const QDateTime &read)
     return read.isValid() ? read : Clock::now();
 }
 
-std::vector<Check> convertRows(const DataTable &table, Check (*convert)(const DataTable::Row &))
-{
-    std::vector<Check> checks;
-    checks.reserve(table.array.size());
-    for (const DataTable::Row &row : table.array)
-        checks.push_back(convert(row));
-    return checks;
-}
-
 Cell cellAt(const DataTable::Row &row, std::size_t position)
 {
     return position < row.size() ? row[position] : Cell();
@@ -117,14 +108,13 @@ Check checkFromPaycheckRow(const DataTable::Row &row)
     return check;
 }
 
-std::vector<Check> checksFromPaycheckTable(const DataTable &table)
-{
-    return convertRows(table, &checkFromPaycheckRow);
-}
-
 std::vector<Check> checksFromCheckTable(const DataTable &table)
 {
-    return convertRows(table, &checkFromCheckRow);
+    std::vector<Check> checks;
+    checks.reserve(table.array.size());
+    for (const DataTable::Row &row : table.array)
+        checks.push_back(checkFromCheckRow(row));
+    return checks;
 }
 
 } // namespace Functions

@@ -8,8 +8,7 @@
 
 namespace Functions {
 
-// One check per row, in row order; an empty table gives none.
-std::vector<Check> checksFromPaycheckTable(const DataTable &table);
+// One check per T104 row (checkFromCheckRow), in row order; an empty table gives none.
 std::vector<Check> checksFromCheckTable(const DataTable &table);
 
 // One whole T104 row: CheckDate ("yyyyMMdd"), AddDate (a stored date-time),
@@ -22,7 +21,7 @@ Check checkFromCheckRow(const DataTable::Row &row);
 // The serial number of a row of either kind: its first cell when that is an integer, else 0.
 qint64 serialNumberOf(const DataTable::Row &row);
 
-// One row of the paycheck list's query, laid out as a T104 row (PaycheckList::read):
+// One row of the paycheck list's query, laid out as a T104 row (PaycheckList::reader):
 // Id, CheckNo, name, net pay, Memo, two notes, DateSubmitted in AddDate's place
 // (date and created date; left invalid when it does not read, so that no wrong
 // date is printed), name, the address lines, category.

@@ -101,5 +101,5 @@ TEST_F(FunctionsTest, ATableGivesOneCheckPerRowInRowOrder)
     const std::vector<Check> checks = Functions::checksFromCheckTable(table);
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[1].amount, 2.0);
-    EXPECT_TRUE(Functions::checksFromPaycheckTable(DataTable()).empty());
+    EXPECT_TRUE(Functions::checksFromCheckTable(DataTable()).empty());
 }
