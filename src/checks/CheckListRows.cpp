@@ -134,17 +134,16 @@ QString CheckListRows::tickName(int row) const
 
 int CheckListRows::compare(int column, int first, int second) const
 {
-    const auto compareKeys = [](qint64 a, qint64 b) { return a < b ? -1 : (b < a ? 1 : 0); };
     const Order order = orderOf(column);
     // The lists' first order, which every row read takes its place in: by the row, not its check.
     if (order == Order::serialNumber)
-        return compareKeys(serialNumber(first), serialNumber(second));
+        return Checkbook::compareKeys(serialNumber(first), serialNumber(second));
     if (order != Order::date)
         return Checkbook::compare(order, check(first), check(second));
     // A date's instant takes a time zone look-up: each row's is worked out once.
     for (int row = int(m_instants.size()); row < size(); ++row)
         m_instants.push_back(Checkbook::instant(check(row).date));
-    return compareKeys(m_instants[std::size_t(first)], m_instants[std::size_t(second)]);
+    return Checkbook::compareKeys(m_instants[std::size_t(first)], m_instants[std::size_t(second)]);
 }
 
 Check CheckListRows::previewed(std::optional<qint64> serialNumber) const

@@ -11,12 +11,6 @@ constexpr std::array<const char *, 12> rawValues = {
     "note2",       "date",  "payeeName",    "address1", "address2", "address3",
 };
 
-// -1, 0 or 1 as the first key is less than, equal to or greater than the second.
-template <typename Key> int compareKeys(const Key &first, const Key &second)
-{
-    return first < second ? -1 : (second < first ? 1 : 0);
-}
-
 bool isAscii(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar unit) { return unit.unicode() < 0x80; });
@@ -26,9 +20,9 @@ int compareTexts(const QString &first, const QString &second)
 {
     // ASCII is its own composed form, and its code units are its code points.
     if (isAscii(first) && isAscii(second))
-        return compareKeys(first, second);
-    return compareKeys(first.normalized(QString::NormalizationForm_C).toUcs4(),
-                       second.normalized(QString::NormalizationForm_C).toUcs4());
+        return Checkbook::compareKeys(first, second);
+    return Checkbook::compareKeys(first.normalized(QString::NormalizationForm_C).toUcs4(),
+                                  second.normalized(QString::NormalizationForm_C).toUcs4());
 }
 
 } // namespace

@@ -41,4 +41,10 @@ public:
 
     // A date as the date order compares it.
     static qint64 instant(const QDateTime &date);
+
+    // -1, 0 or 1 as the first key is less than, equal to or greater than the second.
+    template <typename Key> static int compareKeys(const Key &first, const Key &second)
+    {
+        return first < second ? -1 : (second < first ? 1 : 0);
+    }
 };
