@@ -29,15 +29,23 @@ qreal addCompanyNumbers(ReportPage &page, const ReportCompany &company, std::vec
     return page.addFields(fields, 96);
 }
 
+// A figure's line: its caption at the left, cut to its room, and its amount at
+// the right edge of the value column; a slot left empty is hidden.
+void addFigureLine(ReportPage &page, const QString &captionOutlet, const QString &caption, const QString &outlet,
+                   const QString &text, qreal distance, bool shown = true)
+{
+    page.addLabel(captionOutlet, caption, captionX, distance, ReportFrame::cellFont(), 0, captionRoom).hidden = !shown;
+    page.addAmount(outlet, text, valueX, distance, valueWidth).hidden = !shown;
+}
+
 // The figures, one a line with its caption, under a rule.
 qreal addFigures(ReportPage &page, qreal distance, const std::vector<Figure> &figures)
 {
     page.addRule(QStringLiteral("lineBox1"), ReportFrame::rowX, distance, ReportFrame::rowWidth, 1);
     distance += 10;
     for (const Figure &figure : figures) {
-        page.addLabel(QString(), QString::fromLatin1(figure.caption), captionX, distance, ReportFrame::cellFont(), 0,
-                      captionRoom);
-        page.addAmount(QString::fromLatin1(figure.outlet), figure.text, valueX, distance, valueWidth);
+        addFigureLine(page, QString(), QString::fromLatin1(figure.caption), QString::fromLatin1(figure.outlet),
+                      figure.text, distance);
         distance += lineStep;
     }
     return distance;
@@ -75,20 +83,15 @@ ReportPage employerCustomizedPage(const ReportHeading &heading, const ReportComp
         if (!setup.deductions[deduction].enabled)
             continue;
         const QString number = QString::number(15 + slot);
-        page.addLabel(QStringLiteral("desc") + number, setup.deductions[deduction].description, captionX, distance,
-                      ReportFrame::cellFont(), 0, captionRoom);
-        page.addAmount(QStringLiteral("text") + number, dollars(totals.deductions[deduction]), valueX, distance,
-                       valueWidth);
+        addFigureLine(page, QStringLiteral("desc") + number, setup.deductions[deduction].description,
+                      QStringLiteral("text") + number, dollars(totals.deductions[deduction]), distance);
         distance += lineStep;
         ++slot;
     }
     for (; slot < setup.deductions.size(); ++slot) {
         const QString number = QString::number(15 + slot);
-        page.addLabel(QStringLiteral("desc") + number, QString(), captionX, distance, ReportFrame::cellFont(), 0,
-                      captionRoom)
-            .hidden
-            = true;
-        page.addAmount(QStringLiteral("text") + number, QString(), valueX, distance, valueWidth).hidden = true;
+        addFigureLine(page, QStringLiteral("desc") + number, QString(), QStringLiteral("text") + number, QString(),
+                      distance, false);
     }
     return page;
 }
