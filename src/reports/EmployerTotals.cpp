@@ -47,11 +47,8 @@ EmployerTotals EmployerTotals::read(const SQLiteDatabase &db, const QString &con
 EmployerTotals EmployerTotals::ofPeriod(const SQLiteDatabase &db, const ReportPeriod &period,
                                         const std::optional<QString> &state)
 {
-    if (!state)
-        return read(db, period.condition(), period.bounds());
-    SqlParams values = period.bounds();
-    values.emplace_back(*state);
-    return read(db, period.condition() + QStringLiteral(" AND WHState = ?"), values);
+    const auto [condition, values] = period.paychecksWhere("WHState", state);
+    return read(db, condition, values);
 }
 
 EmployerTotals EmployerTotals::ofYear(const SQLiteDatabase &db, const QString &year)

@@ -56,12 +56,12 @@ QString ReportPeriod::condition() const
     return column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
 }
 
-ReportPeriod::Selection ReportPeriod::paychecksOf(const std::optional<QString> &ssn) const
+ReportPeriod::Selection ReportPeriod::paychecksWhere(const char *column, const std::optional<QString> &value) const
 {
     Selection selection{condition(), bounds()};
-    if (ssn) {
-        selection.condition += QStringLiteral(" AND SSN = ?");
-        selection.values.emplace_back(*ssn);
+    if (value) {
+        selection.condition += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+        selection.values.emplace_back(*value);
     }
     return selection;
 }

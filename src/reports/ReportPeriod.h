@@ -42,13 +42,15 @@ struct ReportPeriod {
     QString condition() const;
     SqlParams bounds() const { return {fromText(), toText()}; }
 
-    // condition() and bounds(), narrowed to the paychecks of the employee of
-    // `ssn` when one is given.
+    // condition() and bounds(), narrowed to the paychecks whose `column` (a
+    // fixed T105 column name) holds `value` when one is given.
     struct Selection {
         QString condition;
         SqlParams values;
     };
-    Selection paychecksOf(const std::optional<QString> &ssn) const;
+    Selection paychecksWhere(const char *column, const std::optional<QString> &value) const;
+    // Those of the employee of `ssn` when one is given.
+    Selection paychecksOf(const std::optional<QString> &ssn) const { return paychecksWhere("SSN", ssn); }
 };
 
 // The paycheck condition of a calendar year on the period's date column; its
