@@ -88,7 +88,7 @@ YearToDateCaches calculate(const SQLiteDatabase *companyDatabase, const SQLiteDa
     calcs.mYTDDate = date;
     calcs.row = row;
     calcs.mYTDYear = taxYear;
-    calcs.mSumsByPayDate = true;
+    calcs.mSumsDate = PayrollQueries::SumsDate::PayDate;
     calcs.mLeaveOutSamePeriodEnd = true;
     calcs.loadEmployeeData();
 

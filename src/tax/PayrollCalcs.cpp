@@ -180,8 +180,7 @@ void PayrollCalcs::loadEmployeeData()
 DataTable PayrollCalcs::queryPayrollSumsYTD() const
 {
     const QString leaveOut = mLeaveOutSamePeriodEnd ? rowText(PaycheckRow::DateEndPeriod) : QString();
-    return payrollSums(companyDatabase(), mstrSSN, mYTDDate, mYTDYear, leaveOut,
-                       mSumsByPayDate ? SumsDate::PayDate : SumsDate::DateBasis);
+    return payrollSums(companyDatabase(), mstrSSN, mYTDDate, mYTDYear, leaveOut, mSumsDate);
 }
 
 DataTable PayrollCalcs::queryAccrualHoursAddedYTD() const

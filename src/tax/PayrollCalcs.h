@@ -4,6 +4,7 @@
 #include "store/DataTable.h"
 #include "tax/DeductionTreatment.h"
 #include "tax/Exact.h"
+#include "tax/PayrollQueries.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,7 +19,7 @@ class SQLiteDatabase;
 //
 // Paycheck calculation: create; set mYTDDate (the pay date), row (the
 // employee's 125-cell paycheck row), mYTDYear (the year of mYTDDate) and
-// mSumsByPayDate; in the paycheck window also set mLeaveOutSamePeriodEnd; call
+// mSumsDate; in the paycheck window also set mLeaveOutSamePeriodEnd; call
 // loadEmployeeData(); then the operations below in the order of the paycheck
 // calculation.
 //
@@ -219,10 +220,11 @@ public:
     // The paycheck window sets this so that the sums leave out the saved
     // paycheck that saving this one would overwrite (see queryPayrollSumsYTD).
     bool mLeaveOutSamePeriodEnd = false;
-    // The paycheck calculation sets this: the sums are of the paychecks paid in
-    // mYTDYear up to mYTDDate (their DateSubmitted), whatever the date basis,
-    // as the wage bases and yearly limits apply to the wages paid in a year.
-    bool mSumsByPayDate = false;
+    // The paycheck calculation sets this to PayDate: the sums are of the
+    // paychecks paid in mYTDYear up to mYTDDate (their DateSubmitted), whatever
+    // the date basis, as the wage bases and yearly limits apply to the wages
+    // paid in a year.
+    PayrollQueries::SumsDate mSumsDate = PayrollQueries::SumsDate::DateBasis;
 
 private:
     QString rowText(int position) const;
