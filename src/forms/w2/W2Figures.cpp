@@ -6,7 +6,6 @@
 #include "store/Helpers.h"
 #include "store/SQLiteDatabase.h"
 #include "tax/DeductionTreatment.h"
-#include "tax/PayrollQueries.h"
 
 #include <QDate>
 
@@ -47,9 +46,6 @@ const QString statesStatement
           "total(S1243), total(S1244), total(S1245), total(s1246), total(s1247) FROM T105 "
           "WHERE SSN = ? AND %1 GROUP BY PaidState ORDER BY PaidState")
           .arg(QLatin1String(W2Figures::paidInYear));
-
-// Deduction setup columns (T102).
-enum DeductionColumn { Description, Enabled, Box10, Box12, Code, Box14 };
 
 constexpr int deductionCount = 7;
 const std::array<std::pair<const char *, const char *>, 4> box12Lines
@@ -121,9 +117,8 @@ private:
 // How each deduction moves state wages away from federal wages: +1 for one
 // that comes off federal wages only (an HSA that California taxes), -1 for one
 // that comes off state wages only, 0 for the others.
-std::array<int, deductionCount> stateWageAdjustments(const SQLiteDatabase &db)
+std::array<int, deductionCount> stateWageAdjustments(const DataTable &settings)
 {
-    const DataTable settings = PayrollQueries::deductionSettings(&db);
     const std::vector<bool> federal = DeductionTreatment::reduces(settings, TaxedWages::Federal);
     const std::vector<bool> state = DeductionTreatment::reduces(settings, TaxedWages::State);
     std::array<int, deductionCount> adjustments{};
@@ -136,10 +131,10 @@ std::array<int, deductionCount> stateWageAdjustments(const SQLiteDatabase &db)
 // and tax takes no line. Box 16 holds the state's wages: the federal wages with
 // the deductions whose state treatment differs from their federal one put back
 // or taken off.
-std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const W2Employee &employee, int year,
-                                    const QString &companyState, const QString &companyStateId)
+std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const DataTable &deductions, const W2Employee &employee,
+                                    int year, const QString &companyState, const QString &companyStateId)
 {
-    const std::array<int, deductionCount> adjustments = stateWageAdjustments(db);
+    const std::array<int, deductionCount> adjustments = stateWageAdjustments(deductions);
     SqlParams parameters = employeeYear(employee.ssn, year);
     parameters.insert(parameters.begin(), companyState);
     std::vector<W2StateLine> lines;
@@ -197,8 +192,8 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
 {
     const DataTable sums = db.query(sumsStatement, employeeYear(employee.ssn, year));
     const auto sum = [&sums](int column) { return FormCents::fromCell(sums.cell(0, column)); };
-    const DataTable deductions = db.query(QStringLiteral(
-        "SELECT Description, Enabled, W2Box10, W2Box12, W2Code, ExField1 FROM T102 ORDER BY ID LIMIT 7"));
+    // The deduction setup, read once for the boxes and the state wages.
+    const DataTable deductions = db.query(QStringLiteral("SELECT * FROM T102 ORDER BY ID LIMIT 7"));
     const std::optional<CompanyRow> company = CompanyRow::find(db);
     const auto companyText = [&company](T101::Column column) { return company ? company->text(column) : QString(); };
 
@@ -222,7 +217,7 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     fill.text("nb_LIT2", QString());
 
     const std::vector<W2StateLine> states
-        = stateLines(db, employee, year, companyText(T101::State), companyText(T101::StateID));
+        = stateLines(db, deductions, employee, year, companyText(T101::State), companyText(T101::StateID));
     fill.stateLines(states, 0);
     if (states.size() > 2)
         boxes.furtherStates.assign(states.begin() + 2, states.end());
@@ -239,22 +234,23 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
         fill.text(amount, QString());
     }
     for (int k = 0; k < std::min(deductionCount, deductions.rowCount()); ++k) {
-        if (!parseBool(deductions.cell(k, Enabled).text()))
+        if (!parseBool(deductions.cell(k, T102::Enabled).text()))
             continue;
         const Cents total = sum(FirstDeduction + k);
-        if (parseBool(deductions.cell(k, Box10).text()))
+        if (parseBool(deductions.cell(k, T102::W2Box10).text()))
             dependentCare += total;
         // Box 12 reports a code with its amount: a deduction without either
         // takes no line, and the first four that have both fill 12a to 12d.
-        const QString code = deductions.cell(k, Code).text();
-        if (parseBool(deductions.cell(k, Box12).text()) && !code.trimmed().isEmpty() && total > 0
+        const QString code = deductions.cell(k, T102::W2Code).text();
+        if (parseBool(deductions.cell(k, T102::W2Box12).text()) && !code.trimmed().isEmpty() && total > 0
             && box12 < int(box12Lines.size())) {
             const auto &[codeField, amountField] = box12Lines[size_t(box12++)];
             fill.text(codeField, code);
             fill.amount(amountField, total);
         }
-        if (deductions.cell(k, Box14).text() == QLatin1String("1") && total > 0 && box14 < int(box14Lines.size())) {
-            fill.text(box14Lines[size_t(box14)].first, deductions.cell(k, Description).text());
+        if (deductions.cell(k, T102::W2Box14).text() == QLatin1String("1") && total > 0
+            && box14 < int(box14Lines.size())) {
+            fill.text(box14Lines[size_t(box14)].first, deductions.cell(k, T102::Description).text());
             fill.amount(box14Lines[size_t(box14)].second, total);
             ++box14;
         }
