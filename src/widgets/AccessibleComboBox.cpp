@@ -89,8 +89,3 @@ void AccessibleComboBox::doAction(const QString &actionName)
     else
         comboBox()->showPopup();
 }
-
-QStringList AccessibleComboBox::keyBindingsForAction(const QString &actionName) const
-{
-    return QAccessibleWidget::keyBindingsForAction(actionName);
-}
