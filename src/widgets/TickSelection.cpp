@@ -27,10 +27,6 @@ void TickSelection::clear()
 void TickSelection::selectAll(const std::vector<qint64> &serialNumbers)
 {
     clear();
-    for (const qint64 serialNumber : serialNumbers) {
-        if (!contains(serialNumber)) {
-            m_order.push_back(serialNumber);
-            m_ticked.insert(serialNumber);
-        }
-    }
+    for (const qint64 serialNumber : serialNumbers)
+        toggle(serialNumber, true);
 }
