@@ -17,7 +17,6 @@ public:
     bool toggle(qint64 serialNumber, bool ticked);
 
     bool contains(qint64 serialNumber) const { return m_ticked.contains(serialNumber); }
-    bool empty() const { return m_order.empty(); }
     void clear();
     // Every row, in the order given (the list's).
     void selectAll(const std::vector<qint64> &serialNumbers);
