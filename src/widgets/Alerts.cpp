@@ -32,10 +32,14 @@ void closeWithAlert(QWidget *window, const QString &message, const QString &info
     QTimer::singleShot(0, window, [window] { window->close(); });
 }
 
+QString unopenedCompanyFileText()
+{
+    return QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path());
+}
+
 void showUnopenedCompanyFile()
 {
-    showAlert(QStringLiteral("Company File Error"),
-              QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
+    showAlert(QStringLiteral("Company File Error"), unopenedCompanyFileText());
 }
 
 std::shared_ptr<const SQLiteDatabase> companyFileOrClose(QWidget *window)

@@ -24,6 +24,9 @@ bool confirmAlert(const QString &message, const QString &information, const QStr
 // Shows the alert, then closes the window once the event that opened it is done.
 void closeWithAlert(QWidget *window, const QString &message, const QString &information);
 
+// "The company file ... could not be opened.", naming the current company file.
+QString unopenedCompanyFileText();
+
 // The current company file did not open: says so.
 void showUnopenedCompanyFile();
 

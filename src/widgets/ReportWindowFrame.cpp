@@ -82,7 +82,7 @@ void ReportWindowFrame::buildControls()
 void ReportWindowFrame::start()
 {
     if (!m_db)
-        tellReportError(QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
+        tellReportError(unopenedCompanyFileText());
     connect(generateReport, &QPushButton::clicked, this, &ReportWindowFrame::buildReport);
     connect(printButton, &QPushButton::clicked, this, &ReportWindowFrame::printReportPage);
     // The subclass's lists stand before the pickers made here.
