@@ -112,10 +112,13 @@ bool ControlRules::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
     followRules(*widget);
-    // A window's hidden parts (the pages it keeps) follow them from the start too.
+    // A window's hidden parts (the pages it keeps) follow them from the start
+    // too; its shown parts had their own Show before the window's.
     if (widget->isWindow()) {
-        for (QWidget *part : widget->findChildren<QWidget *>())
-            followRules(*part);
+        for (QWidget *part : widget->findChildren<QWidget *>()) {
+            if (!part->isVisible())
+                followRules(*part);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
