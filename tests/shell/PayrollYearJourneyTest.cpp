@@ -40,9 +40,10 @@ namespace L = Form940Lines;
 
 const QString companyName = QStringLiteral("Seaside Provisions Co");
 
-Cents amountOf(const QString &text)
+// The amount the window's field shows, in cents.
+Cents shownAmount(const QWidget &window, const char *outlet)
 {
-    return std::llround(text.toDouble() * 100);
+    return std::llround(shownText(window, QLatin1String(outlet)).toDouble() * 100);
 }
 
 // Picks the item of the pop-up as a user does: the choice is activated.
@@ -114,6 +115,22 @@ bool printsAmount(const QString &text, Cents amount)
     return text.contains(PayrollYear::text(amount)) || text.contains(dollars + QLatin1Char(' ') + centsPart);
 }
 
+// Every one of the amounts is printed in the text.
+template <typename Amounts = std::initializer_list<Cents>>
+void expectPrints(const QString &text, const Amounts &amounts)
+{
+    for (const Cents amount : amounts)
+        EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
+}
+
+// Prints the window by its Print button through the print panel to the PDF at `path`.
+void printTo(const QWidget &window, const QString &path, int pages)
+{
+    PrintToPdf pdf(path);
+    clickOutlet<QPushButton>(window, "btnPrint");
+    EXPECT_EQ(pdfPageCount(path), pages);
+}
+
 class PayrollYearJourneyTest : public ::testing::Test
 {
 protected:
@@ -160,6 +177,8 @@ protected:
         EXPECT_EQ(alerts.messages().value(alerts.messages().size() - 1), "Saved!") << what;
         alerts.clear();
     }
+
+    void expectNoAlert() const { EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString(); }
 
     void setUpCompany();
     void setUpDeductions();
@@ -355,27 +374,24 @@ void PayrollYearJourneyTest::enterPaycheck(QDialog &window, size_t index)
             typeInto(window, QLatin1String(outlet), text);
     }
 
-    const TableTaxes taxes{amountOf(shownText(window, "txtIncomeTax")),
-                           amountOf(shownText(window, "txtStateIncomeTax"))};
+    const TableTaxes taxes{shownAmount(window, "txtIncomeTax"), shownAmount(window, "txtStateIncomeTax")};
     const PaycheckFigures expected = payroll.figures(index, taxes);
-    EXPECT_EQ(amountOf(shownText(window, "txtTotalIncome")), expected.gross);
-    EXPECT_EQ(amountOf(shownText(window, "txtSSTax")), expected.socialSecurityTax);
-    EXPECT_EQ(amountOf(shownText(window, "txtMedicareTax")), expected.medicareTax + expected.additionalMedicareTax);
-    EXPECT_EQ(amountOf(shownText(window, "txtEmployerSocialSecurity")), expected.socialSecurityTax);
-    EXPECT_EQ(amountOf(shownText(window, "txtEmployerMedicare")), expected.medicareTax);
+    EXPECT_EQ(shownAmount(window, "txtTotalIncome"), expected.gross);
+    EXPECT_EQ(shownAmount(window, "txtSSTax"), expected.socialSecurityTax);
+    EXPECT_EQ(shownAmount(window, "txtMedicareTax"), expected.medicareTax + expected.additionalMedicareTax);
+    EXPECT_EQ(shownAmount(window, "txtEmployerSocialSecurity"), expected.socialSecurityTax);
+    EXPECT_EQ(shownAmount(window, "txtEmployerMedicare"), expected.medicareTax);
     const std::array<const char *, DeductionCount> amounts{"txtUD1Val", "txtUD2Val", "txtUD3Val", "txtUD4Val",
                                                            "txtUD5Val", "txtUD6Val", "txtUD7Val"};
     for (int d = 0; d < DeductionCount; ++d) {
         if (!employee.deductions[size_t(d)].isEmpty() || expected.deductions[size_t(d)] != 0) {
-            EXPECT_EQ(amountOf(shownText(window, QLatin1String(amounts[size_t(d)]))), expected.deductions[size_t(d)])
-                << d;
+            EXPECT_EQ(shownAmount(window, amounts[size_t(d)]), expected.deductions[size_t(d)]) << d;
         }
     }
     if (entry.paid.year() != PayrollYear::year)
         alerts.answer(1); // "Save Anyway": the pay date is not in the tax tables' year
     clickOutlet<QPushButton>(window, "btnSave");
-    EXPECT_EQ(alerts.messages().value(alerts.messages().size() - 1), "Saved!");
-    alerts.clear();
+    expectSaved("paycheck");
     payroll.record(index, expected);
 }
 
@@ -418,27 +434,26 @@ void PayrollYearJourneyTest::check941(int quarter)
     };
     windows.drive([&](QDialog &window) {
         window.findChild<QComboBox *>("cboQuarter")->setCurrentIndex(quarter - 1);
-        const auto line = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
         EXPECT_EQ(shownText(window, "numericTextBox_NumberOfEmployees"), QString::number(e.employees));
-        EXPECT_EQ(line("numericTextBox_Wages"), e.wages);
-        EXPECT_EQ(line("numericTextBox_TotalIncomeTax"), e.incomeTax);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_Wages"), e.wages);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalIncomeTax"), e.incomeTax);
         EXPECT_FALSE(isOn(window, "checkBox_NoWagesSubjectToSocialSecurityOrMedicare"));
-        EXPECT_EQ(line("numericTextBox_TaxableSocialSecurityWages"), e.socialSecurityWages);
-        EXPECT_EQ(line("numericTextBox_SocialSecurityTax"), e.socialSecurityTax);
-        EXPECT_EQ(line("numericTextBox_TaxableSocialSecurityTips"), e.tips);
-        EXPECT_EQ(line("numericTextBox_SocialSecurityTipsTax"), e.tipsTax);
-        EXPECT_EQ(line("numericTextBox_TaxableMedicareWages"), e.medicareWages);
-        EXPECT_EQ(line("numericTextBox_MedicareTax"), e.medicareTax);
-        EXPECT_EQ(line("numericTextBox_AdditionalWages"), e.additionalWages);
-        EXPECT_EQ(line("numericTextBox_AddionalTax"), e.additionalTax);
-        EXPECT_EQ(line("numericTextBox_TotalSocialSecurityAndMedicareTax"), e.line5e);
-        EXPECT_EQ(line("numericTextBox_TotalTaxesBeforeAdjustments"), e.line6);
-        EXPECT_EQ(line("numericTextBox_TotalAdjustments"), e.fractionsOfCents);
-        EXPECT_EQ(line("numericTextBox_TotalTaxesAfterAdjustments"), e.line10);
-        EXPECT_EQ(line("numericTextBox_QualifiedTaxCredit"), 0);
-        EXPECT_EQ(line("numericTextBox_TotalTaxAfterAdjustmentsAndCredit"), e.line12);
-        EXPECT_EQ(line("numericTextBox_TotalDepositsForThisQuarter"), 0);
-        EXPECT_EQ(line("numericTextBox_BalanceDue"), e.line12);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TaxableSocialSecurityWages"), e.socialSecurityWages);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_SocialSecurityTax"), e.socialSecurityTax);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TaxableSocialSecurityTips"), e.tips);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_SocialSecurityTipsTax"), e.tipsTax);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TaxableMedicareWages"), e.medicareWages);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_MedicareTax"), e.medicareTax);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_AdditionalWages"), e.additionalWages);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_AddionalTax"), e.additionalTax);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalSocialSecurityAndMedicareTax"), e.line5e);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalTaxesBeforeAdjustments"), e.line6);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalAdjustments"), e.fractionsOfCents);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalTaxesAfterAdjustments"), e.line10);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_QualifiedTaxCredit"), 0);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalTaxAfterAdjustmentsAndCredit"), e.line12);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_TotalDepositsForThisQuarter"), 0);
+        EXPECT_EQ(shownAmount(window, "numericTextBox_BalanceDue"), e.line12);
         EXPECT_EQ(shownText(window, "numericTextBox_Overpayment"), "");
         EXPECT_FALSE(isOn(window, "checkBox_Line10IsLessThan2500"));
         EXPECT_EQ(isOn(window, "checkBox_YouWereMonthlyDepositor"), !e.semiweekly);
@@ -465,40 +480,30 @@ void PayrollYearJourneyTest::check941(int quarter)
             EXPECT_EQ(value.bIsEmpty ? 0 : value.dValue, e.days.value(day)) << day.toString(Qt::ISODate).toStdString();
         }
 
-        {
-            PrintToPdf pdf(returnPdf);
-            windows.drive(printChoice("radioButton_Form941"));
-            clickOutlet<QPushButton>(window, "btnPrint");
-            EXPECT_EQ(pdfPageCount(returnPdf), 3);
-        }
+        windows.drive(printChoice("radioButton_Form941"));
+        printTo(window, returnPdf, 3);
         if (e.semiweekly) {
-            PrintToPdf pdf(schedulePdf);
             windows.drive(printChoice("radioButton_ScheduleB"));
-            clickOutlet<QPushButton>(window, "btnPrint");
-            EXPECT_EQ(pdfPageCount(schedulePdf), 1);
+            printTo(window, schedulePdf, 1);
         }
     });
     clickOutlet<QPushButton>(*menu("Forms"), "f941forms");
-    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+    expectNoAlert();
 
     const QString text = printedText(returnPdf);
-    for (const Cents amount : {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.tips, e.tipsTax,
-                               e.medicareWages, e.medicareTax, e.line5e, e.line6, e.line10, e.line12}) {
-        EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
-    }
+    expectPrints(text,
+                 {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.tips, e.tipsTax, e.medicareWages,
+                  e.medicareTax, e.line5e, e.line6, e.line10, e.line12});
     if (e.additionalWages > 0) {
         EXPECT_TRUE(printsAmount(text, e.additionalWages) && printsAmount(text, e.additionalTax));
     }
-    if (!e.semiweekly) {
-        for (const Cents month : e.months)
-            EXPECT_TRUE(printsAmount(text, month)) << PayrollYear::text(month).toStdString();
-    }
+    if (!e.semiweekly)
+        expectPrints(text, e.months);
     EXPECT_TRUE(renderPdfPages(returnPdf));
     if (!e.semiweekly)
         return;
     const QString schedule = printedText(schedulePdf);
-    for (const Cents day : e.days)
-        EXPECT_TRUE(printsAmount(schedule, day)) << PayrollYear::text(day).toStdString();
+    expectPrints(schedule, e.days);
     EXPECT_TRUE(printsAmount(schedule, e.line12));
     EXPECT_TRUE(renderPdfPages(schedulePdf));
 }
@@ -509,39 +514,35 @@ void PayrollYearJourneyTest::check940()
     const Expected940 e = payroll.form940();
     const QString pdfPath = testOutputPath(QStringLiteral("year-940.pdf"));
     windows.drive([&](QDialog &window) {
-        const auto line = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
         EXPECT_EQ(shownText(window, QLatin1String(L::stateLetter1)) + shownText(window, QLatin1String(L::stateLetter2)),
                   e.state);
         EXPECT_EQ(isOn(window, "checkBox_part1_1b"), e.severalStates);
         EXPECT_EQ(isOn(window, "checkBox_part1_2"), e.creditReductionState);
-        EXPECT_EQ(line(L::line3), e.line3);
-        EXPECT_EQ(line(L::line4), e.line4);
+        EXPECT_EQ(shownAmount(window, L::line3), e.line3);
+        EXPECT_EQ(shownAmount(window, L::line4), e.line4);
         EXPECT_EQ(isOn(window, "checkBox_Part2_Exemption_FringeBenefits"), e.fringeBenefits);
         EXPECT_EQ(isOn(window, "checkBox_Part2_Exemption_DependentCare"), e.dependentCare);
-        EXPECT_EQ(line(L::line5), e.line5);
-        EXPECT_EQ(line(L::line6), e.line6);
-        EXPECT_EQ(line(L::line7), e.line7);
-        EXPECT_EQ(line(L::line8), e.line8);
-        EXPECT_EQ(line(L::line9), 0);
-        EXPECT_EQ(line(L::line10), 0);
-        EXPECT_EQ(line(L::line11), e.line11);
-        EXPECT_EQ(line(L::line12), e.line12);
-        EXPECT_EQ(line(L::line13), 0);
-        EXPECT_EQ(line(L::line14), e.line12);
+        EXPECT_EQ(shownAmount(window, L::line5), e.line5);
+        EXPECT_EQ(shownAmount(window, L::line6), e.line6);
+        EXPECT_EQ(shownAmount(window, L::line7), e.line7);
+        EXPECT_EQ(shownAmount(window, L::line8), e.line8);
+        EXPECT_EQ(shownAmount(window, L::line9), 0);
+        EXPECT_EQ(shownAmount(window, L::line10), 0);
+        EXPECT_EQ(shownAmount(window, L::line11), e.line11);
+        EXPECT_EQ(shownAmount(window, L::line12), e.line12);
+        EXPECT_EQ(shownAmount(window, L::line13), 0);
+        EXPECT_EQ(shownAmount(window, L::line14), e.line12);
         EXPECT_EQ(shownText(window, QLatin1String(L::line15)), "");
         for (size_t q = 0; q < 4; ++q)
-            EXPECT_EQ(line(L::quarterLines[q]), e.quarters[q]) << "16" << char('a' + q);
-        EXPECT_EQ(line(L::line17), e.line17);
+            EXPECT_EQ(shownAmount(window, L::quarterLines[q]), e.quarters[q]) << "16" << char('a' + q);
+        EXPECT_EQ(shownAmount(window, L::line17), e.line17);
         EXPECT_EQ(e.line17, e.line12);
-        PrintToPdf pdf(pdfPath);
-        clickOutlet<QPushButton>(window, "btnPrint");
-        EXPECT_EQ(pdfPageCount(pdfPath), 4);
+        printTo(window, pdfPath, 4);
     });
     clickOutlet<QPushButton>(*menu("Forms"), "f940forms");
-    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+    expectNoAlert();
     const QString text = printedText(pdfPath);
-    for (const Cents amount : {e.line3, e.line4, e.line5, e.line6, e.line7, e.line8, e.line11, e.line12, e.line17})
-        EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
+    expectPrints(text, {e.line3, e.line4, e.line5, e.line6, e.line7, e.line8, e.line11, e.line12, e.line17});
     EXPECT_TRUE(renderPdfPages(pdfPath));
 }
 
@@ -555,17 +556,15 @@ void PayrollYearJourneyTest::checkW2s()
             const ExpectedW2 e = payroll.w2(employee);
             const QString &ssn = who.ssn;
             choose(window, "cboEmployee", QStringLiteral("%1 %2 (%3)").arg(who.firstName, who.lastName, ssn));
-            const auto box
-                = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
             EXPECT_EQ(shownText(window, "SocialSecurity"), ssn);
-            EXPECT_EQ(box("ntb_WAGES"), e.wages);
-            EXPECT_EQ(box("ntb_FITW"), e.incomeTax);
-            EXPECT_EQ(box("ntb_SoSW"), e.socialSecurityWages);
-            EXPECT_EQ(box("ntb_SoSTW"), e.socialSecurityTax);
-            EXPECT_EQ(box("ntb_MW"), e.medicareWages);
-            EXPECT_EQ(box("ntb_MTW"), e.medicareTax);
-            EXPECT_EQ(box("ntb_SST"), e.socialSecurityTips);
-            EXPECT_EQ(box("ntb_DCB"), e.dependentCare);
+            EXPECT_EQ(shownAmount(window, "ntb_WAGES"), e.wages);
+            EXPECT_EQ(shownAmount(window, "ntb_FITW"), e.incomeTax);
+            EXPECT_EQ(shownAmount(window, "ntb_SoSW"), e.socialSecurityWages);
+            EXPECT_EQ(shownAmount(window, "ntb_SoSTW"), e.socialSecurityTax);
+            EXPECT_EQ(shownAmount(window, "ntb_MW"), e.medicareWages);
+            EXPECT_EQ(shownAmount(window, "ntb_MTW"), e.medicareTax);
+            EXPECT_EQ(shownAmount(window, "ntb_SST"), e.socialSecurityTips);
+            EXPECT_EQ(shownAmount(window, "ntb_DCB"), e.dependentCare);
             const std::array<std::pair<const char *, const char *>, 4> box12{
                 {{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
             for (size_t i = 0; i < box12.size(); ++i) {
@@ -599,14 +598,12 @@ void PayrollYearJourneyTest::checkW2s()
             }
 
             const QString pdfPath = testOutputPath(QStringLiteral("year-w2-%1.pdf").arg(who.firstName.toLower()));
-            PrintToPdf pdf(pdfPath);
-            clickOutlet<QPushButton>(window, "btnPrint");
-            EXPECT_EQ(pdfPageCount(pdfPath), 1);
+            printTo(window, pdfPath, 1);
             const QString text = printedText(pdfPath);
             EXPECT_TRUE(text.contains(ssn));
-            for (const Cents amount :
-                 {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax})
-                EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
+            expectPrints(
+                text,
+                {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax});
             for (const ExpectedStateLine &line : e.states)
                 EXPECT_TRUE(printsAmount(text, line.wages)) << line.state.toStdString();
             for (const auto &[code, amount] : e.box12)
@@ -625,38 +622,34 @@ void PayrollYearJourneyTest::checkW3()
     const ExpectedW3 e = payroll.w3();
     const QString pdfPath = testOutputPath(QStringLiteral("year-w3.pdf"));
     windows.drive([&](QDialog &window) {
-        const auto box = [&window](const char *outlet) { return amountOf(shownText(window, QLatin1String(outlet))); };
         EXPECT_EQ(shownText(window, "lb_c"), QString::number(e.forms));
         EXPECT_EQ(shownText(window, "lb_e"), "95-4123456");
         EXPECT_EQ(shownText(window, "lb_f"), companyName);
-        EXPECT_EQ(box("lb_1"), e.wages);
-        EXPECT_EQ(box("lb_2"), e.incomeTax);
-        EXPECT_EQ(box("lb_3"), e.socialSecurityWages);
-        EXPECT_EQ(box("lb_4"), e.socialSecurityTax);
-        EXPECT_EQ(box("lb_5"), e.medicareWages);
-        EXPECT_EQ(box("lb_6"), e.medicareTax);
-        EXPECT_EQ(box("lb_7"), e.socialSecurityTips);
-        EXPECT_EQ(box("lb_8"), 0);
-        EXPECT_EQ(box("lb_10"), e.dependentCare);
-        EXPECT_EQ(box("lb_11"), 0);
-        EXPECT_EQ(box("lb_12a"), e.deferredCompensation);
+        EXPECT_EQ(shownAmount(window, "lb_1"), e.wages);
+        EXPECT_EQ(shownAmount(window, "lb_2"), e.incomeTax);
+        EXPECT_EQ(shownAmount(window, "lb_3"), e.socialSecurityWages);
+        EXPECT_EQ(shownAmount(window, "lb_4"), e.socialSecurityTax);
+        EXPECT_EQ(shownAmount(window, "lb_5"), e.medicareWages);
+        EXPECT_EQ(shownAmount(window, "lb_6"), e.medicareTax);
+        EXPECT_EQ(shownAmount(window, "lb_7"), e.socialSecurityTips);
+        EXPECT_EQ(shownAmount(window, "lb_8"), 0);
+        EXPECT_EQ(shownAmount(window, "lb_10"), e.dependentCare);
+        EXPECT_EQ(shownAmount(window, "lb_11"), 0);
+        EXPECT_EQ(shownAmount(window, "lb_12a"), e.deferredCompensation);
         EXPECT_EQ(isOn(window, "chkState"), e.severalStates);
         EXPECT_EQ(shownText(window, "lb_151"), e.severalStates ? "x" : PayrollYear::companyState);
         EXPECT_EQ(shownText(window, "lb_152"), e.severalStates ? QString() : PayrollYear::companyStateId);
-        EXPECT_EQ(box("lb_16"), e.stateWages);
-        EXPECT_EQ(box("lb_17"), e.stateIncomeTax);
+        EXPECT_EQ(shownAmount(window, "lb_16"), e.stateWages);
+        EXPECT_EQ(shownAmount(window, "lb_17"), e.stateIncomeTax);
         EXPECT_EQ(shownText(window, "lb_Contact"), "Maria Lopez");
-        PrintToPdf pdf(pdfPath);
-        clickOutlet<QPushButton>(window, "btnPrint");
-        EXPECT_EQ(pdfPageCount(pdfPath), 1);
+        printTo(window, pdfPath, 1);
     });
     clickOutlet<QPushButton>(*menu("Forms"), "w3forms");
-    EXPECT_TRUE(alerts.alerts().empty()) << alerts.messages().join(", ").toStdString();
+    expectNoAlert();
     const QString text = printedText(pdfPath);
-    for (const Cents amount :
-         {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax,
-          e.socialSecurityTips, e.dependentCare, e.deferredCompensation, e.stateWages, e.stateIncomeTax})
-        EXPECT_TRUE(printsAmount(text, amount)) << PayrollYear::text(amount).toStdString();
+    expectPrints(text,
+                 {e.wages, e.incomeTax, e.socialSecurityWages, e.socialSecurityTax, e.medicareWages, e.medicareTax,
+                  e.socialSecurityTips, e.dependentCare, e.deferredCompensation, e.stateWages, e.stateIncomeTax});
     EXPECT_TRUE(renderPdfPages(pdfPath));
 }
 
