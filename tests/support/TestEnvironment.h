@@ -4,6 +4,7 @@
 
 #include "support/CoreTestEnvironment.h"
 #include "support/SilentRows.h"
+#include "support/WindowAudit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -112,10 +113,6 @@ inline void clickBox(const QWidget &window, const QString &outlet)
 // button) go with the control.
 inline std::string controlsWithoutAccessibleName(const QWidget &window)
 {
-    const auto nameOf = [](QObject *object) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-        return accessible ? accessible->text(QAccessible::Name) : QString();
-    };
     const auto partOfAControl = [](const QWidget *widget) {
         for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
             if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
@@ -129,9 +126,8 @@ inline std::string controlsWithoutAccessibleName(const QWidget &window)
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
             || qobject_cast<QCalendarWidget *>(widget);
-        const QString label = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                             : widget->objectName();
-        if (control && !partOfAControl(widget) && nameOf(widget).trimmed().isEmpty())
+        const QString label = WindowAudit::labelOf(widget);
+        if (control && !partOfAControl(widget) && WindowAudit::spokenName(widget).isEmpty())
             unnamed.append(label);
         auto *view = qobject_cast<QAbstractItemView *>(widget);
         if (!view || qobject_cast<QHeaderView *>(view) || partOfAControl(widget))

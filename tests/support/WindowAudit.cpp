@@ -31,20 +31,21 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// What a screen reader or a reader of a fault list calls the widget.
-QString labelOf(const QWidget *widget)
+QString WindowAudit::labelOf(const QWidget *widget)
 {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                           : widget->objectName();
 }
 
-QString spokenName(const QWidget *widget)
+QString WindowAudit::spokenName(const QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
     return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
 }
+
+namespace {
+
+using WindowAudit::labelOf;
 
 QAccessible::Role roleOf(const QWidget *widget)
 {

@@ -7,6 +7,13 @@ class QWidget;
 
 namespace WindowAudit {
 
+// What a reader of a fault list calls the widget: its object name, or its class
+// name when it has none.
+QString labelOf(const QWidget *widget);
+
+// What a screen reader calls the widget (its accessible name, trimmed).
+QString spokenName(const QWidget *widget);
+
 // The controls a person acts on: buttons and links, text fields, pickers,
 // pop-ups, sliders and lists, and whatever else Tab stops at (the view of a
 // page), shown in the window and not part of another
