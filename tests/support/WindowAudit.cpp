@@ -107,6 +107,13 @@ const QAbstractScrollArea *scrollAreaAround(const QWidget *widget)
     return nullptr;
 }
 
+// The words of a text: its runs of letters, digits and underscores.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\w]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
 // The words the window shows: captions, titles, texts and list items.
 QSet<QString> shownWords(const QWidget &window)
 {
@@ -129,9 +136,8 @@ QSet<QString> shownWords(const QWidget &window)
         }
     }
     QSet<QString> words;
-    static const QRegularExpression separators(QStringLiteral("[^\\w]+"));
     for (const QString &text : texts) {
-        for (const QString &word : text.split(separators, Qt::SkipEmptyParts))
+        for (const QString &word : wordsOf(text))
             words.insert(word);
     }
     return words;
@@ -162,8 +168,7 @@ QString nameFault(const QWidget *control, const QString &name, const QSet<QStrin
         return QStringLiteral("has no name");
     if (!name.contains(aWord))
         return QStringLiteral("is named \"%1\", which has no word").arg(name);
-    static const QRegularExpression separators(QStringLiteral("[^\\w]+"));
-    for (const QString &token : name.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString &token : wordsOf(name)) {
         if (outlets.contains(token) && !words.contains(token))
             return QStringLiteral("is named \"%1\", an outlet name").arg(name);
     }
