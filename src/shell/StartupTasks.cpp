@@ -11,8 +11,6 @@
 
 #include <QFile>
 
-namespace { } // namespace
-
 CompanyFileResult StartupTasks::prepareCompanyDatabase(const Preferences &prefs)
 {
     const CompanyLocation company = CompanyConnections::namedBySettings(prefs);
