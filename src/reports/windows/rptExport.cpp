@@ -58,8 +58,7 @@ rptExport::rptExport(QWidget *parent)
     try {
         db = CompanyConnections::current();
     } catch (const SQLiteError &) {
-        showAlert(exportTitle,
-                  QStringLiteral("The company file %1 could not be opened.").arg(CompanyConnections::path()));
+        showAlert(exportTitle, unopenedCompanyFileText());
         return;
     }
     try {
@@ -89,9 +88,7 @@ void rptExport::chooseExportFile()
 bool rptExport::writeExportFile(const QString &path)
 {
     if (!db) {
-        showAlert(exportTitle,
-                  QStringLiteral("The company file %1 could not be opened. No file was written.")
-                      .arg(CompanyConnections::path()));
+        showAlert(exportTitle, unopenedCompanyFileText() + QStringLiteral(" No file was written."));
         return false;
     }
     // "All" is the first item, whatever SSN an employee has.
