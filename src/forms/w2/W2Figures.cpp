@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,7 +49,8 @@ const QString statesStatement
           .arg(QLatin1String(W2Figures::paidInYear));
 
 constexpr int deductionCount = 7;
-const std::array<std::pair<const char *, const char *>, 4> box12Lines
+// Boxes 12a to 12d: code and amount.
+constexpr std::array<std::pair<const char *, const char *>, 4> box12Outlets
     = {{{"tb_CA", "ntb_AA"}, {"tb_CB", "ntb_AB"}, {"tb_CC", "ntb_AC"}, {"tb_CD", "ntb_AD"}}};
 const std::array<std::pair<const char *, const char *>, 3> box14Lines
     = {{{"Other141Txt", "Other141"}, {"Other142Txt", "Other142"}, {"Other143Txt", "Other143"}}};
@@ -59,6 +61,9 @@ struct StateLineOutlets {
 };
 constexpr StateLineOutlets stateLineOutlets[]
     = {{"State1", "tb_SID1", "nb_SW1", "nb_SIT1"}, {"State2", "tb_SID2", "nb_SW2", "nb_SIT2"}};
+
+constexpr size_t stateLinesOnAForm = std::size(stateLineOutlets);
+constexpr size_t box12LinesOnAForm = box12Outlets.size();
 
 // Boxes a to f: what a further form repeats of the first.
 constexpr const char *identityOutlets[]
@@ -74,6 +79,26 @@ QString cut(const QString &text, int count)
 QString cityLine(const QString &city, const QString &state, const QString &zip)
 {
     return AddressLine::cityStateZip(city, state, zip, QStringLiteral("  "));
+}
+
+// The line at `index`; null past the last.
+template <typename Line> const Line *lineAt(const std::vector<Line> &lines, size_t index)
+{
+    return index < lines.size() ? &lines[index] : nullptr;
+}
+
+// The lines after the first `shown`, which go on further forms.
+template <typename Line> std::vector<Line> linesBeyond(const std::vector<Line> &lines, size_t shown)
+{
+    if (lines.size() <= shown)
+        return {};
+    return {lines.begin() + std::ptrdiff_t(shown), lines.end()};
+}
+
+// The forms that `count` lines take at `perForm` a form.
+size_t formsFor(size_t count, size_t perForm)
+{
+    return (count + perForm - 1) / perForm;
 }
 
 SqlParams employeeYear(const QString &ssn, int year)
@@ -106,8 +131,19 @@ public:
     // The two state lines from `lines` at `first`, those missing empty.
     void stateLines(const std::vector<W2StateLine> &lines, size_t first)
     {
-        for (int line = 0; line < 2; ++line)
-            stateLine(line, first + size_t(line) < lines.size() ? &lines[first + size_t(line)] : nullptr);
+        for (size_t line = 0; line < stateLinesOnAForm; ++line)
+            stateLine(int(line), lineAt(lines, first + line));
+    }
+
+    // Boxes 12a to 12d from `lines` at `first`, those missing empty.
+    void box12Lines(const std::vector<W2Box12Line> &lines, size_t first)
+    {
+        for (size_t line = 0; line < box12LinesOnAForm; ++line) {
+            const W2Box12Line *entry = lineAt(lines, first + line);
+            const auto &[code, amount] = box12Outlets[line];
+            text(code, entry ? entry->code : QString());
+            text(amount, entry ? FormCents::text(entry->amount) : QString());
+        }
     }
 
 private:
@@ -219,16 +255,11 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
     const std::vector<W2StateLine> states
         = stateLines(db, deductions, employee, year, companyText(T101::State), companyText(T101::StateID));
     fill.stateLines(states, 0);
-    if (states.size() > 2)
-        boxes.furtherStates.assign(states.begin() + 2, states.end());
+    boxes.furtherStates = linesBeyond(states, stateLinesOnAForm);
 
     Cents dependentCare = 0;
-    int box12 = 0;
+    std::vector<W2Box12Line> codes;
     int box14 = 0;
-    for (const auto &[code, amount] : box12Lines) {
-        fill.text(code, QString());
-        fill.text(amount, QString());
-    }
     for (const auto &[label, amount] : box14Lines) {
         fill.text(label, QString());
         fill.text(amount, QString());
@@ -239,15 +270,10 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
         const Cents total = sum(FirstDeduction + k);
         if (parseBool(deductions.cell(k, T102::W2Box10).text()))
             dependentCare += total;
-        // Box 12 reports a code with its amount: a deduction without either
-        // takes no line, and the first four that have both fill 12a to 12d.
+        // Box 12 reports a code with its amount: a deduction without either takes no line.
         const QString code = deductions.cell(k, T102::W2Code).text();
-        if (parseBool(deductions.cell(k, T102::W2Box12).text()) && !code.trimmed().isEmpty() && total > 0
-            && box12 < int(box12Lines.size())) {
-            const auto &[codeField, amountField] = box12Lines[size_t(box12++)];
-            fill.text(codeField, code);
-            fill.amount(amountField, total);
-        }
+        if (parseBool(deductions.cell(k, T102::W2Box12).text()) && !code.trimmed().isEmpty() && total > 0)
+            codes.push_back({code, total});
         if (deductions.cell(k, T102::W2Box14).text() == QLatin1String("1") && total > 0
             && box14 < int(box14Lines.size())) {
             fill.text(box14Lines[size_t(box14)].first, deductions.cell(k, T102::Description).text());
@@ -256,6 +282,8 @@ W2Boxes W2Figures::compute(const SQLiteDatabase &db, const W2Employee &employee,
         }
     }
     fill.amount("ntb_DCB", dependentCare);
+    fill.box12Lines(codes, 0);
+    boxes.furtherCodes = linesBeyond(codes, box12LinesOnAForm);
 
     boxes.statutoryEmployee = employee.statutoryEmployee;
     boxes.retirementPlan = employee.retirementPlan;
@@ -282,13 +310,17 @@ std::vector<W2Boxes> W2Figures::forms(const W2Boxes &statement)
 {
     std::vector<W2Boxes> list{statement};
     list.front().furtherStates.clear();
-    const std::vector<W2StateLine> &further = statement.furtherStates;
-    for (size_t first = 0; first < further.size(); first += 2) {
+    list.front().furtherCodes.clear();
+    const size_t furtherForms = std::max(formsFor(statement.furtherStates.size(), stateLinesOnAForm),
+                                         formsFor(statement.furtherCodes.size(), box12LinesOnAForm));
+    for (size_t further = 0; further < furtherForms; ++further) {
         W2Boxes form;
         form.paychecks = statement.paychecks;
         for (const char *outlet : identityOutlets)
             form.fields.insert(QLatin1String(outlet), statement.field(outlet));
-        Filler(form).stateLines(further, first);
+        Filler fill(form);
+        fill.stateLines(statement.furtherStates, further * stateLinesOnAForm);
+        fill.box12Lines(statement.furtherCodes, further * box12LinesOnAForm);
         list.push_back(form);
     }
     return list;

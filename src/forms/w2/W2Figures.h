@@ -26,6 +26,12 @@ struct W2StateLine {
     FormCents::Cents incomeTax = 0; // box 17: that state's income tax withheld
 };
 
+// One line of box 12: a code with its amount.
+struct W2Box12Line {
+    QString code;
+    FormCents::Cents amount = 0;
+};
+
 // The W-2's boxes as the window shows them: texts by outlet name ("%.2f"
 // amounts), and the three box 13 flags.
 struct W2Boxes {
@@ -34,8 +40,10 @@ struct W2Boxes {
     bool retirementPlan = false;
     bool thirdPartySickPay = false;
     int paychecks = 0; // the employee's paychecks in the year: none, no form to print
-    // The states beyond the form's two state lines: they go on further forms (forms()).
+    // What the form has no room for goes on further forms (forms()): the
+    // states beyond its two state lines, the box 12 codes beyond 12a to 12d.
     std::vector<W2StateLine> furtherStates;
+    std::vector<W2Box12Line> furtherCodes;
 
     QString field(const char *outlet) const { return fields.value(QLatin1String(outlet)); }
 };
@@ -59,13 +67,17 @@ std::vector<W2Employee> employees(const SQLiteDatabase &db);
 // SQL and rounded to cents once; one state line for each withholding state of
 // those paychecks, by state code (a paycheck without one counts under the
 // company's state), its wages the federal wages with each deduction whose
-// state treatment differs from its federal one put back or taken off. Throws
-// SQLiteError; needs the company row (an empty employer block without it).
+// state treatment differs from its federal one put back or taken off; one box
+// 12 line for each deduction with a code and an amount, in the deductions'
+// order. Throws SQLiteError; needs the company row (an empty employer block
+// without it).
 W2Boxes compute(const SQLiteDatabase &db, const W2Employee &employee, int year);
 
-// The Forms W-2 of one statement: the statement with its two state lines, then
-// a further form for each two further states, as the IRS asks for more than
-// two states: the same boxes a to f, those state lines, boxes 1 to 14 blank.
+// The Forms W-2 of one statement: the statement with its two state lines and
+// four box 12 codes, then further forms, each with the next two further states
+// and the next four further codes, as the IRS asks for more than two states or
+// four codes ("use a separate Form W-2"): the same boxes a to f, those lines,
+// the boxes already reported (1 to 11, 13, 14) blank.
 std::vector<W2Boxes> forms(const W2Boxes &statement);
 
 } // namespace W2Figures

@@ -25,7 +25,7 @@ struct CompanyW3InfoStruct {
 // Box c and the totals, in whole cents: each the sum of the same box of every W-2.
 struct CalculatedInfoStruct {
     using Cents = FormCents::Cents;
-    qint64 nTotalW2Forms = 0; // every form, further forms of an employee's states too
+    qint64 nTotalW2Forms = 0; // every form transmitted, an employee's further forms too (W-3 instructions, box c)
     QStringList states;       // box 15: the states of the W-2s' state lines, by code
     Cents dTotalWages = 0, dTotalFederalIncomeTax = 0, dTotalSocialSecurityWages = 0, dTotalSocialSecurityTax = 0,
           dTotalMedicareWages = 0, dTotalMedicareTax = 0, dTotalSocialSecurityTips = 0, dTotalAllocatedTips = 0,
@@ -45,7 +45,8 @@ namespace W3Totals {
 // The W-3 of the year: the Forms W-2 of each employee (by SSN) paid in the
 // year, whatever the company's date basis, computed as the W-2 window computes
 // them; boxes 16 and 17 add every state line; box 12a adds the W-2s' box 12
-// amounts of the deferred-compensation codes. Throws SQLiteError.
+// amounts of the deferred-compensation codes. A further form reports only what
+// the first did not, so every amount counts once. Throws SQLiteError.
 FormDataStruct loadFormData(const SQLiteDatabase &db, int year);
 
 } // namespace W3Totals

@@ -4,6 +4,7 @@
 #include "forms/w2/windows/FormsW2.h"
 #include "support/PdfFiles.h"
 #include "support/PrintToPdf.h"
+#include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -149,3 +151,97 @@ TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)
     EXPECT_FALSE(note->isVisible());
     print(window, "w2-one-state.pdf", false);
 }
+
+// Cy Moss was paid in five states: two further forms, and the note counts them.
+TEST_F(FormsW2Test, TheNoteCountsSeveralFurtherForms)
+{
+    addEmployee();
+    for (const char *state : {"AZ", "CA", "NY", "OR", "TX"})
+        payInState({QLatin1String(state), QStringLiteral("2023-03-03 10:00:00"), QStringLiteral("1000")});
+    FormsW2 window;
+    auto *employees = window.findChild<QComboBox *>("cboEmployee");
+    employees->setCurrentIndex(employees->findText(QStringLiteral("Cy Moss (333-33-3333)")));
+    window.EmployeeSelectChanged();
+    EXPECT_EQ(window.findChild<QLabel *>("lb_FurtherForms")->text(),
+              "2 further W-2s print after this one for: NY, OR, TX");
+    print(window, "w2-two-further-forms.pdf", false, {}, 3);
+}
+
+struct FurtherCodesCase {
+    const char *name;
+    QStringList paidStates; // the states of Bob's four checks (empty: none stored, the company's)
+    std::vector<std::pair<int, const char *>> codes; // T102 ID and code, 10 on each check
+    const char *note;                                // the window's note on further forms
+    QStringList furtherForm;                         // printed on the further form, if one prints
+    int furtherAmounts = 0;                          // the codes' amounts of 40.00 on it
+};
+
+void PrintTo(const FurtherCodesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FurtherCodesTest : public FormsW2Test, public ::testing::WithParamInterface<FurtherCodesCase>
+{ };
+
+// Bob has the 401(k) (code D) and the codes of the row: the window shows the
+// first four, names what prints on a further form, and the print adds it.
+TEST_P(FurtherCodesTest, CodesBeyondFourPrintOnAFurtherForm)
+{
+    const FurtherCodesCase &c = GetParam();
+    for (const auto &[id, code] : c.codes) {
+        company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, W2Box12 = 1, W2Code = ? WHERE ID = ?"),
+                             {QString::fromLatin1(code), id});
+        company.db().execute(QStringLiteral("UPDATE T105 SET S124%1 = 10 WHERE SSN = '222-22-2222'").arg(id));
+    }
+    for (qsizetype check = 0; check < c.paidStates.size(); ++check)
+        company.db().execute(QStringLiteral("UPDATE T105 SET WHState = ? WHERE Id = (SELECT Id FROM T105 WHERE SSN = "
+                                            "'222-22-2222' ORDER BY DateSubmitted LIMIT 1 OFFSET ?)"),
+                             {c.paidStates[check], int(check)});
+    FormsW2 window;
+    window.show();
+    auto *employees = window.findChild<QComboBox *>("cboEmployee");
+    employees->setCurrentIndex(employees->findText(QStringLiteral("Bob Baker (222-22-2222)")));
+    window.EmployeeSelectChanged();
+    EXPECT_EQ(shownText(window, "tb_CB"), "D");
+    auto *note = window.findChild<QLabel *>("lb_FurtherForms");
+    EXPECT_EQ(note->text(), QLatin1String(c.note));
+    EXPECT_EQ(note->isVisible(), *c.note != '\0');
+
+    const QString file = QStringLiteral("w2-box-12-") + QString::fromStdString(testNameOf(c.name)) + ".pdf";
+    const int sheets = c.furtherForm.isEmpty() ? 1 : 2;
+    const QString pages = print(window, file.toLatin1().constData(), false, {}, sheets);
+    EXPECT_TRUE(pages.contains("29600.00"));
+    if (sheets == 1)
+        return;
+    const QString further = pages.mid(pages.indexOf(QLatin1Char('\f')));
+    for (const QString &text : c.furtherForm)
+        EXPECT_TRUE(further.contains(text)) << text.toStdString();
+    EXPECT_EQ(further.count(QStringLiteral("40.00")), c.furtherAmounts);
+    EXPECT_TRUE(further.contains("222-22-2222"));
+    EXPECT_FALSE(further.contains("29600.00")); // boxes 1 and 16 are on the first form only
+    EXPECT_FALSE(further.contains("400.00"));   // nor is the 401(k)
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FurtherCodesTest,
+    ::testing::Values(FurtherCodesCase{"FourCodesTakeOneForm", {}, {{1, "C"}, {3, "DD"}, {4, "W"}}, "", {}},
+                      FurtherCodesCase{"AFifthCode",
+                                       {},
+                                       {{1, "C"}, {3, "DD"}, {4, "W"}, {6, "AA"}},
+                                       "A further W-2 prints after this one for: box 12 code AA",
+                                       {"AA"},
+                                       1},
+                      FurtherCodesCase{"SevenCodes",
+                                       {},
+                                       {{1, "C"}, {3, "DD"}, {4, "W"}, {5, "E"}, {6, "AA"}, {7, "EE"}},
+                                       "A further W-2 prints after this one for: box 12 codes E, AA, EE",
+                                       {"AA", "EE"},
+                                       3},
+                      FurtherCodesCase{"AThirdStateAndAFifthCodeShareAFurtherForm",
+                                       {"CA", "NY"},
+                                       {{1, "C"}, {3, "DD"}, {4, "W"}, {6, "AA"}},
+                                       "A further W-2 prints after this one for: TX and box 12 code AA",
+                                       {"TX-998877", "14800.00", "AA"},
+                                       1}),
+    RowName());

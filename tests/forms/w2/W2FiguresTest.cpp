@@ -296,7 +296,9 @@ TEST_F(W2FiguresTest, AFurtherFormRepeatsBoxesAToFAndLeavesOneToFourteenBlank)
 struct BoxTwelveCase {
     const char *name;
     std::vector<std::tuple<int, const char *, const char *>> deductions; // T102 ID, code, amount on each check
-    QStringList lines;                                                   // "code amount", 12a down
+    std::vector<QStringList> forms; // Bob's forms, each's "code amount" lines, 12a down
+    int w3Forms;                    // W-3 box c: Ann's form and Bob's
+    const char *w3BoxTwelveA;       // the deferred-compensation codes of every form
 };
 
 void PrintTo(const BoxTwelveCase &c, std::ostream *os)
@@ -307,35 +309,139 @@ void PrintTo(const BoxTwelveCase &c, std::ostream *os)
 class BoxTwelveRule : public W2FiguresTest, public ::testing::WithParamInterface<BoxTwelveCase>
 { };
 
-// Bob's four checks carry the deductions flagged for box 12.
-TEST_P(BoxTwelveRule, OnlyCodesWithAnAmountTakeALine)
+// Bob's four checks carry the deductions flagged for box 12. Four codes fill a
+// form; the IRS asks for a separate form for more, and the W-3 counts each
+// form, and each amount on the one form that reports it.
+TEST_P(BoxTwelveRule, OnlyCodesWithAnAmountTakeALineAndFourFitOnAForm)
 {
-    for (const auto &[id, code, amount] : GetParam().deductions) {
+    const BoxTwelveCase &c = GetParam();
+    for (const auto &[id, code, amount] : c.deductions) {
         company.db().execute(QStringLiteral("UPDATE T102 SET Enabled = 1, W2Box12 = 1, W2Code = ? WHERE ID = ?"),
                              {QString::fromLatin1(code), id});
         // The column is one of S1241 to S1247, by the deduction's ID.
         company.db().execute(QStringLiteral("UPDATE T105 SET S124%1 = ? WHERE SSN = '222-22-2222'").arg(id),
                              {QString::fromLatin1(amount)});
     }
-    const W2Boxes b = w2("222-22-2222");
-    QStringList lines;
-    for (const auto &[code, amount] : {std::pair{"tb_CA", "ntb_AA"}, std::pair{"tb_CB", "ntb_AB"},
-                                       std::pair{"tb_CC", "ntb_AC"}, std::pair{"tb_CD", "ntb_AD"}}) {
-        if (!b.field(code).isEmpty() || !b.field(amount).isEmpty())
-            lines.append(b.field(code) + QLatin1Char(' ') + b.field(amount));
+    const W2Boxes statement = w2("222-22-2222");
+    std::vector<QStringList> forms;
+    for (const W2Boxes &form : W2Figures::forms(statement)) {
+        QStringList lines;
+        for (const auto &[code, amount] : {std::pair{"tb_CA", "ntb_AA"}, std::pair{"tb_CB", "ntb_AB"},
+                                           std::pair{"tb_CC", "ntb_AC"}, std::pair{"tb_CD", "ntb_AD"}}) {
+            if (!form.field(code).isEmpty() || !form.field(amount).isEmpty())
+                lines.append(form.field(code) + QLatin1Char(' ') + form.field(amount));
+        }
+        forms.push_back(lines);
     }
-    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_EQ(forms, c.forms);
+
+    const CalculatedInfoStruct totals = W3Totals::loadFormData(company.db(), 2023).CalculatedInfo;
+    EXPECT_EQ(totals.nTotalW2Forms, c.w3Forms);
+    EXPECT_EQ(FormCents::text(totals.dTotalDeferredCompensation), QLatin1String(c.w3BoxTwelveA));
+    // A further form reports no box 1 to 7 amount again.
+    EXPECT_EQ(FormCents::text(totals.dTotalWages), "239600.00");
+    EXPECT_EQ(FormCents::text(totals.dTotalSocialSecurityWages), "187200.00");
+    EXPECT_EQ(FormCents::text(totals.dTotalMedicareTax), "3480.00");
+    EXPECT_EQ(FormCents::text(totals.dTotalSocialSecurityTips), "3000.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, BoxTwelveRule,
-    ::testing::Values(BoxTwelveCase{"ACodeWithItsAmount", {}, {"D 400.00"}},
-                      BoxTwelveCase{"NoZeroAmounts", {{2, "D", "0"}, {3, "W", "0"}}, {}},
-                      BoxTwelveCase{"AZeroCodeLeavesItsLineToTheNext", {{2, "D", "0"}, {3, "W", "50"}}, {"W 200.00"}},
-                      BoxTwelveCase{"NoCodeTakesNoLine", {{3, "", "50"}, {4, "DD", "25"}}, {"D 400.00", "DD 100.00"}},
-                      BoxTwelveCase{"FourLinesAtMost",
-                                    {{1, "C", "1"}, {3, "DD", "2"}, {4, "W", "3"}, {6, "AA", "4"}},
-                                    {"C 4.00", "D 400.00", "DD 8.00", "W 12.00"}}),
+    ::testing::Values(
+        BoxTwelveCase{"ACodeWithItsAmount", {}, {{"D 400.00"}}, 2, "400.00"},
+        BoxTwelveCase{"NoZeroAmounts", {{2, "D", "0"}, {3, "W", "0"}}, {QStringList()}, 2, "0.00"},
+        BoxTwelveCase{"AZeroCodeLeavesItsLineToTheNext", {{2, "D", "0"}, {3, "W", "50"}}, {{"W 200.00"}}, 2, "0.00"},
+        BoxTwelveCase{"NoCodeTakesNoLine", {{3, "", "50"}, {4, "DD", "25"}}, {{"D 400.00", "DD 100.00"}}, 2, "400.00"},
+        BoxTwelveCase{"FourCodesFillOneForm",
+                      {{1, "C", "1"}, {3, "DD", "2"}, {4, "W", "3"}},
+                      {{"C 4.00", "D 400.00", "DD 8.00", "W 12.00"}},
+                      2,
+                      "400.00"},
+        BoxTwelveCase{"AFifthCodeGoesOnAFurtherForm",
+                      {{1, "C", "1"}, {3, "DD", "2"}, {4, "W", "3"}, {6, "AA", "4"}},
+                      {{"C 4.00", "D 400.00", "DD 8.00", "W 12.00"}, {"AA 16.00"}},
+                      3,
+                      "416.00"},
+        BoxTwelveCase{"SevenCodesTakeAFormAndThreeLinesOfAnother",
+                      {{1, "C", "1"}, {3, "DD", "2"}, {4, "W", "3"}, {5, "E", "5"}, {6, "AA", "4"}, {7, "EE", "6"}},
+                      {{"C 4.00", "D 400.00", "DD 8.00", "W 12.00"}, {"E 20.00", "AA 16.00", "EE 24.00"}},
+                      3,
+                      "460.00"}),
+    RowName());
+
+// --- Further forms: two state lines and four box 12 codes a form ----------------
+
+struct FurtherFormsCase {
+    const char *name;
+    QStringList furtherStates;      // beyond the first form's CA and NY
+    QStringList furtherCodes;       // beyond the first form's C, D, DD and W
+    std::vector<QStringList> forms; // each form's states and codes, in box order
+};
+
+void PrintTo(const FurtherFormsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FurtherFormsRule : public ::testing::TestWithParam<FurtherFormsCase>
+{ };
+
+// A further form takes the next two states and the next four codes together,
+// and repeats boxes a to f: no more forms than the longer list needs.
+TEST_P(FurtherFormsRule, EachFurtherFormTakesTwoStatesAndFourCodes)
+{
+    const FurtherFormsCase &c = GetParam();
+    W2Boxes statement;
+    statement.fields = {{"SocialSecurity", "222-22-2222"},
+                        {"ntb_WAGES", "29600.00"},
+                        {"State1", "CA"},
+                        {"State2", "NY"},
+                        {"tb_CA", "C"},
+                        {"tb_CB", "D"},
+                        {"tb_CC", "DD"},
+                        {"tb_CD", "W"}};
+    for (const QString &state : c.furtherStates)
+        statement.furtherStates.push_back({state, QString(), 100, 1});
+    for (const QString &code : c.furtherCodes)
+        statement.furtherCodes.push_back({code, 500});
+    const std::vector<W2Boxes> forms = W2Figures::forms(statement);
+    std::vector<QStringList> shown;
+    for (const W2Boxes &form : forms) {
+        QStringList items;
+        for (const char *outlet : {"State1", "State2", "tb_CA", "tb_CB", "tb_CC", "tb_CD"}) {
+            if (!form.field(outlet).isEmpty())
+                items.append(form.field(outlet));
+        }
+        shown.push_back(items);
+        EXPECT_TRUE(form.furtherStates.empty() && form.furtherCodes.empty());
+        EXPECT_EQ(form.field("SocialSecurity"), "222-22-2222");
+    }
+    EXPECT_EQ(shown, c.forms);
+    for (size_t further = 1; further < forms.size(); ++further) {
+        EXPECT_EQ(forms[further].field("ntb_WAGES"), QString()) << further;
+        // A code's amount stands beside it; a state's wages and tax beside it.
+        EXPECT_EQ(forms[further].field("ntb_AA"), forms[further].field("tb_CA").isEmpty() ? "" : "5.00") << further;
+        EXPECT_EQ(forms[further].field("nb_SW1"), forms[further].field("State1").isEmpty() ? "" : "1.00") << further;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FurtherFormsRule,
+    ::testing::Values(
+        FurtherFormsCase{"FourCodesAndTwoStatesTakeOneForm", {}, {}, {{"CA", "NY", "C", "D", "DD", "W"}}},
+        FurtherFormsCase{"AFifthCode", {}, {"E"}, {{"CA", "NY", "C", "D", "DD", "W"}, {"E"}}},
+        FurtherFormsCase{
+            "EightCodes", {}, {"E", "F", "G", "H"}, {{"CA", "NY", "C", "D", "DD", "W"}, {"E", "F", "G", "H"}}},
+        FurtherFormsCase{"NineCodes",
+                         {},
+                         {"E", "F", "G", "H", "S"},
+                         {{"CA", "NY", "C", "D", "DD", "W"}, {"E", "F", "G", "H"}, {"S"}}},
+        FurtherFormsCase{
+            "AThirdStateAndAFifthCodeShareAForm", {"TX"}, {"E"}, {{"CA", "NY", "C", "D", "DD", "W"}, {"TX", "E"}}},
+        FurtherFormsCase{"FiveStatesAndAFifthCode",
+                         {"OR", "TX", "WA"},
+                         {"E"},
+                         {{"CA", "NY", "C", "D", "DD", "W"}, {"OR", "TX", "E"}, {"WA"}}}),
     RowName());
 
 // --- The year of a paycheck is the year it was paid ------------------------------

@@ -91,15 +91,28 @@ const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStrin
                                QStringLiteral("Copy D-Employer"),         QStringLiteral("Copy 1-State"),
                                QStringLiteral("Copy 2-Employee State"),   QLatin1String(W2Pages::fourUpCopyType)};
 
-// What the window cannot show: the states beyond its two state lines, printed on further forms.
+// What the window cannot show, printed on further forms: the states beyond its
+// two state lines and the box 12 codes beyond 12a to 12d.
 QString furtherFormsNote(const W2Boxes &boxes)
 {
+    const size_t furtherForms = W2Figures::forms(boxes).size() - 1;
+    if (furtherForms == 0)
+        return {};
     QStringList states;
     for (const W2StateLine &line : boxes.furtherStates)
         states.append(line.state);
-    return states.isEmpty()
-        ? QString()
-        : QObject::tr("A further W-2 prints after this one for: %1").arg(states.join(QStringLiteral(", ")));
+    QStringList codes;
+    for (const W2Box12Line &line : boxes.furtherCodes)
+        codes.append(line.code);
+    QStringList items;
+    if (!states.isEmpty())
+        items.append(states.join(QStringLiteral(", ")));
+    if (!codes.isEmpty())
+        items.append((codes.size() == 1 ? QObject::tr("box 12 code %1") : QObject::tr("box 12 codes %1"))
+                         .arg(codes.join(QStringLiteral(", "))));
+    const QString what = items.join(QObject::tr(" and "));
+    return furtherForms == 1 ? QObject::tr("A further W-2 prints after this one for: %1").arg(what)
+                             : QObject::tr("%1 further W-2s print after this one for: %2").arg(furtherForms).arg(what);
 }
 
 // Hidden while empty, so the note takes no room and a screen reader does not
@@ -258,6 +271,7 @@ void FormsW2::fillW2Boxes()
     const int index = cboEmployee->currentIndex();
     m_paychecks = 0;
     m_furtherStates.clear();
+    m_furtherCodes.clear();
     showNote(*lb_FurtherForms, QString());
     if (index < 0 || index >= int(mdtReadDB.size())) {
         btnPrint->setEnabled(false);
@@ -278,6 +292,7 @@ void FormsW2::fillW2Boxes()
         ck_TPSP->setChecked(boxes.thirdPartySickPay);
         m_paychecks = boxes.paychecks;
         m_furtherStates = boxes.furtherStates;
+        m_furtherCodes = boxes.furtherCodes;
         showNote(*lb_FurtherForms, furtherFormsNote(boxes));
     } catch (const SQLiteError &error) {
         showAlert(QStringLiteral("Failed!"),
@@ -344,6 +359,7 @@ W2Boxes FormsW2::windowBoxes() const
     boxes.retirementPlan = ck_RP->checkState() == Qt::Checked;
     boxes.thirdPartySickPay = ck_TPSP->checkState() == Qt::Checked;
     boxes.furtherStates = m_furtherStates;
+    boxes.furtherCodes = m_furtherCodes;
     return boxes;
 }
 

@@ -56,7 +56,7 @@ private:
     QCheckBox *ck_SE = nullptr;           // box 13: statutory employee
     QCheckBox *ck_RP = nullptr;           // retirement plan
     QCheckBox *ck_TPSP = nullptr;         // third-party sick pay
-    QLabel *lb_FurtherForms = nullptr;    // the states that print on further forms
+    QLabel *lb_FurtherForms = nullptr;    // the states and box 12 codes that print on further forms
     QPushButton *btnPrint = nullptr;      // off without an employee paid in the year
     QHash<QString, QLineEdit *> m_fields; // every box field by outlet name
 
@@ -65,5 +65,6 @@ private:
     PrintSelectionW2 PrintOpsW2;              // the print options of the company
     int m_paychecks = 0;                      // the shown employee's paychecks in the year
     std::vector<W2StateLine> m_furtherStates; // the shown employee's states beyond the two lines
+    std::vector<W2Box12Line> m_furtherCodes;  // and box 12 codes beyond 12a to 12d
     std::shared_ptr<const SQLiteDatabase> db; // the company that was current when it opened
 };
