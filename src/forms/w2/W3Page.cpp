@@ -79,7 +79,9 @@ std::vector<W3Page::Value> W3Page::values(const FormDataStruct &form, bool sever
     const auto [phoneArea, phone] = splitPhoneNumber(employer.strTelephoneNumber);
     const auto [faxArea, fax] = splitPhoneNumber(employer.strFaxNumber);
     const QString state = totals.states.size() == 1 ? totals.states.front() : employer.strEmployerState;
-    const QString stateId = state == employer.strEmployerState ? employer.strEmployerStateId : QString();
+    // No state, no state ID: a company without a state of its own names none.
+    const QString stateId
+        = !state.isEmpty() && state == employer.strEmployerState ? employer.strEmployerStateId : QString();
     const auto amount = [](const char *outlet, int position, FormCents::Cents cents) {
         return Value{outlet, position, FormCents::text(cents), Kind::Amount};
     };

@@ -41,7 +41,8 @@ struct Value {
 // Every value of the form, in print order. Box 15: with `severalStates` an "x"
 // and no state ID, as the IRS asks when the W-2s hold more than one state;
 // else the one state of the W-2s (the company's when they hold none or
-// several), with the company's state ID only when it is the company's state.
+// several), with the company's state ID only when it is the company's state;
+// empty, with no state ID, when there is no state to name.
 std::vector<Value> values(const FormDataStruct &form, bool severalStates);
 
 // Where a value prints: its position, or for a check mark the middle of its box.

@@ -149,14 +149,19 @@ TEST_F(FormW3Test, ThePreviewShowsTheNameAndAddressThatPrint)
 }
 
 // A company without an address: box g's last line stays empty in the preview
-// and on paper, with no lone ",".
+// and on paper, with no lone ",". Its paychecks name no state either, so box
+// 15 names none and carries no state ID.
 TEST_F(FormW3Test, ACompanyWithoutAnAddressLeavesBoxGEmpty)
 {
     company.db().execute(QStringLiteral("UPDATE T101 SET City = '', State = '', ZipCode = ''"));
     FormW3 window;
     EXPECT_EQ(shownText(window, "lb_g3"), "");
+    EXPECT_EQ(shownText(window, "lb_151"), "");
+    EXPECT_EQ(shownText(window, "lb_152"), "");
     PrintToPdf pdf(testOutputPath(QStringLiteral("w3-no-address.pdf")));
     clickOutlet<QPushButton>(window, QStringLiteral("btnPrint"));
     renderPdfPages(pdf.path());
-    EXPECT_FALSE(pdfText(pdf.path()).contains(QLatin1Char(',')));
+    const QString text = pdfText(pdf.path());
+    EXPECT_FALSE(text.contains(QLatin1Char(',')));
+    EXPECT_FALSE(text.contains(QStringLiteral("TX-998877")));
 }

@@ -25,6 +25,18 @@ std::vector<const PageLabel *> labelsWith(const PageScene &scene, const QString 
     return found;
 }
 
+// The texts printed at a position, in print order.
+QStringList textsAt(const PageScene &scene, const QPointF &point)
+{
+    QStringList texts;
+    for (PageItem *item : scene.root().allItems()) {
+        if (auto *label = dynamic_cast<const PageLabel *>(item);
+            label && QLineF(label->frame.topLeft(), point).length() < 0.001)
+            texts.append(label->text);
+    }
+    return texts;
+}
+
 void expectAt(const QPointF &point, double x, double y)
 {
     EXPECT_NEAR(point.x(), x, 0.001);
@@ -98,6 +110,7 @@ TEST(W3PageTest, MarksInTheirBoxesAndAmountsAboveZero)
 
 struct StateBoxCase {
     const char *name;
+    const char *companyState;           // its state ID is TX-998877
     QStringList states;                 // of the W-2s
     bool severalStates;                 // the window's box
     const char *state, *stateId, *mark; // box 15 as printed and previewed
@@ -111,12 +124,12 @@ void PrintTo(const StateBoxCase &c, std::ostream *os)
 class StateBoxRule : public ::testing::TestWithParam<StateBoxCase>
 { };
 
-// The company is in Texas (TX-998877).
+// The company's state ID goes with the company's state only: no state, no ID.
 TEST_P(StateBoxRule, BoxFifteenNamesOneStateOrMarksSeveral)
 {
     const StateBoxCase &c = GetParam();
     FormDataStruct form;
-    form.EmployerInfo.strEmployerState = QStringLiteral("TX");
+    form.EmployerInfo.strEmployerState = QLatin1String(c.companyState);
     form.EmployerInfo.strEmployerStateId = QStringLiteral("TX-998877");
     form.CalculatedInfo.states = c.states;
     QHash<QString, QString> preview;
@@ -128,18 +141,18 @@ TEST_P(StateBoxRule, BoxFifteenNamesOneStateOrMarksSeveral)
 
     const PageScene sheet = W3Page::make(form, W3PrintSelection(), c.severalStates, PrintInfo::letter());
     const std::vector<QPointF> at = W3Page::printPositions(W3PrintSelection());
-    const std::vector<const PageLabel *> labels = labelsWith(sheet, shown);
-    const auto inBox = std::count_if(labels.begin(), labels.end(), [&](const PageLabel *label) {
-        return QLineF(label->frame.topLeft(), at[15]).length() < 0.001;
-    });
-    EXPECT_EQ(inBox, 1);
+    EXPECT_EQ(textsAt(sheet, at[15]), shown.isEmpty() ? QStringList() : QStringList{shown});
+    EXPECT_EQ(textsAt(sheet, at[16]), *c.stateId ? QStringList{QLatin1String(c.stateId)} : QStringList());
     EXPECT_EQ(labelsWith(sheet, QStringLiteral("TX-998877")).size(), *c.stateId ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, StateBoxRule,
-                         ::testing::Values(StateBoxCase{"TheCompanysState", {"TX"}, false, "TX", "TX-998877", ""},
-                                           StateBoxCase{"AnotherStateHasNoId", {"NY"}, false, "NY", "", ""},
-                                           StateBoxCase{
-                                               "SeveralStatesAreMarked", {"CA", "NY", "TX"}, true, "", "", "x"},
-                                           StateBoxCase{"NoW2sNameTheCompanysState", {}, false, "TX", "TX-998877", ""}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    States, StateBoxRule,
+    ::testing::Values(StateBoxCase{"TheCompanysState", "TX", {"TX"}, false, "TX", "TX-998877", ""},
+                      StateBoxCase{"AnotherStateHasNoId", "TX", {"NY"}, false, "NY", "", ""},
+                      StateBoxCase{"SeveralStatesAreMarked", "TX", {"CA", "NY", "TX"}, true, "", "", "x"},
+                      StateBoxCase{"NoW2sNameTheCompanysState", "TX", {}, false, "TX", "TX-998877", ""},
+                      StateBoxCase{"NoStateAnywhereLeavesBoxFifteenEmpty", "", {}, false, "", "", ""},
+                      StateBoxCase{"ACompanyWithoutAStateNamesTheW2sState", "", {"NY"}, false, "NY", "", ""},
+                      StateBoxCase{"ACompanyWithoutAStateMarksSeveral", "", {"CA", "NY"}, true, "", "", "x"}),
+    RowName());
