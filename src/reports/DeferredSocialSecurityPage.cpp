@@ -3,6 +3,7 @@
 #include "platform/DatePattern.h"
 #include "reports/ReportAmounts.h"
 
+using ReportAmounts::dollars;
 using ReportAmounts::plainDollars;
 
 ReportPage deferredSocialSecurityPage(const DeferredSocialSecurity &report, const SheetLayout &layout)
@@ -27,7 +28,8 @@ ReportPage deferredSocialSecurityPage(const DeferredSocialSecurity &report, cons
         return ReportPage::cells(
             columns, {line.checkNo, DatePattern::storedDay(line.date), line.name, plainDollars(line.amount), kind});
     });
-    page.addTotals({{QStringLiteral("Grand Total: ")}, amount.cell(plainDollars(report.total))});
+    // Grouped as the other reports' grand totals are.
+    page.addTotals({{QStringLiteral("Grand Total: ")}, amount.cell(dollars(report.total))});
     for (int quarter = 0; quarter < 4; ++quarter)
         page.addTotals({{QStringLiteral("Quarter %1 payback:").arg(quarter + 1)},
                         amount.cell(plainDollars(report.quarterPaybacks[quarter]))});

@@ -2,15 +2,15 @@
 
 #include "platform/DatePattern.h"
 #include "reports/ReportAmounts.h"
-#include "store/Helpers.h"
 
 using ReportAmounts::grouped;
 
 namespace {
 
+// Grouped as the lines' hours are.
 QString hours(double value)
 {
-    return formatFloat(QStringLiteral(".2"), value) + QStringLiteral(" Hours");
+    return grouped(value) + QStringLiteral(" Hours");
 }
 
 // The year's figures of both kinds beside the employee, each kind a caption

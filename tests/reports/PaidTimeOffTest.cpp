@@ -1,6 +1,11 @@
 #include "ReportFixture.h"
 
 #include "reports/PaidTimeOff.h"
+#include "reports/PaidTimeOffPage.h"
+#include "support/PageLabelText.h"
+#include "support/RowName.h"
+
+#include <ostream>
 
 namespace {
 
@@ -63,5 +68,47 @@ TEST_F(PaidTimeOffTest, VacationListsOnlyItsOwnMovements)
     ASSERT_EQ(report.lines.size(), 6u);
     EXPECT_DOUBLE_EQ(report.totalHours, 12.0);
 }
+
+struct HeaderHoursCase {
+    const char *name;
+    double hours;
+    const char *line;   // a movement of those hours, as its line shows it
+    const char *header; // the year's figures of those hours
+};
+
+void PrintTo(const HeaderHoursCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class HeaderHoursRule : public ::testing::TestWithParam<HeaderHoursCase>
+{ };
+
+// The year's accrued hours and balances beside the employee are grouped as the lines are.
+TEST_P(HeaderHoursRule, TheYearsHoursAreGroupedAsTheLinesAre)
+{
+    const HeaderHoursCase &c = GetParam();
+    PaidTimeOff report;
+    report.lines.push_back({QStringLiteral("Ann Baker"), QStringLiteral("2023-02-01 00:00:00"),
+                            QStringLiteral("Manual Adjustment"), c.hours});
+    report.totalHours = report.ptoAccrued = report.ptoBalance = report.vacationAccrued = report.vacationBalance
+        = c.hours;
+    const PageScene page
+        = paidTimeOffPage(
+              {QStringLiteral("Employee Paid Time Off"), QStringLiteral("Brindle Hardware"), QStringLiteral("2023")},
+              {QStringLiteral("Ann Baker (111-11-1111)"), QStringLiteral("111-11-1111")}, report)
+              .take();
+    EXPECT_TRUE(page.dump().contains(QStringLiteral("text \"%1\"\n").arg(QLatin1String(c.line))));
+    for (const char *figure : {"lbPTOYTD", "lbPTOBalance", "lbVacYTD", "lbVacBalance"})
+        EXPECT_EQ(labelText(page, QLatin1String(figure)), QLatin1String(c.header)) << figure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, HeaderHoursRule,
+                         ::testing::Values(HeaderHoursCase{"UnderAThousand", 32, "32.00", "32.00 Hours"},
+                                           HeaderHoursCase{"AWorkYear", 2024, "2,024.00", "2,024.00 Hours"},
+                                           HeaderHoursCase{"AMillion", 1234567.5, "1,234,567.50", "1,234,567.50 Hours"},
+                                           HeaderHoursCase{"ANegativeBalance", -1500.25, "-1,500.25",
+                                                           "-1,500.25 Hours"}),
+                         RowName());
 
 } // namespace

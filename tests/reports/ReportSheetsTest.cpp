@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return paidTimeOffPage(heading, {longTitle, QStringLiteral("123-45-6789")}, report, layout)
                            .takeSheets();
                    },
-                   {"2023-01-06", "2,024.00", "12,345.67", "2024.00 Hours", "12345.67 Hours", "PTO accrued:"}},
+                   {"2023-01-06", "2,024.00", "12,345.67", "2,024.00 Hours", "12,345.67 Hours", "PTO accrued:"}},
         SheetsCase{"DeferredSocialSecurity",
                    [](const SheetLayout &layout) {
                        DeferredSocialSecurity report;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        report.quarterPaybacks = {-1324.81, -1324.81, -1324.81, -1324.81};
                        return deferredSocialSecurityPage(report, layout).takeSheets();
                    },
-                   {"2021-10-08", "$-1324.81", "$-98765.43", "Quarter 4 payback:"}},
+                   {"2021-10-08", "$-1324.81", "$-98,765.43", "Quarter 4 payback:"}},
         SheetsCase{"GeneralCalculator",
                    [](const SheetLayout &layout) {
                        TaxCalculator report;
