@@ -181,7 +181,8 @@ std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const DataTable &d
         W2StateLine line{row[PaidState].text(), QString(), wages, FormCents::fromCell(row[StateIncomeTax])};
         if (line.wages == 0 && line.incomeTax == 0)
             continue;
-        if (line.state == companyState)
+        // No state, no state ID: a company without a state of its own names none.
+        if (!line.state.isEmpty() && line.state == companyState)
             line.stateId = companyStateId;
         lines.push_back(line);
     }

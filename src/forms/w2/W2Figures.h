@@ -21,7 +21,7 @@ struct W2Employee {
 // Boxes 15 to 17 for one state of the employee's paychecks.
 struct W2StateLine {
     QString state;                  // the paychecks' withholding state (WHState)
-    QString stateId;                // the company's StateID on the company's own state, else empty
+    QString stateId;                // the company's StateID on the company's own state; empty on another or none
     FormCents::Cents wages = 0;     // box 16: the state wages paid in that state
     FormCents::Cents incomeTax = 0; // box 17: that state's income tax withheld
 };

@@ -110,6 +110,20 @@ TEST_F(FormsW2Test, PrintsOnTheThreePapers)
     EXPECT_FALSE(preprinted.contains("Copy B"));
 }
 
+// A company without a state, whose paychecks name none: the state line keeps
+// its wages with no state and no state ID, in the window and on paper.
+TEST_F(FormsW2Test, AStateLineWithoutAStateCarriesNoStateId)
+{
+    company.db().execute(QStringLiteral("UPDATE T101 SET State = ''"));
+    FormsW2 window;
+    EXPECT_EQ(shownText(window, "State1"), "");
+    EXPECT_EQ(shownText(window, "tb_SID1"), "");
+    EXPECT_EQ(shownText(window, "nb_SW1"), "210000.00");
+    const QString text = print(window, "w2-no-state.pdf", false);
+    EXPECT_EQ(text.count("210000.00"), 3); // boxes 1, 5 and 16
+    EXPECT_FALSE(text.contains("TX-998877"));
+}
+
 // Cy Moss was paid in California, New York and Texas: the window shows the
 // first two states, and the print adds a further form for Texas.
 TEST_F(FormsW2Test, AThirdStatePrintsOnAFurtherForm)

@@ -31,7 +31,7 @@ protected:
             EXPECT_EQ(boxes.field(outlet), QLatin1String(text)) << outlet;
     }
 
-    // The state lines of each form, "state/state ID/wages/tax"; an empty line is left out.
+    // The state lines of each form, "state/state ID/wages/tax"; a line with all four boxes empty is left out.
     static std::vector<QStringList> stateLines(const W2Boxes &statement)
     {
         std::vector<QStringList> forms;
@@ -40,11 +40,11 @@ protected:
         for (const W2Boxes &form : W2Figures::forms(statement)) {
             QStringList lines;
             for (const auto &line : outlets) {
-                if (form.field(line[0]).isEmpty())
-                    continue;
                 QStringList boxes;
                 for (const char *outlet : line)
                     boxes.append(form.field(outlet));
+                if (boxes.join(QString()).isEmpty())
+                    continue;
                 lines.append(boxes.join(QLatin1Char('/')));
             }
             forms.push_back(lines);
@@ -159,6 +159,7 @@ TEST_F(W2FiguresTest, NoPaycheckInTheYearGivesNoForm)
 
 struct StateLinesCase {
     const char *name;
+    const char *companyState;                                                    // its state ID is TX-998877
     std::vector<std::tuple<const char *, const char *, const char *>> paychecks; // state, wages, state tax
     std::vector<QStringList> forms; // each form's lines, "state/ID/wages/tax"
 };
@@ -171,9 +172,10 @@ void PrintTo(const StateLinesCase &c, std::ostream *os)
 class StateLinesRule : public W2FiguresTest, public ::testing::WithParamInterface<StateLinesCase>
 { };
 
-// The company is in Texas (TX-998877): its ID goes on its own state's line only.
+// The company's state ID goes on its own state's line only: no state, no ID.
 TEST_P(StateLinesRule, EachStateHasItsLineAndTwoFitOnAForm)
 {
+    company.db().execute(QStringLiteral("UPDATE T101 SET State = ?"), {QString::fromLatin1(GetParam().companyState)});
     payMonthly(GetParam().paychecks);
     EXPECT_EQ(stateLines(w2(multiStateSsn)), GetParam().forms);
 }
@@ -182,13 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
     States, StateLinesRule,
     ::testing::Values(
         StateLinesCase{
-            "TheCompanysState", {{"TX", "5000", "0"}, {"TX", "5000", "0"}}, {{"TX/TX-998877/10000.00/0.00"}}},
-        StateLinesCase{"AnotherStateHasNoStateId", {{"NY", "6250", "911.75"}}, {{"NY//6250.00/911.75"}}},
+            "TheCompanysState", "TX", {{"TX", "5000", "0"}, {"TX", "5000", "0"}}, {{"TX/TX-998877/10000.00/0.00"}}},
+        StateLinesCase{"AnotherStateHasNoStateId", "TX", {{"NY", "6250", "911.75"}}, {{"NY//6250.00/911.75"}}},
         StateLinesCase{"TwoStatesOnOneForm",
+                       "TX",
                        {{"NY", "6250", "911.75"}, {"CA", "5000", "250"}},
                        {{"CA//5000.00/250.00", "NY//6250.00/911.75"}}},
         // New York tax 3,647.02 stays New York's; Texas wages go on a further form.
         StateLinesCase{"AThirdStateGoesOnAFurtherForm",
+                       "TX",
                        {{"CA", "5000", "250"},
                         {"CA", "5000", "250"},
                         {"CA", "5000", "250"},
@@ -204,15 +208,31 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"CA//20000.00/1000.00", "NY//25000.00/3647.02"}, {"TX/TX-998877/20000.00/0.00"}}},
         StateLinesCase{
             "FiveStatesOnThreeForms",
+            "TX",
             {{"TX", "100", "0"}, {"OR", "200", "9"}, {"NY", "300", "8"}, {"CA", "400", "7"}, {"AZ", "500", "6"}},
             {{"AZ//500.00/6.00", "CA//400.00/7.00"},
              {"NY//300.00/8.00", "OR//200.00/9.00"},
              {"TX/TX-998877/100.00/0.00"}}},
         StateLinesCase{"NoStateStoredCountsInTheCompanysState",
+                       "TX",
                        {{"", "5000", "100"}, {"TX", "5000", "100"}},
                        {{"TX/TX-998877/10000.00/200.00"}}},
+        StateLinesCase{"AStateWithoutWagesOrTaxTakesNoLine",
+                       "TX",
+                       {{"NY", "0", "0"}, {"CA", "5000", "250"}},
+                       {{"CA//5000.00/250.00"}}},
+        StateLinesCase{"NoStateStoredBesideAnotherStateCountsInTheCompanysState",
+                       "TX",
+                       {{"", "5000", "100"}, {"NY", "6250", "911.75"}},
+                       {{"NY//6250.00/911.75", "TX/TX-998877/5000.00/100.00"}}},
         StateLinesCase{
-            "AStateWithoutWagesOrTaxTakesNoLine", {{"NY", "0", "0"}, {"CA", "5000", "250"}}, {{"CA//5000.00/250.00"}}}),
+            "NoStateAnywhereNamesNoStateId", "", {{"", "5000", "100"}, {"", "5000", "100"}}, {{"//10000.00/200.00"}}},
+        StateLinesCase{"ACompanyWithoutAStateGivesNoIdToAStatelessLine",
+                       "",
+                       {{"", "5000", "100"}, {"NY", "6250", "911.75"}},
+                       {{"//5000.00/100.00", "NY//6250.00/911.75"}}},
+        StateLinesCase{
+            "ACompanyWithoutAStateGivesNoIdToItsEmployeesState", "", {{"TX", "5000", "0"}}, {{"TX//5000.00/0.00"}}}),
     RowName());
 
 // --- Box 16: the state's wages ---------------------------------------------------
