@@ -30,7 +30,8 @@ class Preferences
 public:
     // Reads the settings file, or makes it (and the "Databases" folder) with the
     // default settings when it does not exist. A file that cannot be read (not
-    // well-formed, empty, truncated, no "settings" root) is renamed
+    // well-formed, empty, truncated, no root named "settings": a prefixed
+    // "p:settings" is none) is renamed
     // "settings.xml.damaged" and the default settings are written in its place.
     // Then the company must lie in a folder: a DatabaseDir that names no folder
     // is replaced by the default company folder (made again when missing), and

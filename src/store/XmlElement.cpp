@@ -75,6 +75,14 @@ std::optional<XmlElement> XmlElement::parse(const QString &text)
             if (root || open.size() >= size_t(maximumDepth))
                 return std::nullopt; // a second root element, or nested too deep
             XmlElement element(reader.qualifiedName().toString());
+            // The reader gives namespace declarations apart from the attributes;
+            // they are kept among them, so that a prefixed name still reads once written back.
+            for (const QXmlStreamNamespaceDeclaration &declaration : reader.namespaceDeclarations()) {
+                const QString prefix = declaration.prefix().toString();
+                element.m_attributes.append(
+                    {prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix,
+                     declaration.namespaceUri().toString()});
+            }
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 element.m_attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
             open.push_back(std::move(element));

@@ -9,7 +9,9 @@
 #include <vector>
 
 // Written back without declaration, indentation or line breaks; an element
-// without content as an open and a close tag ("<PName></PName>").
+// without content as an open and a close tag ("<PName></PName>"). Names are
+// qualified names as written ("p:Name"), and namespace declarations are kept
+// as attributes of their element, so a file of namespaces reads again.
 class XmlElement
 {
 public:

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "support/CoreTestEnvironment.h"
 #include "support/FaultFixtures.h"
+#include "support/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -370,3 +374,94 @@ TEST_F(PreferencesTest, LineBreaksAndTabsInASettingReadBackAsStored)
     ASSERT_TRUE(prefs.setValue(5, QStringLiteral("PName"), typed));
     EXPECT_EQ(Preferences().getValue(QStringLiteral("PName")), typed);
 }
+
+namespace {
+
+// A settings file edited by hand with XML namespaces. "%1" stands for the
+// default company folder, so that nothing but the namespaces is out of order.
+struct NamespacedFile {
+    const char *name;
+    const char *document;
+    bool readable;                                             // false: refused as a damaged file
+    std::vector<std::pair<const char *, const char *>> values; // settings read, PName and DatabaseDir apart
+};
+
+void PrintTo(const NamespacedFile &file, std::ostream *out)
+{
+    *out << file.name;
+}
+
+class NamespacedSettingsTest : public PreferencesTest, public ::testing::WithParamInterface<NamespacedFile>
+{
+protected:
+    QByteArray document() const
+    {
+        return QString::fromUtf8(GetParam().document).arg(folder() + QStringLiteral("/Databases")).toUtf8();
+    }
+
+    void expectValues(const Preferences &prefs) const
+    {
+        EXPECT_EQ(prefs.getValue(QStringLiteral("DatabaseDir")), folder() + QStringLiteral("/Databases"));
+        for (const auto &[key, value] : GetParam().values)
+            EXPECT_EQ(prefs.getValue(QLatin1String(key)), QLatin1String(value)) << key;
+    }
+};
+
+// A file that reads keeps its namespace declarations when written back, so it
+// reads again with every value; one whose root is no plain "settings" is kept
+// aside as a damaged file is.
+TEST_P(NamespacedSettingsTest, AWriteKeepsWhatWasReadOrTheFileIsKeptAside)
+{
+    Preferences{};
+    const QByteArray before = document();
+    writeBytes(file(), before);
+    Preferences prefs;
+
+    if (!GetParam().readable) {
+        ASSERT_EQ(prefs.repairs().size(), 1u);
+        EXPECT_EQ(prefs.repairs()[0].kind, SettingsRepair::Kind::DamagedFileReset);
+        EXPECT_EQ(prefs.repairs()[0].detail, file() + QStringLiteral(".damaged"));
+        EXPECT_EQ(readBytes(file() + QStringLiteral(".damaged")), before);
+        EXPECT_EQ(readBytes(file()), defaultBytes());
+        return;
+    }
+    EXPECT_TRUE(prefs.repairs().empty());
+    expectValues(prefs);
+    ASSERT_TRUE(prefs.setValue(5, QStringLiteral("PName"), QStringLiteral("Dana Brindle")));
+
+    EXPECT_EQ(readBytes(file()), QByteArray(before).replace("<PName>Pat Lee</PName>", "<PName>Dana Brindle</PName>"));
+    const Preferences next;
+    EXPECT_TRUE(next.repairs().empty());
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".damaged")));
+    EXPECT_EQ(next.getValue(QStringLiteral("PName")), QStringLiteral("Dana Brindle"));
+    expectValues(next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, NamespacedSettingsTest,
+    ::testing::Values(NamespacedFile{"default namespace",
+                                     "<settings xmlns=\"urn:example:settings\"><DatabaseDir>%1</DatabaseDir>"
+                                     "<DefaultDatabase>Acme.dat</DefaultDatabase><PName>Pat Lee</PName></settings>",
+                                     true,
+                                     {{"DefaultDatabase", "Acme.dat"}}},
+                      NamespacedFile{"prefixed elements",
+                                     "<settings xmlns:n=\"urn:example:notes\"><DatabaseDir>%1</DatabaseDir>"
+                                     "<DefaultDatabase n:by=\"hand\">Acme.dat</DefaultDatabase><PName>Pat Lee</PName>"
+                                     "<n:Note>Call &amp; ask</n:Note><n:Old><n:Year>2022</n:Year></n:Old></settings>",
+                                     true,
+                                     {{"DefaultDatabase", "Acme.dat"}, {"n:Note", "Call & ask"}, {"n:Old", "2022"}}},
+                      NamespacedFile{
+                          "namespace on a child only",
+                          "<settings><DatabaseDir>%1</DatabaseDir><DefaultDatabase>Acme.dat</DefaultDatabase>"
+                          "<PName>Pat Lee</PName><FName xmlns=\"urn:example:firm\">Lee Tax</FName>"
+                          "<Extra xmlns:x=\"urn:example:extra\"><x:Inner x:kind=\"a\">v</x:Inner></Extra></settings>",
+                          true,
+                          {{"DefaultDatabase", "Acme.dat"}, {"FName", "Lee Tax"}, {"Extra", "v"}}},
+                      NamespacedFile{"prefixed root",
+                                     "<s:settings xmlns:s=\"urn:example:settings\"><s:DatabaseDir>%1</s:DatabaseDir>"
+                                     "<s:PName>Pat Lee</s:PName></s:settings>",
+                                     false,
+                                     {}}),
+    RowName());
+
+} // namespace
