@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/DatePattern.h"
+#include "platform/UnwrittenFile.h"
 #include "store/CompanyFileName.h"
 #include "store/FileWrite.h"
 
@@ -256,9 +257,7 @@ bool Preferences::save() const
 
 QString Preferences::saveFailureMessage(const QString &what) const
 {
-    return QStringLiteral("%1 is not saved: the settings file %2 cannot be written (%3). What you entered is kept; "
-                          "save again once the file can be written.")
-        .arg(what, settingsFilePath(), m_saveError);
+    return UnwrittenFile{QStringLiteral("settings file"), settingsFilePath(), m_saveError}.notSavedMessage(what);
 }
 
 QString Preferences::documentsDirectory()

@@ -10,7 +10,9 @@
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
 #include "support/ListClicks.h"
+#include "support/RowName.h"
 #include "support/TestEnvironment.h"
+#include "support/UnwritableDefaults.h"
 #include "widgets/InvalidFieldColor.h"
 
 #include <QCheckBox>
@@ -322,6 +324,37 @@ TEST_F(ImportCSVControllerTest, AMappingIsSavedUnderTheNameGivenOrSaysWhyNot)
     EXPECT_TRUE(alerts.alerts().back().informativeText.contains("no more mappings"));
     EXPECT_EQ(query("SELECT COUNT(*) FROM T112").cell(0, 0).text(), "7");
 }
+
+class MapNameFaultTest : public ImportCSVControllerTest, public ::testing::WithParamInterface<DefaultsFaultRow>
+{ };
+
+// The mapping window proposes the name the defaults keep; when they cannot
+// keep the file's name, that is said, the name before stays and no window opens.
+TEST_P(MapNameFaultTest, ANameThatCannotBeKeptIsSaidAndTheNameBeforeStays)
+{
+    UnwritableDefaults unwritable(GetParam().fault);
+    if (!unwritable.skipReason().isEmpty())
+        GTEST_SKIP() << unwritable.skipReason().toStdString();
+    ASSERT_EQ(UserDefaults::saveValues({{"MapName", "payroll"}}), std::nullopt);
+    setDelimiter("(tab)");
+    choose(file("staff.csv", tabFile));
+    mapAll();
+    unwritable.start();
+    DrivenWindows runs;
+
+    click("btnSaveMapping");
+
+    EXPECT_EQ(runs.identifiers(), QStringList());
+    ASSERT_EQ(alerts.messages().back(), "Failed!");
+    EXPECT_EQ(alerts.alerts().back().informativeText,
+              "The mapping's name is not saved: the defaults file " + UserDefaults::filePath() + " cannot be written ("
+                  + unwritable.reason() + "). What you entered is kept; save again once the file can be written.");
+    EXPECT_EQ(UserDefaults::stringValue("MapName"), "payroll");
+    EXPECT_TRUE(readFile(UserDefaults::filePath()).contains("MapName=payroll"));
+    EXPECT_EQ(query("SELECT COUNT(*) FROM T112").cell(0, 0).text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MapNameFaultTest, ::testing::ValuesIn(defaultsFaultRows()), RowName());
 
 // The same person entered in the wizard and imported is the same record.
 TEST_F(ImportCSVControllerTest, AnImportedEmployeeIsTheEmployeeTheWizardWouldAdd)

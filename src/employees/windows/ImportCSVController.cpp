@@ -363,7 +363,12 @@ void ImportCSVController::saveMappingClicked()
 {
     const QStringList pieces = directoryTextField->text().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString last = pieces.isEmpty() ? QString() : pieces.last();
-    UserDefaults::setValue(QStringLiteral("MapName"), last.size() > 4 ? last.chopped(4) : QString());
+    // The mapping window proposes the name kept here; when it cannot be kept, the window does not open.
+    if (const auto unwritten
+        = UserDefaults::saveValues({{QStringLiteral("MapName"), last.size() > 4 ? last.chopped(4) : QString()}})) {
+        showAlert(QStringLiteral("Failed!"), unwritten->notSavedMessage(QStringLiteral("The mapping's name")));
+        return;
+    }
     runModalWindow(QStringLiteral("Main"), QStringLiteral("SaveMappingWindow"));
 }
 

@@ -16,9 +16,7 @@ Form941Signer Form941Signer::load()
             UserDefaults::stringValue(phoneKey)};
 }
 
-void Form941Signer::save() const
+std::optional<UnwrittenFile> Form941Signer::save() const
 {
-    UserDefaults::setValue(nameKey, name);
-    UserDefaults::setValue(titleKey, title);
-    UserDefaults::setValue(phoneKey, phone);
+    return UserDefaults::saveValues({{nameKey, name}, {titleKey, title}, {phoneKey, phone}});
 }

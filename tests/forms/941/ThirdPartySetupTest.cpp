@@ -2,10 +2,13 @@
 #include "forms/941/Form941Designee.h"
 #include "forms/941/Form941Signer.h"
 #include "forms/941/windows/Form941Scenes.h"
+#include "platform/UserDefaults.h"
 #include "store/Preferences.h"
 #include "support/DrivenWindows.h"
 #include "support/FaultFixtures.h"
+#include "support/RowName.h"
 #include "support/TestEnvironment.h"
+#include "support/UnwritableDefaults.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -96,5 +99,43 @@ TEST_F(ThirdPartySetupTest, TheSignerIsKeptForTheNextReturn)
     EXPECT_EQ(Form941Signer::load().name, "Dana Brindle");
     EXPECT_EQ(Form941Signer::load().title, "Owner");
 }
+
+class SignerFaultTest : public ThirdPartySetupTest, public ::testing::WithParamInterface<DefaultsFaultRow>
+{ };
+
+// The three values are kept all together or not at all: a failed write says
+// why, the window stays with what was typed, and the signer before is kept.
+TEST_P(SignerFaultTest, ASignerThatCannotBeSavedIsSaidAndTheSignerBeforeIsKept)
+{
+    UnwritableDefaults unwritable(GetParam().fault);
+    if (!unwritable.skipReason().isEmpty())
+        GTEST_SKIP() << unwritable.skipReason().toStdString();
+    ASSERT_EQ((Form941Signer{"Dana Brindle", "Owner", "555-0100"}.save()), std::nullopt);
+    unwritable.start();
+    RecordedAlerts alerts;
+    windows.drive("Id_Windows_Sign", [&alerts, &unwritable](QDialog &window) {
+        typeInto(window, "txtName", "Sam Okafor");
+        typeInto(window, "txtTitle", "Treasurer");
+        typeInto(window, "txtPhone", "555-0199");
+        clickOutlet(window, "btnSave");
+        ASSERT_EQ(alerts.messages(), QStringList{"Failed!"});
+        EXPECT_EQ(alerts.alerts()[0].informativeText,
+                  "The signer is not saved: the defaults file " + UserDefaults::filePath() + " cannot be written ("
+                      + unwritable.reason() + "). What you entered is kept; save again once the file can be written.");
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.findChild<QLineEdit *>("txtTitle")->text(), "Treasurer");
+        clickOutlet(window, "btnClose");
+    });
+    runModalWindow("Views", "Id_Windows_Sign");
+
+    const Form941Signer kept = Form941Signer::load();
+    EXPECT_EQ(QStringList({kept.name, kept.title, kept.phone}), QStringList({"Dana Brindle", "Owner", "555-0100"}));
+    const QByteArray file = readFile(UserDefaults::filePath());
+    EXPECT_TRUE(file.contains("Form941SignerName=Dana Brindle")) << file.toStdString();
+    EXPECT_FALSE(file.contains("Sam Okafor") || file.contains("Treasurer") || file.contains("555-0199"))
+        << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SignerFaultTest, ::testing::ValuesIn(defaultsFaultRows()), RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/941/Form941Signer.h"
 #include "forms/941/windows/Form941Controls.h"
+#include "widgets/Alerts.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -34,7 +35,10 @@ Form941Sign::Form941Sign(QWidget *parent)
 
 void Form941Sign::save_clicked()
 {
-    Form941Signer{txtName->text(), txtTitle->text(), txtPhone->text()}.save();
+    if (const auto unwritten = Form941Signer{txtName->text(), txtTitle->text(), txtPhone->text()}.save()) {
+        showAlert(QStringLiteral("Failed!"), unwritten->notSavedMessage(QStringLiteral("The signer")));
+        return;
+    }
     accept();
 }
 
