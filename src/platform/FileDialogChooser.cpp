@@ -1,11 +1,12 @@
 #include "platform/FileDialogChooser.h"
 
+#include "platform/DocumentsFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 
@@ -74,11 +75,8 @@ QString FileDialogChooser::withFileType(const QString &chosen, const QStringList
 QString FileDialogChooser::startPath(const FilePanelOptions &options, const QString &lastFolder)
 {
     QString folder = options.directory.isEmpty() ? lastFolder : options.directory;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(folder).isDir())
-            folder = QDir::homePath();
-    }
+    if (folder.isEmpty())
+        folder = DocumentsFolder::path();
     const QDir start(QDir(folder).absolutePath());
     return options.proposedName.isEmpty() ? start.path() : start.filePath(options.proposedName);
 }

@@ -1,6 +1,7 @@
 #include "widgets/ReportWindowFrame.h"
 
 #include "platform/Console.h"
+#include "print/DocumentName.h"
 #include "print/PageView.h"
 #include "print/PrintRun.h"
 #include "print/SheetPrinter.h"
@@ -35,6 +36,7 @@ QDateEdit *datePicker(QWidget *parent, const QString &outlet)
 ReportWindowFrame::ReportWindowFrame(const QString &scene, const QString &title, Features features,
                                      const QSizeF &pageSize, QWidget *parent)
     : QDialog(parent)
+    , m_title(title)
     , m_features(features)
     , m_pageSize(pageSize)
 {
@@ -146,12 +148,19 @@ std::vector<PageScene> ReportWindowFrame::sheetsFor(const SheetLayout &layout) c
     return empty;
 }
 
+QString ReportWindowFrame::documentName() const
+{
+    if (!datePickerFrom)
+        return m_title;
+    return DocumentName::ofPeriod(m_title, datePickerFrom->date(), datePickerTo->date());
+}
+
 // Called by the print button: the report's sheets, scaled to the paper's width.
 void ReportWindowFrame::printReportPage()
 {
     ReportProgress progress(this, tr("Laying out the sheets..."));
     PrintRun::run(
-        this,
+        this, documentName(),
         [this, &progress](const PrintInfo &info) {
             std::vector<PageScene> sheets
                 = sheetsFor({SheetPrinter::fittedSheetHeight(info, m_pageSize.width()), progress.layout()});

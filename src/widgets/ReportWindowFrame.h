@@ -67,6 +67,11 @@ protected:
     // The alert "Report Error" with `information` below it.
     void tellReportError(const QString &information) const;
 
+    // What the printed report is called: its title, and the period of the
+    // pickers when it has them (DocumentName::ofPeriod).
+    virtual QString documentName() const;
+    const QString &title() const { return m_title; }
+
     virtual void readReport(const SQLiteDatabase &db) = 0;
     // As sheetsFor; a report without figures to show gives one empty page.
     virtual std::vector<PageScene> layoutReport(const SheetLayout &layout) const = 0;
@@ -88,6 +93,7 @@ public:
 private:
     void buildControls();
 
+    QString m_title;
     Features m_features;
     QSizeF m_pageSize;
     QHBoxLayout *m_periodRow = nullptr;

@@ -496,7 +496,7 @@ void AccountSetUpController::imageInformationClicked()
 void AccountSetUpController::printCheckAligmentClicked()
 {
     PrintRun::run(
-        window(),
+        window(), QStringLiteral("Check Alignment"),
         [](const PrintInfo &info) {
             std::vector<PageScene> pages;
             pages.push_back(makeAlignmentPage(info));

@@ -12,6 +12,7 @@
 #include "platform/Notifications.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PageView.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
@@ -227,7 +228,9 @@ void CheckListViewController::printSelectedChecks(bool stubOnly)
                 return;
             }
         }
-        const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+        const QString document
+            = DocumentName::dated(stubOnly ? QStringLiteral("Pay Stubs") : QStringLiteral("Paychecks"));
+        const bool printed = PrintRun::run(window(), document, [&](const PrintInfo &info) {
             if (threeChecks)
                 return makeThreeCheckPages(info, selected, printData);
             std::vector<PageScene> pages;

@@ -13,6 +13,7 @@
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PageView.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
@@ -274,7 +275,8 @@ void MiscCheckListViewController::printChecks(bool withStub)
     }
     // Three-check stock holds no vouchers: both buttons print its checks three to a page.
     const bool threePerPage = printsThreePerPage(printData);
-    const bool printed = PrintRun::run(window(), [&](const PrintInfo &info) {
+    const QString document = DocumentName::dated(QStringLiteral("Written Checks"));
+    const bool printed = PrintRun::run(window(), document, [&](const PrintInfo &info) {
         if (threePerPage)
             return makeThreeCheckPages(info, checks, printData);
         std::vector<PageScene> pages;

@@ -37,6 +37,19 @@ std::vector<PageArt> pagesOf(Form941Document document)
 
 } // namespace
 
+QString Form941Pages::title(Form941Document document)
+{
+    switch (document) {
+    case Form941Document::Return:
+        return QStringLiteral("Form 941");
+    case Form941Document::ScheduleB:
+        return QStringLiteral("Form 941 Schedule B");
+    case Form941Document::PaymentVoucher:
+        return QStringLiteral("Form 941-V");
+    }
+    return {};
+}
+
 std::optional<Form941Notice> Form941Pages::refusal(const Form941Return &form, Form941Document document)
 {
     if (FormPrint::einDigits(form.company.ein).isEmpty()) {

@@ -5,6 +5,8 @@
 #include "forms/941/Form941Return.h"
 #include "print/PageScene.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct PrintInfo;
 enum class Form941Document { Return, ScheduleB, PaymentVoucher };
 
 namespace Form941Pages {
+
+// What the document is called: "Form 941", "Form 941 Schedule B", "Form 941-V".
+QString title(Form941Document document);
 
 // What keeps the document from printing: an EIN of other than nine digits, or
 // (the return) an overpayment with neither line 15 box ticked.

@@ -1,6 +1,7 @@
 #include "reports/windows/ReportWindow.h"
 
 #include "platform/Clock.h"
+#include "print/DocumentName.h"
 #include "store/Globals.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@ QComboBox *list(QWidget *parent, const QString &outlet)
 ReportWindow::ReportWindow(const QString &scene, const QString &title, Features features, QWidget *parent)
     : ReportWindowFrame(scene, title, {.datePickers = features.datePickers, .resizable = features.resizable},
                         ReportFrame::pageSize, parent)
-    , m_title(title)
     , m_features(features)
 {
     buildPeriodLists();
@@ -137,7 +137,14 @@ QString ReportWindow::selectedYear() const
 
 ReportHeading ReportWindow::heading() const
 {
-    return {m_title, m_company.name, datePickerFrom ? period().caption() : selectedYear()};
+    return {title(), m_company.name, datePickerFrom ? period().caption() : selectedYear()};
+}
+
+QString ReportWindow::documentName() const
+{
+    if (datePickerFrom || !cboYear)
+        return ReportWindowFrame::documentName();
+    return DocumentName::ofYear(title(), selectedYear().toInt());
 }
 
 // Called by either check box: the quarter box decides when both are on.

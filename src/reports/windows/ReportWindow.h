@@ -39,6 +39,8 @@ protected:
     ReportPeriod period() const;
     ReportHeading heading() const;
     QString selectedYear() const;
+    // A report without date pickers is of the year of its list, as its heading says.
+    QString documentName() const override;
     const ReportCompany &company() const { return m_company; }
 
     // A report's employee list (`cboEmployee`): "All" first when asked, then each
@@ -73,7 +75,6 @@ private:
     void buildPeriodLists();
     void wirePeriodLists();
 
-    QString m_title;
     Features m_features;
     ReportCompany m_company;
 };

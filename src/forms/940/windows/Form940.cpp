@@ -4,6 +4,7 @@
 #include "forms/940/Form940Pages.h"
 #include "forms/FormPrint.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/Globals.h"
@@ -359,7 +360,8 @@ void Form940::printForm940()
         return;
     }
     const Form940PrintData form = printData();
-    const bool printed = PrintRun::run(this, [&form](const PrintInfo &info) { return Form940Pages::make(form, info); });
+    const bool printed = PrintRun::run(this, DocumentName::ofYear(QStringLiteral("Form 940"), strYear.toInt()),
+                                       [&form](const PrintInfo &info) { return Form940Pages::make(form, info); });
     printRanWithSender(printed);
 }
 

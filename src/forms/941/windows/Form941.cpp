@@ -9,6 +9,7 @@
 #include "forms/941/windows/Form941Print.h"
 #include "platform/Storyboard.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/Globals.h"
@@ -490,8 +491,9 @@ void Form941::printForm941()
         Form941Controls::showNotice(*refusal);
         return;
     }
+    const QString name = DocumentName::ofQuarter(Form941Pages::title(document), strYear.toInt(), strQuarter.toInt());
     const bool printed = PrintRun::run(
-        this, [&form, document](const PrintInfo &info) { return Form941Pages::make(form, document, info); });
+        this, name, [&form, document](const PrintInfo &info) { return Form941Pages::make(form, document, info); });
     printRanWithSender(printed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/941/windows/Form941Controls.h"
 #include "platform/Clock.h"
+#include "print/DocumentName.h"
 #include "print/PageView.h"
 #include "print/PrintRun.h"
 #include "reports/ReportPage.h"
@@ -174,7 +175,7 @@ void rpt941::printReport()
         return;
     const Form941ReportFigures figures = *m_figures;
     PrintRun::run(
-        this,
+        this, DocumentName::ofPeriod(windowTitle(), figures.period.from, figures.period.to),
         [&figures](const PrintInfo &info) {
             return Form941ReportPage::make(figures, ReportFrame::sheetHeight(info)).takeSheets();
         },

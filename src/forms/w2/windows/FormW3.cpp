@@ -4,6 +4,7 @@
 #include "platform/Bundle.h"
 #include "platform/Console.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PageMeasures.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
@@ -248,7 +249,8 @@ void FormW3::print_Form()
     const FormDataStruct form = m_FormData;
     const W3PrintSelection offsets = m_w3PrintOptions;
     const bool severalStates = chkState->isChecked();
-    printRanWithSender(PrintRun::run(this, [&](const PrintInfo &info) {
+    const QString document = DocumentName::ofYear(QStringLiteral("W-3"), cboYear->currentText().toInt());
+    printRanWithSender(PrintRun::run(this, document, [&](const PrintInfo &info) {
         std::vector<PageScene> pages;
         pages.push_back(W3Page::make(form, offsets, severalStates, info));
         return pages;

@@ -4,6 +4,7 @@
 #include "forms/w2/W2Pages.h"
 #include "platform/Console.h"
 #include "platform/WebPages.h"
+#include "print/DocumentName.h"
 #include "print/PrintCount.h"
 #include "print/PrintRun.h"
 #include "store/Globals.h"
@@ -376,8 +377,13 @@ void FormsW2::PrintForms()
     }
     const W2Boxes boxes = windowBoxes();
     const PrintSelectionW2 options = PrintOpsW2;
+    // Paychecks were counted for the shown employee, so there is one.
+    const W2Employee &employee = mdtReadDB[size_t(cboEmployee->currentIndex())];
+    const QString document
+        = DocumentName::ofYear(QStringLiteral("W-2 ") + employee.firstName + QLatin1Char(' ') + employee.lastName,
+                               cboYear->currentText().toInt());
     printRanWithSender(
-        PrintRun::run(this, [&](const PrintInfo &info) { return W2Pages::sheets(boxes, options, info); }));
+        PrintRun::run(this, document, [&](const PrintInfo &info) { return W2Pages::sheets(boxes, options, info); }));
 }
 
 void FormsW2::printRanWithSender(bool lastPagePrinted)
