@@ -1,5 +1,7 @@
 #include "widgets/AccessibleComboBox.h"
 
+#include "widgets/AccessibleChoiceList.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeySequence>
@@ -7,12 +9,13 @@
 
 namespace {
 
-QAccessibleInterface *comboBoxFactory(const QString &className, QObject *object)
+QAccessibleInterface *popUpFactory(const QString &className, QObject *object)
 {
-    auto *box = qobject_cast<QComboBox *>(object);
-    if (!box || className != QLatin1String("QComboBox"))
-        return nullptr;
-    return new AccessibleComboBox(box);
+    if (auto *box = qobject_cast<QComboBox *>(object); box && className == QLatin1String("QComboBox"))
+        return new AccessibleComboBox(box);
+    if (QComboBox *box = AccessibleChoiceList::popUpOf(object))
+        return new AccessibleChoiceList(box);
+    return nullptr;
 }
 
 } // namespace
@@ -23,7 +26,7 @@ AccessibleComboBox::AccessibleComboBox(QComboBox *box)
 
 void AccessibleComboBox::install()
 {
-    QAccessible::installFactory(comboBoxFactory);
+    QAccessible::installFactory(popUpFactory);
 }
 
 QComboBox *AccessibleComboBox::comboBox() const
@@ -31,17 +34,44 @@ QComboBox *AccessibleComboBox::comboBox() const
     return static_cast<QComboBox *>(object());
 }
 
+// The accessible name, or the caption that is its buddy.
+QString AccessibleComboBox::caption() const
+{
+    return QAccessibleWidget::text(QAccessible::Name);
+}
+
+QString AccessibleComboBox::captionOf(QComboBox *box)
+{
+    return AccessibleComboBox(box).caption();
+}
+
 QString AccessibleComboBox::text(QAccessible::Text kind) const
 {
     switch (kind) {
+    case QAccessible::Name: {
+        const QString shown = text(QAccessible::Value);
+        const QString called = caption();
+        if (called.isEmpty() || shown.isEmpty())
+            return called + shown;
+        return called + QStringLiteral(": ") + shown;
+    }
     case QAccessible::Value:
         return comboBox()->isEditable() ? comboBox()->lineEdit()->text() : comboBox()->currentText();
     case QAccessible::Accelerator:
         return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
     default:
-        // The name: the accessible name, or the caption that is its buddy.
         return QAccessibleWidget::text(kind);
     }
+}
+
+// The name says the caption already: a screen reader that also read the
+// caption tied to the pop-up would say it twice.
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+AccessibleComboBox::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    related.removeIf([](const auto &relation) { return relation.second == QAccessible::Label; });
+    return related;
 }
 
 int AccessibleComboBox::childCount() const

@@ -2,6 +2,7 @@
 
 #include "widgets/AccessibleComboBox.h"
 #include "widgets/AccessibleLink.h"
+#include "widgets/AccessibleListTable.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -104,6 +105,7 @@ void ControlRules::install(QCoreApplication &application)
     application.installEventFilter(new ControlRules(&application));
     AccessibleComboBox::install();
     AccessibleLink::install();
+    AccessibleListTable::install();
 }
 
 bool ControlRules::eventFilter(QObject *watched, QEvent *event)
@@ -139,12 +141,13 @@ void ControlRules::followRules(QWidget &widget)
         if (QLabel *caption = captionBeside(widget))
             caption->setBuddy(&widget);
     }
-    // The parts where the keyboard works, the text field inside a picker or an
-    // editable pop-up and the list a pop-up opens, say their control's name.
-    const QString name = QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+    // The text field where the keyboard works inside a picker or an editable
+    // pop-up says its control's name (a pop-up's without the item, which is the
+    // field's own text; the list a pop-up opens says it of itself).
+    auto *box = qobject_cast<QComboBox *>(&widget);
+    const QString name = box ? AccessibleComboBox::captionOf(box)
+                             : QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
     auto *inner = widget.findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     if (inner && partOfAField(inner) && inner->accessibleName().isEmpty())
         inner->setAccessibleName(name);
-    if (auto *box = qobject_cast<QComboBox *>(&widget); box && box->view()->accessibleName().isEmpty())
-        box->view()->setAccessibleName(name);
 }

@@ -15,12 +15,15 @@ class QWidget;
 //   reader which label it has), so the name follows the caption when the
 //   caption changes. A caption without a word ("$") is passed over for the
 //   label before it. A field that has no caption beside it is named by its
-//   window. The text field inside a picker or an editable pop-up, and the
-//   list a pop-up opens, say the name of their control.
-// - A pop-up list is named as a field is, never after the item it shows
-//   (AccessibleComboBox).
+//   window. The text field inside a picker or an editable pop-up says the
+//   name of its control.
+// - A pop-up list is named as a field is, then the item it shows
+//   ("State: New York"); each item of its list can be chosen by a screen
+//   reader (AccessibleComboBox).
 // - A link is told as a link, named by its text, that can be pressed
 //   (AccessibleLink).
+// - A long list's ticks are told as check boxes, ticked or not, that a
+//   screen reader can tick (AccessibleListTable).
 // - Tab leaves a list or table for the next control, so the keyboard is never
 //   held in one; the arrow keys move within it.
 // - A scroll area that Tab stops at (the view of a report's or a check's page)

@@ -4,6 +4,7 @@
 #include "widgets/TickDelegate.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -34,6 +35,11 @@ ListTable::ListTable(std::shared_ptr<ListRows> rows, ListModel::Ticks ticks, QWi
     // Column widths fit the rows in view: measuring every row would cost as much as reading it.
     horizontalHeader()->setResizeContentsPrecision(0);
     connect(m_model, &ListModel::ticksChanged, this, &ListTable::ticksChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                if (roles.contains(Qt::CheckStateRole))
+                    tellTicks(first.row(), last.row());
+            });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (m_model->rowsColumn(index.column()) >= 0)
             Q_EMIT rowDoubleClicked(m_model->serialNumberAt(index.row()));
@@ -139,6 +145,33 @@ void ListTable::headerClicked(int section)
     m_model->sortBy(column, m_ascending);
     m_model->clearTicks();
     Q_EMIT ticksChanged(true);
+}
+
+// Qt tells a screen reader nothing of a tick that changes. The rows in view and
+// the current one are told: a list unticked at once need not tell every row.
+void ListTable::tellTicks(int first, int last)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *cells = list ? list->tableInterface() : nullptr;
+    if (!cells)
+        return;
+    const int top = std::max(first, rowAt(0));
+    const int bottom = rowAt(viewport()->height() - 1);
+    const int shownLast = std::min(last, bottom < 0 ? m_model->rowCount() - 1 : bottom);
+    std::vector<int> told;
+    for (int row = top; row >= 0 && row <= shownLast; ++row)
+        told.push_back(row);
+    if (const int current = currentIndex().row();
+        current >= first && current <= last && std::find(told.begin(), told.end(), current) == told.end())
+        told.push_back(current);
+    QAccessible::State ticked;
+    ticked.checked = true;
+    for (const int row : told) {
+        QAccessibleStateChangeEvent event(cells->cellAt(row, 0), ticked);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ListTable::keyPressEvent(QKeyEvent *event)

@@ -60,6 +60,8 @@ protected:
 private:
     void headerClicked(int section);
     void fillEnded();
+    // Tells a screen reader of the ticks of rows `first` to `last` that changed.
+    void tellTicks(int first, int last);
     // Widens each column of the rows to the widest of its sampled texts.
     void fitColumnsToRows();
 

@@ -1,5 +1,6 @@
 #include "widgets/TickDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +58,9 @@ bool TickDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
             return false;
+        // Its row becomes the current one, which Space then flips.
+        if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
+            view->setCurrentIndex(index);
         const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }

@@ -4,7 +4,8 @@
 #include <QStyledItemDelegate>
 
 // The box stands in the middle of its cell; a click anywhere in the cell
-// flips it (Qt::CheckStateRole), so no widget is made for any row.
+// flips it (Qt::CheckStateRole) and makes its row the view's current one (the
+// view is the delegate's parent), so no widget is made for any row.
 class TickDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -320,9 +320,10 @@ TEST_F(CheckListPage, APaycheckTickedNineThousandRowsDownStaysTickedThroughScrol
     EXPECT_TRUE(pdfText(pdf.path()).contains(QStringLiteral("c%1c").arg(number.toInt(), 9, 10, QLatin1Char('0'))));
 }
 
-// A screen reader finds each tick as a checkable cell named by its check's
-// number, under a column named "Select"; Space flips the current row's tick.
-TEST_F(CheckListPage, EachTickIsACheckableCellNamedByItsCheckAndSpaceFlipsIt)
+// A screen reader finds each tick as a check box named by its check's number,
+// under a column named "Select"; Space, or the box's action, flips the tick and
+// the selection line follows.
+TEST_F(CheckListPage, EachTickIsACheckBoxNamedByItsCheckThatSpaceOrItsActionFlips)
 {
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(page.table());
     ASSERT_NE(list, nullptr);
@@ -330,6 +331,7 @@ TEST_F(CheckListPage, EachTickIsACheckableCellNamedByItsCheckAndSpaceFlipsIt)
     const auto box = [list](int row) { return list->tableInterface()->cellAt(row, 0); };
     ASSERT_NE(box(2), nullptr);
     EXPECT_EQ(box(2)->text(QAccessible::Name), "Select check 1038");
+    EXPECT_EQ(box(2)->role(), QAccessible::CheckBox);
     EXPECT_TRUE(box(2)->state().checkable);
     EXPECT_FALSE(box(2)->state().checked);
     QStringList headers;
@@ -350,6 +352,10 @@ TEST_F(CheckListPage, EachTickIsACheckableCellNamedByItsCheckAndSpaceFlipsIt)
     EXPECT_FALSE(isTicked(page, 2));
     EXPECT_EQ(shownText(page, "MiddleBoxLabel"),
               "Click on the select box to select a check. Double click on a check for more options");
+
+    box(2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(isTicked(page, 2));
+    EXPECT_EQ(shownText(page, "MiddleBoxLabel"), "Selected Checks: 1038");
 }
 
 // The check setup page and the layout designer post these when they close: the

@@ -1,7 +1,7 @@
 // The rules every window's controls follow, which the test main installs as the
 // program does: a field is named by the caption beside it, a pop-up by its
-// caption rather than its item, Tab leaves a table, and a scroll area Tab
-// stops at says what it shows.
+// caption and then its item, Tab leaves a table, and a scroll area Tab stops
+// at says what it shows.
 #include "support/RowName.h"
 #include "support/TestEnvironment.h"
 
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       row->addWidget(list);
                                       return list;
                                   },
-                                  "Column 1"},
+                                  "Column 1: No Selection"},
                       CaptionCase{"CaptionAboveATextBox",
                                   [](QWidget &window) {
                                       auto *column = new QVBoxLayout(&window);
@@ -163,7 +164,7 @@ TEST(ControlRulesTest, AFieldOfAHiddenPageIsNamedOnceItsWindowIsShown)
     EXPECT_EQ(spokenName(field), "City");
 }
 
-TEST(ControlRulesTest, APopupSaysItsCaptionAsItsNameAndTheItemItShowsAsItsValue)
+TEST(ControlRulesTest, APopupSaysItsCaptionAndTheItemItShowsInItsName)
 {
     QWidget window;
     auto *row = new QHBoxLayout(&window);
@@ -174,16 +175,56 @@ TEST(ControlRulesTest, APopupSaysItsCaptionAsItsNameAndTheItemItShowsAsItsValue)
     window.show();
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
-    EXPECT_EQ(accessible->text(QAccessible::Name), "Pay Frequency");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Pay Frequency: Weekly");
     EXPECT_EQ(accessible->text(QAccessible::Value), "Weekly");
     list->setCurrentIndex(1);
-    EXPECT_EQ(accessible->text(QAccessible::Value), "Biweekly");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Pay Frequency: Biweekly");
+    // The caption is in the name: the label is not told again as the pop-up's label.
+    EXPECT_TRUE(accessible->relations(QAccessible::Label).isEmpty());
     ASSERT_EQ(accessible->childCount(), 1);
     EXPECT_EQ(accessible->child(0)->object(), list->view());
+    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name), "Pay Frequency");
 
     accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(list->view()->isVisible());
     list->hidePopup();
+}
+
+// Each item of the list is there, open or not, and its action chooses it as a
+// click in the open list does: the windows hear of a choice (activated).
+TEST(ControlRulesTest, AnItemOfAPopupsListIsChosenByItsAction)
+{
+    for (const bool open : {false, true}) {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *list = new QComboBox(&window);
+        list->addItems({QStringLiteral("Alabama"), QStringLiteral("New York"), QStringLiteral("Oregon")});
+        row->addWidget(new QLabel(QStringLiteral("State"), &window));
+        row->addWidget(list);
+        window.show();
+        if (open)
+            list->showPopup();
+        QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list)->child(0);
+        ASSERT_EQ(items->childCount(), 3);
+        QAccessibleInterface *oregon = items->child(2);
+        EXPECT_EQ(oregon, items->child(2));
+        EXPECT_EQ(items->indexOfChild(oregon), 2);
+        EXPECT_EQ(oregon->parent(), items);
+        EXPECT_EQ(oregon->role(), QAccessible::ListItem);
+        EXPECT_EQ(oregon->text(QAccessible::Name), "Oregon");
+        EXPECT_FALSE(oregon->state().selected);
+        EXPECT_TRUE(items->child(0)->state().selected);
+
+        QSignalSpy chosen(list, &QComboBox::activated);
+        ASSERT_NE(oregon->actionInterface(), nullptr);
+        oregon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(list->currentText(), "Oregon") << open;
+        ASSERT_EQ(chosen.size(), 1) << open;
+        EXPECT_EQ(chosen.front().front().toInt(), 2);
+        EXPECT_TRUE(oregon->state().selected);
+        EXPECT_FALSE(list->view()->isVisible()) << open;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "State: Oregon");
+    }
 }
 
 TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupAndAPopupsListSayTheirControlsName)
@@ -198,6 +239,8 @@ TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupAndAPopupsListS
     grid->addWidget(new QLabel(QStringLiteral("Start Line"), &window), 1, 0);
     grid->addWidget(startLine, 1, 1);
     window.show();
+    delimiter->setEditText(QStringLiteral(","));
+    EXPECT_EQ(spokenName(delimiter), "Delimiter: ,");
     EXPECT_EQ(spokenName(delimiter->lineEdit()), "Delimiter");
     EXPECT_EQ(spokenName(delimiter->view()), "Delimiter");
     EXPECT_EQ(spokenName(startLine->findChild<QLineEdit *>()), "Start Line");

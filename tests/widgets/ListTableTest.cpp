@@ -156,20 +156,44 @@ TEST_F(ListTableTest, SpaceTicksTheCurrentRowAndADoubleClickOnACellNamesItsRowBu
     EXPECT_EQ(opened.front().front().toLongLong(), 3);
 }
 
-TEST_F(ListTableTest, ATickIsACheckableCellAScreenReaderNamesAndReadsAndItsColumnIsNamed)
+// A screen reader finds each tick as a check box named by its row, ticked or
+// not, that its action ticks as Space does; the other cells are table cells.
+TEST_F(ListTableTest, ATickIsACheckBoxAScreenReaderNamesReadsAndTicksAndItsColumnIsNamed)
 {
     addRows(3);
     table.fill(reader());
-    ListClicks::tick(table, 1);
+    ListClicks::tick(table, 2);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&table);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->tableInterface(), nullptr);
     QAccessibleInterface *box = list->tableInterface()->cellAt(1, 0);
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box, list->tableInterface()->cellAt(1, 0));
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
     EXPECT_EQ(box->text(QAccessible::Name), "Select row 2");
     EXPECT_TRUE(box->state().checkable);
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_TRUE(list->tableInterface()->cellAt(2, 0)->state().checked);
+    EXPECT_EQ(list->child(list->indexOfChild(box)), box);
+    EXPECT_EQ(box->parent(), list);
+
+    ASSERT_NE(box->actionInterface(), nullptr);
+    EXPECT_EQ(box->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(table.tickedSerialNumbers(), (std::vector<qint64>{3, 2}));
     EXPECT_TRUE(box->state().checked);
-    EXPECT_FALSE(list->tableInterface()->cellAt(0, 0)->state().checked);
+    EXPECT_EQ(table.currentIndex().row(), 1);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(table.tickedSerialNumbers(), std::vector<qint64>{3});
+
+    QAccessibleInterface *name = list->tableInterface()->cellAt(0, 2);
+    EXPECT_EQ(name->role(), QAccessible::Cell);
+    EXPECT_EQ(name->text(QAccessible::Name), "a");
+    EXPECT_FALSE(name->state().checkable);
+    name->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(table.currentIndex(), table.model()->index(0, 2));
+    EXPECT_EQ(table.tickedSerialNumbers(), std::vector<qint64>{3});
+
     QStringList headers;
     for (int i = 0; i < list->childCount(); ++i) {
         if (QAccessibleInterface *child = list->child(i); child && child->role() == QAccessible::ColumnHeader)
@@ -177,6 +201,18 @@ TEST_F(ListTableTest, ATickIsACheckableCellAScreenReaderNamesAndReadsAndItsColum
     }
     EXPECT_EQ(headers, (QStringList{"Select", "No.", "Name"}));
     EXPECT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "");
+}
+
+TEST_F(ListTableTest, AClickOnABoxMakesItsRowCurrentSoSpaceFlipsThatRow)
+{
+    addRows(3);
+    table.fill(reader());
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(1, 1));
+    ListClicks::tick(table, 0);
+    EXPECT_EQ(table.currentIndex().row(), 0);
+    QTest::keyClick(&table, Qt::Key_Space);
+    EXPECT_TRUE(table.tickedSerialNumbers().empty());
 }
 
 TEST_F(ListTableTest, ALongListFillsInLaterTurnsAndANewFillReplacesOneUnderWay)
