@@ -1,15 +1,17 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
-# brindleway_add_test(<name> [CORE] SOURCES <files...> [LIBS <targets...>])
+# brindleway_add_test(<name> [CORE | BUS] SOURCES <files...> [LIBS <targets...>])
 # One test executable per tests/ folder; the shared main pins the platform,
 # HOME and the runtime folder so every test runs headless and alone, on a
 # screen of 1366 x 768, the smallest the windows are made to fit. CORE tests
 # link brindleway_core alone, so a widget header in a core class fails their build.
+# BUS tests read their windows over the desktop accessibility bus: each runs on
+# a virtual screen and a session bus of its own (support/BusSession).
 set(BRINDLEWAY_TEST_PLATFORM "offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/laptop-screen.json")
 
 function(brindleway_add_test name)
-  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE;BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_CORE)
     set(support brindleway_test_core)
@@ -21,13 +23,12 @@ function(brindleway_add_test name)
     BRINDLEWAY_TEST_RESOURCES="${BRINDLEWAY_RESOURCES_DIR}"
     BRINDLEWAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} brindleway_resources)
-  set(environment "QT_QPA_PLATFORM=${BRINDLEWAY_TEST_PLATFORM}")
-  if(BRINDLEWAY_SANITIZE)
-    # GCC 12's leak checker follows __tls_get_addr to find the dynamic TLS it
-    # scans, and on Debian 12's glibc it records a bogus block once the print
-    # panel's CUPS modules are in, then crashes at exit scanning it. Static TLS
-    # and thread-specific data are still scanned, and address checking is unchanged.
-    list(APPEND environment "ASAN_OPTIONS=intercept_tls_get_addr=0")
+  # One variable: the test discovery of this CMake splits a list of several
+  # into properties of their own.
+  if(ARG_BUS)
+    set(environment "BRINDLEWAY_TEST_BUS=1")
+  else()
+    set(environment "QT_QPA_PLATFORM=${BRINDLEWAY_TEST_PLATFORM}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "${environment}")

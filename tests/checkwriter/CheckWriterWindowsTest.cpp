@@ -1,4 +1,4 @@
-#include "CheckWriterCompany.h"
+#include "support/CheckWriterCompany.h"
 
 #include "checkwriter/CheckCategories.h"
 #include "checkwriter/WrittenChecks.h"

@@ -1,4 +1,4 @@
-#include "CheckWriterCompany.h"
+#include "support/CheckWriterCompany.h"
 
 #include "checks/Functions.h"
 #include "checkwriter/WrittenChecks.h"

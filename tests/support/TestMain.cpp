@@ -4,6 +4,7 @@
 #include "support/CoreTestEnvironment.h"
 
 #ifdef BRINDLEWAY_TEST_WIDGETS
+#include "support/BusSession.h"
 #include "widgets/ControlRules.h"
 #include "widgets/PlainTextLabels.h"
 
@@ -20,6 +21,19 @@ using TestApplication = QGuiApplication;
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#ifdef BRINDLEWAY_SANITIZE
+// GCC 12's leak checker follows __tls_get_addr to find the dynamic TLS it
+// scans, and on Debian 12's glibc it records a bogus block once the print
+// panel's CUPS modules are in, then crashes at exit scanning it. Static TLS
+// and thread-specific data are still scanned, and address checking is unchanged.
+extern "C" const char *__asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -34,6 +48,16 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef BRINDLEWAY_TEST_WIDGETS
+    // A program whose tests read its windows over the accessibility bus shows
+    // them on a screen of its own, told to a session bus of its own.
+    std::unique_ptr<BusSession> bus;
+    if (qEnvironmentVariableIsSet("BRINDLEWAY_TEST_BUS") && !::testing::GTEST_FLAG(list_tests)) {
+        bus = std::make_unique<BusSession>();
+        if (!bus->started())
+            return 1;
+    }
+#endif
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(Bundle::name());
 #ifdef BRINDLEWAY_TEST_WIDGETS
