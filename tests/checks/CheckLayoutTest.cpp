@@ -2,8 +2,12 @@
 
 #include "store/CompanyDatabase.h"
 #include "support/CoreTestEnvironment.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -68,8 +72,9 @@ TEST(CheckLayoutTest, AMovedLineStopsWithItsEndAtTheChecksEdgeAndKeepsItsLength)
     moveLayoutItem(layout, 0, QPointF(9.725 - 5, 3.82 - 2.5), line);
     EXPECT_DOUBLE_EQ(layout.cell(0, 8).text().toDouble(), 6.0);
     EXPECT_DOUBLE_EQ(layout.cell(0, 10).text().toDouble(), 8.5);
-    EXPECT_DOUBLE_EQ(layout.cell(0, 9).text().toDouble(), 3.5 - 2.0 / 96);
-    EXPECT_DOUBLE_EQ(layout.cell(0, 11).text().toDouble(), 3.5 - 2.0 / 96);
+    // The line's drawn thickness stays on the check, to the millionth of an inch that edges are kept to.
+    EXPECT_NEAR(layout.cell(0, 9).text().toDouble(), 3.5 - 2.0 / 96, 5e-7);
+    EXPECT_NEAR(layout.cell(0, 11).text().toDouble(), 3.5 - 2.0 / 96, 5e-7);
 
     moveLayoutItem(layout, 0, QPointF(-10, -10), line);
     EXPECT_DOUBLE_EQ(layout.cell(0, 8).text().toDouble(), 0);
@@ -77,15 +82,86 @@ TEST(CheckLayoutTest, AMovedLineStopsWithItsEndAtTheChecksEdgeAndKeepsItsLength)
     EXPECT_DOUBLE_EQ(layout.cell(0, 9).text().toDouble(), 0);
 }
 
-TEST(CheckLayoutTest, TypedEdgesAreKeptOnTheCheck)
+// What the user does to the Amount, which the template stores from (6.6, 1.22) to
+// (7.9, 1.4): 1.3 inches wide, 0.18 high.
+struct PlacementCase {
+    const char *name;
+    std::optional<LayoutEdge> typed; // the edge typed at `at`; none for a drag by `by`
+    double at;
+    QPointF by;
+    QSizeF drawn;                   // the item as the preview draws it
+    std::array<double, 4> expected; // Left, Top, Right, Bottom
+};
+
+// "**100.00" as the preview draws it: smaller than the stored item.
+const QSizeF drawnAmount(0.5863, 0.1707);
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+class CheckLayoutPlacementTest : public ::testing::TestWithParam<PlacementCase>
 {
-    const QSizeF payee(1.25, 0.25);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 9.725, payee), 7.25);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Top, 3.82, payee), 3.25);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, -1, payee), 0);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Right, 9.725, payee), 8.5);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Bottom, 3.82, payee), 3.5);
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 2.0, payee), 2.0);
-    // An item wider than the check stands at its left edge.
-    EXPECT_DOUBLE_EQ(keptOnCheck(LayoutEdge::Left, 2.0, QSizeF(9, 1)), 0);
+protected:
+    static constexpr int amountRow = 0;
+    const DataTable stock = templateLayout();
+    DataTable layout = stock;
+};
+
+TEST_P(CheckLayoutPlacementTest, TheItemStaysOnTheCheckAndKeepsItsStoredSize)
+{
+    const PlacementCase place = GetParam();
+    if (place.typed)
+        placeLayoutEdge(layout, amountRow, *place.typed, place.at, place.drawn);
+    else
+        moveLayoutItem(layout, amountRow, place.by, place.drawn);
+
+    const auto edge = [this](int column) { return layout.cell(amountRow, column).text().toDouble(); };
+    EXPECT_DOUBLE_EQ(edge(8), place.expected[0]) << "Left";
+    EXPECT_DOUBLE_EQ(edge(9), place.expected[1]) << "Top";
+    EXPECT_DOUBLE_EQ(edge(10), place.expected[2]) << "Right";
+    EXPECT_DOUBLE_EQ(edge(11), place.expected[3]) << "Bottom";
+    EXPECT_NEAR(edge(10) - edge(8), 1.3, 1e-12);
+    EXPECT_NEAR(edge(11) - edge(9), 0.18, 1e-12);
+    // Nothing but the item's four edges changes.
+    for (int column : {8, 9, 10, 11})
+        layout.setCell(amountRow, column, stock.cell(amountRow, column));
+    EXPECT_EQ(layout.array, stock.array);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CheckLayoutPlacementTest,
+    ::testing::Values(
+        PlacementCase{"DraggedWithinTheCheck", std::nullopt, 0, {-2, 0.5}, drawnAmount, {4.6, 1.72, 5.9, 1.9}},
+        PlacementCase{"DraggedPastTheRightEdge", std::nullopt, 0, {3, 0}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
+        PlacementCase{"DraggedPastTheBottomEdge", std::nullopt, 0, {0, 3}, drawnAmount, {6.6, 3.32, 7.9, 3.5}},
+        PlacementCase{
+            "DraggedPastTheBottomRightCorner", std::nullopt, 0, {3.125, 2.275}, drawnAmount, {7.2, 3.32, 8.5, 3.5}},
+        PlacementCase{"DraggedPastTheLeftEdge", std::nullopt, 0, {-7, 0}, drawnAmount, {0, 1.22, 1.3, 1.4}},
+        PlacementCase{"DraggedPastTheTopEdge", std::nullopt, 0, {0, -2}, drawnAmount, {6.6, 0, 7.9, 0.18}},
+        PlacementCase{"DraggedDrawnWiderThanStored", std::nullopt, 0, {3, 0}, {2, 0.18}, {6.5, 1.22, 7.8, 1.4}},
+        PlacementCase{"DraggedDrawnWiderThanTheCheck", std::nullopt, 0, {1, 0}, {9, 0.18}, {0, 1.22, 1.3, 1.4}},
+        PlacementCase{"TypedLeftWithinTheCheck", LayoutEdge::Left, 2, {}, drawnAmount, {2, 1.22, 3.3, 1.4}},
+        PlacementCase{
+            "TypedLeftPushingRightPastTheEdge", LayoutEdge::Left, 7.5, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
+        PlacementCase{"TypedLeftPastTheRightEdge", LayoutEdge::Left, 9.725, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
+        PlacementCase{"TypedLeftBelowZero", LayoutEdge::Left, -1, {}, drawnAmount, {0, 1.22, 1.3, 1.4}},
+        PlacementCase{"TypedRightWithinTheCheck", LayoutEdge::Right, 5, {}, drawnAmount, {3.7, 1.22, 5, 1.4}},
+        PlacementCase{"TypedRightPastTheEdge", LayoutEdge::Right, 9.725, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
+        PlacementCase{"TypedRightShortOfTheItemsWidth", LayoutEdge::Right, 1, {}, drawnAmount, {0, 1.22, 1.3, 1.4}},
+        PlacementCase{"TypedTopPushingBottomPastTheEdge", LayoutEdge::Top, 3.4, {}, drawnAmount, {6.6, 3.32, 7.9, 3.5}},
+        PlacementCase{"TypedTopBelowZero", LayoutEdge::Top, -0.5, {}, drawnAmount, {6.6, 0, 7.9, 0.18}},
+        PlacementCase{"TypedBottomWithinTheCheck", LayoutEdge::Bottom, 2, {}, drawnAmount, {6.6, 1.82, 7.9, 2}},
+        PlacementCase{"TypedBottomPastTheEdge", LayoutEdge::Bottom, 3.82, {}, drawnAmount, {6.6, 3.32, 7.9, 3.5}},
+        PlacementCase{
+            "TypedBottomDrawnTallerThanStored", LayoutEdge::Bottom, 3.5, {}, {1.3, 0.25}, {6.6, 3.25, 7.9, 3.43}},
+        PlacementCase{"TypedNotANumber", LayoutEdge::Left, notANumber, {}, drawnAmount, {6.6, 1.22, 7.9, 1.4}}),
+    RowName());
+
+// An item 0.2 inches wide typed at 0.1 ends at 0.3, not at the binary sum 0.30000000000000004.
+TEST(CheckLayoutTest, TheEdgeThatFollowsReadsAsTyped)
+{
+    DataTable layout = templateLayout();
+    for (const auto &[column, inches] : {std::pair{8, 0.0}, {10, 0.2}})
+        layout.setCell(0, column, inches);
+    placeLayoutEdge(layout, 0, LayoutEdge::Left, 0.1, QSizeF(0.1, 0.1));
+    EXPECT_EQ(layout.cell(0, 8).text(), "0.1");
+    EXPECT_EQ(layout.cell(0, 10).text(), "0.3");
 }
