@@ -113,14 +113,19 @@ void placeLayoutEdge(DataTable &layoutTable, int row, LayoutEdge edge, double in
     if (!std::isfinite(inches))
         return;
     const bool across = edge == LayoutEdge::Left || edge == LayoutEdge::Right;
-    const bool byFarEdge = edge == LayoutEdge::Right || edge == LayoutEdge::Bottom;
     const int nearCell = across ? X : Y;
     const int farCell = across ? XEnd : YEnd;
     const double length = across ? CheckMeasures::widthInches : CheckMeasures::heightInches;
+    if (edge == LayoutEdge::Right || edge == LayoutEdge::Bottom) {
+        const double near = std::clamp(inchesAt(layoutTable, row, nearCell), 0.0, length);
+        layoutTable.setCell(row, nearCell, near);
+        layoutTable.setCell(row, farCell, std::clamp(onGrid(inches), near, length));
+        return;
+    }
     const double drawn = across ? drawnInches.width() : drawnInches.height();
     const double size = inchesAt(layoutTable, row, farCell) - inchesAt(layoutTable, row, nearCell);
     const double nearmost = std::max(length - std::max(size, drawn), 0.0);
-    const double near = onGrid(std::clamp(byFarEdge ? inches - size : inches, 0.0, nearmost));
+    const double near = onGrid(std::clamp(inches, 0.0, nearmost));
     layoutTable.setCell(row, nearCell, near);
     layoutTable.setCell(row, farCell, onGrid(std::min(near + size, length)));
 }

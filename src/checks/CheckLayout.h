@@ -19,14 +19,18 @@ const QMap<QString, int> &idBook();
 // left edge (Left, Right) or top edge (Top, Bottom).
 enum class LayoutEdge { Left, Top, Right, Bottom };
 
-// Puts the item of layout row `row` with its `edge` at `inches`, or as near to
-// it as keeps the item wholly on the check, and moves the opposite edge with it,
-// so that the item keeps its stored size (Right less Left, Bottom less Top).
-// Past its left and top edges the item reaches the larger of that size and
-// `drawnInches`, its size as drawn (a line's thickness, a caption longer than
-// its row). An item larger than the check stands at its left or top edge and
-// ends at the check's edge. A value that is not a finite number moves nothing.
-// Typed positions and drags go through this one rule.
+// Puts the `edge` of the item of layout row `row` at `inches`, or as near to it
+// as keeps the item wholly on the check. A Left or Top moves the item as a
+// whole: the opposite edge moves with it, so that the item keeps its stored size
+// (Right less Left, Bottom less Top). Past its left and top edges the item then
+// reaches the larger of that size and `drawnInches`, its size as drawn (a line's
+// thickness, a caption longer than its row); an item larger than the check
+// stands at its left or top edge and ends at the check's edge. A Right or Bottom
+// stretches the item: its left (top) edge stays where it is (on the check, if it
+// was stored off it), and the end goes where it was taken, never past the
+// check's edge and never before that left (top) edge. A value that is not a
+// finite number changes nothing. Typed positions, steps and drags go through
+// this one rule.
 void placeLayoutEdge(DataTable &layoutTable, int row, LayoutEdge edge, double inches, QSizeF drawnInches);
 
 // Moves the item of layout row `row` by `inches` (rightwards and downwards) as a

@@ -166,15 +166,17 @@ struct StepperCase {
     const char *name;
     const char *outlet;
     int column;
-    int following; // the opposite edge, which moves with the stepped one
-    int key;       // the arrow key pressed on the stepper
-    double inches; // how far one press moves the payee
+    int opposite;          // the payee's opposite edge
+    int key;               // the arrow key pressed on the stepper
+    double inches;         // how far one press moves the stepped edge
+    double oppositeInches; // and the opposite one: as far for a Left or Top, which move the payee whole; not at all
+                           // for a Right or Bottom, which stretch it
 };
 
 class CheckLayoutStepperTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<StepperCase>
 { };
 
-TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRedraws)
+TEST_P(CheckLayoutStepperTest, OneStepMovesTheSteppedEdgeASixteenthOfAnInchAndRedraws)
 {
     const StepperCase step = GetParam();
     CheckLayoutController designer;
@@ -184,18 +186,17 @@ TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRed
     ASSERT_NE(stepper, nullptr);
     QTest::keyClick(stepper, Qt::Key(step.key));
 
-    // The payee moves as a whole: both edges by the step.
     DataTable expected = stored;
-    for (int column : {step.column, step.following}) {
+    for (const auto &[column, inches] : {std::pair{step.column, step.inches}, {step.opposite, step.oppositeInches}}) {
         const double moved = designer.layout().cell(payeeRow, column).text().toDouble();
-        EXPECT_NEAR(moved, stored.cell(payeeRow, column).text().toDouble() + step.inches, 1e-9) << column;
+        EXPECT_NEAR(moved, stored.cell(payeeRow, column).text().toDouble() + inches, 1e-9) << column;
         expected.setCell(payeeRow, column, moved);
     }
     const double after = designer.layout().cell(payeeRow, step.column).text().toDouble();
     const QString field = QString::fromLatin1(step.outlet).replace(QStringLiteral("Stepper"), QStringLiteral("Field"));
     EXPECT_EQ(designer.findChild<QLineEdit *>(field)->text(), NumberText::shortest(after));
     // The preview is 96 points an inch and 336 high, y upwards; it places the payee by its left and top edges.
-    const int near = std::min(step.column, step.following);
+    const int near = std::min(step.column, step.opposite);
     const PageLabel &payee = previewPayee(designer);
     EXPECT_NEAR(near == PosX ? payee.left() : 336 - payee.top(),
                 designer.layout().cell(payeeRow, near).text().toDouble() * 96, 1e-6);
@@ -205,12 +206,13 @@ TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRed
 
 INSTANTIATE_TEST_SUITE_P(
     Steppers, CheckLayoutStepperTest,
-    ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, PosXEnd, Qt::Key_Up, 0.0625},
-                      StepperCase{"LeftwardsDown", "xPositionStepper", PosX, PosXEnd, Qt::Key_Down, -0.0625},
-                      StepperCase{"UpwardsUp", "yPositionStepper", PosY, PosYEnd, Qt::Key_Up, 0.0625},
-                      StepperCase{"DownwardsDown", "yPositionStepper", PosY, PosYEnd, Qt::Key_Down, -0.0625},
-                      StepperCase{"RightEndUp", "xEndPositionStepper", PosXEnd, PosX, Qt::Key_Up, 0.0625},
-                      StepperCase{"BottomEndDown", "yEndPositionStepper", PosYEnd, PosY, Qt::Key_Down, -0.0625}),
+    ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, PosXEnd, Qt::Key_Up, 0.0625, 0.0625},
+                      StepperCase{"LeftwardsDown", "xPositionStepper", PosX, PosXEnd, Qt::Key_Down, -0.0625, -0.0625},
+                      StepperCase{"UpwardsUp", "yPositionStepper", PosY, PosYEnd, Qt::Key_Up, 0.0625, 0.0625},
+                      StepperCase{"DownwardsDown", "yPositionStepper", PosY, PosYEnd, Qt::Key_Down, -0.0625, -0.0625},
+                      StepperCase{"RightEndUpWidens", "xEndPositionStepper", PosXEnd, PosX, Qt::Key_Up, 0.0625, 0},
+                      StepperCase{"BottomEndDownShortens", "yEndPositionStepper", PosYEnd, PosY, Qt::Key_Down, -0.0625,
+                                  0}),
     RowName());
 
 TEST_F(CheckLayoutControllerTest, TheStylePickerStoresTheStyleCodeAndRedrawsTheItem)
@@ -289,7 +291,8 @@ struct PlacementCase {
     Taken how;
     double x; // where the dragged left and top edges, or the typed edges, are taken
     double y;
-    bool keptAtTheFarEdges; // else at the check's left and top edges
+    bool keptAtTheFarEdges; // ends at the check's right and bottom edges; else starts at its left and top edges,
+                            // or, stretched, ends at its own
 };
 
 class CheckLayoutPlacementTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<PlacementCase>
@@ -305,7 +308,7 @@ protected:
     }
 };
 
-TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckKeepsItsSizeAndPrintsThere)
+TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
 {
     const PlacementCase place = GetParam();
     CheckLayoutController designer;
@@ -332,14 +335,25 @@ TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckKeepsItsSizeAndPri
         break;
     }
 
-    // The preview is 816 by 336 points, 96 an inch; the stored item is larger than the drawn name.
-    const double left = place.keptAtTheFarEdges ? 8.5 - std::max(size.width(), frame.width() / 96) : 0;
-    const double top = place.keptAtTheFarEdges ? 3.5 - std::max(size.height(), frame.height() / 96) : 0;
+    // Moved, the payee keeps its size and stops wholly on the check: the preview is 816 by 336 points, 96 an inch,
+    // and the stored item is larger than the drawn name. Stretched, it keeps its left and top edges and ends
+    // between them and the check's edges.
+    const QPointF checksEnd(8.5, 3.5);
+    QPointF start;
+    QPointF end;
+    if (place.how == Taken::TypedRightAndBottom) {
+        start = QPointF(storedAt(PosX), storedAt(PosY));
+        end = place.keptAtTheFarEdges ? checksEnd : start;
+    } else {
+        const QPointF reach(std::max(size.width(), frame.width() / 96), std::max(size.height(), frame.height() / 96));
+        start = place.keptAtTheFarEdges ? checksEnd - reach : QPointF();
+        end = start + QPointF(size.width(), size.height());
+    }
     const auto at = [&designer](int column) { return designer.layout().cell(payeeRow, column).text().toDouble(); };
-    EXPECT_NEAR(at(PosX), left, 1e-6);
-    EXPECT_NEAR(at(PosY), top, 1e-6);
-    EXPECT_NEAR(at(PosXEnd) - at(PosX), size.width(), 1e-6);
-    EXPECT_NEAR(at(PosYEnd) - at(PosY), size.height(), 1e-6);
+    EXPECT_NEAR(at(PosX), start.x(), 1e-6);
+    EXPECT_NEAR(at(PosY), start.y(), 1e-6);
+    EXPECT_NEAR(at(PosXEnd), end.x(), 1e-6);
+    EXPECT_NEAR(at(PosYEnd), end.y(), 1e-6);
     EXPECT_LE(at(PosXEnd), 8.5);
     EXPECT_LE(at(PosYEnd), 3.5);
     const PageLabel &payee = previewPayee(designer);
@@ -368,5 +382,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"TypedRightAndBottomPastTheCorner", Taken::TypedRightAndBottom, 9.725, 3.82, true},
                       PlacementCase{"DraggedPastTheTopLeftCorner", Taken::Dragged, -1.0, -0.5, false},
                       PlacementCase{"TypedPastTheTopLeftCorner", Taken::TypedLeftAndTop, -1.0, -0.5, false},
-                      PlacementCase{"TypedRightAndBottomShortOfItsSize", Taken::TypedRightAndBottom, 1.0, 0.1, false}),
+                      PlacementCase{"TypedRightAndBottomBeforeItsStart", Taken::TypedRightAndBottom, 0.5, 0.1, false}),
     RowName());

@@ -82,8 +82,12 @@ TEST(CheckLayoutTest, AMovedLineStopsWithItsEndAtTheChecksEdgeAndKeepsItsLength)
     EXPECT_DOUBLE_EQ(layout.cell(0, 9).text().toDouble(), 0);
 }
 
-// What the user does to the Amount, which the template stores from (6.6, 1.22) to
-// (7.9, 1.4): 1.3 inches wide, 0.18 high.
+// The Amount, which the template stores from (6.6, 1.22) to (7.9, 1.4): 1.3 inches
+// wide, 0.18 high; and the Amount Line, from (0.3, 1.82) to (7.2, 1.83).
+constexpr int amountRow = 0;
+constexpr int amountLineRow = 1;
+
+// What the user does to an item, the Amount unless the row names another.
 struct PlacementCase {
     const char *name;
     std::optional<LayoutEdge> typed; // the edge typed at `at`; none for a drag by `by`
@@ -91,38 +95,45 @@ struct PlacementCase {
     QPointF by;
     QSizeF drawn;                   // the item as the preview draws it
     std::array<double, 4> expected; // Left, Top, Right, Bottom
+    int row = amountRow;
 };
 
 // "**100.00" as the preview draws it: smaller than the stored item.
 const QSizeF drawnAmount(0.5863, 0.1707);
+// The Amount Line as the preview draws it, one point thick.
+const QSizeF drawnAmountLine(6.9, 1.0 / 96);
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinite = std::numeric_limits<double>::infinity();
 
 class CheckLayoutPlacementTest : public ::testing::TestWithParam<PlacementCase>
 {
 protected:
-    static constexpr int amountRow = 0;
     const DataTable stock = templateLayout();
     DataTable layout = stock;
 };
 
-TEST_P(CheckLayoutPlacementTest, TheItemStaysOnTheCheckAndKeepsItsStoredSize)
+TEST_P(CheckLayoutPlacementTest, TheItemStaysOnTheCheckMovedWholeOrStretchedByItsEnd)
 {
     const PlacementCase place = GetParam();
     if (place.typed)
-        placeLayoutEdge(layout, amountRow, *place.typed, place.at, place.drawn);
+        placeLayoutEdge(layout, place.row, *place.typed, place.at, place.drawn);
     else
-        moveLayoutItem(layout, amountRow, place.by, place.drawn);
+        moveLayoutItem(layout, place.row, place.by, place.drawn);
 
-    const auto edge = [this](int column) { return layout.cell(amountRow, column).text().toDouble(); };
-    EXPECT_DOUBLE_EQ(edge(8), place.expected[0]) << "Left";
-    EXPECT_DOUBLE_EQ(edge(9), place.expected[1]) << "Top";
-    EXPECT_DOUBLE_EQ(edge(10), place.expected[2]) << "Right";
-    EXPECT_DOUBLE_EQ(edge(11), place.expected[3]) << "Bottom";
-    EXPECT_NEAR(edge(10) - edge(8), 1.3, 1e-12);
-    EXPECT_NEAR(edge(11) - edge(9), 0.18, 1e-12);
+    const auto edge
+        = [&place](const DataTable &table, int column) { return table.cell(place.row, column).text().toDouble(); };
+    EXPECT_DOUBLE_EQ(edge(layout, 8), place.expected[0]) << "Left";
+    EXPECT_DOUBLE_EQ(edge(layout, 9), place.expected[1]) << "Top";
+    EXPECT_DOUBLE_EQ(edge(layout, 10), place.expected[2]) << "Right";
+    EXPECT_DOUBLE_EQ(edge(layout, 11), place.expected[3]) << "Bottom";
+    // A drag or a typed Left or Top moves the item at its stored size; a typed Right or Bottom stretches it.
+    if (place.typed != LayoutEdge::Right && place.typed != LayoutEdge::Bottom) {
+        EXPECT_NEAR(edge(layout, 10) - edge(layout, 8), edge(stock, 10) - edge(stock, 8), 1e-12);
+        EXPECT_NEAR(edge(layout, 11) - edge(layout, 9), edge(stock, 11) - edge(stock, 9), 1e-12);
+    }
     // Nothing but the item's four edges changes.
     for (int column : {8, 9, 10, 11})
-        layout.setCell(amountRow, column, stock.cell(amountRow, column));
+        layout.setCell(place.row, column, stock.cell(place.row, column));
     EXPECT_EQ(layout.array, stock.array);
 }
 
@@ -143,17 +154,48 @@ INSTANTIATE_TEST_SUITE_P(
             "TypedLeftPushingRightPastTheEdge", LayoutEdge::Left, 7.5, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
         PlacementCase{"TypedLeftPastTheRightEdge", LayoutEdge::Left, 9.725, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
         PlacementCase{"TypedLeftBelowZero", LayoutEdge::Left, -1, {}, drawnAmount, {0, 1.22, 1.3, 1.4}},
-        PlacementCase{"TypedRightWithinTheCheck", LayoutEdge::Right, 5, {}, drawnAmount, {3.7, 1.22, 5, 1.4}},
-        PlacementCase{"TypedRightPastTheEdge", LayoutEdge::Right, 9.725, {}, drawnAmount, {7.2, 1.22, 8.5, 1.4}},
-        PlacementCase{"TypedRightShortOfTheItemsWidth", LayoutEdge::Right, 1, {}, drawnAmount, {0, 1.22, 1.3, 1.4}},
+        PlacementCase{"TypedRightShortensTheAmount", LayoutEdge::Right, 7, {}, drawnAmount, {6.6, 1.22, 7, 1.4}},
+        PlacementCase{"TypedRightLengthensTheAmountLine",
+                      LayoutEdge::Right,
+                      8,
+                      {},
+                      drawnAmountLine,
+                      {0.3, 1.82, 8, 1.83},
+                      amountLineRow},
+        PlacementCase{"TypedRightPastTheEdge", LayoutEdge::Right, 9.725, {}, drawnAmount, {6.6, 1.22, 8.5, 1.4}},
+        PlacementCase{"TypedRightBeforeItsLeft", LayoutEdge::Right, 5, {}, drawnAmount, {6.6, 1.22, 6.6, 1.4}},
+        PlacementCase{"TypedRightBelowZero", LayoutEdge::Right, -1, {}, drawnAmount, {6.6, 1.22, 6.6, 1.4}},
+        PlacementCase{"TypedRightOnAMillionthOfAnInch",
+                      LayoutEdge::Right,
+                      8.12345678,
+                      {},
+                      drawnAmount,
+                      {6.6, 1.22, 8.123457, 1.4}},
         PlacementCase{"TypedTopPushingBottomPastTheEdge", LayoutEdge::Top, 3.4, {}, drawnAmount, {6.6, 3.32, 7.9, 3.5}},
         PlacementCase{"TypedTopBelowZero", LayoutEdge::Top, -0.5, {}, drawnAmount, {6.6, 0, 7.9, 0.18}},
-        PlacementCase{"TypedBottomWithinTheCheck", LayoutEdge::Bottom, 2, {}, drawnAmount, {6.6, 1.82, 7.9, 2}},
-        PlacementCase{"TypedBottomPastTheEdge", LayoutEdge::Bottom, 3.82, {}, drawnAmount, {6.6, 3.32, 7.9, 3.5}},
+        PlacementCase{"TypedBottomWithinTheCheck", LayoutEdge::Bottom, 2, {}, drawnAmount, {6.6, 1.22, 7.9, 2}},
+        PlacementCase{"TypedBottomPastTheEdge", LayoutEdge::Bottom, 3.82, {}, drawnAmount, {6.6, 1.22, 7.9, 3.5}},
+        PlacementCase{"TypedBottomAboveItsTop", LayoutEdge::Bottom, 1, {}, drawnAmount, {6.6, 1.22, 7.9, 1.22}},
         PlacementCase{
-            "TypedBottomDrawnTallerThanStored", LayoutEdge::Bottom, 3.5, {}, {1.3, 0.25}, {6.6, 3.25, 7.9, 3.43}},
-        PlacementCase{"TypedNotANumber", LayoutEdge::Left, notANumber, {}, drawnAmount, {6.6, 1.22, 7.9, 1.4}}),
+            "TypedBottomDrawnTallerThanStored", LayoutEdge::Bottom, 3.5, {}, {1.3, 0.25}, {6.6, 1.22, 7.9, 3.5}},
+        PlacementCase{"TypedNotANumber", LayoutEdge::Left, notANumber, {}, drawnAmount, {6.6, 1.22, 7.9, 1.4}},
+        PlacementCase{"TypedRightNotANumber", LayoutEdge::Right, notANumber, {}, drawnAmount, {6.6, 1.22, 7.9, 1.4}},
+        PlacementCase{"TypedBottomInfinite", LayoutEdge::Bottom, infinite, {}, drawnAmount, {6.6, 1.22, 7.9, 1.4}}),
     RowName());
+
+// An item stored partly off the check, stretched by its Right, starts on the check.
+TEST(CheckLayoutTest, AStretchedItemStoredOffTheCheckStartsOnIt)
+{
+    DataTable layout = templateLayout();
+    for (const auto &[left, right, typed, keptLeft, keptRight] :
+         {std::array{-1.0, 2.0, 3.0, 0.0, 3.0}, {9.0, 10.0, 8.0, 8.5, 8.5}}) {
+        layout.setCell(amountRow, 8, left);
+        layout.setCell(amountRow, 10, right);
+        placeLayoutEdge(layout, amountRow, LayoutEdge::Right, typed, drawnAmount);
+        EXPECT_DOUBLE_EQ(layout.cell(amountRow, 8).text().toDouble(), keptLeft) << left;
+        EXPECT_DOUBLE_EQ(layout.cell(amountRow, 10).text().toDouble(), keptRight) << left;
+    }
+}
 
 // An item 0.2 inches wide typed at 0.1 ends at 0.3, not at the binary sum 0.30000000000000004.
 TEST(CheckLayoutTest, TheEdgeThatFollowsReadsAsTyped)
