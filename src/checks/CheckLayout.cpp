@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -82,6 +81,20 @@ std::optional<double> number(const DataTable &table, int row, int column)
     return value;
 }
 
+// Where a position cell puts an edge; 0 when it holds no number.
+double inchesAt(const DataTable &table, int row, int column)
+{
+    return number(table, row, column).value_or(0);
+}
+
+// An edge the designer places stands on a millionth of an inch, so that an edge
+// that follows another by the item's size reads as typed (0.1 + 0.2 as 0.3).
+double onGrid(double inches)
+{
+    constexpr double stepsPerInch = 1e6;
+    return std::round(inches * stepsPerInch) / stepsPerInch;
+}
+
 } // namespace
 
 const QMap<QString, int> &idBook()
@@ -95,29 +108,32 @@ const QMap<QString, int> &idBook()
     return book;
 }
 
-double keptOnCheck(LayoutEdge edge, double inches, QSizeF itemInches)
+void placeLayoutEdge(DataTable &layoutTable, int row, LayoutEdge edge, double inches, QSizeF drawnInches)
 {
-    const auto kept = [inches](double largest) { return std::clamp(inches, 0.0, std::max(largest, 0.0)); };
-    switch (edge) {
-    case LayoutEdge::Left:
-        return kept(CheckMeasures::widthInches - itemInches.width());
-    case LayoutEdge::Top:
-        return kept(CheckMeasures::heightInches - itemInches.height());
-    case LayoutEdge::Right:
-        return kept(CheckMeasures::widthInches);
-    case LayoutEdge::Bottom:
-        return kept(CheckMeasures::heightInches);
+    if (!std::isfinite(inches))
+        return;
+    const bool across = edge == LayoutEdge::Left || edge == LayoutEdge::Right;
+    const int nearCell = across ? X : Y;
+    const int farCell = across ? XEnd : YEnd;
+    const double length = across ? CheckMeasures::widthInches : CheckMeasures::heightInches;
+    if (edge == LayoutEdge::Right || edge == LayoutEdge::Bottom) {
+        const double near = std::clamp(inchesAt(layoutTable, row, nearCell), 0.0, length);
+        layoutTable.setCell(row, nearCell, near);
+        layoutTable.setCell(row, farCell, std::clamp(onGrid(inches), near, length));
+        return;
     }
-    return inches;
+    const double drawn = across ? drawnInches.width() : drawnInches.height();
+    const double size = inchesAt(layoutTable, row, farCell) - inchesAt(layoutTable, row, nearCell);
+    const double nearmost = std::max(length - std::max(size, drawn), 0.0);
+    const double near = onGrid(std::clamp(inches, 0.0, nearmost));
+    layoutTable.setCell(row, nearCell, near);
+    layoutTable.setCell(row, farCell, onGrid(std::min(near + size, length)));
 }
 
-void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF itemInches)
+void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF drawnInches)
 {
-    const auto at = [&layoutTable, row](int column) { return layoutTable.cell(row, column).text().toDouble(); };
-    const double across = keptOnCheck(LayoutEdge::Left, at(X) + inches.x(), itemInches) - at(X);
-    const double down = keptOnCheck(LayoutEdge::Top, at(Y) + inches.y(), itemInches) - at(Y);
-    for (const auto &[column, by] : {std::pair{X, across}, {XEnd, across}, {Y, down}, {YEnd, down}})
-        layoutTable.setCell(row, column, at(column) + by);
+    placeLayoutEdge(layoutTable, row, LayoutEdge::Left, inchesAt(layoutTable, row, X) + inches.x(), drawnInches);
+    placeLayoutEdge(layoutTable, row, LayoutEdge::Top, inchesAt(layoutTable, row, Y) + inches.y(), drawnInches);
 }
 
 QFont layoutFont(const DataTable &layoutTable, int row, double scale)

@@ -19,17 +19,23 @@ const QMap<QString, int> &idBook();
 // left edge (Left, Right) or top edge (Top, Bottom).
 enum class LayoutEdge { Left, Top, Right, Bottom };
 
-// Where an item `itemInches` large may put that edge so that it stays wholly
-// on the check: its left edge between 0 and the check's width less the item's
-// width, its top edge between 0 and the check's height less the item's height,
-// its right and bottom ends between 0 and the check's width and height. Typed
-// positions and drags go through this one rule.
-double keptOnCheck(LayoutEdge edge, double inches, QSizeF itemInches);
+// Puts the `edge` of the item of layout row `row` at `inches`, or as near to it
+// as keeps the item wholly on the check. A Left or Top moves the item as a
+// whole: the opposite edge moves with it, so that the item keeps its stored size
+// (Right less Left, Bottom less Top). Past its left and top edges the item then
+// reaches the larger of that size and `drawnInches`, its size as drawn (a line's
+// thickness, a caption longer than its row); an item larger than the check
+// stands at its left or top edge and ends at the check's edge. A Right or Bottom
+// stretches the item: its left (top) edge stays where it is (on the check, if it
+// was stored off it), and the end goes where it was taken, never past the
+// check's edge and never before that left (top) edge. A value that is not a
+// finite number changes nothing. Typed positions, steps and drags go through
+// this one rule.
+void placeLayoutEdge(DataTable &layoutTable, int row, LayoutEdge edge, double inches, QSizeF drawnInches);
 
 // Moves the item of layout row `row` by `inches` (rightwards and downwards) as a
-// whole: its left and top edges stop where keptOnCheck keeps them, and its
-// right and bottom ends move with them.
-void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF itemInches);
+// whole, kept on the check as placeLayoutEdge keeps it.
+void moveLayoutItem(DataTable &layoutTable, int row, QPointF inches, QSizeF drawnInches);
 
 // The font of layout row `row`: the family of cell 3 at the size of cell 4 (its
 // text read as a decimal number) times `scale`, bold when cell 5's text is "1",

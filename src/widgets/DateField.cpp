@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,8 @@ DateField::DateField(QWidget *parent)
 {
     setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     setDateRange(firstDate, lastDate);
+    // A date the picker tells of itself (a step, the calendar) tells the typed change with it.
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { m_held = false; });
 }
 
 QDate DateField::parseTyped(const QString &text)
@@ -69,7 +74,7 @@ bool DateField::startsAtTheBeginning() const
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        m_before = dateTime();
+        holdChanges();
         m_typed = QGuiApplication::clipboard()->text();
         m_whole = true;
         finishWholeDate();
@@ -94,43 +99,82 @@ void DateField::keyPressEvent(QKeyEvent *event)
             return;
         }
         finishWholeDate(); // Return, Tab or another key ends the date, then does its own work
-        QDateTimeEdit::keyPressEvent(event);
+        passOn(event);
         return;
     }
-    if (isDateCharacter(text) && (m_recording || startsAtTheBeginning())) {
-        if (!m_recording) {
-            m_recording = true;
-            m_typed.clear();
-            m_before = dateTime();
+    if (isDateCharacter(text)) {
+        holdChanges();
+        if (m_recording || startsAtTheBeginning()) {
+            if (!m_recording) {
+                m_recording = true;
+                m_typed.clear();
+            }
+            m_typed += text;
+            // Up to two digits may be the month alone; a third key or a separator makes a whole date.
+            if (m_typed.size() > 2 || !text[0].isDigit()) {
+                m_whole = true;
+                showTyped();
+                return;
+            }
         }
-        m_typed += text;
-        // Up to two digits may be the month alone; a third key or a separator makes a whole date.
-        if (m_typed.size() > 2 || !text[0].isDigit()) {
-            m_whole = true;
-            showTyped();
-            return;
-        }
+        const QSignalBlocker quiet(this); // told when the typing ends
         QDateTimeEdit::keyPressEvent(event);
         return;
     }
     m_recording = false;
-    QDateTimeEdit::keyPressEvent(event);
+    tellHeldChange();
+    passOn(event);
+}
+
+void DateField::passOn(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDateTimeEdit::keyPressEvent(event);
+        return;
+    }
+    holdChanges();
+    {
+        const QSignalBlocker quiet(this);
+        QDateTimeEdit::keyPressEvent(event);
+    }
+    tellHeldChange();
+    Q_EMIT editingFinished();
+}
+
+void DateField::holdChanges()
+{
+    if (std::exchange(m_held, true))
+        return;
+    m_before = dateTime();
+}
+
+void DateField::tellHeldChange()
+{
+    if (!std::exchange(m_held, false) || dateTime() == m_before)
+        return;
+    Q_EMIT dateTimeChanged(dateTime());
+    if (date() != m_before.date())
+        Q_EMIT dateChanged(date());
 }
 
 void DateField::focusOutEvent(QFocusEvent *event)
 {
-    if (m_whole)
-        finishWholeDate();
-    m_recording = false;
+    endTyping();
     QDateTimeEdit::focusOutEvent(event);
 }
 
 void DateField::mousePressEvent(QMouseEvent *event)
 {
+    endTyping();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+void DateField::endTyping()
+{
     if (m_whole)
         finishWholeDate();
     m_recording = false;
-    QDateTimeEdit::mousePressEvent(event);
+    tellHeldChange();
 }
 
 void DateField::showTyped()
@@ -139,30 +183,32 @@ void DateField::showTyped()
     lineEdit()->setCursorPosition(int(m_typed.size()));
 }
 
-void DateField::showDate(const QDateTime &shown)
+void DateField::endWholeDate(const QDateTime &shown)
 {
-    setDateTime(shown);
-    lineEdit()->setText(textFromDateTime(shown)); // also when the date did not change
+    m_whole = false;
+    m_recording = false;
+    {
+        const QSignalBlocker quiet(this);
+        setDateTime(shown);
+        lineEdit()->setText(textFromDateTime(shown)); // also when the date did not change
+    }
+    tellHeldChange();
 }
 
 void DateField::cancelWholeDate()
 {
-    m_whole = false;
-    m_recording = false;
-    showDate(m_before);
+    endWholeDate(m_before);
 }
 
 void DateField::finishWholeDate()
 {
     const QString typed = m_typed.trimmed();
-    cancelWholeDate();
     const QDate date = parseTyped(typed);
-    if (date.isValid() && date >= firstDate && date <= lastDate) {
-        markInvalidField(this, false);
-        showDate(QDateTime(date, m_before.time()));
+    const bool taken = date.isValid() && date >= firstDate && date <= lastDate;
+    markInvalidField(this, !taken);
+    endWholeDate(taken ? QDateTime(date, m_before.time()) : m_before);
+    if (taken)
         return;
-    }
-    markInvalidField(this, true);
     showAlert(QStringLiteral("Invalid Date"),
               QStringLiteral("\"%1\" is not a date from 01/01/2000 to 12/31/2099. Please type the date as MM/DD/YYYY.")
                   .arg(typed));

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum LayoutCell : int { FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9 };
+enum LayoutCell : int { FontStyle = 5, LineSize = 7, PosX = 8, PosY = 9, PosXEnd = 10, PosYEnd = 11 };
 constexpr int payeeRow = 18;
 constexpr int signatureLineRow = 20;
 
@@ -108,8 +108,10 @@ TEST_F(CheckLayoutControllerTest, FromTheSetupPageThePayeeMovedAndSavedChangesOn
 
     const DataTable saved = CheckLayoutStore::load(company.db());
     EXPECT_EQ(saved.cell(payeeRow, PosX).text(), "1.5");
+    EXPECT_EQ(saved.cell(payeeRow, PosXEnd).text(), "6.7"); // the payee keeps its 5.2 inches
     DataTable expected = stored;
     expected.setCell(payeeRow, PosX, 1.5);
+    expected.setCell(payeeRow, PosXEnd, 6.7);
     EXPECT_EQ(saved.array, expected.array);
     // On the printed check, 72 points an inch.
     const double oldX = stored.cell(payeeRow, PosX).text().toDouble();
@@ -164,43 +166,53 @@ struct StepperCase {
     const char *name;
     const char *outlet;
     int column;
-    int key;       // the arrow key pressed on the stepper
-    double inches; // how far one press moves the payee's edge
+    int opposite;          // the payee's opposite edge
+    int key;               // the arrow key pressed on the stepper
+    double inches;         // how far one press moves the stepped edge
+    double oppositeInches; // and the opposite one: as far for a Left or Top, which move the payee whole; not at all
+                           // for a Right or Bottom, which stretch it
 };
 
 class CheckLayoutStepperTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<StepperCase>
 { };
 
-TEST_P(CheckLayoutStepperTest, OneStepMovesThePickedItemASixteenthOfAnInchAndRedraws)
+TEST_P(CheckLayoutStepperTest, OneStepMovesTheSteppedEdgeASixteenthOfAnInchAndRedraws)
 {
     const StepperCase step = GetParam();
     CheckLayoutController designer;
     designer.show();
     pick(designer, "Payee Name");
-    const double before = stored.cell(payeeRow, step.column).text().toDouble();
     auto *stepper = designer.findChild<QDoubleSpinBox *>(QLatin1String(step.outlet));
     ASSERT_NE(stepper, nullptr);
     QTest::keyClick(stepper, Qt::Key(step.key));
 
+    DataTable expected = stored;
+    for (const auto &[column, inches] : {std::pair{step.column, step.inches}, {step.opposite, step.oppositeInches}}) {
+        const double moved = designer.layout().cell(payeeRow, column).text().toDouble();
+        EXPECT_NEAR(moved, stored.cell(payeeRow, column).text().toDouble() + inches, 1e-9) << column;
+        expected.setCell(payeeRow, column, moved);
+    }
     const double after = designer.layout().cell(payeeRow, step.column).text().toDouble();
-    EXPECT_NEAR(after, before + step.inches, 1e-9);
     const QString field = QString::fromLatin1(step.outlet).replace(QStringLiteral("Stepper"), QStringLiteral("Field"));
     EXPECT_EQ(designer.findChild<QLineEdit *>(field)->text(), NumberText::shortest(after));
-    // The preview is 96 points an inch and 336 high, y upwards.
+    // The preview is 96 points an inch and 336 high, y upwards; it places the payee by its left and top edges.
+    const int near = std::min(step.column, step.opposite);
     const PageLabel &payee = previewPayee(designer);
-    EXPECT_NEAR(step.column == PosX ? payee.left() : 336 - payee.top(), after * 96, 1e-6);
-    // Only the stepped cell changed.
-    DataTable expected = stored;
-    expected.setCell(payeeRow, step.column, after);
+    EXPECT_NEAR(near == PosX ? payee.left() : 336 - payee.top(),
+                designer.layout().cell(payeeRow, near).text().toDouble() * 96, 1e-6);
+    // Nothing else changed.
     EXPECT_EQ(designer.layout().array, expected.array);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steppers, CheckLayoutStepperTest,
-    ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, Qt::Key_Up, 0.0625},
-                      StepperCase{"LeftwardsDown", "xPositionStepper", PosX, Qt::Key_Down, -0.0625},
-                      StepperCase{"UpwardsUp", "yPositionStepper", PosY, Qt::Key_Up, 0.0625},
-                      StepperCase{"DownwardsDown", "yPositionStepper", PosY, Qt::Key_Down, -0.0625}),
+    ::testing::Values(StepperCase{"RightwardsUp", "xPositionStepper", PosX, PosXEnd, Qt::Key_Up, 0.0625, 0.0625},
+                      StepperCase{"LeftwardsDown", "xPositionStepper", PosX, PosXEnd, Qt::Key_Down, -0.0625, -0.0625},
+                      StepperCase{"UpwardsUp", "yPositionStepper", PosY, PosYEnd, Qt::Key_Up, 0.0625, 0.0625},
+                      StepperCase{"DownwardsDown", "yPositionStepper", PosY, PosYEnd, Qt::Key_Down, -0.0625, -0.0625},
+                      StepperCase{"RightEndUpWidens", "xEndPositionStepper", PosXEnd, PosX, Qt::Key_Up, 0.0625, 0},
+                      StepperCase{"BottomEndDownShortens", "yEndPositionStepper", PosYEnd, PosY, Qt::Key_Down, -0.0625,
+                                  0}),
     RowName());
 
 TEST_F(CheckLayoutControllerTest, TheStylePickerStoresTheStyleCodeAndRedrawsTheItem)
@@ -272,16 +284,29 @@ TEST_F(CheckLayoutControllerTest, ThePickedItemIsTintedAndAPickedLineDrawnInTheT
 }
 
 // Where the user takes the payee, in inches from the check's top-left corner, and how.
+enum class Taken { Dragged, TypedLeftAndTop, TypedRightAndBottom };
+
 struct PlacementCase {
     const char *name;
-    bool dragged; // with the mouse; else typed into the Left and Top fields
-    double left;
-    double top;
-    bool keptAtTheFarEdges; // else at the check's left and top edges
+    Taken how;
+    double x; // where the dragged left and top edges, or the typed edges, are taken
+    double y;
+    bool keptAtTheFarEdges; // ends at the check's right and bottom edges; else starts at its left and top edges,
+                            // or, stretched, ends at its own
 };
 
 class CheckLayoutPlacementTest : public CheckLayoutControllerTest, public ::testing::WithParamInterface<PlacementCase>
-{ };
+{
+protected:
+    // What the four position fields show: Left, Top, Right, Bottom.
+    static QStringList shownEdges(const CheckLayoutController &designer)
+    {
+        QStringList shown;
+        for (const char *outlet : {"xPositionField", "yPositionField", "xEndPositionField", "yEndPositionField"})
+            shown.append(designer.findChild<QLineEdit *>(QLatin1String(outlet))->text());
+        return shown;
+    }
+};
 
 TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
 {
@@ -290,32 +315,59 @@ TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
     designer.show();
     pick(designer, "Payee Name");
     const QRectF frame = previewPayee(designer).frame;
-    const double oldLeft = stored.cell(payeeRow, PosX).text().toDouble();
-    const double oldTop = stored.cell(payeeRow, PosY).text().toDouble();
-    if (place.dragged) {
+    const auto storedAt = [this](int column) { return stored.cell(payeeRow, column).text().toDouble(); };
+    const QSizeF size(storedAt(PosXEnd) - storedAt(PosX), storedAt(PosYEnd) - storedAt(PosY));
+    switch (place.how) {
+    case Taken::Dragged: {
         const QPoint grab = QPointF(frame.center().x(), 336 - frame.center().y()).toPoint();
         QTest::mousePress(designer.preview(), Qt::LeftButton, {}, grab);
-        const QPointF by = QPointF(place.left - oldLeft, place.top - oldTop) * 96;
+        const QPointF by = QPointF(place.x - storedAt(PosX), place.y - storedAt(PosY)) * 96;
         QTest::mouseRelease(designer.preview(), Qt::LeftButton, {}, grab + by.toPoint());
-    } else {
-        typeInto(designer, QStringLiteral("xPositionField"), NumberText::shortest(place.left));
-        typeInto(designer, QStringLiteral("yPositionField"), NumberText::shortest(place.top));
+        break;
+    }
+    case Taken::TypedLeftAndTop:
+        typeInto(designer, QStringLiteral("xPositionField"), NumberText::shortest(place.x));
+        typeInto(designer, QStringLiteral("yPositionField"), NumberText::shortest(place.y));
+        break;
+    case Taken::TypedRightAndBottom:
+        typeInto(designer, QStringLiteral("xEndPositionField"), NumberText::shortest(place.x));
+        typeInto(designer, QStringLiteral("yEndPositionField"), NumberText::shortest(place.y));
+        break;
     }
 
-    // The preview is 816 by 336 points, 96 an inch.
-    const double left = place.keptAtTheFarEdges ? 8.5 - frame.width() / 96 : 0;
-    const double top = place.keptAtTheFarEdges ? 3.5 - frame.height() / 96 : 0;
-    EXPECT_NEAR(designer.layout().cell(payeeRow, PosX).text().toDouble(), left, 1e-9);
-    EXPECT_NEAR(designer.layout().cell(payeeRow, PosY).text().toDouble(), top, 1e-9);
+    // Moved, the payee keeps its size and stops wholly on the check: the preview is 816 by 336 points, 96 an inch,
+    // and the stored item is larger than the drawn name. Stretched, it keeps its left and top edges and ends
+    // between them and the check's edges.
+    const QPointF checksEnd(8.5, 3.5);
+    QPointF start;
+    QPointF end;
+    if (place.how == Taken::TypedRightAndBottom) {
+        start = QPointF(storedAt(PosX), storedAt(PosY));
+        end = place.keptAtTheFarEdges ? checksEnd : start;
+    } else {
+        const QPointF reach(std::max(size.width(), frame.width() / 96), std::max(size.height(), frame.height() / 96));
+        start = place.keptAtTheFarEdges ? checksEnd - reach : QPointF();
+        end = start + QPointF(size.width(), size.height());
+    }
+    const auto at = [&designer](int column) { return designer.layout().cell(payeeRow, column).text().toDouble(); };
+    EXPECT_NEAR(at(PosX), start.x(), 1e-6);
+    EXPECT_NEAR(at(PosY), start.y(), 1e-6);
+    EXPECT_NEAR(at(PosXEnd), end.x(), 1e-6);
+    EXPECT_NEAR(at(PosYEnd), end.y(), 1e-6);
+    EXPECT_LE(at(PosXEnd), 8.5);
+    EXPECT_LE(at(PosYEnd), 3.5);
     const PageLabel &payee = previewPayee(designer);
     EXPECT_GE(payee.left(), -1e-6);
     EXPECT_LE(payee.right(), 816 + 1e-6);
     EXPECT_GE(payee.bottom(), -1e-6);
     EXPECT_LE(payee.top(), 336 + 1e-6);
-    EXPECT_EQ(designer.findChild<QLineEdit *>(QStringLiteral("xPositionField"))->text(),
-              NumberText::shortest(designer.layout().cell(payeeRow, PosX).text().toDouble()));
+    QStringList cells;
+    for (int column : {PosX, PosY, PosXEnd, PosYEnd})
+        cells.append(NumberText::shortest(at(column)));
+    EXPECT_EQ(shownEdges(designer), cells);
 
     clickOutlet<QPushButton>(designer, QStringLiteral("saveButton"));
+    EXPECT_EQ(CheckLayoutStore::load(company.db()).array[payeeRow], designer.layout().array[payeeRow]);
     // Printed 72 points an inch, on the first check of the sheet.
     const std::string file = testNameOf(place.name);
     const double printedLeft = printedPayeeLeft(QStringLiteral("layout-kept-%1.pdf").arg(QLatin1String(file.c_str())));
@@ -323,9 +375,12 @@ TEST_P(CheckLayoutPlacementTest, ThePayeeStaysWhollyOnTheCheckAndPrintsThere)
     EXPECT_GE(printedLeft, -1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CheckLayoutPlacementTest,
-                         ::testing::Values(PlacementCase{"DraggedPastTheBottomRightCorner", true, 9.725, 3.82, true},
-                                           PlacementCase{"TypedPastTheBottomRightCorner", false, 9.725, 3.82, true},
-                                           PlacementCase{"DraggedPastTheTopLeftCorner", true, -1.0, -0.5, false},
-                                           PlacementCase{"TypedPastTheTopLeftCorner", false, -1.0, -0.5, false}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Places, CheckLayoutPlacementTest,
+    ::testing::Values(PlacementCase{"DraggedPastTheBottomRightCorner", Taken::Dragged, 9.725, 3.82, true},
+                      PlacementCase{"TypedPastTheBottomRightCorner", Taken::TypedLeftAndTop, 9.725, 3.82, true},
+                      PlacementCase{"TypedRightAndBottomPastTheCorner", Taken::TypedRightAndBottom, 9.725, 3.82, true},
+                      PlacementCase{"DraggedPastTheTopLeftCorner", Taken::Dragged, -1.0, -0.5, false},
+                      PlacementCase{"TypedPastTheTopLeftCorner", Taken::TypedLeftAndTop, -1.0, -0.5, false},
+                      PlacementCase{"TypedRightAndBottomBeforeItsStart", Taken::TypedRightAndBottom, 0.5, 0.1, false}),
+    RowName());

@@ -194,6 +194,33 @@ TEST_F(CheckListPage, TwoPaychecksOfOneNumberAreTickedApart)
     EXPECT_TRUE(isTicked(page, last - 1));
 }
 
+// The paychecks are paid on 03/07/2023; the page lists from 02/15/2023.
+TEST_F(CheckListPage, ATypedDayReloadsTheListOnceWhenWholeAndEveryStepOfTheArrowsReloadsIt)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto *day = page.findChild<QDateTimeEdit *>(QStringLiteral("checksAfter"));
+    ASSERT_NE(day, nullptr);
+    int reloads = 0;
+    QObject::connect(&page.table()->list(), &QAbstractItemModel::modelReset, &page, [&reloads] { ++reloads; });
+
+    day->setFocus();
+    day->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(day, QStringLiteral("03082023"));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(ListClicks::rowCount(*page.table()), 0);
+    QTest::keyClick(day, Qt::Key_Return); // the day is whole already
+    EXPECT_EQ(reloads, 1);
+
+    day->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(day, Qt::Key_Down);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(ListClicks::rowCount(*page.table()), 40);
+    QTest::keyClick(day, Qt::Key_Down);
+    EXPECT_EQ(reloads, 3);
+    EXPECT_EQ(day->date(), QDate(2023, 3, 6));
+}
+
 TEST_F(CheckListPage, ViewAndDeleteWithNothingTickedNameTheirButton)
 {
     clickOutlet<QPushButton>(page, QStringLiteral("editButton"));

@@ -24,7 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -153,7 +153,7 @@ TEST_F(LongListsJourneyTest, AYearOfPaychecksAndFiftyThousandWrittenChecksAreLis
     EXPECT_EQ(ListClicks::rowCount(listOf(*paychecks)), 5 * employees);
 
     // From the first of the year, typed as a user types it: the whole year.
-    auto *day = paychecks->findChild<QDateEdit *>(QStringLiteral("checksAfter"));
+    auto *day = paychecks->findChild<QDateTimeEdit *>(QStringLiteral("checksAfter"));
     // The main window is the active one again once the paycheck window has gone.
     QApplication::setActiveWindow(view.get());
     day->setFocus();

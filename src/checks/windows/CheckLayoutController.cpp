@@ -295,8 +295,9 @@ void CheckLayoutController::positionTyped(QLineEdit *field, int column)
     const double value = field->text().trimmed().toDouble(&number);
     if (!number || m_showing)
         return;
-    setCell(column, keptOnCheck(edgeOf(column), value, pickedSize()));
-    showItemPanel(); // the field shows the kept value, and the stepper beside it follows
+    placeLayoutEdge(T200, pickedRow(), edgeOf(column), value, pickedSize());
+    changed();
+    showItemPanel(); // the fields show where the item stands, and the steppers beside them follow
 }
 
 void CheckLayoutController::positionStepped(QLineEdit *field, double inches, int column)

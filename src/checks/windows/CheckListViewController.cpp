@@ -20,10 +20,10 @@
 #include "store/CompanyConnections.h"
 #include "widgets/Alerts.h"
 #include "widgets/CheckListParts.h"
+#include "widgets/DateField.h"
 #include "widgets/ListTable.h"
 #include "widgets/OutletControls.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -47,13 +47,13 @@ void CheckListViewController::buildForm()
 
     auto *dayRow = new QHBoxLayout;
     auto *dayCaption = new QLabel(QStringLiteral("Paychecks paid on or after"), this);
-    checksAfter = new QDateEdit(Clock::today().addMonths(-1), this);
+    checksAfter = new DateField(this); // a typed day reloads the list once, when it is whole
+    checksAfter->setDate(Clock::today().addMonths(-1));
     checksAfter->setObjectName(QStringLiteral("checksAfter"));
     checksAfter->setAccessibleName(dayCaption->text());
     checksAfter->setCalendarPopup(true);
-    checksAfter->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dayCaption->setBuddy(checksAfter);
-    connect(checksAfter, &QDateEdit::dateChanged, this, &CheckListViewController::updateTable);
+    connect(checksAfter, &QDateTimeEdit::dateChanged, this, &CheckListViewController::updateTable);
     dayRow->addWidget(dayCaption);
     dayRow->addWidget(checksAfter);
     dayRow->addStretch();

@@ -10,9 +10,9 @@
 
 class CheckListParts;
 class CheckListRows;
+class DateField;
 class ListTable;
 class SQLiteError;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -59,7 +59,7 @@ private:
     CheckListParts *m_parts = nullptr; // the list, the selection line and the preview
     ListTable *checkListView = nullptr;
     QLabel *lbLoadProblem = nullptr;  // why the list could not be read
-    QDateEdit *checksAfter = nullptr; // paychecks paid on this day or later
+    DateField *checksAfter = nullptr; // paychecks paid on this day or later
     QPushButton *newButton = nullptr;
     QPushButton *editButton = nullptr; // View
     QPushButton *deleteButton = nullptr;
