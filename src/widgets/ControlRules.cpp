@@ -98,6 +98,23 @@ void nameScrollArea(QAbstractScrollArea &area)
         area.setAccessibleName(area.window()->windowTitle());
 }
 
+// Qt reads "&" in the text of a caption tied to its field as the mark of a
+// keyboard shortcut: "wages & tips" would show as "wages _tips" and be said
+// "wages  tips". No caption of the program marks one, so each "&" of a tied
+// caption is doubled, which Qt shows and says as one, whenever its text is set
+// anew (a deduction named "Health & Dental").
+void showAmpersands(QLabel &caption)
+{
+    static constexpr char shownText[] = "captionShownText";
+    const QString text = caption.text();
+    if (!text.contains(QLatin1Char('&')) || caption.property(shownText).toString() == text)
+        return;
+    QString shown = text;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    caption.setProperty(shownText, shown);
+    caption.setText(shown);
+}
+
 } // namespace
 
 void ControlRules::install(QCoreApplication &application)
@@ -110,6 +127,12 @@ void ControlRules::install(QCoreApplication &application)
 
 bool ControlRules::eventFilter(QObject *watched, QEvent *event)
 {
+    // A caption's text set after it was tied is shown as written from its next drawing on.
+    if (event->type() == QEvent::Paint) {
+        if (auto *caption = qobject_cast<QLabel *>(watched); caption && caption->buddy())
+            showAmpersands(*caption);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
@@ -138,8 +161,10 @@ void ControlRules::followRules(QWidget &widget)
     if (!isField(&widget) || partOfAField(&widget))
         return;
     if (widget.accessibleName().isEmpty()) {
-        if (QLabel *caption = captionBeside(widget))
+        if (QLabel *caption = captionBeside(widget)) {
             caption->setBuddy(&widget);
+            showAmpersands(*caption);
+        }
     }
     // The text field where the keyboard works inside a picker or an editable
     // pop-up says its control's name (a pop-up's without the item, which is the

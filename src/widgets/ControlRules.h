@@ -13,7 +13,8 @@ class QWidget;
 //   grid row or form row, or just before it in a row or column of controls,
 //   becomes its buddy. Qt names a field after its buddy (and tells a screen
 //   reader which label it has), so the name follows the caption when the
-//   caption changes. A caption without a word ("$") is passed over for the
+//   caption changes. The caption shows, and the field says, its text as
+//   written, "&" included. A caption without a word ("$") is passed over for the
 //   label before it. A field that has no caption beside it is named by its
 //   window. The text field inside a picker or an editable pop-up says the
 //   name of its control.

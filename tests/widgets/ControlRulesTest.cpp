@@ -149,6 +149,57 @@ TEST(ControlRulesTest, AFieldsNameFollowsItsCaptionWhenTheCaptionChanges)
     EXPECT_EQ(spokenName(field), "Dependent allowances");
 }
 
+// A caption with "&" shows it as a label that names no field does, and its
+// field says it, whether the caption was written before the window was shown or
+// after (a typed deduction name).
+struct AmpersandCaption {
+    const char *name;
+    const char *before; // the caption's text when the window is shown
+    const char *after;  // its text set afterwards, or null
+    const char *shown;  // what the caption shows and its field says
+};
+
+void PrintTo(const AmpersandCaption &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CaptionWithAmpersands : public ::testing::TestWithParam<AmpersandCaption>
+{ };
+
+TEST_P(CaptionWithAmpersands, ShowsAndSaysItsTextAsWritten)
+{
+    const AmpersandCaption &row = GetParam();
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto *caption = new QLabel(QLatin1String(row.before), &window);
+    auto *field = new QLineEdit(&window);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(field, 0, 1);
+    // The same text as a label that names nothing: what the caption must look like.
+    auto *plain = new QLabel(QLatin1String(row.shown), &window);
+    grid->addWidget(plain, 1, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (row.after) {
+        caption->setText(QLatin1String(row.after));
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(caption->buddy(), field);
+    EXPECT_EQ(spokenName(field), QLatin1String(row.shown));
+    EXPECT_EQ(spokenName(caption), QLatin1String(row.shown));
+    plain->setFixedSize(caption->size());
+    EXPECT_EQ(caption->grab().toImage(), plain->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionWithAmpersands,
+    ::testing::Values(AmpersandCaption{"WrittenBeforeShown", "Taxable Medicare wages & tips", nullptr,
+                                       "Taxable Medicare wages & tips"},
+                      AmpersandCaption{"SetAfterShown", "Deduction 1", "Health & Dental", "Health & Dental"},
+                      AmpersandCaption{"SeveralAndAdjoining", "R&D && Co & ", nullptr, "R&D && Co & "}),
+    RowName());
+
 TEST(ControlRulesTest, AFieldOfAHiddenPageIsNamedOnceItsWindowIsShown)
 {
     QWidget window;

@@ -73,6 +73,22 @@ TEST_F(Form941Test, EveryWindowIsMadeByItsSceneIdentifier)
     }
 }
 
+// Lines 5c and 5d say "wages & tips", on the screen and to a screen reader alike.
+TEST_F(Form941Test, ACaptionWithAnAmpersandShowsAndSaysIt)
+{
+    openSecondQuarter([](QDialog &window) {
+        for (const auto &[outlet, caption] :
+             {std::pair{"numericTextBox_TaxableMedicareWages", "5c Taxable Medicare wages & tips (× 0.029)"},
+              {"numericTextBox_AdditionalWages",
+               "5d Taxable wages & tips subject to Additional Medicare Tax withholding (× 0.009)"}}) {
+            QWidget *field = window.findChild<QWidget *>(QLatin1String(outlet));
+            ASSERT_NE(field, nullptr) << outlet;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
+                      QString::fromUtf8(caption));
+        }
+    });
+}
+
 TEST_F(Form941Test, ANewUserAddsAnAdjustmentEditsLine13AndSeesLine14Follow)
 {
     payThreeEmployees();
