@@ -1,8 +1,8 @@
 // AccessibleChoice: one item of a pop-up's list, as a screen reader meets it: named by its text, chosen by its action as a click chooses it.
 #pragma once
 
-#include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
+#include "widgets/AccessibleLeaf.h"
+
 #include <QPointer>
 
 class QComboBox;
@@ -10,7 +10,7 @@ class QComboBox;
 // Told as selected when it is the item the pop-up shows. "Press" makes it the
 // pop-up's item, as a click on it in the open list does: the pop-up shows it,
 // says so (activated, textActivated) and closes its list.
-class AccessibleChoice : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessibleChoice : public AccessibleLeaf
 {
 public:
     AccessibleChoice(QComboBox *popUp, int row);
@@ -19,15 +19,9 @@ public:
     int row() const { return m_row; }
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
@@ -35,7 +29,6 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     QModelIndex index() const;

@@ -1,17 +1,15 @@
 // AccessibleListCell: one cell of a long list (or a heading of it), as a screen reader meets it; a tick is a check box.
 #pragma once
 
-#include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
+#include "widgets/AccessibleLeaf.h"
+
 #include <QPointer>
 
 class QTableView;
 
 // Stands for the cell at a row and column of the list, whatever it holds now.
 // Row -1 is the column headings' row, column -1 the row headings' column.
-class AccessibleListCell : public QAccessibleInterface,
-                           public QAccessibleTableCellInterface,
-                           public QAccessibleActionInterface
+class AccessibleListCell : public AccessibleLeaf, public QAccessibleTableCellInterface
 {
 public:
     AccessibleListCell(QTableView *view, int row, int column);
@@ -21,15 +19,9 @@ public:
     QTableView *view() const { return m_view; }
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -46,7 +38,6 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     bool isHeading() const { return m_row < 0 || m_column < 0; }

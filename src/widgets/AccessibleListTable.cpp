@@ -147,19 +147,19 @@ bool AccessibleListTable::isRowSelected(int row) const
 
 bool AccessibleListTable::selectRow(int row)
 {
-    if (row < 0 || row >= rowCount())
-        return false;
-    view()->selectionModel()->select(view()->model()->index(row, 0),
-                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    return true;
+    return markRow(row, QItemSelectionModel::Select);
 }
 
 bool AccessibleListTable::unselectRow(int row)
 {
+    return markRow(row, QItemSelectionModel::Deselect);
+}
+
+bool AccessibleListTable::markRow(int row, QItemSelectionModel::SelectionFlag mark)
+{
     if (row < 0 || row >= rowCount())
         return false;
-    view()->selectionModel()->select(view()->model()->index(row, 0),
-                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    view()->selectionModel()->select(view()->model()->index(row, 0), mark | QItemSelectionModel::Rows);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/AccessibleParts.h"
 
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 
 class QTableView;
 
@@ -62,6 +63,8 @@ public:
 private:
     // The cell of `row` and `column`, -1 for the headings, made once.
     QAccessibleInterface *part(int row, int column) const;
+    // Selects or unselects the row's highlight.
+    bool markRow(int row, QItemSelectionModel::SelectionFlag mark);
 
     mutable AccessibleParts m_cells; // by child index
 };

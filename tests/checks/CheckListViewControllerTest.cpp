@@ -4,7 +4,6 @@
 #include "checks/windows/CheckScenes.h"
 #include "checks/windows/DisplayCheck.h"
 #include "paycheck/windows/AddPayCheck.h"
-#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
@@ -140,10 +139,7 @@ protected:
     }
 
     // Before the page, which lists the paychecks of the month before today.
-    struct ClockAt {
-        ClockAt() { Clock::set(QDateTime(QDate(2023, 3, 15), QTime(10, 0))); }
-        ~ClockAt() { Clock::reset(); }
-    } clock;
+    HeldClock clock{QDateTime(QDate(2023, 3, 15), QTime(10, 0))};
     RecordedAlerts alerts;
     CapturedConsole console;
     CheckCompany company;

@@ -4,13 +4,10 @@
 // buttons lie on the screen, every control is named by the words the screen shows
 // (never by an outlet name, nor the same as another control of its role), and Tab
 // reaches every control in reading order. A new scene is walked without a new test.
+#include "ProgramWindows.h"
 #include "checks/windows/DisplayCheck.h"
 #include "platform/Storyboard.h"
-#include "shell/AppDelegate.h"
-#include "shell/MainWindow.h"
 #include "shell/ProgramScenes.h"
-#include "shell/SplitviewController.h"
-#include "store/Preferences.h"
 #include "support/CheckCompany.h"
 #include "support/CompanyFixture.h"
 #include "support/TestEnvironment.h"
@@ -79,28 +76,15 @@ void configureForARecord(QDialog &window, qint64 paycheckId)
         detail->minitCheckID = paycheckId;
 }
 
-class EveryWindow : public ::testing::TestWithParam<Storyboard::Scene>
+class EveryWindow : public ProgramWindows, public ::testing::WithParamInterface<Storyboard::Scene>
 {
-public:
-    static void SetUpTestSuite() { registerProgramScenes(); }
-    static void TearDownTestSuite()
-    {
-        for (const Storyboard::Scene &scene : Storyboard::scenes())
-            Storyboard::unregisterScene(scene.storyboard, scene.identifier);
-    }
-
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
         insertEmployee(company.db(), EmployeeRecord{});
         paycheckId = company.savePaycheck();
-        Preferences prefs;
-        prefs.setValue(0, QStringLiteral("DatabaseDir"), company.folder());
-        prefs.setDefaultDatabase(QStringLiteral("Check Test.dat"));
-        main = std::make_unique<MainWindow>(delegate);
-        main->show();
-        QApplication::processEvents();
+        showMainWindow(company);
     }
 
     // Runs the window as its opener would and audits it, and each window it opens in turn.
@@ -119,17 +103,11 @@ protected:
         return faults;
     }
 
-    // Shows the page in the main window's right pane, as the left menu does.
     QStringList walkPage(const Storyboard::Scene &scene)
     {
-        QWidget *pane = main->findChild<SplitviewController *>()->container();
-        for (QWidget *shown : pane->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            shown->hide();
-        std::unique_ptr<QWidget> page(Storyboard::instantiate(scene.storyboard, scene.identifier, pane));
+        const std::unique_ptr<QWidget> page = showPage(scene.storyboard, scene.identifier);
         if (!page)
             return {QStringLiteral("the scene makes nothing")};
-        pane->layout()->addWidget(page.get());
-        page->show();
         return auditEveryPage(*main, scene.identifier);
     }
 
@@ -138,8 +116,6 @@ protected:
     CapturedConsole console;
     CheckCompany company;
     qint64 paycheckId = 0;
-    AppDelegate delegate;
-    std::unique_ptr<MainWindow> main;
 };
 
 TEST_P(EveryWindow, FitsTheScreenNamesEveryControlAndTabReachesEachInReadingOrder)

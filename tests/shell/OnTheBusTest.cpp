@@ -1,14 +1,8 @@
 // The program's pop-up lists and ticks as a screen reader meets them over the
 // desktop accessibility bus, not as Qt reports them inside the program: what
 // the bus drops, a person who cannot see the screen never hears.
+#include "ProgramWindows.h"
 #include "ShellFixtures.h"
-#include "platform/Clock.h"
-#include "platform/Storyboard.h"
-#include "shell/AppDelegate.h"
-#include "shell/MainWindow.h"
-#include "shell/ProgramScenes.h"
-#include "shell/SplitviewController.h"
-#include "store/Preferences.h"
 #include "support/CheckWriterCompany.h"
 #include "support/CompanyFixture.h"
 #include "support/DrivenWindows.h"
@@ -21,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,16 +37,9 @@ QString exactly(const QString &text)
 
 // The paychecks and written checks of March 2023, seen on the 15th, and two
 // employees; the program on the bus from the start, its main window shown.
-class OnTheBus : public ::testing::Test
+class OnTheBus : public ProgramWindows
 {
 protected:
-    static void SetUpTestSuite() { registerProgramScenes(); }
-    static void TearDownTestSuite()
-    {
-        for (const Storyboard::Scene &scene : Storyboard::scenes())
-            Storyboard::unregisterScene(scene.storyboard, scene.identifier);
-    }
-
     void SetUp() override
     {
         insertEmployee(company.db(), EmployeeRecord{});
@@ -61,41 +47,30 @@ protected:
                        EmployeeRecord{QStringLiteral("Bob"), QStringLiteral("Cole"), QStringLiteral("222-22-2222")});
         company.savePaycheck({{PaycheckRow::CheckNo, 1001}});
         company.saveCheck(QStringLiteral("Harbor Supply"), 120.5);
-        Preferences prefs;
-        prefs.setValue(0, QStringLiteral("DatabaseDir"), company.folder());
-        prefs.setDefaultDatabase(QStringLiteral("Check Test.dat"));
-        main = std::make_unique<MainWindow>(delegate);
-        main->show();
-        QApplication::processEvents();
+        showMainWindow(company);
         // Qt joins the bus once the program shows a window.
         reader = std::make_unique<ScreenReader>(*main);
         ASSERT_TRUE(reader->ready());
     }
 
-    // Shows the page in the main window's right pane, as the left menu does.
+    void TearDown() override
+    {
+        page.reset();
+        ProgramWindows::TearDown();
+    }
+
     QWidget &showPage(const QString &identifier)
     {
-        QWidget *pane = main->findChild<SplitviewController *>()->container();
-        for (QWidget *shown : pane->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            shown->hide();
-        page.reset(Storyboard::instantiate(QStringLiteral("Views"), identifier, pane));
-        pane->layout()->addWidget(page.get());
-        page->show();
-        QApplication::processEvents();
+        page = ProgramWindows::showPage(QStringLiteral("Views"), identifier);
         return *page;
     }
 
-    struct ClockAt {
-        ClockAt() { Clock::set(QDateTime(QDate(2023, 3, 15), QTime(10, 0))); }
-        ~ClockAt() { Clock::reset(); }
-    } clock;
+    HeldClock clock{QDateTime(QDate(2023, 3, 15), QTime(10, 0))};
     TemporaryHome home;
     RecordedAlerts alerts;
     CapturedConsole console;
     ScriptedFileChooser files;
     CheckWriterCompany company;
-    AppDelegate delegate;
-    std::unique_ptr<MainWindow> main;
     std::unique_ptr<QWidget> page;
     std::unique_ptr<ScreenReader> reader;
 };

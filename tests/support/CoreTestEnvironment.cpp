@@ -1,5 +1,6 @@
 #include "support/CoreTestEnvironment.h"
 
+#include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
 
@@ -52,6 +53,16 @@ QStringList RecordedAlerts::messages() const
     for (const Alert &alert : m_shared->alerts)
         texts.append(alert.messageText);
     return texts;
+}
+
+HeldClock::HeldClock(const QDateTime &now)
+{
+    Clock::set(now);
+}
+
+HeldClock::~HeldClock()
+{
+    Clock::reset();
 }
 
 TemporaryHome::TemporaryHome()

@@ -4,6 +4,7 @@
 
 #include "platform/Alert.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,16 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previousHome;
+};
+
+// Sets the program's clock to `now` for the lifetime of the object.
+class HeldClock
+{
+public:
+    explicit HeldClock(const QDateTime &now);
+    ~HeldClock();
+    HeldClock(const HeldClock &) = delete;
+    HeldClock &operator=(const HeldClock &) = delete;
 };
 
 // Counts the posts of a notification for the lifetime of the object.
