@@ -98,14 +98,17 @@ void nameScrollArea(QAbstractScrollArea &area)
         area.setAccessibleName(area.window()->windowTitle());
 }
 
+// The property of a caption these rules tied to its field: the text it shows.
+constexpr char shownText[] = "tiedCaptionShownText";
+
 // Qt reads "&" in the text of a caption tied to its field as the mark of a
 // keyboard shortcut: "wages & tips" would show as "wages _tips" and be said
-// "wages  tips". No caption of the program marks one, so each "&" of a tied
-// caption is doubled, which Qt shows and says as one, whenever its text is set
-// anew (a deduction named "Health & Dental").
+// "wages  tips". No caption these rules tie marks one (a caption tied by its
+// own window, as in Qt's dialogs, keeps its marks), so each "&" of one is
+// doubled, which Qt shows and says as one, whenever its text is set anew (a
+// deduction named "Health & Dental").
 void showAmpersands(QLabel &caption)
 {
-    static constexpr char shownText[] = "captionShownText";
     const QString text = caption.text();
     if (!text.contains(QLatin1Char('&')) || caption.property(shownText).toString() == text)
         return;
@@ -129,7 +132,7 @@ bool ControlRules::eventFilter(QObject *watched, QEvent *event)
 {
     // A caption's text set after it was tied is shown as written from its next drawing on.
     if (event->type() == QEvent::Paint) {
-        if (auto *caption = qobject_cast<QLabel *>(watched); caption && caption->buddy())
+        if (auto *caption = qobject_cast<QLabel *>(watched); caption && caption->property(shownText).isValid())
             showAmpersands(*caption);
         return QObject::eventFilter(watched, event);
     }
@@ -161,8 +164,9 @@ void ControlRules::followRules(QWidget &widget)
     if (!isField(&widget) || partOfAField(&widget))
         return;
     if (widget.accessibleName().isEmpty()) {
-        if (QLabel *caption = captionBeside(widget)) {
+        if (QLabel *caption = captionBeside(widget); caption && !caption->buddy()) {
             caption->setBuddy(&widget);
+            caption->setProperty(shownText, QString());
             showAmpersands(*caption);
         }
     }

@@ -200,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AmpersandCaption{"SeveralAndAdjoining", "R&D && Co & ", nullptr, "R&D && Co & "}),
     RowName());
 
+// A caption its window tied to its field itself (Qt's own dialogs do) keeps its
+// keyboard shortcut mark.
+TEST(ControlRulesTest, ACaptionTiedByItsWindowKeepsItsShortcutMark)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto *caption = new QLabel(QStringLiteral("&Name:"), &window);
+    auto *field = new QLineEdit(&window);
+    caption->setBuddy(field);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(field, 0, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(caption->text(), "&Name:");
+    EXPECT_EQ(spokenName(field), "Name:");
+}
+
 TEST(ControlRulesTest, AFieldOfAHiddenPageIsNamedOnceItsWindowIsShown)
 {
     QWidget window;
