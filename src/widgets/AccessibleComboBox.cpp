@@ -53,7 +53,8 @@ QString AccessibleComboBox::text(QAccessible::Text kind) const
         const QString called = caption();
         if (called.isEmpty() || shown.isEmpty())
             return called + shown;
-        return called + QStringLiteral(": ") + shown;
+        // A caption that ends in its own colon ("Name:", in Qt's dialogs) is not given another.
+        return called + (called.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + shown;
     }
     case QAccessible::Value:
         return comboBox()->isEditable() ? comboBox()->lineEdit()->text() : comboBox()->currentText();

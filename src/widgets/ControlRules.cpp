@@ -8,11 +8,13 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -136,6 +138,12 @@ bool ControlRules::eventFilter(QObject *watched, QEvent *event)
             showAmpersands(*caption);
         return QObject::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        if (box && !box->isEditable() && typeOnPopUp(*box, *static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
@@ -149,6 +157,27 @@ bool ControlRules::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Qt's closed pop-up opens its list on Space, so "New York" typed on it would
+// stop at "New Hampshire" with the list open. A space typed while the keyboard
+// search goes on (keys no further apart than the search waits) goes on with it.
+bool ControlRules::typeOnPopUp(QComboBox &box, const QKeyEvent &key)
+{
+    const bool searching = m_typedInto == &box && m_sinceTyped.isValid()
+        && m_sinceTyped.elapsed() < QApplication::keyboardInputInterval();
+    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && searching) {
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&box, &space);
+        return true;
+    }
+    if (!key.text().isEmpty() && key.text().front().isPrint() && key.key() != Qt::Key_Space) {
+        m_typedInto = &box;
+        m_sinceTyped.start();
+    } else {
+        m_typedInto.clear();
+    }
+    return false;
 }
 
 void ControlRules::followRules(QWidget &widget)

@@ -1,9 +1,13 @@
 // ControlRules: the program's rules that every window's controls follow for screen readers and the keyboard.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
+class QComboBox;
 class QCoreApplication;
+class QKeyEvent;
 class QWidget;
 
 // Installed on the application, these hold for every control of every window
@@ -25,6 +29,8 @@ class QWidget;
 //   (AccessibleLink).
 // - A long list's ticks are told as check boxes, ticked or not, that a
 //   screen reader can tick (AccessibleListTable).
+// - A name typed on a closed pop-up ("New York") chooses its item, spaces
+//   and all; Space alone opens the list, as Qt's pop-ups do.
 // - Tab leaves a list or table for the next control, so the keyboard is never
 //   held in one; the arrow keys move within it.
 // - A scroll area that Tab stops at (the view of a report's or a check's page)
@@ -43,4 +49,9 @@ protected:
 private:
     using QObject::QObject;
     static void followRules(QWidget &widget);
+    // Whether the key was taken as part of a name typed on the closed pop-up.
+    bool typeOnPopUp(QComboBox &box, const QKeyEvent &key);
+
+    QPointer<QComboBox> m_typedInto; // the pop-up the keyboard search goes on in
+    QElapsedTimer m_sinceTyped;      // since its last key
 };

@@ -180,7 +180,7 @@ void readStaffFile(QWidget &window, OnTheBus &test)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PopUpOnTheBus,
                          ::testing::Values(PopUp{"new company's state", "Wizard", "Id_Windows_AddCompany", "cboState",
-                                                 "State", "New York", "Oregon", "Oregon"},
+                                                 "State", "Oregon", "New York", "New York"},
                                            PopUp{"employee's state", "Wizard", "Id_Wizard_addEmployee", "cboState",
                                                  "State", "New York", "Oregon", "Oregon"},
                                            PopUp{"employee's filing status", "Wizard", "Id_Wizard_addEmployee",

@@ -247,6 +247,9 @@ TEST(ControlRulesTest, APopupSaysItsCaptionAndTheItemItShowsInItsName)
     EXPECT_EQ(accessible->text(QAccessible::Value), "Weekly");
     list->setCurrentIndex(1);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Pay Frequency: Biweekly");
+    list->setAccessibleName(QStringLiteral("Frequency:"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Frequency: Biweekly");
+    list->setAccessibleName(QString());
     // The caption is in the name: the label is not told again as the pop-up's label.
     EXPECT_TRUE(accessible->relations(QAccessible::Label).isEmpty());
     ASSERT_EQ(accessible->childCount(), 1);
@@ -293,6 +296,30 @@ TEST(ControlRulesTest, AnItemOfAPopupsListIsChosenByItsAction)
         EXPECT_FALSE(list->view()->isVisible()) << open;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "State: Oregon");
     }
+}
+
+TEST(ControlRulesTest, ANameWithASpaceTypedOnAClosedPopupChoosesItsItemAndSpaceAloneOpensTheList)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *states = new QComboBox(&window);
+    states->addItems({QStringLiteral("Alabama"), QStringLiteral("New Hampshire"), QStringLiteral("New York"),
+                      QStringLiteral("Oregon")});
+    row->addWidget(new QLabel(QStringLiteral("State"), &window));
+    row->addWidget(states);
+    window.show();
+    states->setFocus();
+    QTest::keyClicks(states, QStringLiteral("New York"));
+    EXPECT_EQ(states->currentText(), "New York");
+    EXPECT_FALSE(states->view()->isVisible());
+
+    // Nothing typed just before: Space opens the list.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    QTest::keyClick(states, Qt::Key_Space);
+    QApplication::setKeyboardInputInterval(interval);
+    EXPECT_TRUE(states->view()->isVisible());
+    states->hidePopup();
 }
 
 TEST(ControlRulesTest, TheTextFieldInsideAPickerOrAnEditablePopupAndAPopupsListSayTheirControlsName)
