@@ -1,5 +1,8 @@
 #include "support/BusSession.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <iostream>
 
 BusSession::BusSession()
@@ -34,7 +37,10 @@ BusSession::~BusSession()
 
 QString BusSession::firstLineOf(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Neither outlives the test program, even one that crashes, nor holds the
+    // test runner's output open, or the runner would wait for them for ever.
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         std::cerr << program.toStdString() << " does not start: " << process.errorString().toStdString() << '\n';
