@@ -4,6 +4,7 @@
 #include "widgets/InvalidFieldMark.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -159,7 +160,11 @@ void DateField::tellHeldChange()
 
 void DateField::focusOutEvent(QFocusEvent *event)
 {
-    endTyping();
+    // The whole window losing the keyboard (another window comes up, or this
+    // one closes and is destroyed, its handlers gone) ends no typing: the
+    // typing goes on when the window comes back.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        endTyping();
     QDateTimeEdit::focusOutEvent(event);
 }
 

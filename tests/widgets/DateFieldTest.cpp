@@ -36,11 +36,11 @@ protected:
     }
 
     RecordedAlerts alerts;
+    QStringList told;      // each date dateChanged told (kept past the window)
+    int toldDateTimes = 0; // how often dateTimeChanged told
     QWidget window;
     DateField *field = new DateField(&window);
     QLineEdit *other = new QLineEdit(&window);
-    QStringList told;      // each date dateChanged told
-    int toldDateTimes = 0; // how often dateTimeChanged told
 };
 
 enum class Ending { None, Return, LeavingTheField };
@@ -148,4 +148,14 @@ TEST_F(DateFieldTest, EveryStepOfTheArrowsIsToldAtOnceAndEndsATyping)
     EXPECT_EQ(told, (QStringList{"05/20/2025", "05/20/2026"}));
     other->setFocus();
     EXPECT_EQ(told.size(), 2); // nothing held is told again
+}
+
+// A window that goes away while a date is typed in it is told nothing: its
+// handlers are gone by then.
+TEST_F(DateFieldTest, AWindowClosedWhileADateIsTypedIsToldNothing)
+{
+    field->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(field, QStringLiteral("12"));
+    window.close();
+    EXPECT_TRUE(told.isEmpty());
 }
