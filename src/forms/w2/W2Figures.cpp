@@ -178,12 +178,11 @@ std::vector<W2StateLine> stateLines(const SQLiteDatabase &db, const DataTable &d
         Cents wages = FormCents::fromCell(row[StateFederalWages]);
         for (int k = 0; k < deductionCount; ++k)
             wages += adjustments[size_t(k)] * FormCents::fromCell(row[size_t(StateFirstDeduction + k)]);
-        W2StateLine line{row[PaidState].text(), QString(), wages, FormCents::fromCell(row[StateIncomeTax])};
+        const QString state = row[PaidState].text();
+        const W2StateLine line{state, W2Figures::stateIdFor(state, companyState, companyStateId), wages,
+                               FormCents::fromCell(row[StateIncomeTax])};
         if (line.wages == 0 && line.incomeTax == 0)
             continue;
-        // No state, no state ID: a company without a state of its own names none.
-        if (!line.state.isEmpty() && line.state == companyState)
-            line.stateId = companyStateId;
         lines.push_back(line);
     }
     return lines;
@@ -312,9 +311,7 @@ std::vector<W2Boxes> W2Figures::forms(const W2Boxes &statement)
     std::vector<W2Boxes> list{statement};
     list.front().furtherStates.clear();
     list.front().furtherCodes.clear();
-    const size_t furtherForms = std::max(formsFor(statement.furtherStates.size(), stateLinesOnAForm),
-                                         formsFor(statement.furtherCodes.size(), box12LinesOnAForm));
-    for (size_t further = 0; further < furtherForms; ++further) {
+    for (size_t further = 0; further < furtherForms(statement); ++further) {
         W2Boxes form;
         form.paychecks = statement.paychecks;
         for (const char *outlet : identityOutlets)
@@ -325,4 +322,16 @@ std::vector<W2Boxes> W2Figures::forms(const W2Boxes &statement)
         list.push_back(form);
     }
     return list;
+}
+
+size_t W2Figures::furtherForms(const W2Boxes &statement)
+{
+    return std::max(formsFor(statement.furtherStates.size(), stateLinesOnAForm),
+                    formsFor(statement.furtherCodes.size(), box12LinesOnAForm));
+}
+
+// No state, no state ID: a company without a state of its own names none.
+QString W2Figures::stateIdFor(const QString &state, const QString &companyState, const QString &companyStateId)
+{
+    return !state.isEmpty() && state == companyState ? companyStateId : QString();
 }

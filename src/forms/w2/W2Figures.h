@@ -79,5 +79,11 @@ W2Boxes compute(const SQLiteDatabase &db, const W2Employee &employee, int year);
 // four codes ("use a separate Form W-2"): the same boxes a to f, those lines,
 // the boxes already reported (1 to 11, 13, 14) blank.
 std::vector<W2Boxes> forms(const W2Boxes &statement);
+// How many further forms the statement takes (forms() less the statement itself).
+size_t furtherForms(const W2Boxes &statement);
+
+// The state ID a state line (or W-3 box 15) carries for `state`: the company's,
+// beside the company's own state only; none without a state to name.
+QString stateIdFor(const QString &state, const QString &companyState, const QString &companyStateId);
 
 } // namespace W2Figures

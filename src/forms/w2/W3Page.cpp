@@ -3,6 +3,7 @@
 #include "forms/FormPrint.h"
 #include "forms/w2/AddressLine.h"
 #include "forms/w2/PrintSelectionW2.h"
+#include "forms/w2/W2Figures.h"
 #include "forms/w2/W2Pages.h"
 #include "print/PageLabel.h"
 #include "print/PrintFonts.h"
@@ -79,9 +80,7 @@ std::vector<W3Page::Value> W3Page::values(const FormDataStruct &form, bool sever
     const auto [phoneArea, phone] = splitPhoneNumber(employer.strTelephoneNumber);
     const auto [faxArea, fax] = splitPhoneNumber(employer.strFaxNumber);
     const QString state = totals.states.size() == 1 ? totals.states.front() : employer.strEmployerState;
-    // No state, no state ID: a company without a state of its own names none.
-    const QString stateId
-        = !state.isEmpty() && state == employer.strEmployerState ? employer.strEmployerStateId : QString();
+    const QString stateId = W2Figures::stateIdFor(state, employer.strEmployerState, employer.strEmployerStateId);
     const auto amount = [](const char *outlet, int position, FormCents::Cents cents) {
         return Value{outlet, position, FormCents::text(cents), Kind::Amount};
     };

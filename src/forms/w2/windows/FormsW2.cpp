@@ -96,7 +96,7 @@ const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStrin
 // two state lines and the box 12 codes beyond 12a to 12d.
 QString furtherFormsNote(const W2Boxes &boxes)
 {
-    const size_t furtherForms = W2Figures::forms(boxes).size() - 1;
+    const size_t furtherForms = W2Figures::furtherForms(boxes);
     if (furtherForms == 0)
         return {};
     QStringList states;
