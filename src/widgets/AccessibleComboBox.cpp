@@ -1,6 +1,7 @@
 #include "widgets/AccessibleComboBox.h"
 
 #include "widgets/AccessibleChoiceList.h"
+#include "widgets/AccessibleFactory.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,10 +10,11 @@
 
 namespace {
 
+// A pop-up, or the list it opens.
 QAccessibleInterface *popUpFactory(const QString &className, QObject *object)
 {
-    if (auto *box = qobject_cast<QComboBox *>(object); box && className == QLatin1String("QComboBox"))
-        return new AccessibleComboBox(box);
+    if (QAccessibleInterface *popUp = accessibleFactory<QComboBox, AccessibleComboBox>(className, object))
+        return popUp;
     if (QComboBox *box = AccessibleChoiceList::popUpOf(object))
         return new AccessibleChoiceList(box);
     return nullptr;

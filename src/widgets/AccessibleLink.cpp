@@ -1,21 +1,10 @@
 #include "widgets/AccessibleLink.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/OutletControls.h"
 
 #include <QKeySequence>
-
-namespace {
-
-QAccessibleInterface *linkFactory(const QString &className, QObject *object)
-{
-    auto *link = qobject_cast<LinkLabel *>(object);
-    if (!link || className != QLatin1String("LinkLabel"))
-        return nullptr;
-    return new AccessibleLink(link);
-}
-
-} // namespace
 
 AccessibleLink::AccessibleLink(LinkLabel *link)
     : QAccessibleWidget(link, QAccessible::Link)
@@ -23,7 +12,7 @@ AccessibleLink::AccessibleLink(LinkLabel *link)
 
 void AccessibleLink::install()
 {
-    QAccessible::installFactory(linkFactory);
+    QAccessible::installFactory(accessibleFactory<LinkLabel, AccessibleLink>);
 }
 
 LinkLabel *AccessibleLink::link() const

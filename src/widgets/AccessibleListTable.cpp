@@ -1,22 +1,11 @@
 #include "widgets/AccessibleListTable.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/AccessibleListCell.h"
 #include "widgets/ListTable.h"
 
 #include <QHeaderView>
 #include <QTableView>
-
-namespace {
-
-QAccessibleInterface *listFactory(const QString &className, QObject *object)
-{
-    auto *list = qobject_cast<ListTable *>(object);
-    if (!list || className != QLatin1String("ListTable"))
-        return nullptr;
-    return new AccessibleListTable(list);
-}
-
-} // namespace
 
 AccessibleListTable::AccessibleListTable(QTableView *view)
     : QAccessibleWidget(view, QAccessible::Table)
@@ -24,7 +13,7 @@ AccessibleListTable::AccessibleListTable(QTableView *view)
 
 void AccessibleListTable::install()
 {
-    QAccessible::installFactory(listFactory);
+    QAccessible::installFactory(accessibleFactory<ListTable, AccessibleListTable>);
 }
 
 QTableView *AccessibleListTable::view() const
