@@ -30,11 +30,6 @@ namespace {
 const QString nameChanged = QStringLiteral("object:property-change:accessible-name");
 const QString tickChanged = QStringLiteral("object:state-changed:checked");
 
-QString exactly(const QString &text)
-{
-    return QLatin1Char('^') + QRegularExpression::escape(text) + QLatin1Char('$');
-}
-
 // The paychecks and written checks of March 2023, seen on the 15th, and two
 // employees; the program on the bus from the start, its main window shown.
 class OnTheBus : public ProgramWindows
@@ -86,7 +81,7 @@ struct PopUp {
     const char *chosen;
     const char *typed; // null: the pop-up is on a page of its window not shown
     const char *reached;
-    std::function<void(QWidget &window, OnTheBus &test)> prepare = {};
+    std::function<void(QWidget &window, ScriptedFileChooser &files)> prepare = {};
 };
 
 void PrintTo(const PopUp &popUp, std::ostream *out)
@@ -96,16 +91,13 @@ void PrintTo(const PopUp &popUp, std::ostream *out)
 
 class PopUpOnTheBus : public OnTheBus, public ::testing::WithParamInterface<PopUp>
 {
-public:
-    ScriptedFileChooser &chooser() { return files; }
-
 protected:
     // What the reader hears of the pop-up in `window`, whose title is found first.
     void readAndChoose(QWidget &window)
     {
         const PopUp &popUp = GetParam();
         if (popUp.prepare)
-            popUp.prepare(window, *this);
+            popUp.prepare(window, files);
         auto *box = window.findChild<QComboBox *>(QLatin1String(popUp.outlet));
         ASSERT_NE(box, nullptr);
         const QString caption = QLatin1String(popUp.caption);
@@ -114,7 +106,7 @@ protected:
             = QLatin1Char('^') + QRegularExpression::escape(caption) + QStringLiteral("(: |$)");
 
         if (window.isWindow()) {
-            ASSERT_TRUE(reader->find(QString(), exactly(window.windowTitle())).found)
+            ASSERT_TRUE(reader->find(QString(), ScreenReader::exactly(window.windowTitle())).found)
                 << window.windowTitle().toStdString();
         }
         const ScreenReader::Seen seen = window.isWindow()
@@ -125,7 +117,7 @@ protected:
 
         // Its list's item, chosen by its action with the list closed, as a click chooses it.
         const QString chosen = QLatin1String(popUp.chosen);
-        const ScreenReader::Seen item = reader->findWithin(QStringLiteral("list item"), exactly(chosen));
+        const ScreenReader::Seen item = reader->findWithin(QStringLiteral("list item"), ScreenReader::exactly(chosen));
         ASSERT_TRUE(item.found) << chosen.toStdString();
         EXPECT_FALSE(item.has(QStringLiteral("selected")));
         QSignalSpy activated(box, &QComboBox::activated);
@@ -134,7 +126,8 @@ protected:
         EXPECT_EQ(activated.size(), 1);
         EXPECT_TRUE(reader->read().has(QStringLiteral("selected")));
         const QString saysChosen = caption + QStringLiteral(": ") + chosen;
-        EXPECT_EQ(reader->awaitEvent(nameChanged, exactly(saysChosen)), saysChosen + QStringLiteral(": ") + saysChosen);
+        EXPECT_EQ(reader->awaitEvent(nameChanged, ScreenReader::exactly(saysChosen)),
+                  saysChosen + QStringLiteral(": ") + saysChosen);
 
         if (!popUp.typed)
             return;
@@ -145,7 +138,7 @@ protected:
         ASSERT_TRUE(reader->type(QLatin1String(popUp.typed)));
         const QString saysReached = caption + QStringLiteral(": ") + QLatin1String(popUp.reached);
         EXPECT_EQ(box->currentText(), QLatin1String(popUp.reached));
-        EXPECT_EQ(reader->awaitEvent(nameChanged, exactly(saysReached)),
+        EXPECT_EQ(reader->awaitEvent(nameChanged, ScreenReader::exactly(saysReached)),
                   saysReached + QStringLiteral(": ") + saysReached);
         EXPECT_EQ(reader->find(QStringLiteral("combo box"), captionPattern).name, saysReached);
     }
@@ -170,11 +163,11 @@ TEST_P(PopUpOnTheBus, SaysItsCaptionAndItemAndTakesTheItemAScreenReaderChooses)
 }
 
 // The import's pop-ups list the columns of the file read.
-void readStaffFile(QWidget &window, OnTheBus &test)
+void readStaffFile(QWidget &window, ScriptedFileChooser &files)
 {
     const QString path = QDir::homePath() + QStringLiteral("/Documents/staff.csv");
     writeFile(path, "SSN,First,Last,Home State\n123456789,Ann,Lee,MD\n");
-    static_cast<PopUpOnTheBus &>(test).chooser().answer(path);
+    files.answer(path);
     clickOutlet<QPushButton>(window, QStringLiteral("findFileButton"));
 }
 
@@ -230,7 +223,7 @@ TEST_P(TickOnTheBus, IsACheckBoxThatSaysItsStateAndItsActionTicksIt)
     auto *line = list.findChild<QLabel *>(QStringLiteral("MiddleBoxLabel"));
     ASSERT_NE(line, nullptr);
 
-    const ScreenReader::Seen tick = reader->find(QStringLiteral("check box"), exactly(name));
+    const ScreenReader::Seen tick = reader->find(QStringLiteral("check box"), ScreenReader::exactly(name));
     ASSERT_TRUE(tick.found) << name.toStdString();
     EXPECT_FALSE(tick.has(QStringLiteral("checked")));
     EXPECT_EQ(tick.actions, QStringList{QStringLiteral("Toggle")});

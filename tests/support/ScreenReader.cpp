@@ -19,10 +19,15 @@ ScreenReader::ScreenReader(QWidget &shown)
         = m_reader.waitForStarted(10000) && ask(QStringLiteral("ready")) == QLatin1String("ready") && heardOf(shown);
 }
 
+QString ScreenReader::exactly(const QString &text)
+{
+    return QLatin1Char('^') + QRegularExpression::escape(text) + QLatin1Char('$');
+}
+
 bool ScreenReader::heardOf(QWidget &shown)
 {
     const QString name = QAccessible::queryAccessibleInterface(&shown)->text(QAccessible::Name);
-    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
+    const QString pattern = exactly(name);
     for (int tries = 0; tries < 10; ++tries) {
         // The name told again, unchanged.
         QAccessibleEvent told(&shown, QAccessible::NameChanged);

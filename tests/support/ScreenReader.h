@@ -31,6 +31,9 @@ public:
 
     bool ready() const { return m_ready; }
 
+    // The pattern that matches `text` alone, as written.
+    static QString exactly(const QString &text);
+
     // The first object of the program shown on the screen, depth first, of the
     // role ("combo box", "check box", "list item"; empty: any) whose name
     // matches the pattern; the object asked about from then on.
