@@ -122,6 +122,10 @@ protected:
         QProcess setup;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", bin.path());
+        // The script's own choices of build come from the caller's
+        // environment; the runs here use its defaults, whatever CI chose.
+        for (const char *choice : {"BRINDLEWAY_BUILD_DIR", "BRINDLEWAY_WERROR", "BRINDLEWAY_SANITIZE"})
+            environment.remove(choice);
         setup.setProcessEnvironment(environment);
         setup.setProcessChannelMode(QProcess::MergedChannels);
         setup.start("/bin/bash", {sourceDir + "/scripts/setup"});
