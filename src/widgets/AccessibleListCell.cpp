@@ -1,6 +1,7 @@
 #include "widgets/AccessibleListCell.h"
 
 #include "widgets/AccessibleListTable.h"
+#include "widgets/TickDelegate.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -111,7 +112,7 @@ QAccessible::State AccessibleListCell::state() const
     state.disabled = !(flags & Qt::ItemIsEnabled);
     if (isTick()) {
         state.checkable = true;
-        state.checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        state.checked = TickDelegate::isTicked(cell);
     }
     return state;
 }
@@ -159,6 +160,5 @@ void AccessibleListCell::doAction(const QString &actionName)
         m_view->setFocus();
         return;
     }
-    const bool ticked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    m_view->model()->setData(cell, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    TickDelegate::flip(*m_view->model(), cell);
 }

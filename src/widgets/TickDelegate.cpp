@@ -23,6 +23,16 @@ QRect TickDelegate::boxRect(const QStyleOptionViewItem &option)
     return QStyle::alignedRect(option.direction, Qt::AlignCenter, box, option.rect);
 }
 
+bool TickDelegate::isTicked(const QModelIndex &index)
+{
+    return index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+bool TickDelegate::flip(QAbstractItemModel &model, const QModelIndex &index)
+{
+    return model.setData(index, isTicked(index) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
 void TickDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
@@ -34,7 +44,7 @@ void TickDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     QStyleOptionViewItem box = option;
     box.rect = boxRect(option);
     box.state &= ~QStyle::State_HasFocus;
-    box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    box.state |= isTicked(index) ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
 }
 
@@ -61,8 +71,7 @@ bool TickDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
         // Its row becomes the current one, which Space then flips.
         if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
             view->setCurrentIndex(index);
-        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return flip(*model, index);
     }
     default:
         return false;

@@ -13,6 +13,11 @@ class TickDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Whether the box at `index` is ticked (Qt::CheckStateRole).
+    static bool isTicked(const QModelIndex &index);
+    // Ticks or unticks it, as a click does; whether the model took it.
+    static bool flip(QAbstractItemModel &model, const QModelIndex &index);
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -1,6 +1,6 @@
 #include "print/DocumentName.h"
 
-#include "platform/Clock.h"
+#include "support/CoreTestEnvironment.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,8 @@ namespace {
 
 TEST(DocumentNameTest, AListIsNamedByTodayTheProgramsClockSays)
 {
-    Clock::set(QDateTime(QDate(2026, 12, 27), QTime(23, 59)));
+    const HeldClock clock{QDateTime(QDate(2026, 12, 27), QTime(23, 59))};
     EXPECT_EQ(DocumentName::dated(QStringLiteral("Paychecks")), QStringLiteral("Paychecks 2026-12-27"));
-    Clock::reset();
 }
 
 TEST(DocumentNameTest, AFormIsNamedByItsYearOrQuarter)

@@ -6,7 +6,6 @@
 #include "checks/windows/CheckListViewController.h"
 #include "checkwriter/WrittenChecks.h"
 #include "checkwriter/windows/MiscCheckListViewController.h"
-#include "platform/Clock.h"
 #include "shell/ProgramScenes.h"
 #include "support/CheckCompany.h"
 #include "support/CompanyFixture.h"
@@ -98,7 +97,6 @@ class PrintedDocumentNamesTest : public ::testing::TestWithParam<PrintedDocument
 protected:
     void SetUp() override
     {
-        Clock::set(QDateTime(QDate(2023, 3, 15), QTime(9, 30)));
         registerProgramScenes();
         company.db().execute(
             QStringLiteral("UPDATE T101 SET CompanyName = 'Brindle Works LLC', EIN = '12-3456789', State = 'ME'"));
@@ -113,8 +111,7 @@ protected:
         rent.date = QDateTime(QDate(2023, 3, 10), QTime(12, 0));
         WrittenChecks::insertNew(company.db(), rent);
     }
-    void TearDown() override { Clock::reset(); }
-
+    HeldClock clock{QDateTime(QDate(2023, 3, 15), QTime(9, 30))};
     TemporaryHome home;
     RecordedAlerts alerts;
     CheckCompany company;

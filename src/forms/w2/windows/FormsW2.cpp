@@ -92,6 +92,12 @@ const QStringList copyTypes = {QStringLiteral("Copy B-Employee Federal"), QStrin
                                QStringLiteral("Copy D-Employer"),         QStringLiteral("Copy 1-State"),
                                QStringLiteral("Copy 2-Employee State"),   QLatin1String(W2Pages::fourUpCopyType)};
 
+// "Ann Baker": the employee as the list and the printed document's name call them.
+QString employeeName(const W2Employee &employee)
+{
+    return employee.firstName + QLatin1Char(' ') + employee.lastName;
+}
+
 // What the window cannot show, printed on further forms: the states beyond its
 // two state lines and the box 12 codes beyond 12a to 12d.
 QString furtherFormsNote(const W2Boxes &boxes)
@@ -258,8 +264,7 @@ void FormsW2::viewDidLoad()
     }
     cboEmployee->clear();
     for (const W2Employee &employee : mdtReadDB) {
-        cboEmployee->addItem(employee.firstName + QLatin1Char(' ') + employee.lastName + QStringLiteral(" (")
-                             + employee.ssn + QLatin1Char(')'));
+        cboEmployee->addItem(employeeName(employee) + QStringLiteral(" (") + employee.ssn + QLatin1Char(')'));
         SSNList.append(employee.ssn);
     }
     fillW2Boxes();
@@ -380,8 +385,7 @@ void FormsW2::PrintForms()
     // Paychecks were counted for the shown employee, so there is one.
     const W2Employee &employee = mdtReadDB[size_t(cboEmployee->currentIndex())];
     const QString document
-        = DocumentName::ofYear(QStringLiteral("W-2 ") + employee.firstName + QLatin1Char(' ') + employee.lastName,
-                               cboYear->currentText().toInt());
+        = DocumentName::ofYear(QStringLiteral("W-2 ") + employeeName(employee), cboYear->currentText().toInt());
     printRanWithSender(
         PrintRun::run(this, document, [&](const PrintInfo &info) { return W2Pages::sheets(boxes, options, info); }));
 }
